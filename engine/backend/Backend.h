@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace eng {
+
+struct BackendOptions {
+    bool headless = false;   // no window and no audio device; off-screen surface of 1920×1080
+    bool fullscreen = false;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool vsync = true;
+    std::string assetsDir;   // root of the built assets (pictures/, sounds/, fonts/, data/)
+};
+
+// The platform layer: window or off-screen surface, renderer, audio device, events.
+// It installs the engine's render hook and the resource loaders when created.
+class Backend {
+public:
+    // The SDL backend (headless: dummy video driver and the software renderer into an
+    // off-screen surface, no audio device). nullptr and `error` set when it cannot start.
+    static std::unique_ptr<Backend> create(const BackendOptions& options, std::string* error);
+    virtual ~Backend() = default;
+
+    // Moves window events into the engine's input. False once the player closed the window.
+    virtual bool pumpEvents() = 0;
+    // Shows the frame the engine just drew (windowed) or keeps it (headless).
+    virtual void present() = 0;
+    // Writes the last drawn frame at design resolution as a PNG. False with a log line on failure.
+    virtual bool screenshot(const std::string& pngPath) = 0;
+    // Seconds from a monotonic clock.
+    virtual double now() const = 0;
+    virtual bool headless() const = 0;
+};
+
+}  // namespace eng

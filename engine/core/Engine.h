@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Tween.h"
+
+namespace eng {
+
+class Component;
+
+// The engine: clock, scheduler, tweens, scenes and input, driven one frame at a time by
+// whichever backend owns the loop. The frame order:
+//   posted work → input → start + update → routines → delayed calls → tweens → late update
+//   → render → end-of-frame routines → destroys → scene switch
+class Engine {
+public:
+    static Engine& get();
+    // A fresh engine (tests and start-up). Destroys the old one with all its scenes.
+    static Engine& reset();
+
+    Clock clock;
+    Scheduler scheduler;
+    Tweens tweens;
+    SceneManager scenes;
+    Input input;
+
+    // Hooks the UI layer and the backend fill in.
+    std::function<void()> processInput;  // routes pointer events to buttons and handlers
+    std::function<void()> render;        // draws the frame
+
+    void frame(float realDt);
+
+    // Lifecycle bookkeeping used by objects and components.
+    void registerActive(Component* c);
+    void unregisterActive(Component* c);
+    void queueDestroy(Object* o);
+    void queueDestroy(Component* c);
+    void destroyNow(Object* o);
+    bool building() const { return building_ > 0; }
+    void beginBuild() { ++building_; }
+    void endBuild() { --building_; }
+    // Wakes and enables every component in an active subtree (after a scene build or a copy).
+    void activateTree(Object* root);
+    std::size_t activeComponentCount() const { return active_.size(); }
+    const std::vector<Component*>& activeComponents() const { return active_; }
+
+    ~Engine();
+
+private:
+    void runStarts();
+    void runUpdates(bool late);
+    void runDestroys();
+    void compact();
+    static void destroyComponents(Object& o);
+
+    std::vector<Component*> active_;
+    std::vector<std::weak_ptr<LifeToken>> destroyObjTokens_;
+    std::vector<Object*> destroyObjs_;
+    std::vector<Component*> destroyComps_;
+    std::vector<std::weak_ptr<LifeToken>> destroyCompTokens_;
+    int building_ = 0;
+    bool needsCompact_ = false;
+};
+
+}  // namespace eng

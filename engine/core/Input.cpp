@@ -1,0 +1,21 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void Input::pushPointer(PointerEvent e) {
+    // With multi-touch off only the first finger counts.
+    if (!multiTouch && e.id != 0) return;
+    queued_.push_back(e);
+}
+void Input::pushKey(Key k) { queuedKeys_.push_back(k); }
+void Input::beginFrame() {
+    frameEvents_.swap(queued_);
+    queued_.clear();
+    frameKeys_.swap(queuedKeys_);
+    queuedKeys_.clear();
+}
+bool Input::keyDown(Key k) const { return std::find(frameKeys_.begin(), frameKeys_.end(), k) != frameKeys_.end(); }
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Other };
+
+struct PointerEvent {
+    enum class Type { Press, Drag, Release } type;
+    int id = 0;      // finger or mouse button
+    Vec2 position;   // design space: y up, origin at the centre
+};
+
+// Input of the current frame, filled by the backend before the frame runs.
+class Input {
+public:
+    void pushPointer(PointerEvent e);
+    void pushKey(Key k);
+    void beginFrame();  // moves queued input into "this frame"
+
+    bool keyDown(Key k) const;
+    const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
+    bool multiTouch = true;
+
+private:
+    std::vector<PointerEvent> queued_, frameEvents_;
+    std::vector<Key> queuedKeys_, frameKeys_;
+};
+
+}  // namespace eng

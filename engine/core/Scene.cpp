@@ -1,0 +1,232 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+Scene::~Scene() = default;
+
+Object* Scene::createRoot(std::string n) { return adoptRoot(std::make_unique<Object>(std::move(n))); }
+
+Object* Scene::adoptRoot(std::unique_ptr<Object> o) {
+    Object* raw = o.get();
+    raw->parent_ = nullptr;
+    raw->persistent_ = false;
+    raw->setScene(this);
+    roots_.push_back(std::move(o));
+    if (!Engine::get().building() && raw->activeInHierarchy()) Engine::get().activateTree(raw);
+    return raw;
+}
+
+std::unique_ptr<Object> Scene::releaseRoot(Object* o) {
+    for (auto it = roots_.begin(); it != roots_.end(); ++it)
+        if (it->get() == o) {
+            auto self = std::move(*it);
+            roots_.erase(it);
+            return self;
+        }
+    return nullptr;
+}
+
+int Scene::rootIndex(const Object* o) const {
+    for (int i = 0; i < int(roots_.size()); ++i)
+        if (roots_[std::size_t(i)].get() == o) return i;
+    return -1;
+}
+
+void Scene::moveRoot(const Object* o, int index) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == o; });
+    if (it == roots_.end()) return;
+    auto self = std::move(*it);
+    roots_.erase(it);
+    if (index < 0 || index > int(roots_.size())) index = int(roots_.size());
+    roots_.insert(roots_.begin() + index, std::move(self));
+}
+
+namespace {
+std::vector<SceneDef>& catalogue() {
+    static std::vector<SceneDef> c;
+    return c;
+}
+}  // namespace
+
+void SceneCatalogue::add(SceneDef def) {
+    auto& c = catalogue();
+    c.erase(std::remove_if(c.begin(), c.end(), [&](auto& d) { return d.name == def.name; }), c.end());
+    c.push_back(std::move(def));
+    std::stable_sort(c.begin(), c.end(), [](auto& a, auto& b) { return a.position < b.position; });
+}
+
+const SceneDef* SceneCatalogue::byName(std::string_view name) {
+    for (auto& d : catalogue())
+        if (d.name == name) return &d;
+    return nullptr;
+}
+
+const SceneDef* SceneCatalogue::byIndex(int index) {
+    for (auto& d : catalogue())
+        if (d.position == index) return &d;
+    return nullptr;
+}
+
+std::vector<const SceneDef*> SceneCatalogue::all() {
+    std::vector<const SceneDef*> out;
+    for (auto& d : catalogue()) out.push_back(&d);
+    return out;
+}
+
+AsyncLoad::~AsyncLoad() {
+    cancelled = true;
+    if (worker.joinable()) worker.join();
+}
+
+float AsyncLoad::progress() const {
+    if (done_) return 1.0f;
+    if (total == 0) return 0.9f;
+    return 0.9f * float(decoded.load()) / float(total);
+}
+
+SceneManager::~SceneManager() { closeAll(); }
+
+Scene& SceneManager::active() {
+    if (!active_) active_ = std::make_unique<Scene>("", -1);
+    return *active_;
+}
+
+const std::string& SceneManager::activeName() const {
+    static const std::string none;
+    return active_ ? active_->name() : none;
+}
+
+bool SceneManager::load(std::string_view name) {
+    const SceneDef* def = SceneCatalogue::byName(name);
+    if (!def) {
+        Log::line("no scene named " + std::string(name));
+        return false;
+    }
+    pending_ = def;
+    return true;
+}
+
+bool SceneManager::load(int index) {
+    const SceneDef* def = SceneCatalogue::byIndex(index);
+    if (!def) {
+        Log::line("no scene at build position " + std::to_string(index));
+        return false;
+    }
+    pending_ = def;
+    return true;
+}
+
+std::shared_ptr<AsyncLoad> SceneManager::startAsync(const SceneDef* def) {
+    auto op = std::make_shared<AsyncLoad>();
+    op->def = def;
+    if (def->pictures && preloadPicture) {
+        auto pics = def->pictures();
+        op->total = int(pics.size());
+        if (op->total > 0) {
+            AsyncLoad* raw = op.get();
+            auto decode = preloadPicture;
+            op->worker = std::thread([raw, pics = std::move(pics), decode] {
+                for (auto& p : pics) {
+                    if (raw->cancelled) return;
+                    decode(p);
+                    raw->decoded.fetch_add(1);
+                }
+            });
+        }
+    }
+    async_.push_back(op);
+    return op;
+}
+
+std::shared_ptr<AsyncLoad> SceneManager::loadAsync(std::string_view name) {
+    const SceneDef* def = SceneCatalogue::byName(name);
+    if (!def) {
+        Log::line("no scene named " + std::string(name));
+        return nullptr;
+    }
+    return startAsync(def);
+}
+
+std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int index) {
+    const SceneDef* def = SceneCatalogue::byIndex(index);
+    if (!def) {
+        Log::line("no scene at build position " + std::to_string(index));
+        return nullptr;
+    }
+    return startAsync(def);
+}
+
+void SceneManager::applyPending() {
+    // A released background load whose pictures are ready takes over, like a plain load.
+    for (auto& op : async_) {
+        if (op->done_ || !op->allowActivation) continue;
+        if (op->total > 0 && op->decoded.load() < op->total) continue;
+        if (op->worker.joinable()) op->worker.join();
+        pending_ = op->def;
+        op->done_ = true;
+    }
+    async_.erase(std::remove_if(async_.begin(), async_.end(), [](auto& op) { return op->done_; }), async_.end());
+    if (!pending_) return;
+    const SceneDef* def = pending_;
+    pending_ = nullptr;
+    open(*def);
+}
+
+void SceneManager::open(const SceneDef& def) {
+    auto& engine = Engine::get();
+    if (active_) {
+        std::vector<Object*> roots;
+        for (auto& r : active_->roots()) roots.push_back(r.get());
+        for (auto* r : roots) engine.destroyNow(r);
+    }
+    active_ = std::make_unique<Scene>(def.name, def.position);
+    engine.beginBuild();
+    if (def.build) def.build(*active_);
+    engine.endBuild();
+    std::vector<Object*> roots;
+    for (auto& r : active_->roots()) roots.push_back(r.get());
+    for (auto* r : roots)
+        if (r->activeSelf()) engine.activateTree(r);
+    ++loadsDone_;
+}
+
+void SceneManager::closeAll() {
+    pending_ = nullptr;
+    async_.clear();
+    auto& engine = Engine::get();
+    if (active_) {
+        std::vector<Object*> roots;
+        for (auto& r : active_->roots()) roots.push_back(r.get());
+        for (auto* r : roots) engine.destroyNow(r);
+        active_.reset();
+    }
+    std::vector<Object*> keep;
+    for (auto& r : persistent_) keep.push_back(r.get());
+    for (auto* r : keep) engine.destroyNow(r);
+    persistent_.clear();
+}
+
+static bool walk(Object& o, const std::function<bool(Object&)>& f, bool includeInactive) {
+    if (!includeInactive && !o.activeSelf()) return true;
+    if (!f(o)) return false;
+    for (std::size_t i = 0; i < o.children().size(); ++i)
+        if (!walk(*o.children()[i], f, includeInactive)) return false;
+    return true;
+}
+
+void walkObjects(const std::function<bool(Object&)>& f, bool includeInactive) {
+    auto& sm = Engine::get().scenes;
+    for (std::size_t i = 0; i < sm.persistent().size(); ++i)
+        if (!walk(*sm.persistent()[i], f, includeInactive)) return;
+    auto& roots = sm.active().roots();
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        if (!walk(*roots[i], f, includeInactive)) return;
+}
+
+}  // namespace eng

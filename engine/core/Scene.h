@@ -1,0 +1,134 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace eng {
+
+// The objects of one screen. Exactly one scene is active; persistent objects live beside it.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    ~Scene();
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+
+    Object* createRoot(std::string name);
+    Object* adoptRoot(std::unique_ptr<Object> o);
+    std::unique_ptr<Object> releaseRoot(Object* o);
+    const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+    int rootIndex(const Object* o) const;
+    void moveRoot(const Object* o, int index);
+
+private:
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<Object>> roots_;
+};
+
+struct SceneDef {
+    std::string name;
+    int position = -1;  // build position; the first scene is 0
+    std::function<void(Scene&)> build;
+    // Pictures the scene shows at once; a background load decodes them ahead.
+    std::function<std::vector<std::string>()> pictures;
+};
+
+// Scenes registered by name and build position.
+class SceneCatalogue {
+public:
+    static void add(SceneDef def);
+    static const SceneDef* byName(std::string_view name);
+    static const SceneDef* byIndex(int index);
+    static std::vector<const SceneDef*> all();  // in build order
+};
+
+// A background load. Progress runs to 0.9 while activation is held, and to 1 once the
+// target scene has replaced the current one.
+class AsyncLoad {
+public:
+    ~AsyncLoad();
+    float progress() const;
+    bool isDone() const { return done_; }
+    bool allowActivation = false;
+
+private:
+    friend class SceneManager;
+    const SceneDef* def = nullptr;
+    std::atomic<int> decoded{0};
+    int total = 0;
+    bool done_ = false;
+    bool cancelled = false;
+    std::thread worker;
+};
+
+class SceneManager {
+public:
+    ~SceneManager();
+    Scene& active();
+    const std::string& activeName() const;
+    // Loads replace the active scene at the end of the frame. False (and a log line) when
+    // there is no such scene; then nothing changes.
+    bool load(std::string_view name);
+    bool load(int index);
+    std::shared_ptr<AsyncLoad> loadAsync(std::string_view name);
+    std::shared_ptr<AsyncLoad> loadAsync(int index);
+    bool loadPending() const { return pending_ != nullptr; }
+
+    // Persistent roots, kept across loads.
+    std::vector<std::unique_ptr<Object>>& persistent() { return persistent_; }
+
+    // End-of-frame phase: switch scene when a load is due.
+    void applyPending();
+    // Builds and activates a scene now (start-up and tests).
+    void open(const SceneDef& def);
+    void closeAll();
+
+    // Hook to decode a picture on a worker thread (set by the backend).
+    static inline std::function<void(const std::string&)> preloadPicture;
+    static inline std::function<void()> releaseUnused;
+
+    std::uint64_t loadsDone() const { return loadsDone_; }
+
+private:
+    std::shared_ptr<AsyncLoad> startAsync(const SceneDef* def);
+    const SceneDef* pending_ = nullptr;
+    std::vector<std::shared_ptr<AsyncLoad>> async_;
+    std::unique_ptr<Scene> active_;
+    std::vector<std::unique_ptr<Object>> persistent_;
+    std::uint64_t loadsDone_ = 0;
+};
+
+struct SceneRegistrar {
+    SceneRegistrar(std::string name, int position, std::function<void(Scene&)> build,
+                   std::function<std::vector<std::string>()> pictures = {}) {
+        SceneCatalogue::add({std::move(name), position, std::move(build), std::move(pictures)});
+    }
+};
+
+// Calls f(object) for every object of the persistent set and the active scene, in tree order.
+// f returns false to stop; the walk skips inactive subtrees unless includeInactive.
+void walkObjects(const std::function<bool(Object&)>& f, bool includeInactive);
+
+template <class T>
+T* Object::findObjectOfType(bool includeInactive) {
+    T* found = nullptr;
+    walkObjects(
+        [&](Object& o) {
+            if (auto* t = o.get<T>()) {
+                found = t;
+                return false;
+            }
+            return true;
+        },
+        includeInactive);
+    return found;
+}
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+using TextureId = std::uint32_t;  // 0: no texture
+
+// What graphics draw through. Coordinates are design space (1920×1080, origin at the centre,
+// y up); `m` maps the graphic's local space into design space. The backend maps design space
+// onto the window (scaled and letterboxed) or the off-screen surface.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    // Draws the pixels `srcPx` of `tex` (nullptr: the whole texture) into the local rectangle
+    // `dst`, tinted by `tint` (alpha included).
+    virtual void drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, const Affine& m, Color tint) = 0;
+    virtual void fillRect(const Rect& dst, const Affine& m, Color c) = 0;
+    // Clipping to a design-space rectangle (scroll views); nested clips intersect.
+    virtual void pushClip(const Rect& designRect) = 0;
+    virtual void popClip() = 0;
+};
+
+}  // namespace eng
