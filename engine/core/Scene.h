@@ -37,7 +37,7 @@ struct SceneDef {
     int position = -1;  // build position; the first scene is 0
     std::function<void(Scene&)> build;
     // Pictures the scene shows at once; a background load decodes them ahead.
-    std::function<std::vector<std::string>()> pictures;
+    std::function<std::vector<std::string>()> pictures = {};
 };
 
 // Scenes registered by name and build position.

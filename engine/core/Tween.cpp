@@ -5,6 +5,9 @@
 #include "engine/core/Engine.h"
 
 namespace eng {
+namespace {
+constexpr float kEpsilon = 1e-4f;
+}
 
 TweenData* TweenRef::data() const { return Engine::get().tweens.find(id_); }
 TweenRef& TweenRef::ease(Ease e) {
@@ -109,8 +112,8 @@ void Tweens::step(const Clock& clock) {
         if (!t->begun) {
             if (t->delay > 0) {
                 t->delay -= dt;
-                if (t->delay > 0) continue;
-                dt = -t->delay;  // what is left of this step after the delay
+                if (t->delay > kEpsilon) continue;
+                dt = std::max(0.0f, -t->delay);  // what is left of this step after the delay
                 t->delay = 0;
             }
             t->begun = true;
@@ -118,7 +121,8 @@ void Tweens::step(const Clock& clock) {
             if (t->speed > 0) t->duration = (t->to - t->from).length() / t->speed;
         }
         t->elapsed += dt;
-        float p = t->duration <= 0 ? 1.0f : std::min(1.0f, t->elapsed / t->duration);
+        // Frame steps are floats: a sum of sixty 1/60 s steps must count as one second.
+        float p = t->elapsed >= t->duration - kEpsilon ? 1.0f : t->elapsed / t->duration;
         float k = ease(t->curve, t->forward ? p : 1.0f - p);
         if (t->apply) t->apply(lerp(t->from, t->to, k));
         if (p < 1.0f) continue;
