@@ -103,6 +103,7 @@ const std::string& SceneManager::activeName() const {
 }
 
 bool SceneManager::load(std::string_view name) {
+    lastRequest_ = name;
     const SceneDef* def = SceneCatalogue::byName(name);
     if (!def) {
         Log::line("no scene named " + std::string(name));
@@ -114,6 +115,7 @@ bool SceneManager::load(std::string_view name) {
 
 bool SceneManager::load(int index) {
     const SceneDef* def = SceneCatalogue::byIndex(index);
+    lastRequest_ = def ? def->name : "#" + std::to_string(index);
     if (!def) {
         Log::line("no scene at build position " + std::to_string(index));
         return false;
@@ -145,6 +147,7 @@ std::shared_ptr<AsyncLoad> SceneManager::startAsync(const SceneDef* def) {
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(std::string_view name) {
+    lastRequest_ = name;
     const SceneDef* def = SceneCatalogue::byName(name);
     if (!def) {
         Log::line("no scene named " + std::string(name));
@@ -164,18 +167,21 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int index) {
 
 void SceneManager::applyPending() {
     // A released background load whose pictures are ready takes over, like a plain load.
+    bool releasedAsync = false;
     for (auto& op : async_) {
         if (op->done_ || !op->allowActivation) continue;
         if (op->total > 0 && op->decoded.load() < op->total) continue;
         if (op->worker.joinable()) op->worker.join();
         pending_ = op->def;
         op->done_ = true;
+        releasedAsync = true;
     }
     async_.erase(std::remove_if(async_.begin(), async_.end(), [](auto& op) { return op->done_; }), async_.end());
     if (!pending_) return;
     const SceneDef* def = pending_;
     pending_ = nullptr;
     open(*def);
+    if (releasedAsync && releaseUnused) releaseUnused();  // what only the old scene used
 }
 
 void SceneManager::open(const SceneDef& def) {

@@ -95,6 +95,8 @@ public:
     static inline std::function<void()> releaseUnused;
 
     std::uint64_t loadsDone() const { return loadsDone_; }
+    // The scene named by the latest load request, known or not.
+    const std::string& lastRequest() const { return lastRequest_; }
 
 private:
     std::shared_ptr<AsyncLoad> startAsync(const SceneDef* def);
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<Object>> persistent_;
     std::uint64_t loadsDone_ = 0;
+    std::string lastRequest_;
 };
 
 struct SceneRegistrar {

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+// The accessor through which achievements read and write their records in the preference
+// store. Lives on a persistent object: the first copy registers itself and survives loads.
+class RGF_GameData : public eng::Behaviour {
+    FS_BEHAVIOUR(RGF_GameData)
+public:
+    static inline RGF_GameData* Instance = nullptr;
+
+    float GetAchievementProgressData(const std::string& name) const;
+    void SetAchievementProgressData(const std::string& name, float prograss);
+    bool GetAchievemenClaim(const std::string& name) const;
+    void SetAchievemenClaim(const std::string& name, bool value);
+    bool GetAchievemenIsUnlock(const std::string& name) const;
+    void SetAchievemenIsUnlock(const std::string& name, bool value);
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+};
