@@ -90,7 +90,8 @@ float AsyncLoad::progress() const {
     return 0.9f * float(decoded.load()) / float(total);
 }
 
-SceneManager::~SceneManager() { closeAll(); }
+// At exit nothing runs its destroy handlers: objects are simply freed with the manager.
+SceneManager::~SceneManager() = default;
 
 Scene& SceneManager::active() {
     if (!active_) active_ = std::make_unique<Scene>("", -1);
@@ -205,6 +206,7 @@ void SceneManager::open(const SceneDef& def) {
 void SceneManager::closeAll() {
     pending_ = nullptr;
     async_.clear();
+    if (!active_ && persistent_.empty()) return;
     auto& engine = Engine::get();
     if (active_) {
         std::vector<Object*> roots;
