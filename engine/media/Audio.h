@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// A started sound: stale handles (the voice ended or its channel was reused) are harmless.
+using VoiceId = std::uint64_t;  // 0: nothing playing
+
+// Sounds by resource path ("ui/click" → sounds/ui/click.ogg, else .wav), played on mixer
+// channels. Without an open device (headless runs, tests) everything is accepted and recorded
+// but nothing is heard: a one-shot ends at once, a loop plays until stopped.
+class Audio {
+public:
+    static constexpr int kChannels = 32;
+    static constexpr int kMusicChannel = 0;  // reserved for the one music loop
+
+    // Opens the mixer (44.1 kHz stereo). False with `error` set: the game goes on silent.
+    static bool openDevice(std::string* error);
+    static void closeDevice();
+    static bool deviceOpen();
+
+    // Starts `path` at `volume` (0..1, before the master volume). 0 when nothing could start.
+    static VoiceId play(const std::string& path, float volume = 1, bool loop = false);
+    static void stop(VoiceId v);
+    static bool isPlaying(VoiceId v);
+    static void setVolume(VoiceId v, float volume);
+    // The volume the mixer applies to a voice (own volume × master); 0 when it is not playing.
+    static float effectiveVolume(VoiceId v);
+    static void stopAll();
+
+    // One music loop at a time; asking for the track already playing keeps it going.
+    static void playMusic(const std::string& path, float volume = 1);
+    static void stopMusic();
+    static const std::string& music();  // empty when none
+
+    // 0..1, applied to every playing and future voice (the game's sound toggle sets 0 or 1).
+    static void setMasterVolume(float v);
+    static float masterVolume();
+
+    // Paths of sounds started (music included), oldest first, the most recent few hundred.
+    static const std::vector<std::string>& played();
+    static void clearPlayed();
+    // Whether a sound file exists for `path` (cached).
+    static bool exists(const std::string& path);
+
+    // Tests: stops everything, forgets the cache, the missing-sound log and the record, master 1.
+    static void resetForTests();
+};
+
+}  // namespace eng
