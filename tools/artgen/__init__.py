@@ -1,0 +1,1 @@
+"""Fashion Stage art generator: shape templates drawn as SVG from data recipes."""

@@ -1,0 +1,5 @@
+"""Sound synthesis (sox, espeak-ng)."""
+
+
+def build(root, out, manifest, jobs):
+    return 0

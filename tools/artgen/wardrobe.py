@@ -1,0 +1,229 @@
+"""Wardrobe recipes → pictures, and recipes → the game's wardrobe data files.
+
+Recipes live in assets/art/: one file per event under wardrobe/, plus the
+shared make-up (makeup.json) and bouquets (bouquets.json). A recipe item is
+a template name with parameters; "$name" colours come from the file's palette
+and a category's "base" parameters apply to each of its items, so variants are
+data over shared shapes.
+
+    python3 tools/artgen/wardrobe.py --write-data   # refresh assets/data/wardrobes/
+"""
+import json
+import os
+import sys
+
+if __name__ == '__main__':
+    sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from artgen.picture import Picture
+from artgen.svg import Doc
+from artgen import garments, accessories, hair, body
+
+# category → (array field, change operation, delete operation, group)
+CATEGORIES = {
+    'Dresses': ('DressesAssign', 'DressChange', 'DeleteDress', 'DressItem'),
+    'Skirts': ('SkirtsAssign', 'SkirtChange', 'DeleteSkirt', 'DressItem'),
+    'Jeans': ('JeansAssign', 'JeansChange', 'DeleteJeans', 'DressItem'),
+    'Tops': ('TopAssign', 'TopChange', 'DeleteTop', 'DressItem'),
+    'Ties': ('TopAssign', 'TiesChange', 'DeleteTop', 'DressItem'),
+    'Jackets': ('JacktAssign', 'JacketChange', 'DeleteJacket', 'DressItem'),
+    'Wings': ('JacktAssign', 'WingsChange', 'DeleteJacket', 'DressItem'),
+    'Hoodies': ('HoodieAssign', 'HoodieChange', 'DeleteHood', 'DressItem'),
+    'Shoes': ('ShoesAssign', 'ShoesChange', 'DeleteShoes', 'DressItem'),
+    'SkinTones': ('SkinToneAssign', 'SkinToneChange', 'DeleteSkin', 'MakeUpItems'),
+    'Hairs': ('HairsAssign', 'HairChange', 'Deletewig', 'MakeUpItems'),
+    'Blush': ('BlushAssign', 'BlushChange', 'DeleteBlush', 'MakeUpItems'),
+    'EyeShade': ('EyeshadeAssign', 'EyeChange', 'DeleteEyeShade', 'MakeUpItems'),
+    'Lips': ('LipsAssign', 'LipsStickChange', 'DeleteLips', 'MakeUpItems'),
+    'Necklaces': ('NeclaceAssign', 'NecklaceChange', 'DeleteNeclace', 'AccessoriesItem'),
+    'Bracelets': ('BracletAssign', 'BracletChange', 'DeleteBraclet', 'AccessoriesItem'),
+    'Earrings': ('EaringAssign', 'EaringChange', 'DeleteEaring', 'AccessoriesItem'),
+    'Crowns': ('CrownAssign', 'CrownChange', 'DeleteCROWN', 'AccessoriesItem'),
+    'Bags': ('BagsAssign', 'BagsChange', 'DeleteBags', 'AccessoriesItem'),
+    'Sticks': ('SticksAssign', 'SticksChange', 'DeleteSticks', 'AccessoriesItem'),
+    'Glasses': ('GlassesAssign', 'GlassesChange', 'DeleteGlasses', 'AccessoriesItem'),
+    'Bouquets': ('bouquets', 'BouqeutChange', 'DeleteBpuquet', 'AccessoriesItem'),
+}
+ARRAYS = ['DressesAssign', 'SkirtsAssign', 'JeansAssign', 'TopAssign', 'JacktAssign', 'HoodieAssign',
+          'HairsAssign', 'NeclaceAssign', 'BracletAssign', 'EaringAssign', 'SkinToneAssign', 'BlushAssign',
+          'EyeshadeAssign', 'LipsAssign', 'CrownAssign', 'ShoesAssign', 'BagsAssign', 'SticksAssign', 'GlassesAssign']
+# head and face layers are rendered at twice the resolution for the face zoom
+HI_RES = {'Hairs', 'Earrings', 'Glasses', 'Crowns', 'Blush', 'EyeShade', 'Lips'}
+
+EVENTS = ['HighSchoolDressEvent', 'HighSchoolCasualEvent', 'PromNightEvent', 'CollegeEvent', 'BeachEvent',
+          'FairyDressEvent', 'UnicornDressUpEvent', 'ShoppingDressUpEvent']
+
+
+def load(root, rel):
+    p = os.path.join(root, rel)
+    if not os.path.exists(p):
+        raise SystemExit('asset build failed: missing source %s' % p)
+    with open(p) as fh:
+        try:
+            return json.load(fh), p
+        except ValueError as e:
+            raise SystemExit('asset build failed: broken JSON in %s: %s' % (p, e))
+
+
+def resolve(v, palette):
+    if isinstance(v, str) and v.startswith('$'):
+        if v[1:] not in palette:
+            raise KeyError(v)
+        return palette[v[1:]]
+    if isinstance(v, dict):
+        return {k: resolve(x, palette) for k, x in v.items()}
+    if isinstance(v, list):
+        return [resolve(x, palette) for x in v]
+    return v
+
+
+def draw_item(template, r):
+    d = Doc()
+    if template in garments.TEMPLATES:
+        garments.TEMPLATES[template](d, r)
+    elif template in accessories.TEMPLATES:
+        accessories.TEMPLATES[template](d, r)
+    elif template == 'hair':
+        hair.draw_hair(d, r)
+    elif template == 'eyes':
+        body.eye(d, 265, 156, 1, r.get('iris', '#6b3f2a'), r.get('colour'), r.get('colour2'), r.get('lashes', 3), glitter=r.get('glitter', False))
+        body.eye(d, 335, 156, -1, r.get('iris', '#6b3f2a'), r.get('colour'), r.get('colour2'), r.get('lashes', 3), glitter=r.get('glitter', False))
+    elif template == 'lips':
+        return body.lips_doc(r['colour'], r.get('gloss', True), r.get('shape', 'smile'))
+    elif template == 'blush':
+        return body.blush_doc(r['colour'], r.get('style', 'soft'))
+    else:
+        raise ValueError('unknown template %r' % template)
+    return d
+
+
+def expand(spec):
+    """A category's items: listed one by one, or combined from shapes × colours × patterns
+    (entry i takes shape i, colour i and pattern i, each list repeating as needed)."""
+    if 'items' in spec:
+        return spec['items']
+    shapes = spec.get('shapes', [{}])
+    cols = spec.get('colours', [None])
+    pats = spec.get('patterns', [None])
+    n = spec.get('count', max(len(shapes), len(cols)))
+    items = []
+    for i in range(n):
+        it = dict(shapes[i % len(shapes)])
+        if cols[i % len(cols)] is not None:
+            it.setdefault('colour', cols[i % len(cols)])
+        if pats[i % len(pats)] is not None:
+            it.setdefault('pattern', pats[i % len(pats)])
+        items.append(it)
+    return items
+
+
+def category_pictures(prefix, cat, spec, palette, src):
+    out = []
+    base = spec.get('base', {})
+    template = spec['template']
+    for i, item in enumerate(expand(spec)):
+        r = dict(base)
+        r.update(item)
+        try:
+            r = resolve(r, palette)
+            doc = draw_item(r.pop('template', template), r)
+        except (KeyError, ValueError, TypeError) as e:
+            raise SystemExit('asset build failed: %s: %s item %d: %s' % (src, cat, i + 1, e))
+        name = '%s/%s/%d' % (prefix, cat, i + 1)
+        out.append(Picture(name, doc, src, scale=2 if cat in HI_RES else 1, thumb=True))
+    return out
+
+
+def recipe_files(root):
+    return ['assets/art/makeup.json', 'assets/art/bouquets.json'] + ['assets/art/wardrobe/%s.json' % e for e in EVENTS]
+
+
+def pictures(root):
+    out = []
+    for rel in recipe_files(root):
+        doc, src = load(root, rel)
+        prefix = doc['prefix']
+        palette = doc.get('palette', {})
+        for cat, spec in doc['categories'].items():
+            out += category_pictures(prefix, cat, spec, palette, rel)
+    return out
+
+
+def names_of(doc, cat):
+    return ['%s/%s/%d' % (doc['prefix'], cat, i + 1) for i in range(len(expand(doc['categories'][cat])))]
+
+
+def event_data(root, scene, number):
+    rec, src = load(root, 'assets/art/wardrobe/%s.json' % scene)
+    makeup, _ = load(root, 'assets/art/makeup.json')
+    bouq, _ = load(root, 'assets/art/bouquets.json')
+    arrays = {a: [] for a in ARRAYS}
+    tabs = []
+    cats = list(rec['categories'].keys())
+    uses = rec.get('uses', [])
+    extra = {}
+    for c in uses:
+        if c == 'SkinTones':
+            extra[c] = ['body/%d' % (i + 1) for i in range(len(body.SKIN_TONES))]
+        elif c in ('Blush', 'EyeShade', 'Lips'):
+            extra[c] = names_of(makeup, c)
+        elif c == 'Bouquets':
+            extra[c] = names_of(bouq, 'Flower_basket')
+    order = rec['tab_order']
+    next_tab = {'DressItem': 0, 'MakeUpItems': 7, 'AccessoriesItem': 12}
+    overflow = [16]
+    bouquets = []
+    for c in order:
+        kind = c.split(':')[0]
+        label = c.split(':')[1] if ':' in c else kind
+        arr, change, delete, group = CATEGORIES[kind]
+        names = names_of(rec, kind) if kind in cats else extra.get(kind)
+        if names is None:
+            raise SystemExit('asset build failed: %s: tab %s has no pictures' % (src, kind))
+        if arr == 'bouquets':
+            bouquets = names
+        else:
+            arrays[arr] = names
+        limit = {'DressItem': 7, 'MakeUpItems': 12, 'AccessoriesItem': 15}[group]
+        t = next_tab[group]
+        if t >= limit:
+            t = overflow[0]
+            overflow[0] += 1
+        else:
+            next_tab[group] += 1
+        tabs.append({'tab': t, 'group': group, 'category': label, 'array': arr, 'change': change,
+                     'delete': delete, 'icon': 'tabs/%s' % label, 'count': len(names)})
+    tabs.append({'tab': 15, 'group': 'all', 'category': 'Background', 'change': 'BgChanger',
+                 'icon': 'tabs/Background', 'count': 9})
+    tabs.sort(key=lambda t: t['tab'])
+    return {
+        'scene': scene,
+        'multi': 'Multi-' + scene,
+        'event': number,
+        'arrays': arrays,
+        'DefaultEye': 'face/DefaultEye',
+        'DefaultLips': 'face/DefaultLips',
+        'OldHair': 'hair/OldHair',
+        'bouquets': bouquets,
+        'hands': {'right': ['hands/%d' % (i + 1) for i in range(len(body.SKIN_TONES))],
+                  'left': ['hands/Layer %d' % (i + 1) for i in range(len(body.SKIN_TONES))]},
+        'tabs': tabs,
+    }
+
+
+def write_data(root):
+    ddir = os.path.join(root, 'assets', 'data', 'wardrobes')
+    os.makedirs(ddir, exist_ok=True)
+    for i, scene in enumerate(EVENTS):
+        d = event_data(root, scene, i + 1)
+        with open(os.path.join(ddir, scene + '.json'), 'w') as fh:
+            json.dump(d, fh, indent=1)
+            fh.write('\n')
+
+
+if __name__ == '__main__':
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    if '--write-data' in sys.argv:
+        write_data(root)
+    else:
+        print(__doc__)

@@ -1,0 +1,279 @@
+#!/usr/bin/env python3
+"""Builds the game's assets: pictures (SVG → PNG via rsvg-convert), thumbnails,
+sprites.json, sounds, fonts and data files.
+
+    build_assets.py --root REPO --out BUILD/assets [--jobs N]
+
+Every output is keyed by a hash of what produced it (SVG text, render settings,
+sound recipe, source file), kept in OUT/.cache/manifest.json, so an unchanged
+build only hashes and exits. A broken or missing source stops the build with
+the file named.
+"""
+import argparse
+import hashlib
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+RENDER_VERSION = '3'
+THUMB = 160          # thumbnail edge in pixels
+THUMB_PAD = 10
+
+
+class BuildError(Exception):
+    pass
+
+
+def sha(*parts):
+    h = hashlib.sha1()
+    for p in parts:
+        h.update(p if isinstance(p, bytes) else str(p).encode())
+        h.update(b'\0')
+    return h.hexdigest()
+
+
+def render_picture(pic, out):
+    """Render one picture; returns its sprites.json entry (or None) and files written."""
+    from PIL import Image
+    svg = pic.svg.encode()
+    try:
+        res = subprocess.run(['rsvg-convert', '-z', '%g' % pic.scale, '-f', 'png'],
+                             input=svg, capture_output=True, check=True)
+    except subprocess.CalledProcessError as e:
+        raise BuildError('%s: rsvg-convert failed on %s: %s' % (pic.source, pic.name, e.stderr.decode(errors='replace').strip()))
+    img = Image.open(io.BytesIO(res.stdout)).convert('RGBA')
+    entry = None
+    files = []
+    dest = os.path.join(out, 'pictures', pic.name + '.png')
+    os.makedirs(os.path.dirname(dest), exist_ok=True)
+    cw, ch = pic.canvas
+    if pic.trim:
+        bbox = img.getchannel('A').getbbox()
+        if bbox is None:
+            raise BuildError('%s: picture %s is empty' % (pic.source, pic.name))
+        s = pic.scale
+        # snap the crop to whole logical units so rects are exact
+        x0 = int(bbox[0] // s) * s
+        y0 = int(bbox[1] // s) * s
+        x1 = min(img.width, -(-bbox[2] // s) * s)
+        y1 = min(img.height, -(-bbox[3] // s) * s)
+        x0, y0, x1, y1 = int(x0), int(y0), int(x1), int(y1)
+        crop = img.crop((x0, y0, x1, y1))
+        entry = {'canvas': [cw, ch], 'rect': [x0 / s, y0 / s, (x1 - x0) / s, (y1 - y0) / s]}
+        entry['rect'] = [int(v) if float(v).is_integer() else v for v in entry['rect']]
+    else:
+        crop = img
+    crop.save(dest, compress_level=7)
+    files.append(dest)
+    if pic.thumb:
+        src = crop
+        if pic.thumb_svg:
+            try:
+                r2 = subprocess.run(['rsvg-convert', '-f', 'png'], input=pic.thumb_svg.encode(),
+                                    capture_output=True, check=True)
+            except subprocess.CalledProcessError as e:
+                raise BuildError('%s: rsvg-convert failed on the thumbnail of %s: %s' % (pic.source, pic.name, e.stderr.decode(errors='replace').strip()))
+            src = Image.open(io.BytesIO(r2.stdout)).convert('RGBA')
+        t = make_thumb(src)
+        tdest = os.path.join(out, 'pictures', 'thumbs', pic.name + '.png')
+        os.makedirs(os.path.dirname(tdest), exist_ok=True)
+        t.save(tdest, compress_level=7)
+        files.append(tdest)
+    return entry, files
+
+
+def make_thumb(img):
+    from PIL import Image
+    bbox = img.getchannel('A').getbbox()
+    if bbox:
+        img = img.crop(bbox)
+    room = THUMB - 2 * THUMB_PAD
+    k = min(room / img.width, room / img.height)
+    w, h = max(1, int(img.width * k)), max(1, int(img.height * k))
+    img = img.resize((w, h), Image.LANCZOS)
+    t = Image.new('RGBA', (THUMB, THUMB), (0, 0, 0, 0))
+    t.paste(img, ((THUMB - w) // 2, (THUMB - h) // 2), img)
+    return t
+
+
+def data_picture_refs(root):
+    """Every picture named by a data file: strings containing '/' (sounds.json names sounds)."""
+    refs = {}
+    ddir = os.path.join(root, 'assets', 'data')
+    for dirpath, _, files in os.walk(ddir):
+        for f in sorted(files):
+            if not f.endswith('.json'):
+                continue
+            p = os.path.join(dirpath, f)
+            try:
+                with open(p) as fh:
+                    doc = json.load(fh)
+            except ValueError as e:
+                raise BuildError('%s: broken JSON: %s' % (p, e))
+            if f == 'sounds.json':
+                continue
+            stack = [doc]
+            while stack:
+                v = stack.pop()
+                if isinstance(v, dict):
+                    stack.extend(v.values())
+                elif isinstance(v, list):
+                    stack.extend(v)
+                elif isinstance(v, str) and '/' in v:
+                    refs.setdefault(v, p)
+    return refs
+
+
+def copy_tree_if_changed(src, dst, manifest, key):
+    n = 0
+    for dirpath, _, files in os.walk(src):
+        for f in files:
+            s = os.path.join(dirpath, f)
+            rel = os.path.relpath(s, src)
+            d = os.path.join(dst, rel)
+            with open(s, 'rb') as fh:
+                h = sha(fh.read())
+            k = key + ':' + rel
+            if manifest.get(k) == h and os.path.exists(d):
+                continue
+            os.makedirs(os.path.dirname(d), exist_ok=True)
+            shutil.copyfile(s, d)
+            manifest[k] = h
+            n += 1
+    return n
+
+
+FONTS = {
+    'display.ttf': ['/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf'],
+    'text.ttf': ['/usr/share/fonts/truetype/lato/Lato-Bold.ttf'],
+}
+
+
+def dir_size(path, skip=()):
+    total = 0
+    count = 0
+    for dirpath, dirs, files in os.walk(path):
+        dirs[:] = [d for d in dirs if d not in skip]
+        for f in files:
+            total += os.path.getsize(os.path.join(dirpath, f))
+            count += 1
+    return total, count
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--root', default=os.path.dirname(HERE))
+    ap.add_argument('--out', required=True)
+    ap.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
+    ap.add_argument('--stamp')
+    args = ap.parse_args()
+    t0 = time.time()
+    root, out = os.path.abspath(args.root), os.path.abspath(args.out)
+    os.makedirs(os.path.join(out, '.cache'), exist_ok=True)
+    mpath = os.path.join(out, '.cache', 'manifest.json')
+    try:
+        with open(mpath) as fh:
+            manifest = json.load(fh)
+    except (OSError, ValueError):
+        manifest = {}
+    pics_m = manifest.setdefault('pictures', {})
+    misc_m = manifest.setdefault('files', {})
+
+    try:
+        from artgen import catalog
+        pictures = catalog.all_pictures(root)
+        names = {}
+        for p in pictures:
+            if p.name in names:
+                raise BuildError('%s: picture %s is also made by %s' % (p.source, p.name, names[p.name]))
+            names[p.name] = p.source
+        for ref, src in sorted(data_picture_refs(root).items()):
+            if ref.startswith('thumbs/'):
+                base = ref[len('thumbs/'):]
+                ok = base in names and next(p for p in pictures if p.name == base).thumb
+            else:
+                ok = ref in names
+            if not ok:
+                raise BuildError('%s: names picture "%s", which no source makes' % (src, ref))
+
+        todo = []
+        for p in pictures:
+            h = sha(RENDER_VERSION, p.svg, p.scale, p.trim, p.thumb, p.canvas, p.thumb_svg)
+            old = pics_m.get(p.name)
+            if old and old['hash'] == h and all(os.path.exists(f) for f in old['files']):
+                continue
+            todo.append((p, h))
+        done = [0]
+
+        def work(item):
+            p, h = item
+            entry, files = render_picture(p, out)
+            return p.name, {'hash': h, 'sprite': entry, 'files': files}
+
+        t_r = time.time()
+        if todo:
+            with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as ex:
+                for name, rec in ex.map(work, todo):
+                    pics_m[name] = rec
+                    done[0] += 1
+        # forget pictures no source makes any more
+        for name in list(pics_m):
+            if name not in names:
+                for f in pics_m[name]['files']:
+                    if os.path.exists(f):
+                        os.remove(f)
+                del pics_m[name]
+        sprites = {n: r['sprite'] for n, r in sorted(pics_m.items()) if r.get('sprite')}
+        sp = os.path.join(out, 'pictures', 'sprites.json')
+        text = json.dumps(sprites, indent=0, sort_keys=True)
+        if not os.path.exists(sp) or open(sp).read() != text:
+            with open(sp, 'w') as fh:
+                fh.write(text)
+        t_render = time.time() - t_r
+
+        # data files
+        n_data = copy_tree_if_changed(os.path.join(root, 'assets', 'data'), os.path.join(out, 'data'), misc_m, 'data')
+        # fonts
+        for dst, cands in FONTS.items():
+            src = next((c for c in cands if os.path.exists(c)), None)
+            if not src:
+                raise BuildError('font for %s not found (looked for %s); install the packages in tools/debian-packages.txt' % (dst, ', '.join(cands)))
+            d = os.path.join(out, 'fonts', dst)
+            if not os.path.exists(d) or misc_m.get('font:' + dst) != src:
+                os.makedirs(os.path.dirname(d), exist_ok=True)
+                shutil.copyfile(src, d)
+                misc_m['font:' + dst] = src
+        # sounds
+        from artgen import sounds
+        t_s = time.time()
+        n_snd = sounds.build(root, out, misc_m, args.jobs)
+        t_sound = time.time() - t_s
+    except BuildError as e:
+        with open(mpath, 'w') as fh:
+            json.dump(manifest, fh)
+        print('asset build failed: %s' % e, file=sys.stderr)
+        return 1
+    with open(mpath, 'w') as fh:
+        json.dump(manifest, fh)
+    if args.stamp:
+        with open(args.stamp, 'w') as fh:
+            fh.write('%d\n' % time.time())
+    psize, pcount = dir_size(os.path.join(out, 'pictures'))
+    ssize, scount = dir_size(os.path.join(out, 'sounds'))
+    print('assets: %d pictures (%d rendered now, %.1f s), %.1f MB of PNG in %d files; '
+          '%d sounds (%d made now, %.1f s), %.2f MB of audio; %d data files copied; total %.1f s'
+          % (len(pictures), done[0], t_render, psize / 1e6, pcount, scount, n_snd, t_sound,
+             ssize / 1e6, n_data, time.time() - t0))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
