@@ -1,1 +1,288 @@
-int main() { return 0; }
+// The game's entry point: flags, data folder, preference store, backend, first scene, loop.
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "engine/automation/Script.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/automation/TestDriver.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: fashion-stage [options]\n"
+    "  --help              show this help and exit\n"
+    "  --version           print the version and exit\n"
+    "  --fullscreen        start in full screen\n"
+    "  --window WxH        window size (default 1280x720)\n"
+    "  --headless          run without a window or sound (needs no display)\n"
+    "  --script FILE       run a script against the game, exit 0 when every step held\n"
+    "  --seed N            seed the random source, so that a run repeats exactly\n"
+    "  --data-dir DIR      data folder (default $XDG_DATA_HOME/fashion-stage,\n"
+    "                      else ~/.local/share/fashion-stage)\n"
+    "  --frames N          stop after N frames (debugging; not with --script)\n"
+    "  --log               echo the engine log to stderr\n"
+    "Headless without a script runs the first scene until it hands over to the next one\n"
+    "(at most 60 s of game time), prints where it ended and exits 0.\n";
+
+struct Options {
+    bool help = false, version = false, fullscreen = false, headless = false, log = false;
+    int width = 1280, height = 720;
+    std::string script, dataDir;
+    std::optional<std::uint64_t> seed;
+    long long frames = -1;
+};
+
+struct UsageError {
+    std::string reason;
+};
+
+template <class T>
+bool number(std::string_view s, T& out) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+Options parseArgs(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::optional<std::string_view> inlineValue;
+        if (arg.rfind("--", 0) == 0)
+            if (auto eq = arg.find('='); eq != std::string_view::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+            }
+        auto value = [&]() -> std::string_view {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= argc) throw UsageError{std::string(arg) + " needs a value"};
+            return argv[++i];
+        };
+        auto flag = [&](bool& b) {
+            if (inlineValue) throw UsageError{std::string(arg) + " takes no value"};
+            b = true;
+        };
+        auto bad = [&](std::string_view v) {
+            return UsageError{"bad value for " + std::string(arg) + ": \"" + std::string(v) + "\""};
+        };
+        if (arg == "--help" || arg == "-h") {
+            flag(o.help);
+        } else if (arg == "--version") {
+            flag(o.version);
+        } else if (arg == "--fullscreen") {
+            flag(o.fullscreen);
+        } else if (arg == "--headless") {
+            flag(o.headless);
+        } else if (arg == "--log") {
+            flag(o.log);
+        } else if (arg == "--window") {
+            std::string_view v = value();
+            auto x = v.find_first_of("xX");
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !number(v.substr(0, x), w) || !number(v.substr(x + 1), h) || w < 1 ||
+                h < 1 || w > 16384 || h > 16384)
+                throw bad(v);
+            o.width = w;
+            o.height = h;
+        } else if (arg == "--script") {
+            std::string_view v = value();
+            if (v.empty()) throw bad(v);
+            o.script = v;
+        } else if (arg == "--seed") {
+            std::string_view v = value();
+            std::uint64_t s = 0;
+            if (!number(v, s)) throw bad(v);
+            o.seed = s;
+        } else if (arg == "--data-dir") {
+            std::string_view v = value();
+            if (v.empty()) throw bad(v);
+            o.dataDir = v;
+        } else if (arg == "--frames") {
+            std::string_view v = value();
+            long long n = 0;
+            if (!number(v, n) || n < 1) throw bad(v);
+            o.frames = n;
+        } else {
+            throw UsageError{"unknown option \"" + std::string(argv[i]) + "\""};
+        }
+    }
+    if (o.frames >= 0 && !o.script.empty()) throw UsageError{"--frames cannot be used with --script"};
+    return o;
+}
+
+bool set(const char* env) {
+    const char* v = std::getenv(env);
+    return v && *v;
+}
+
+fs::path dataFolder(const Options& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "fashion-stage";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        if (const passwd* pw = getpwuid(getuid())) home = pw->pw_dir;
+    return fs::path(home ? home : ".") / ".local/share/fashion-stage";
+}
+
+// Windowed play: measured frame time, clamped so that a stall (a dragged window, a debugger)
+// does not arrive as one huge step.
+int playWindowed(eng::Backend& backend, long long frameLimit) {
+    constexpr double kMaxStep = 0.1;
+    // Without vsync the loop would spin; keep it below this rate.
+    constexpr double kMinFrame = 1.0 / 240.0;
+    auto& engine = eng::Engine::get();
+    double last = backend.now();
+    long long frames = 0;
+    while (backend.pumpEvents()) {
+        double now = backend.now();
+        double dt = std::clamp(now - last, 0.0, kMaxStep);
+        last = now;
+        engine.frame(float(dt));
+        backend.present();
+        if (frameLimit > 0 && ++frames >= frameLimit) break;
+        double spent = backend.now() - now;
+        if (spent < kMinFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kMinFrame - spent));
+    }
+    return 0;
+}
+
+// Headless without a script: a smoke run of the first scene.
+int runHeadless(long long frameLimit) {
+    eng::test::Driver driver;
+    auto& scenes = eng::Engine::get().scenes;
+    const std::string first = scenes.activeName();
+    if (frameLimit > 0) {
+        driver.frames(frameLimit);
+    } else {
+        for (int i = 0; i < 60 * 60 && scenes.activeName() == first; ++i) driver.frames(1);
+    }
+    std::printf("fashion-stage: headless run of %llu frames ended in scene %s\n",
+                (unsigned long long)driver.framesRun(), scenes.activeName().c_str());
+    return 0;
+}
+
+int runScript(const eng::automation::Script& script, eng::Backend& backend) {
+    eng::test::Driver driver(&backend);
+    if (!backend.headless()) {
+        // Scripts keep their fixed 1/60 s frames in a window too, shown as they run.
+        driver.afterFrame = [&backend] {
+            if (!backend.pumpEvents()) return false;
+            backend.present();
+            return true;
+        };
+    }
+    auto result = eng::automation::runScript(script, driver);
+    for (auto& f : result.failures) std::fprintf(stderr, "%s\n", f.c_str());
+    if (result.ok()) {
+        std::printf("%s: all %d steps held (%llu frames)\n", script.file.c_str(), result.stepsRun,
+                    (unsigned long long)driver.framesRun());
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    try {
+        opt = parseArgs(argc, argv);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "fashion-stage: %s\n%s", e.reason.c_str(), kUsage);
+        return 2;
+    }
+    if (opt.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (opt.version) {
+        std::puts("fashion-stage " FS_VERSION);
+        return 0;
+    }
+
+    // A malformed script is reported before anything starts.
+    std::optional<eng::automation::Script> script;
+    if (!opt.script.empty()) {
+        auto parsed = eng::automation::loadScript(opt.script, opt.script);
+        if (!parsed.ok()) {
+            for (auto& e : parsed.errors) std::fprintf(stderr, "%s\n", e.c_str());
+            return 1;
+        }
+        script = std::move(parsed.script);
+    }
+
+    if (!opt.headless && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr,
+                     "fashion-stage: no display (DISPLAY and WAYLAND_DISPLAY are unset); run without a window "
+                     "with: ./run --headless --script FILE\n");
+        return 1;
+    }
+
+    if (opt.log) eng::Log::setEcho(true);
+    fs::path data = dataFolder(opt);
+    std::error_code ec;
+    fs::create_directories(data, ec);
+    if (ec || !fs::is_directory(data)) {
+        std::fprintf(stderr, "fashion-stage: cannot create the data folder %s: %s\n", data.c_str(),
+                     ec ? ec.message().c_str() : "not a folder");
+        return 1;
+    }
+    if (!eng::Prefs::open(data / "prefs.sqlite3") && !eng::Log::lines().empty())
+        std::fprintf(stderr, "fashion-stage: %s\n", eng::Log::lines().back().c_str());
+    if (opt.seed) eng::Random::seed(*opt.seed);
+
+    eng::BackendOptions bo;
+    bo.headless = opt.headless;
+    bo.fullscreen = opt.fullscreen;
+    bo.windowWidth = opt.width;
+    bo.windowHeight = opt.height;
+    bo.assetsDir = eng::Assets::dir().string();
+    std::string error;
+    std::unique_ptr<eng::Backend> backend = eng::Backend::create(bo, &error);
+    if (!backend) {
+        std::fprintf(stderr, "fashion-stage: cannot start: %s\n", error.empty() ? "unknown error" : error.c_str());
+        return 1;
+    }
+
+    int code = 0;
+    if (script) {
+        // The script decides where the game starts.
+        code = runScript(*script, *backend);
+    } else {
+        const eng::SceneDef* first = eng::SceneCatalogue::byIndex(0);
+        if (!first) {
+            std::fprintf(stderr, "fashion-stage: the build has no first scene\n");
+            return 1;
+        }
+        eng::Engine::get().scenes.open(*first);
+        code = opt.headless ? runHeadless(opt.frames) : playWindowed(*backend, opt.frames);
+    }
+
+    // Scenes hold the backend's pictures, so they go first.
+    eng::Engine::reset();
+    backend.reset();
+    eng::Prefs::close();
+    return code;
+}
