@@ -254,7 +254,10 @@ def main():
         # sounds
         from artgen import sounds
         t_s = time.time()
-        n_snd = sounds.build(root, out, misc_m, args.jobs)
+        try:
+            n_snd = sounds.build(root, out, misc_m, args.jobs)
+        except RuntimeError as e:
+            raise BuildError('tools/artgen/sounds.py: %s' % e)
         t_sound = time.time() - t_s
     except BuildError as e:
         with open(mpath, 'w') as fh:
