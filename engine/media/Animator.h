@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,7 +98,8 @@ private:
     };
     void bind();
     void sample(float localTime);
-    void fireEvents(float from, float to, bool includeFrom, std::uint64_t serial);
+    // False when an event played or stopped a state, which ends this step.
+    bool fireEvents(float from, float to, bool includeFrom, std::uint64_t serial);
     void fire(const AnimEvent& e);
 
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> states_;
@@ -108,7 +110,8 @@ private:
     bool playing_ = false;
     bool startFired_ = false;  // events at the very start of the first pass went out
     bool everPlayed_ = false;
-    std::uint64_t serial_ = 0;  // bumped by play() so an event that switches state ends the pass
+    std::uint64_t serial_ = 0;  // bumped by play() and stop() so an event that switches state ends the step
+    std::set<std::string> unknownLogged_;  // states and event names already logged
     std::vector<Binding> bindings_;
     Object* boundTo_ = nullptr;
 };

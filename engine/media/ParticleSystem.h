@@ -48,18 +48,18 @@ public:
     float endAlpha = 1;           // alpha at death relative to start (0: fades out)
     Space simulationSpace = Space::Local;
 
-    void play();   // starts a new emission cycle (particles alive stay)
+    ParticleSystem() { raycastTarget = false; }  // effects never catch the pointer
+
+    // Starts a new emission cycle from its beginning (particles alive stay).
+    void play();
     void stop();   // stops emitting; particles alive live out their lives
     void clear();  // removes every particle at once
     void emit(int count);
-    bool isPlaying() const { return emitting_; }  // emitting
-    bool isAlive() const { return emitting_ || count_ > 0; }
-    int particleCount() const { return count_; }
+    bool isPlaying() const { return run_.emitting; }  // emitting
+    bool isAlive() const { return run_.emitting || run_.count > 0; }
+    int particleCount() const { return run_.count; }
     // Moves the simulation on by `dt` seconds (what update() does each frame).
     void simulate(float dt);
-
-    ParticleSystem() = default;
-    ParticleSystem(const ParticleSystem& o);
 
     void draw(Painter& p, const Affine& world) override;
 
@@ -67,32 +67,40 @@ public:
     struct Particle {
         Vec2 pos, vel;
         float age = 0, lifetime = 1;
-        float size = 1, aspect = 1;  // aspect: height / width
+        float size = 1;
         float rotation = 0, rotationSpeed = 0;
         Color color;
         int sprite = -1;
     };
-    const Particle* particles() const { return pool_.data(); }
+    const Particle* particles() const { return run_.pool.data(); }
 
 protected:
     void onEnable() override;
     void update() override;
 
 private:
+    // The running state, which a copy of the object does not share: copies start empty.
+    struct Run {
+        std::vector<Particle> pool;  // the first `count` are alive
+        int count = 0;
+        bool emitting = false;
+        bool cycleStart = false;  // bursts at the very start of the cycle are still due
+        float cycleTime = 0;
+        float rateCarry = 0;
+        // Sprite textures, looked up again whenever `sprites` changes.
+        std::vector<std::string> names;
+        std::vector<std::uint32_t> textures;
+        std::vector<float> aspects;  // height / width
+        Run() = default;
+        Run(const Run&) {}
+        Run& operator=(const Run&) { return *this; }
+    };
     void ensureCapacity();
     void resolveSprites();
+    void emitSpan(float from, float to, bool includeFrom);
     void spawn();
 
-    std::vector<Particle> pool_;  // the first count_ are alive
-    int count_ = 0;
-    bool emitting_ = false;
-    float cycleTime_ = 0;
-    float rateCarry_ = 0;
-    std::size_t nextBurst_ = 0;
-    // Sprite textures, looked up once per change of `sprites`.
-    std::vector<std::string> resolvedNames_;
-    std::vector<std::uint32_t> textures_;
-    std::vector<float> aspects_;
+    Run run_;
 };
 
 }  // namespace eng
