@@ -10,7 +10,7 @@ void buildLoading(eng::Scene& scene) {
     ui::mainCamera(scene)->add<CAmRes>();
     eng::Object* root = ui::canvas(scene, "Canvas");
     ui::image(root, "Background", "bag/bg9", {0, 0}, {1920, 1080});
-    ui::image(root, "Panel", "ui/panel", {0, -330}, {1180, 300});
+    ui::image(root, "Panel", "ui/Panel", {0, -330}, {1180, 300});
     ui::text(root, "Title", "Fashion Stage", {0, 300}, {1400, 200}, 120, ui::colors::white, "fonts/display")->outline =
         ui::colors::ink;
 
@@ -19,8 +19,8 @@ void buildLoading(eng::Scene& scene) {
     auto* tapCaption = ui::text(root, "TapToContinueCaption", "Tap to continue", {0, -260}, {1000, 80}, 54,
                                 ui::colors::purple, "fonts/display");
     tapCaption->obj().setActive(false);
-    ui::image(root, "SliderFrame", "ui/bar_frame", {0, -360}, {960, 56});
-    auto* slider = ui::bar(root, "slider", "ui/bar_fill", {0, -360}, {936, 36}, 0.0f);
+    ui::image(root, "SliderFrame", "ui/BarFrame", {0, -360}, {960, 56});
+    auto* slider = ui::bar(root, "slider", "ui/BarFill", {0, -360}, {936, 36}, 0.0f);
     auto* sliderText = ui::text(root, "sliderText", "0%", {0, -430}, {400, 60}, 40, ui::colors::ink);
 
     // The whole screen is the tap-to-continue button; it lies on top of everything.
@@ -34,7 +34,7 @@ void buildLoading(eng::Scene& scene) {
     handler->TapToContinueCaption = &tapCaption->obj();
 }
 
-std::vector<std::string> loadingPictures() { return {"bag/bg9", "ui/panel", "ui/bar_frame", "ui/bar_fill"}; }
+std::vector<std::string> loadingPictures() { return {"bag/bg9", "ui/Panel", "ui/BarFrame", "ui/BarFill"}; }
 
 const eng::SceneRegistrar registered{"Loading", build::kLoading, buildLoading, loadingPictures};
 

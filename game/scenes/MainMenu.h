@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+// The main menu: Play with its loading bar, the sound toggle, the privacy popup, outward links
+// and the exit popup on the back key.
+class MainMenu : public eng::Behaviour {
+    FS_BEHAVIOUR(MainMenu)
+public:
+    static inline MainMenu* instance = nullptr;
+
+    std::vector<eng::Object*> PopUps;  // 0: privacy, 1: exit
+    std::vector<eng::AudioSource*> SoundsArray;
+    eng::Image* Bar = nullptr;
+    eng::Button* Playbtn = nullptr;
+    eng::Object* sad = nullptr;
+    eng::Object* happy = nullptr;
+    void remapRefs(const eng::RefMap& m) override { m(PopUps), m(SoundsArray), m(Bar), m(Playbtn), m(sad), m(happy); }
+
+    static constexpr float kPlayBarSeconds = 2.5f;
+
+    void Play();
+    void SoundOnOff();
+    void PrivacyClick();
+    void AcceptPrivacy();
+    void VisitSite();
+    void YesRateApp();
+    void MoreGm();
+    void YesExit();
+    void NoExit();
+    void SoundsPlay();
+
+protected:
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    eng::Object* PopUp(std::size_t i) const { return i < PopUps.size() ? PopUps[i] : nullptr; }
+    bool playing_ = false;
+};
+
+// Entry points on the exit popup.
+class MoodScript : public eng::Behaviour {
+    FS_BEHAVIOUR(MoodScript)
+public:
+    void NoExitBtn();
+    void PanelOff();
+};

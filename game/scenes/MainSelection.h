@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// The mode selection: free mode or multiplayer events, coins, the profile picture, the
+// settings panel and outward links.
+class MainSelection : public eng::Behaviour {
+    FS_BEHAVIOUR(MainSelection)
+public:
+    static inline MainSelection* Instance = nullptr;
+
+    std::vector<eng::AudioSource*> SoundsArray;
+    eng::Text* CoinsAre = nullptr;
+    eng::Object* Multibtn = nullptr;
+    std::vector<std::string> Photos;  // picture number n is Photos[n - 1]; 0 is the default
+    eng::Image* MyPic = nullptr;
+    void remapRefs(const eng::RefMap& m) override { m(SoundsArray), m(CoinsAre), m(Multibtn), m(MyPic); }
+
+    // The chosen profile picture, or the default one when the stored choice is unusable.
+    std::string ChosenPhoto() const;
+
+    void SceneSelection(int num);
+    void Home();
+    void YesRateApp();
+    void VisitSite();
+    void VistSite();
+    void soundsclick();
+    void MoreGames();
+    void SoundsPlay();
+
+protected:
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+};
+
+// Keeps the sound icon of the settings panel in step with a toggle made elsewhere.
+class SettingPanel : public eng::Behaviour {
+    FS_BEHAVIOUR(SettingPanel)
+protected:
+    void onEnable() override;
+};

@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// The three event selections: a list that slides in before it can be scrolled, two strips
+// paged in opposite directions, the coin display and the rate popup.
+class SelectionScene : public eng::Behaviour {
+    FS_BEHAVIOUR(SelectionScene)
+public:
+    eng::Object* Content = nullptr;
+    std::vector<eng::Object*> PopUps;  // 2: the rate popup
+    std::vector<eng::AudioSource*> SoundsArray;
+    eng::Text* CoinsAre = nullptr;
+    std::vector<eng::Button*> FreeModeEvents_ButtonArray;
+    std::vector<eng::Button*> ChallengeModeEvents_ButtonArray;
+    eng::Object* congoUnlockPanel = nullptr;
+    void remapRefs(const eng::RefMap& m) override {
+        m(Content), m(PopUps), m(SoundsArray), m(CoinsAre), m(FreeModeEvents_ButtonArray),
+            m(ChallengeModeEvents_ButtonArray), m(congoUnlockPanel);
+    }
+
+    static constexpr float kPage = 550.0f;
+    static constexpr float kPageSeconds = 0.1f;
+    static constexpr eng::Vec3 kContentRest{3.5022f, -1690.276f, 0};
+
+    void EventSelection(int num);
+    void EventName(std::string scenename);
+    void LeftClick();
+    void RightClick();
+    void MultiSelection();
+    void Home();
+    void CrossRate();
+    void YesRateApp();
+    void SoundsPlay();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void SlideContentIn();
+    void MoveStrips(float content1Dx, const char* secondLabel);
+};
+
+// The profile-picture chooser inside the mode selection.
+class PictureSelection : public eng::Behaviour {
+    FS_BEHAVIOUR(PictureSelection)
+public:
+    std::vector<eng::Object*> Ticks;
+    eng::Image* MyPic = nullptr;  // its first child is the "no picture yet" placeholder
+    void remapRefs(const eng::RefMap& m) override { m(Ticks), m(MyPic); }
+
+    void SelectPic(int picno);
+    void OtherTicksFalse();
+
+protected:
+    void onEnable() override;
+};
+
+// Opens or closes a panel from a button (settings, picture chooser, pop-ups).
+class PanelToggle : public eng::Behaviour {
+    FS_BEHAVIOUR(PanelToggle)
+public:
+    eng::Object* Panel = nullptr;
+    std::vector<eng::AudioSource*> SoundsArray;
+    void remapRefs(const eng::RefMap& m) override { m(Panel), m(SoundsArray); }
+    void Open();
+    void Close();
+};

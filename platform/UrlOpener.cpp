@@ -1,0 +1,85 @@
+#include "platform/UrlOpener.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/Log.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+std::unique_ptr<UrlOpener>& slot() {
+    static std::unique_ptr<UrlOpener> o = std::make_unique<DesktopUrlOpener>();
+    return o;
+}
+
+// The handler's full path from PATH, or empty.
+std::string findOnPath(const std::string& name) {
+    if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0 ? name : std::string{};
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "/usr/bin:/bin";
+    while (!rest.empty()) {
+        auto colon = rest.find(':');
+        std::string dir(rest.substr(0, colon));
+        rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+        if (dir.empty()) continue;
+        std::string full = dir + "/" + name;
+        if (access(full.c_str(), X_OK) == 0) return full;
+    }
+    return {};
+}
+}  // namespace
+
+UrlOpener& UrlOpener::current() { return *slot(); }
+void UrlOpener::set(std::unique_ptr<UrlOpener> opener) { slot() = std::move(opener); }
+
+bool DesktopUrlOpener::open(const std::string& url) {
+    std::string exe = findOnPath(handler_);
+    if (exe.empty()) {
+        eng::Log::line("cannot open " + url + ": no " + handler_ + " found");
+        return false;
+    }
+    std::vector<char*> argv{const_cast<char*>(exe.c_str()), const_cast<char*>(url.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        eng::Log::line("cannot open " + url + ": " + handler_ + " did not start");
+        return false;
+    }
+    // Reap the handler when it ends so it leaves no zombie; the game does not wait for it.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+std::string urlEncode(std::string_view value) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Opens a web or store address outside the game; the game never waits for the result.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    // False (with a log line) when the address cannot be handed over.
+    virtual bool open(const std::string& url) = 0;
+
+    static UrlOpener& current();
+    static void set(std::unique_ptr<UrlOpener> opener);  // tests install a recorder
+};
+
+// The desktop opener: starts the system's URL handler as its own process with the address as
+// its one argument (no shell in between).
+class DesktopUrlOpener : public UrlOpener {
+public:
+    explicit DesktopUrlOpener(std::string handler = "xdg-open") : handler_(std::move(handler)) {}
+    bool open(const std::string& url) override;
+
+private:
+    std::string handler_;
+};
+
+// Remembers addresses instead of opening them.
+class RecordingUrlOpener : public UrlOpener {
+public:
+    bool open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+// Percent-encodes a query value (everything but letters, digits and "-._~").
+std::string urlEncode(std::string_view value);
+
+}  // namespace platform
