@@ -66,7 +66,7 @@ public:
     Check key(std::string_view name);  // "back", "space", "a", "s", ...
     // Calls CLASS.OP on the live behaviour of that class: an enabled one on an active object
     // first, else any in the scene.
-    Check call(std::string_view cls, std::string_view op, OpArg arg = {});
+    Check call(std::string_view cls, std::string_view op, OpArg arg);
     Check call(std::string_view classDotOp, OpArg arg = {});
 
     void setInt(std::string_view key, int value);

@@ -1,0 +1,183 @@
+// The game binary's command line, run as a user would run it.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) /
+              ("fs-cli-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+
+    // Runs the game with an environment that has no display, unless the test gives one.
+    Result run(std::vector<std::string> args) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            std::string_view v = *e;
+            if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0) continue;
+            env.emplace_back(v);
+        }
+        env.emplace_back("SDL_VIDEODRIVER=dummy");
+        env.emplace_back("SDL_AUDIODRIVER=dummy");
+        args.insert(args.begin(), FS_GAME_BINARY);
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        pid_t pid = 0;
+        Result r;
+        int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0];
+            return r;
+        }
+        // A run that hangs is a failure in itself, not a stuck test suite.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                ADD_FAILURE() << "the game did not finish within 60 s";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        r.out = slurp(out);
+        r.err = slurp(err);
+        return r;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(Cli, ABadFlagOrValuePrintsTheUsageAndExits2) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},          {"--window", "12x"}, {"--window", "0x600"}, {"--window"}, {"--seed", "abc"},
+        {"--seed", "-3"},     {"--frames", "0"},   {"--headless=yes"},    {"stray"},
+    };
+    for (auto& args : cases) {
+        Result r = run(args);
+        EXPECT_EQ(r.code, 2) << args[0];
+        EXPECT_NE(r.err.find("usage: fashion-stage"), std::string::npos) << args[0] << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("fashion-stage: ", 0), 0u) << "the reason comes first: " << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(Cli, VersionAndHelp) {
+    Result v = run({"--version"});
+    EXPECT_EQ(v.code, 0);
+    EXPECT_EQ(v.out, "fashion-stage " FS_VERSION "\n");
+    Result h = run({"--help"});
+    EXPECT_EQ(h.code, 0);
+    EXPECT_NE(h.out.find("--script FILE"), std::string::npos);
+}
+
+TEST_F(Cli, AMissingOrMalformedScriptIsReportedBeforeAnythingStarts) {
+    std::string missing = (dir / "none.fss").string();
+    Result r = run({"--headless", "--data-dir", (dir / "data").string(), "--script", missing});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, missing + ": cannot open\n");
+
+    std::string bad = write("bad.fss", "frames 1\njump\nwait x\n").string();
+    r = run({"--headless", "--data-dir", (dir / "data").string(), "--script", bad});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, bad + ":2: unknown verb \"jump\"\n" + bad + ":3: \"x\" is not a number of seconds (wait SECONDS)\n");
+    EXPECT_FALSE(fs::exists(dir / "data")) << "nothing starts for a malformed script";
+}
+
+TEST_F(Cli, WithoutADisplayItSaysSoInOneLineAndExits1) {
+    Result r = run({"--data-dir", (dir / "data").string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("./run --headless --script FILE"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(dir / "data"));
+}
+
+TEST_F(Cli, AHeadlessScriptExitsByItsStepsAndItsWritesReachTheDataFolder) {
+    std::string data = (dir / "data").string();
+    Result r = run({"--headless", "--seed", "7", "--data-dir", data, "--script",
+                    write("set.fss", "set int Coins 250\nset string Name \"Ava Rose\"\nframes 2\n").string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite3"));
+
+    r = run({"--headless", "--data-dir", data, "--script",
+             write("check.fss", "expect int Coins 250\nexpect string Name \"Ava Rose\"\n").string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+
+    std::string failing = write("fail.fss", "frames 1\nexpect int Coins 0..10\nexpect scene Nowhere\n").string();
+    r = run({"--headless", "--data-dir", data, "--script", failing});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(failing + ":2: expected int Coins in 0..10, got 250\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(failing + ":3: expected scene Nowhere, got "), std::string::npos) << r.err;
+}
+
+TEST_F(Cli, AHeadlessScriptWritesScreenshotsAndDumps) {
+    fs::path png = dir / "shots" / "first.png", json = dir / "tree.json";
+    Result r = run({"--headless", "--data-dir", (dir / "data").string(), "--script",
+                    write("shot.fss", "frames 3\nscreenshot " + png.string() + "\ndump " + json.string() + "\n").string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(slurp(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_NE(slurp(json).find("\"objects\""), std::string::npos);
+}
+
+TEST_F(Cli, HeadlessWithoutAScriptRunsTheFirstSceneAndExits0) {
+    Result r = run({"--headless", "--data-dir", (dir / "data").string(), "--frames", "5"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("headless run of 5 frames ended in scene "), std::string::npos) << r.out;
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The script language as read from a file: what a line means, and what a malformed line says.
+#include <gtest/gtest.h>
+
+#include "engine/automation/Script.h"
+
+namespace {
+
+using eng::automation::parseScript;
+using eng::automation::Step;
+
+struct BadLine {
+    const char* line;
+    const char* message;
+};
+
+class MalformedLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(MalformedLine, IsReportedWithFileLineAndReason) {
+    // The bad line sits on line 3, after a comment and a good line, so the number is checked too.
+    std::string source = "# setup\nframes 1\n" + std::string(GetParam().line) + "\nframes 2\n";
+    auto r = parseScript(source, "t.fss");
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0], std::string("t.fss:3: ") + GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedLine,
+    ::testing::Values(BadLine{"jump 3", "unknown verb \"jump\""},
+                      BadLine{"frames ten", "\"ten\" is not a whole number (frames N)"},
+                      BadLine{"frames 1.5", "\"1.5\" is not a whole number (frames N)"},
+                      BadLine{"frames -2", "frames cannot be negative"},
+                      BadLine{"frames", "missing argument (frames N)"},
+                      BadLine{"frames 1 2", "too many arguments (frames N)"},
+                      BadLine{"expect text Title \"Fashion Stage", "unterminated quote"},
+                      BadLine{"tap", "missing argument (tap NAME-OR-PATH)"},
+                      BadLine{"wait soon", "\"soon\" is not a number of seconds (wait SECONDS)"},
+                      BadLine{"key q", "unknown key \"q\" (key back|space|a|s|enter|left|right|up|down)"},
+                      BadLine{"call Play", "\"Play\" is not CLASS.OPERATION"},
+                      BadLine{"call .Play", "\".Play\" is not CLASS.OPERATION"},
+                      BadLine{"set bool K 1", "unknown kind \"bool\" (set int|float|string KEY VALUE)"},
+                      BadLine{"set int K 3000000000", "\"3000000000\" is not a 32-bit whole number (set int KEY N)"},
+                      BadLine{"set string K", "missing argument (set int|float|string KEY VALUE)"},
+                      BadLine{"expect colour X red",
+                              "unknown expectation \"colour\" (expect scene|active|text|int|float|string|log)"},
+                      BadLine{"expect active Panel maybe", "\"maybe\" is not yes or no"},
+                      BadLine{"expect int Coins 5..3", "empty range \"5..3\" (MIN is above MAX)"},
+                      BadLine{"expect int Coins 1..x", "\"1..x\" is not a range MIN..MAX of whole numbers"},
+                      BadLine{"expect scene", "missing argument (expect scene NAME)"},
+                      BadLine{"clear all", "unknown thing to clear \"all\" (clear log)"},
+                      BadLine{"screenshot shot.jpg", "screenshot needs a .png file name, got \"shot.jpg\""},
+                      BadLine{"seed -1", "\"-1\" is not a whole number of zero or more (seed N)"}));
+
+TEST(ScriptParse, EveryMalformedLineIsReportedNotJustTheFirst) {
+    auto r = parseScript("frames x\n\nwait 1\nbogus\n", "s.fss");
+    ASSERT_EQ(r.errors.size(), 2u);
+    EXPECT_EQ(r.errors[0].rfind("s.fss:1: ", 0), 0u);
+    EXPECT_EQ(r.errors[1].rfind("s.fss:4: ", 0), 0u);
+}
+
+TEST(ScriptParse, QuotesHoldSpacesAndHashesWhileCommentsAreDropped) {
+    auto r = parseScript(
+        "tap \"Main Panel/Play Button\"   # the big one\n"
+        "expect text Title \"No. #1 \\\"star\\\"\"\n"
+        "expect string Name \"\"\n"
+        "  # only a comment\n"
+        "call Shop.Buy 3\n"
+        "call Shop.Pick red\n"
+        "call Shop.Pick \"-\"\n"
+        "expect int Coins -5..-1\n"
+        "expect float Volume 0.25..1\n"
+        "key back\r\n",
+        "q.fss");
+    ASSERT_TRUE(r.ok()) << r.errors[0];
+    auto& s = r.script.steps;
+    ASSERT_EQ(s.size(), 9u);
+    EXPECT_EQ(s[0].name, "Main Panel/Play Button");
+    EXPECT_EQ(s[0].text, "tap \"Main Panel/Play Button\"");
+    EXPECT_EQ(s[1].value, "No. #1 \"star\"");
+    EXPECT_EQ(s[2].value, "");
+    EXPECT_EQ(s[2].verb, Step::Verb::ExpectString);
+    EXPECT_EQ(s[3].line, 5);
+    EXPECT_EQ(s[3].name, "Shop");
+    EXPECT_EQ(s[3].op, "Buy");
+    EXPECT_EQ(std::get<int>(s[3].arg), 3) << "an argument that reads as a whole number is an int";
+    EXPECT_EQ(std::get<std::string>(s[4].arg), "red");
+    EXPECT_EQ(std::get<std::string>(s[5].arg), "-");
+    EXPECT_TRUE(s[6].range);
+    EXPECT_EQ(s[6].lo, -5);
+    EXPECT_EQ(s[6].hi, -1);
+    EXPECT_TRUE(s[7].range);
+    EXPECT_DOUBLE_EQ(s[7].realHi, 1.0);
+    EXPECT_EQ(s[8].key, eng::Key::Back);
+}
+
+TEST(ScriptParse, AMissingFileSaysSoWithoutALineNumber) {
+    auto r = eng::automation::loadScript("/nonexistent/dir/none.fss", "none.fss");
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0], "none.fss: cannot open");
+}
+
+TEST(ScriptWait, CoversTheTimeInWholeSixtiethsOfASecond) {
+    struct Case {
+        double seconds;
+        long long frames;
+    };
+    for (auto c : {Case{0, 0}, Case{1, 60}, Case{0.1, 6}, Case{0.5, 30}, Case{1.0 / 60, 1}, Case{0.0167, 1},
+                   Case{0.02, 2}, Case{2.5, 150}, Case{13, 780}})
+        EXPECT_EQ(eng::automation::framesForSeconds(c.seconds), c.frames) << "wait " << c.seconds;
+}
+
+}  // namespace
