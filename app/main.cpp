@@ -24,6 +24,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "platform/App.h"
 
 namespace fs = std::filesystem;
 
@@ -155,13 +156,13 @@ int playWindowed(eng::Backend& backend, long long frameLimit) {
     auto& engine = eng::Engine::get();
     double last = backend.now();
     long long frames = 0;
-    while (backend.pumpEvents()) {
+    while (backend.pumpEvents() && !platform::App::quitRequested()) {
         double now = backend.now();
         double dt = std::clamp(now - last, 0.0, kMaxStep);
         last = now;
         engine.frame(float(dt));
         backend.present();
-        if (frameLimit > 0 && ++frames >= frameLimit) break;
+        if (platform::App::quitRequested() || (frameLimit > 0 && ++frames >= frameLimit)) break;
         double spent = backend.now() - now;
         if (spent < kMinFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kMinFrame - spent));
     }
@@ -176,7 +177,8 @@ int runHeadless(long long frameLimit) {
     if (frameLimit > 0) {
         driver.frames(frameLimit);
     } else {
-        for (int i = 0; i < 60 * 60 && scenes.activeName() == first; ++i) driver.frames(1);
+        for (int i = 0; i < 60 * 60 && scenes.activeName() == first && !platform::App::quitRequested(); ++i)
+            driver.frames(1);
     }
     std::printf("fashion-stage: headless run of %llu frames ended in scene %s\n",
                 (unsigned long long)driver.framesRun(), scenes.activeName().c_str());
@@ -185,14 +187,16 @@ int runHeadless(long long frameLimit) {
 
 int runScript(const eng::automation::Script& script, eng::Backend& backend) {
     eng::test::Driver driver(&backend);
-    if (!backend.headless()) {
-        // Scripts keep their fixed 1/60 s frames in a window too, shown as they run.
-        driver.afterFrame = [&backend] {
-            if (!backend.pumpEvents()) return false;
+    bool windowed = !backend.headless();
+    // Scripts keep their fixed 1/60 s frames in a window too, shown as they run.
+    driver.afterFrame = [&backend, windowed]() -> std::string {
+        if (platform::App::quitRequested()) return "the game quit";
+        if (windowed) {
+            if (!backend.pumpEvents()) return "the window was closed";
             backend.present();
-            return true;
-        };
-    }
+        }
+        return {};
+    };
     auto result = eng::automation::runScript(script, driver);
     for (auto& f : result.failures) std::fprintf(stderr, "%s\n", f.c_str());
     if (result.ok()) {

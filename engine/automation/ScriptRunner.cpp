@@ -59,9 +59,12 @@ RunResult runScript(const Script& script, test::Driver& driver) {
         test::Check c = runStep(s, driver);
         ++r.stepsRun;
         if (driver.stopped()) {
+            // Ending the game with the last step is a way to finish; ending it earlier is not.
             if (!c) r.failures.push_back(where(s.line) + c.message);
-            r.failures.push_back(where(s.line) + "the window was closed; the script stopped here");
             r.stepsSkipped = int(steps.size() - i - 1);
+            if (r.stepsSkipped > 0)
+                r.failures.push_back(where(s.line) + driver.stopReason() + "; " + std::to_string(r.stepsSkipped) +
+                                     " more step" + (r.stepsSkipped == 1 ? "" : "s") + " not run");
             return r;
         }
         if (c) continue;

@@ -58,11 +58,11 @@ std::string notStored(std::string_view key) { return Prefs::hasKey(key) ? "" : "
 void Driver::step() {
     Engine::get().frame(kFrame);
     ++framesRun_;
-    if (afterFrame && !afterFrame()) stopped_ = true;
+    if (afterFrame && stopReason_.empty()) stopReason_ = afterFrame();
 }
 
 void Driver::frames(long long n) {
-    for (long long i = 0; i < n && !stopped_; ++i) step();
+    for (long long i = 0; i < n && !stopped(); ++i) step();
 }
 
 void Driver::wait(double seconds) { frames(automation::framesForSeconds(seconds)); }

@@ -102,16 +102,18 @@ public:
     std::uint64_t framesRun() const { return framesRun_; }
     Backend* backend() const { return backend_; }
     void setBackend(Backend* b) { backend_ = b; }
-    // Called after every frame (a windowed run presents there). Returning false stops the
-    // remaining frames of the step, and the step reports it.
-    std::function<bool()> afterFrame;
-    bool stopped() const { return stopped_; }
+    // Called after every frame (a windowed run presents there). It returns why the run must
+    // end ("the window was closed"), or nothing to go on; an end skips the step's remaining
+    // frames and every later step.
+    std::function<std::string()> afterFrame;
+    bool stopped() const { return !stopReason_.empty(); }
+    const std::string& stopReason() const { return stopReason_; }
 
 private:
     void step();
     Backend* backend_ = nullptr;
     std::uint64_t framesRun_ = 0;
-    bool stopped_ = false;
+    std::string stopReason_;
 };
 
 struct HeadlessOptions {

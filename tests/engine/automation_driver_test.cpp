@@ -265,4 +265,13 @@ TEST(ScriptRun, AnUnknownSceneStopsTheScriptWithTheLogsWords) {
     EXPECT_EQ(game.framesRun(), 0u);
 }
 
+TEST(ScriptRun, AGameThatEndsBeforeTheLastStepFailsAtThatStep) {
+    eng::test::HeadlessGame game;
+    game.afterFrame = [&]() -> std::string { return game.framesRun() == 5 ? "the game quit" : ""; };
+    auto r = run("load AutomationTest\nframes 10\nexpect scene AutomationTest\n", game);
+    ASSERT_EQ(r.failures.size(), 1u);
+    EXPECT_EQ(r.failures[0], "t.fss:2: the game quit; 1 more step not run");
+    EXPECT_EQ(game.framesRun(), 5u);
+}
+
 }  // namespace
