@@ -1,0 +1,43 @@
+#include "content/Menus.h"
+
+#include "content/Data.h"
+
+namespace ui {
+
+std::vector<eng::AudioSource*> clickSounds(Object* parent) {
+    std::vector<eng::AudioSource*> out;
+    Object* holder = node(parent, "Sounds");
+    const auto& list = data("sounds.json").value("SoundsArray", nlohmann::json::array());
+    for (int i = 0; i < 3; ++i) {
+        auto* src = node(holder, "Click " + std::to_string(i + 1))->add<eng::AudioSource>();
+        src->clip = i < int(list.size()) ? list[std::size_t(i)].get<std::string>() : "click/" + std::to_string(i + 1);
+        out.push_back(src);
+    }
+    return out;
+}
+
+eng::Text* coinsPanel(Object* parent, Vec2 pos) {
+    auto* panel = image(parent, "CoinsPanel", "ui/CoinsPanel", pos, {340, 110});
+    panel->raycastTarget = false;
+    return text(&panel->obj(), "CoinsAre", "00", {40, 0}, {220, 80}, 52, colors::ink, "fonts/display");
+}
+
+Object* popup(Object* parent, std::string name, std::string title, Vec2 panelSize) {
+    auto* blocker = image(parent, std::move(name), "", {0, 0}, {1920, 1080}, Color{40, 10, 60, 150});
+    auto* panel = image(&blocker->obj(), "Panel", "ui/Panel", {0, 0}, panelSize);
+    text(&panel->obj(), "Title", std::move(title), {0, panelSize.y / 2 - 110}, {panelSize.x - 120, 90}, 64,
+         colors::purple, "fonts/display");
+    blocker->obj().setActive(false);
+    return &blocker->obj();
+}
+
+eng::Button* captionButton(Object* parent, std::string sprite, std::string caption, Vec2 pos, Vec2 size,
+                           eng::Behaviour* target, std::string op, eng::OpArg arg, std::string name) {
+    auto* b = button(parent, std::move(sprite), pos, size, target, std::move(op), std::move(arg), std::move(name));
+    auto* t = text(&b->obj(), "Caption", std::move(caption), {0, 6}, {size.x - 40, size.y - 30}, size.y * 0.36f,
+                   colors::white, "fonts/display");
+    t->outline = Color{90, 20, 90, 160};
+    return b;
+}
+
+}  // namespace ui

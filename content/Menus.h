@@ -1,0 +1,20 @@
+#pragma once
+// Pieces the menu and selection scenes share.
+#include <vector>
+
+#include "content/Ui.h"
+#include "engine/media/AudioSource.h"
+
+namespace ui {
+
+// Three click sounds under `parent`.
+std::vector<eng::AudioSource*> clickSounds(Object* parent);
+// The coin panel; returns its text.
+eng::Text* coinsPanel(Object* parent, Vec2 pos);
+// A modal pop-up: a dimmed full-screen blocker with a panel in the middle; hidden at start.
+Object* popup(Object* parent, std::string name, std::string title, Vec2 panelSize = {900, 640});
+// A coloured button with a caption.
+eng::Button* captionButton(Object* parent, std::string sprite, std::string caption, Vec2 pos, Vec2 size,
+                           eng::Behaviour* target, std::string op, eng::OpArg arg = {}, std::string name = {});
+
+}  // namespace ui

@@ -1,0 +1,115 @@
+// The three event selections: "SelectionFreeMode", "SelectionMultiEvents" and "SelectionScene".
+#include "content/BuildOrder.h"
+#include "content/Data.h"
+#include "content/Menus.h"
+#include "engine/ui/ScrollView.h"
+#include "game/scenes/SelectionScene.h"
+#include "game/scenes/SmallSceneBehaviours.h"
+
+namespace {
+
+using ui::Vec2;
+
+enum class Kind { Free, Multi, Challenge };
+
+struct EventEntry {
+    int number;
+    std::string scene, title, picture;
+};
+
+std::vector<EventEntry> entries(Kind kind) {
+    if (kind == Kind::Challenge) return {{1, "DressUpChallengeMode", "Style Challenge", "events/1"}};
+    std::vector<EventEntry> out;
+    for (auto& e : ui::data("events.json").value("events", nlohmann::json::array()))
+        out.push_back({e.value("number", 0), e.value(kind == Kind::Multi ? "multi" : "scene", std::string()),
+                       e.value("title", std::string()), e.value("button", std::string())});
+    return out;
+}
+
+// One event card: picture and title; a press picks the event, then opens its scene.
+eng::Button* eventButton(eng::Object* strip, const EventEntry& e, float x, SelectionScene* sel) {
+    auto* b = ui::button(strip, e.picture, {x, 0}, {480, 340}, sel, "EventSelection", e.number);
+    b->addListener(sel, "EventName", e.scene);
+    auto* label = ui::image(&b->obj(), "Label", "ui/Ribbon", {0, -150}, {440, 100});
+    label->raycastTarget = false;
+    ui::text(&label->obj(), "Title", e.title, {0, 8}, {380, 70}, 40, ui::colors::white, "fonts/display");
+    return b;
+}
+
+void buildSelection(eng::Scene& scene, Kind kind, const char* title, const char* background) {
+    ui::mainCamera(scene)->add<CAmRes>();
+    eng::Object* root = ui::canvas(scene, "Canvas");
+    ui::image(root, "Background", background, {0, 0}, {1920, 1080});
+    auto* sel = root->add<SelectionScene>();
+    sel->SoundsArray = ui::clickSounds(root);
+    ui::text(root, "Title", title, {0, 440}, {1200, 130}, 88, ui::colors::white, "fonts/display")->outline =
+        ui::colors::ink;
+    sel->CoinsAre = ui::coinsPanel(root, {740, 450});
+    ui::button(root, "ui/Home", {-860, 440}, {130, 130}, sel, "Home");
+    if (kind != Kind::Multi)
+        ui::captionButton(root, "ui/ButtonPurpleSmall", "Versus", {-620, 440}, {260, 100}, sel, "MultiSelection");
+
+    // The list slides up into the viewport; only then can it be scrolled.
+    auto* viewport = ui::image(root, "EventList", "", {0, -60}, {1700, 780}, ui::colors::clear);
+    auto* scroll = viewport->obj().add<eng::ScrollView>();
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    scroll->setEnabled(false);
+    eng::Object* content = ui::node(&viewport->obj(), "Content", {3.5f, -4000}, {1700, 4180});
+    scroll->content = content;
+    sel->Content = content;
+
+    // Two strips of cards, three pages 550 apart, paged in opposite directions.
+    auto list = entries(kind);
+    std::size_t half = (list.size() + 1) / 2;
+    eng::Object* strips[2] = {ui::node(content, "Content1", {0, 1890}, {2200, 360}),
+                              ui::node(content, "Content2", {-1100, 1490}, {2200, 360})};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        bool first = i < half;
+        std::size_t slot = first ? i : i - half;
+        // The second strip fills from its right end, so both read left to right when it moves back.
+        float x = first ? -550.0f + 550.0f * float(slot) : 550.0f * float(slot) - 0.0f;
+        auto* b = eventButton(strips[first ? 0 : 1], list[i], x, sel);
+        (kind == Kind::Free ? sel->FreeModeEvents_ButtonArray : sel->ChallengeModeEvents_ButtonArray).push_back(b);
+    }
+    ui::button(root, "ui/Back", {-880, -60}, {120, 120}, sel, "LeftClick");
+    ui::button(root, "ui/Next", {880, -60}, {120, 120}, sel, "RightClick");
+
+    eng::Object* rate = ui::popup(root, "RatePopup", "Enjoying Fashion Stage?");
+    ui::text(rate->child(0), "Body", "Tell us with a rating - it helps a lot!", {0, 40}, {760, 160}, 44,
+             ui::colors::ink);
+    ui::captionButton(rate->child(0), "ui/ButtonGreenSmall", "Rate", {-170, -210}, {280, 110}, sel, "YesRateApp");
+    ui::captionButton(rate->child(0), "ui/ButtonGreySmall", "Later", {170, -210}, {280, 110}, sel, "CrossRate");
+    sel->PopUps = {nullptr, nullptr, rate};
+
+    if (kind == Kind::Free) {
+        eng::Object* congo = ui::popup(root, "congoUnlockPanel", "Congratulations!");
+        ui::text(congo->child(0), "Body", "You passed the High School Dress event. A whole stage of new looks awaits!",
+                 {0, 40}, {760, 220}, 44, ui::colors::ink);
+        auto* close = congo->add<PanelToggle>();
+        close->Panel = congo;
+        close->SoundsArray = sel->SoundsArray;
+        ui::captionButton(congo->child(0), "ui/ButtonPinkSmall", "Yay!", {0, -210}, {280, 110}, close, "Close",
+                          {}, "CloseCongrats");
+        sel->congoUnlockPanel = congo;
+    }
+}
+
+std::vector<std::string> selectionPictures() {
+    std::vector<std::string> p{"ui/Ribbon", "ui/CoinsPanel", "ui/Home", "ui/Back", "ui/Next"};
+    for (auto& e : ui::data("events.json").value("events", nlohmann::json::array()))
+        p.push_back(e.value("button", std::string()));
+    return p;
+}
+
+const eng::SceneRegistrar freeMode{"SelectionFreeMode", build::kSelectionFreeMode,
+                                   [](eng::Scene& s) { buildSelection(s, Kind::Free, "Free Mode", "bag/bg7"); },
+                                   selectionPictures};
+const eng::SceneRegistrar multi{"SelectionMultiEvents", build::kSelectionMultiEvents,
+                                [](eng::Scene& s) { buildSelection(s, Kind::Multi, "Multiplayer Events", "bag/bg5"); },
+                                selectionPictures};
+const eng::SceneRegistrar challenge{"SelectionScene", build::kSelectionScene,
+                                    [](eng::Scene& s) { buildSelection(s, Kind::Challenge, "Challenge", "bag/bg6"); },
+                                    selectionPictures};
+
+}  // namespace
