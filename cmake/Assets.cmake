@@ -25,8 +25,7 @@ endif()
 cmake_host_system_information(RESULT _fs_cores QUERY NUMBER_OF_LOGICAL_CORES)
 
 file(GLOB_RECURSE FS_ASSET_SOURCES CONFIGURE_DEPENDS
-     "${FS_REPO_ROOT}/assets/*.json"
-     "${FS_REPO_ROOT}/assets/*.svg"
+     "${FS_REPO_ROOT}/assets/*"
      "${FS_REPO_ROOT}/tools/*.py")
 
 add_custom_command(

@@ -105,21 +105,22 @@ def make_thumb(img):
 
 
 def data_picture_refs(root):
-    """Every picture named by a data file: strings containing '/' (sounds.json names sounds)."""
+    """Every picture named by the picture-naming data files: their strings containing '/'."""
     refs = {}
     ddir = os.path.join(root, 'assets', 'data')
-    for dirpath, _, files in os.walk(ddir):
-        for f in sorted(files):
-            if not f.endswith('.json'):
-                continue
-            p = os.path.join(dirpath, f)
+    names = [os.path.join('wardrobes', f) for f in sorted(os.listdir(os.path.join(ddir, 'wardrobes')))]
+    names += [f for f in PICTURE_DATA if f != 'wardrobes']
+    for rel in names:
+        if True:
+            f = os.path.basename(rel)
+            p = os.path.join(ddir, rel)
             try:
                 with open(p) as fh:
                     doc = json.load(fh)
+            except OSError:
+                raise BuildError('%s: missing data file' % p)
             except ValueError as e:
                 raise BuildError('%s: broken JSON: %s' % (p, e))
-            if f == 'sounds.json':
-                continue
             stack = [doc]
             while stack:
                 v = stack.pop()
@@ -150,6 +151,9 @@ def copy_tree_if_changed(src, dst, manifest, key):
             n += 1
     return n
 
+
+# data files whose '/'-strings are picture names (other data files may hold paths or links)
+PICTURE_DATA = ['wardrobes', 'events.json', 'opponents.json', 'players.json', 'profile.json', 'emoji.json', 'tags.json']
 
 FONTS = {
     'display.ttf': ['/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf'],

@@ -54,8 +54,13 @@ size_t length(const json& wardrobe, const std::string& array) {
 
 TEST(Assets, EveryPictureNamedByDataExists) {
     size_t checked = 0;
-    for (const auto& e : fs::recursive_directory_iterator(kOut / "data")) {
-        if (!e.is_regular_file() || e.path().extension() != ".json" || e.path().filename() == "sounds.json") continue;
+    // The data files that name pictures; other data files may hold paths or links.
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(kOut / "data" / "wardrobes")) files.push_back(e.path());
+    for (const auto* f : {"events.json", "opponents.json", "players.json", "profile.json", "emoji.json", "tags.json"})
+        files.push_back(kOut / "data" / f);
+    for (const auto& path : files) {
+        const fs::directory_entry e(path);
         std::vector<std::string> names;
         collectNames(load(e.path()), names);
         for (const auto& n : names) {
