@@ -235,6 +235,13 @@ void Audio::stopAll() {
             if (ch != kMusicChannel) Mix_HaltChannel(ch);
 }
 
+int Audio::voicesPlaying() {
+    int n = 0;
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (ch != kMusicChannel && isPlaying(makeId(ch, st().voices[std::size_t(ch)].gen))) ++n;
+    return n;
+}
+
 void Audio::playMusic(const std::string& path, float volume) {
     auto& s = st();
     if (path == s.music && isPlaying(s.musicVoice)) {

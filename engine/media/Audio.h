@@ -28,7 +28,8 @@ public:
     static void setVolume(VoiceId v, float volume);
     // The volume the mixer applies to a voice (own volume × master); 0 when it is not playing.
     static float effectiveVolume(VoiceId v);
-    static void stopAll();
+    static void stopAll();  // every voice but the music
+    static int voicesPlaying();  // music excluded
 
     // One music loop at a time; asking for the track already playing keeps it going.
     static void playMusic(const std::string& path, float volume = 1);

@@ -5,10 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#if __has_include("engine/media/Resources.h")
 #include "engine/media/Resources.h"
-#define FS_HAVE_RESOURCES 1
-#endif
 
 namespace eng {
 namespace {
@@ -147,13 +144,17 @@ void ParticleSystem::resolveSprites() {
     run_.names = sprites;
     run_.textures.assign(sprites.size(), 0);
     run_.aspects.assign(sprites.size(), 1.0f);
-#ifdef FS_HAVE_RESOURCES
+    run_.trims.assign(sprites.size(), Rect{0, 0, 1, 1});
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         run_.textures[i] = Resources::picture(sprites[i]);
-        auto sz = Resources::pictureSize(sprites[i]);
-        if (sz.x > 0 && sz.y > 0) run_.aspects[i] = float(sz.y) / float(sz.x);
+        Vec2 canvas = Resources::pictureSize(sprites[i]);
+        if (canvas.x <= 0 || canvas.y <= 0) continue;
+        run_.aspects[i] = canvas.y / canvas.x;
+        // A trimmed picture covers only part of its canvas (y measured down from the top).
+        if (const SpriteTrim* t = Resources::trim(sprites[i]); t && t->canvas.x > 0 && t->canvas.y > 0)
+            run_.trims[i] = {t->rect.x / t->canvas.x, 1 - (t->rect.y + t->rect.h) / t->canvas.y, t->rect.w / t->canvas.x,
+                             t->rect.h / t->canvas.y};
     }
-#endif
 }
 
 void ParticleSystem::draw(Painter& painter, const Affine& world) {
@@ -173,11 +174,13 @@ void ParticleSystem::draw(Painter& painter, const Affine& world) {
         bool sprite = p.sprite >= 0 && std::size_t(p.sprite) < run_.textures.size();
         float h = w * (sprite ? run_.aspects[std::size_t(p.sprite)] : 1.0f);
         Affine m = base * Affine::trs({p.pos.x, p.pos.y, 0}, p.rotation, {1, 1, 1});
-        Rect dst{-w / 2, -h / 2, w, h};
-        if (p.sprite < 0)
-            painter.fillRect(dst, m, tint);
-        else if (sprite && run_.textures[std::size_t(p.sprite)] != 0)
-            painter.drawTexture(run_.textures[std::size_t(p.sprite)], nullptr, dst, m, tint);
+        if (p.sprite < 0) {
+            painter.fillRect({-w / 2, -h / 2, w, h}, m, tint);
+        } else if (sprite && run_.textures[std::size_t(p.sprite)] != 0) {
+            const Rect& f = run_.trims[std::size_t(p.sprite)];
+            painter.drawTexture(run_.textures[std::size_t(p.sprite)], nullptr,
+                                {-w / 2 + f.x * w, -h / 2 + f.y * h, f.w * w, f.h * h}, m, tint);
+        }
     }
 }
 

@@ -90,7 +90,8 @@ private:
         // Sprite textures, looked up again whenever `sprites` changes.
         std::vector<std::string> names;
         std::vector<std::uint32_t> textures;
-        std::vector<float> aspects;  // height / width
+        std::vector<float> aspects;  // height / width of the picture's canvas
+        std::vector<Rect> trims;     // the part of the canvas the texture covers, in fractions
         Run() = default;
         Run(const Run&) {}
         Run& operator=(const Run&) { return *this; }
