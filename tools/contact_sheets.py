@@ -68,7 +68,9 @@ def grid_sheet(assets, title, items, out, cell=180, cols=8, label_h=34, bg=(250,
     f = font(12)
     for i, name in enumerate(items):
         x, y = (i % cols) * cell, 70 + (i // cols) * (cell + label_h)
-        d.rounded_rectangle((x + 6, y + 6, x + cell - 6, y + cell - 6), 14, fill=(255, 255, 255), outline=(230, 200, 230))
+        # tab icons are white glyphs the game tints: show them on the chosen-tab purple
+        tile = (203, 25, 255) if name.startswith('tabs/') else (255, 255, 255)
+        d.rounded_rectangle((x + 6, y + 6, x + cell - 6, y + cell - 6), 14, fill=tile, outline=(230, 200, 230))
         src = name
         if os.path.exists(assets.path('thumbs/' + name)):
             src = 'thumbs/' + name
