@@ -26,13 +26,11 @@ std::vector<EventEntry> entries(Kind kind) {
     return out;
 }
 
-// One event card: picture and title; a press picks the event, then opens its scene.
+// One event card (its picture carries the title); a press picks the event, then opens its scene.
 eng::Button* eventButton(eng::Object* strip, const EventEntry& e, float x, SelectionScene* sel) {
     auto* b = ui::button(strip, e.picture, {x, 0}, {480, 340}, sel, "EventSelection", e.number);
     b->addListener(sel, "EventName", e.scene);
-    auto* label = ui::image(&b->obj(), "Label", "ui/Ribbon", {0, -150}, {440, 100});
-    label->raycastTarget = false;
-    ui::text(&label->obj(), "Title", e.title, {0, 8}, {380, 70}, 40, ui::colors::white, "fonts/display");
+    b->obj().get<eng::Image>()->preserveAspect = true;
     return b;
 }
 
