@@ -7,10 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-// FIXME: drop this guard once the image graphic is implemented (its type info lives there).
-#if __has_include("engine/ui/Image.cpp")
-#define FS_HAVE_IMAGE 1
-#endif
 
 namespace eng {
 namespace {
@@ -42,9 +38,7 @@ void apply(Object& o, AnimProperty p, float v) {
             if (auto* g = o.get<Graphic>()) g->color.a = std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
             break;
         case AnimProperty::FillAmount:
-#ifdef FS_HAVE_IMAGE
             if (auto* img = o.get<Image>()) img->fillAmount = std::clamp(v, 0.0f, 1.0f);
-#endif
             break;
         case AnimProperty::Active: {
             bool on = v >= 0.5f;

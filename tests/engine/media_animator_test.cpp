@@ -186,10 +186,11 @@ TEST_F(AnimatorTest, ACopiedObjectKeepsTheStatesAndAnimatesItsOwnChildren) {
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->hasState("Blink"));
     EXPECT_EQ(copied->currentState(), "Blink");
-    copied->play("Blink");
-    copied->advance(0.5f);
+    copied->advance(0.25f);  // carries on from where the original was
     EXPECT_FLOAT_EQ(copy->findChild("Eyes")->localScale.y, 0);
     EXPECT_FLOAT_EQ(eyes->localScale.y, 0.5f) << "the original is left alone";
+    copied->play("Blink");
+    EXPECT_FLOAT_EQ(copy->findChild("Eyes")->localScale.y, 1);
 }
 
 }  // namespace
