@@ -137,11 +137,16 @@ void Animator::bind() {
 }
 
 void Animator::sample(float time) {
-    if (!clip_) return;
+    if (!clip_ || !gameObject()) return;
     if (boundTo_ != gameObject()) bind();  // a copy still points at the original's objects
     for (std::size_t i = 0; i < bindings_.size() && i < clip_->tracks.size(); ++i) {
         auto& b = bindings_[i];
-        if (!b.target || !b.life->alive) continue;
+        if (!b.target) {  // built after play() was called, perhaps
+            b.target = boundTo_->findChild(clip_->tracks[i].path);
+            if (!b.target) continue;
+            b.life = b.target->life();
+        }
+        if (!b.life->alive) continue;
         apply(*b.target, clip_->tracks[i].property, evaluate(clip_->tracks[i], time));
     }
 }

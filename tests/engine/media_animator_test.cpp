@@ -118,7 +118,7 @@ TEST_F(AnimatorTest, TracksDriveChildrenByPathWithEasedKeysFromTheFirstFrame) {
         .track("Face/Eyes", AnimProperty::Alpha, {{0, 0}, {2, 1}})
         .track("Face", AnimProperty::Rotation, {{1, 90}, {0, 0}})  // keys sorted on add
         .track("Badge", AnimProperty::Active, {{0, 0}, {1.5f, 1}})
-        .track("Missing/Child", AnimProperty::PositionY, {{0, 5}});
+        .track("Missing/Child", AnimProperty::PositionY, {{0, 5}});  // not there yet
     anim->addState("Show", c);
     anim->play("Show");
     EXPECT_FLOAT_EQ(eyes->localScale.x, 0.5f) << "applied on play, before any frame";
@@ -133,6 +133,9 @@ TEST_F(AnimatorTest, TracksDriveChildrenByPathWithEasedKeysFromTheFirstFrame) {
     EXPECT_FALSE(badge->activeSelf());
     anim->advance(1.0f);  // 1.5 s: the step flips on, no blending
     EXPECT_TRUE(badge->activeSelf());
+    Object* late = host->addChild("Missing")->addChild("Child");  // built after play()
+    anim->advance(0.25f);
+    EXPECT_FLOAT_EQ(late->localPosition.y, 5);
     anim->advance(5.0f);
     EXPECT_FLOAT_EQ(eyes->localScale.x, 1.5f);
     EXPECT_EQ(swatch->color.a, 255);
