@@ -31,6 +31,9 @@ public:
     // Seconds from a monotonic clock.
     virtual double now() const = 0;
     virtual bool headless() const = 0;
+    // Puts the render and input hooks and the picture hooks into the current engine. Creating a
+    // backend does this; call it again after an Engine::reset() made while the backend lives.
+    virtual void install() {}
 };
 
 }  // namespace eng

@@ -30,8 +30,16 @@ public:
 
     void remapRefs(const RefMap& m) override;
 
+    // Held down by a pointer right now (the renderer draws the owner at `pressedScale`).
+    bool pressed() const { return pressed_; }
+    void setPressed(bool on) { pressed_ = on; }
+
+    Button() = default;
+    Button(const Button& o) : Cloneable(o), interactable(o.interactable), listeners(o.listeners), pressedScale(o.pressedScale) {}
+
 private:
     std::vector<std::function<void()>> runtime_;
+    bool pressed_ = false;
 };
 
 }  // namespace eng

@@ -7,6 +7,13 @@ namespace eng {
 
 using TextureId = std::uint32_t;  // 0: no texture
 
+// A corner of a textured triangle: a local position and texture coordinates (0..1, v down the
+// picture as it is stored).
+struct PaintVertex {
+    Vec2 pos;
+    Vec2 uv;
+};
+
 // What graphics draw through. Coordinates are design space (1920×1080, origin at the centre,
 // y up); `m` maps the graphic's local space into design space. The backend maps design space
 // onto the window (scaled and letterboxed) or the off-screen surface.
@@ -20,6 +27,15 @@ public:
     // Clipping to a design-space rectangle (scroll views); nested clips intersect.
     virtual void pushClip(const Rect& designRect) = 0;
     virtual void popClip() = 0;
+
+    // Textured triangles (`count` vertices, three per triangle), for shapes a rectangle cannot
+    // give: radial fills, particles. `tex` 0 draws them flat in `tint`.
+    virtual void drawTriangles(TextureId tex, const PaintVertex* v, int count, const Affine& m, Color tint) {
+        (void)tex, (void)v, (void)count, (void)m, (void)tint;
+    }
+    // Frame brackets from the renderer: clear to `background`, then the frame's draws.
+    virtual void beginFrame(Color background) { (void)background; }
+    virtual void endFrame() {}
 };
 
 }  // namespace eng

@@ -1,0 +1,175 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/media/Resources.h"
+
+#if __has_include("engine/media/Audio.h")
+#include "engine/media/Audio.h"
+#define FS_HAVE_AUDIO 1
+#endif
+
+namespace eng {
+
+std::unique_ptr<Backend> Backend::create(const BackendOptions& options, std::string* error) {
+    return SdlBackend::start(options, error);
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::start(const BackendOptions& options, std::string* error) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend);
+    b->options_ = options;
+    std::string why;
+    if (!b->init(&why)) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    b->install();
+    return b;
+}
+
+bool SdlBackend::init(std::string* error) {
+    const bool hl = options_.headless;
+    if (!options_.assetsDir.empty()) Assets::setDir(options_.assetsDir);
+    if (hl) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches arrive as fingers; their mouse copies would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (const char* drv = SDL_getenv("SDL_RENDER_DRIVER"); !hl && drv && SDL_strcasecmp(drv, "software") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // keeps the GL stack from loading
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = std::string("video: ") + SDL_GetError();
+        return false;
+    }
+    videoInit_ = true;
+    IMG_Init(IMG_INIT_PNG);
+
+    if (hl) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            *error = std::string("off-screen renderer: ") + SDL_GetError();
+            return false;
+        }
+    } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow("Fashion Stage", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                                   options_.windowHeight, flags);
+        if (!window_) {
+            *error = std::string("window: ") + SDL_GetError();
+            return false;
+        }
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) {
+            *error = std::string("renderer: ") + SDL_GetError();
+            return false;
+        }
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1920, 1080);
+        if (!target_) {
+            *error = std::string("frame texture: ") + SDL_GetError();
+            return false;
+        }
+#ifdef FS_HAVE_AUDIO
+        std::string audioError;
+        audioOpen_ = Audio::openDevice(&audioError);
+        if (!audioOpen_) Log::line("no audio device: " + audioError);
+#endif
+    }
+    painter_ = std::make_unique<SdlPainter>(renderer_, target_);
+    ui_ = UiLayer::make(*painter_);
+    Resources::setRenderer(renderer_);
+    // A frame before the first draw is black, not whatever the memory held.
+    painter_->beginFrame({0, 0, 0, 255});
+    painter_->endFrame();
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    ui_.reset();  // the engine's hooks go quiet
+    if (Resources::renderer() == renderer_) Resources::setRenderer(nullptr);
+#ifdef FS_HAVE_AUDIO
+    if (audioOpen_) Audio::closeDevice();
+#endif
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::install() {
+    ui_->install();
+    SceneManager::preloadPicture = [](const std::string& path) { Resources::preload(path); };
+    SceneManager::releaseUnused = [] { releaseUnreferencedPictures(); };
+}
+
+Letterbox SdlBackend::letterbox() const {
+    if (!window_) return Letterbox::fit(1920, 1080);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Letterbox::fit(w, h);
+}
+
+bool SdlBackend::pumpEvents() {
+    SDL_Event e;
+    Letterbox box = letterbox();
+    int w = 1920, h = 1080;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    Input& in = Engine::get().input;
+    while (SDL_PollEvent(&e)) {
+        if (window_) {
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                SDL_GetWindowSize(window_, &w, &h);
+                box = Letterbox::fit(w, h);
+            }
+            if (!events_.handle(e, box, w, h, in)) quit_ = true;
+        } else if (e.type == SDL_QUIT) {
+            quit_ = true;  // a signal in a headless run
+        }
+    }
+    return !quit_;
+}
+
+void SdlBackend::present() {
+    if (!window_) {
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Letterbox box = Letterbox::fit(w, h);
+    SDL_FRect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::screenshot(const std::string& pngPath) {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 24, SDL_PIXELFORMAT_RGB24);
+    if (!shot) {
+        Log::line(std::string("screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    if (target_) SDL_SetRenderTarget(renderer_, target_);
+    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch);
+    if (target_) SDL_SetRenderTarget(renderer_, nullptr);
+    bool ok = rc == 0 && IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (!ok) Log::line("screenshot " + pngPath + " failed: " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+double SdlBackend::now() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+}  // namespace eng

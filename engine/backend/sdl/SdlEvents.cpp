@@ -1,0 +1,83 @@
+#include "engine/backend/sdl/SdlEvents.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+Key keyOf(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    default: return Key::Other;
+    }
+}
+}  // namespace
+
+int SdlEvents::fingerSlot(SDL_FingerID f) const {
+    for (auto& [id, slot] : fingers_)
+        if (id == f) return slot;
+    return -1;
+}
+
+bool SdlEvents::handle(const SDL_Event& e, const Letterbox& box, int windowW, int windowH, Input& in) {
+    using T = PointerEvent::Type;
+    switch (e.type) {
+    case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseDown_ = true;
+        in.pushPointer({T::Press, 0, box.toDesign(float(e.button.x), float(e.button.y))});
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        in.pushPointer({T::Drag, 0, box.toDesign(float(e.motion.x), float(e.motion.y))});
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        mouseDown_ = false;
+        in.pushPointer({T::Release, 0, box.toDesign(float(e.button.x), float(e.button.y))});
+        break;
+    case SDL_FINGERDOWN: {
+        if (fingerSlot(e.tfinger.fingerId) >= 0) break;
+        if (!in.multiTouch && !fingers_.empty()) break;
+        int slot = 1;
+        while (std::any_of(fingers_.begin(), fingers_.end(), [&](auto& f) { return f.second == slot; })) ++slot;
+        fingers_.push_back({e.tfinger.fingerId, slot});
+        in.pushPointer({T::Press, slot, box.toDesign(e.tfinger.x * float(windowW), e.tfinger.y * float(windowH))});
+        break;
+    }
+    case SDL_FINGERMOTION: {
+        int slot = fingerSlot(e.tfinger.fingerId);
+        if (slot < 0) break;
+        in.pushPointer({T::Drag, slot, box.toDesign(e.tfinger.x * float(windowW), e.tfinger.y * float(windowH))});
+        break;
+    }
+    case SDL_FINGERUP: {
+        int slot = fingerSlot(e.tfinger.fingerId);
+        if (slot < 0) break;
+        fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [&](auto& f) { return f.first == e.tfinger.fingerId; }),
+                       fingers_.end());
+        in.pushPointer({T::Release, slot, box.toDesign(e.tfinger.x * float(windowW), e.tfinger.y * float(windowH))});
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (!e.key.repeat) in.pushKey(keyOf(e.key.keysym.sym));
+        break;
+    default: break;
+    }
+    return true;
+}
+
+}  // namespace eng

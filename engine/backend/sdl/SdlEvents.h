@@ -1,0 +1,25 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/backend/Letterbox.h"
+#include "engine/core/Input.h"
+
+namespace eng {
+
+// Turns SDL events into the engine's input: the left mouse button is pointer 0, touch
+// fingers are pointers 1, 2, … (only one at a time without multi-touch), positions go through
+// the letterbox into design space; Escape and the Android back key are Key::Back.
+class SdlEvents {
+public:
+    // False when the event asks to close the game.
+    bool handle(const SDL_Event& e, const Letterbox& box, int windowW, int windowH, Input& in);
+
+private:
+    int fingerSlot(SDL_FingerID f) const;
+    bool mouseDown_ = false;
+    std::vector<std::pair<SDL_FingerID, int>> fingers_;  // SDL finger → pointer id
+};
+
+}  // namespace eng

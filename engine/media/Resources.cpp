@@ -1,0 +1,485 @@
+#include "engine/media/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFallbackBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+struct TextKey {
+    std::string font;
+    std::string text;
+    int px = 0, wrap = 0, align = 0, outlinePx = 0;
+    std::uint32_t color = 0, outline = 0;
+    bool operator==(const TextKey&) const = default;
+};
+
+struct TextKeyHash {
+    std::size_t operator()(const TextKey& k) const {
+        std::size_t h = std::hash<std::string>()(k.text);
+        auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        mix(std::hash<std::string>()(k.font));
+        mix(std::size_t(k.px) | std::size_t(k.wrap) << 16 | std::size_t(k.align) << 40 | std::size_t(k.outlinePx) << 48);
+        mix(std::size_t(k.color) << 32 | k.outline);
+        return h;
+    }
+};
+
+struct Entry {
+    enum class Kind { Free, Picture, Text } kind = Kind::Free;
+    std::string path;  // pictures only
+    const SpriteTrim* trim = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+};
+
+struct TextItem {
+    TextureId id = 0;
+    std::list<TextKey>::iterator lru;
+};
+
+struct State {
+    SDL_Renderer* renderer = nullptr;
+    std::vector<Entry> entries;  // id - 1
+    std::vector<TextureId> freeIds;
+    std::unordered_map<std::string, TextureId> pictures;  // 0: missing (logged)
+    std::unordered_map<std::string, bool> exists;
+    bool trimsLoaded = false;
+    std::unordered_map<std::string, SpriteTrim> trims;
+
+    std::list<TextKey> lru;  // most recent first
+    std::unordered_map<TextKey, TextItem, TextKeyHash> texts;
+    TextKey probe;
+    std::size_t textLimit = 512, textBytesLimit = std::size_t(64) << 20, textBytes = 0;
+
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
+    std::unordered_map<std::string, std::string> fontFiles;  // resource path → file opened
+
+    Resources::Stats stats;
+};
+
+// Never destroyed: textures must not outlive their renderer, and at exit it is gone.
+State& st() {
+    static State* s = new State;
+    return *s;
+}
+
+// Decoded on workers, taken by the main thread at first use.
+std::mutex& preMutex() {
+    static std::mutex m;
+    return m;
+}
+std::unordered_map<std::string, SDL_Surface*>& preloaded() {
+    static auto* m = new std::unordered_map<std::string, SDL_Surface*>;
+    return *m;
+}
+std::unordered_map<std::string, bool>& resident() {  // decoded already: a preload is not needed
+    static auto* m = new std::unordered_map<std::string, bool>;
+    return *m;
+}
+std::atomic<std::uint64_t> preloadLoads{0};
+
+// Resource names come from data files: keep them inside the assets folder.
+bool safeName(std::string_view p) {
+    if (p.empty() || p.front() == '/' || p.front() == '\\') return false;
+    std::size_t start = 0;
+    while (start <= p.size()) {
+        std::size_t end = p.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = p.size();
+        if (p.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return p.find('\0') == std::string_view::npos;
+}
+
+SDL_Surface* decodePicture(const std::string& path) {
+    if (!safeName(path)) return nullptr;
+    auto file = Assets::file("pictures", path, ".png");
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return nullptr;
+    if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    return s;
+}
+
+SDL_Surface* takePreloaded(const std::string& path) {
+    std::lock_guard lock(preMutex());
+    auto& pre = preloaded();
+    auto it = pre.find(path);
+    if (it == pre.end()) return nullptr;
+    SDL_Surface* s = it->second;
+    pre.erase(it);
+    return s;
+}
+
+std::size_t bytesOf(int w, int h) { return std::size_t(w) * std::size_t(h) * 4; }
+
+Entry* entry(TextureId id) {
+    auto& s = st();
+    if (id == 0 || id > s.entries.size()) return nullptr;
+    Entry& e = s.entries[id - 1];
+    return e.kind == Entry::Kind::Free ? nullptr : &e;
+}
+
+TextureId allocEntry() {
+    auto& s = st();
+    if (!s.freeIds.empty()) {
+        TextureId id = s.freeIds.back();
+        s.freeIds.pop_back();
+        return id;
+    }
+    s.entries.emplace_back();
+    return TextureId(s.entries.size());
+}
+
+void dropTexture(Entry& e) {
+    auto& s = st();
+    if (e.texture) {
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        s.stats.textureBytes -= bytesOf(e.w, e.h);
+        if (e.kind == Entry::Kind::Picture) --s.stats.pictureTextures;
+    }
+}
+
+void dropSurface(Entry& e) {
+    if (e.surface) {
+        SDL_FreeSurface(e.surface);
+        e.surface = nullptr;
+        st().stats.surfaceBytes -= bytesOf(e.w, e.h);
+    }
+}
+
+void freeEntry(TextureId id) {
+    Entry* e = entry(id);
+    if (!e) return;
+    dropTexture(*e);
+    dropSurface(*e);
+    *e = Entry{};
+    st().freeIds.push_back(id);
+}
+
+void loadTrims() {
+    auto& s = st();
+    if (s.trimsLoaded) return;
+    s.trimsLoaded = true;
+    auto file = Assets::dir() / "pictures" / "sprites.json";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return;
+    try {
+        auto j = nlohmann::json::parse(in);
+        for (auto& [name, v] : j.items()) {
+            const auto& c = v.at("canvas");
+            const auto& r = v.at("rect");
+            s.trims[name] = {{c.at(0).get<float>(), c.at(1).get<float>()},
+                             {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()}};
+        }
+    } catch (const std::exception& e) {
+        Log::line(std::string("cannot read pictures/sprites.json: ") + e.what());
+    }
+}
+
+const SpriteTrim* findTrim(const std::string& path) {
+    loadTrims();
+    auto& t = st().trims;
+    auto it = t.find(path);
+    return it == t.end() ? nullptr : &it->second;
+}
+
+void ensureTtf() {
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+TTF_Font* font(std::string_view name, int px, int outlinePx) {
+    auto& s = st();
+    auto key = std::make_tuple(std::string(name), px, outlinePx);
+    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+    ensureTtf();
+    auto fileIt = s.fontFiles.find(std::get<0>(key));
+    if (fileIt == s.fontFiles.end()) {
+        std::string file;
+        std::error_code ec;
+        if (safeName(name)) {
+            auto p = Assets::dir() / (std::string(name) + ".ttf");
+            if (std::filesystem::exists(p, ec)) file = p.string();
+        }
+        if (file.empty()) {
+            bool display = name.find("display") != std::string_view::npos;
+            file = display ? kFallbackBoldFont : kFallbackFont;
+            if (!std::filesystem::exists(file, ec)) file = kFallbackFont;
+            Log::line("missing font " + std::string(name));
+        }
+        fileIt = s.fontFiles.emplace(std::get<0>(key), file).first;
+    }
+    TTF_Font* f = TTF_OpenFont(fileIt->second.c_str(), px);
+    if (f && outlinePx > 0) TTF_SetFontOutline(f, outlinePx);
+    s.fonts[key] = f;  // nullptr remembered too: no retry every frame
+    return f;
+}
+
+void closeFonts() {
+    auto& s = st();
+    for (auto& [k, f] : s.fonts)
+        if (f) TTF_CloseFont(f);
+    s.fonts.clear();
+    s.fontFiles.clear();
+}
+
+std::uint32_t packColor(Color c) { return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a; }
+
+SDL_Surface* toArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+SDL_Surface* renderText(const std::string& str, const Resources::TextStyle& style) {
+    TTF_Font* f = font(style.font, style.px, 0);
+    if (!f) return nullptr;
+    int align = style.align == 0 ? TTF_WRAPPED_ALIGN_LEFT : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
+    TTF_SetFontWrappedAlign(f, align);
+    SDL_Color fg{style.color.r, style.color.g, style.color.b, 255};
+    SDL_Surface* body = toArgb(TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), fg, Uint32(std::max(0, style.wrapWidth))));
+    if (!body || style.outline.a == 0 || style.outlinePx <= 0) return body;
+    TTF_Font* fo = font(style.font, style.px, style.outlinePx);
+    if (!fo) return body;
+    TTF_SetFontWrappedAlign(fo, align);
+    SDL_Color oc{style.outline.r, style.outline.g, style.outline.b, 255};
+    int wrap = style.wrapWidth > 0 ? style.wrapWidth + 2 * style.outlinePx : 0;
+    SDL_Surface* out = toArgb(TTF_RenderUTF8_Blended_Wrapped(fo, str.c_str(), oc, Uint32(wrap)));
+    if (!out) return body;
+    SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{style.outlinePx, style.outlinePx, body->w, body->h};
+    SDL_BlitSurface(body, nullptr, out, &at);
+    SDL_FreeSurface(body);
+    return out;
+}
+
+void evictTexts(std::size_t incomingBytes) {
+    auto& s = st();
+    while (!s.lru.empty() && (s.texts.size() + 1 > s.textLimit || s.textBytes + incomingBytes > s.textBytesLimit)) {
+        auto it = s.texts.find(s.lru.back());
+        if (it != s.texts.end()) {
+            if (Entry* e = entry(it->second.id)) s.textBytes -= bytesOf(e->w, e->h);
+            freeEntry(it->second.id);
+            s.texts.erase(it);
+        }
+        s.lru.pop_back();
+    }
+    s.stats.textEntries = s.texts.size();
+}
+
+void forgetAll() {
+    auto& s = st();
+    for (TextureId id = 1; id <= s.entries.size(); ++id) freeEntry(id);
+    s.entries.clear();
+    s.freeIds.clear();
+    s.pictures.clear();
+    s.exists.clear();
+    s.trims.clear();
+    s.trimsLoaded = false;
+    s.texts.clear();
+    s.lru.clear();
+    s.textBytes = 0;
+    closeFonts();
+    {
+        std::lock_guard lock(preMutex());
+        for (auto& [p, surf] : preloaded()) SDL_FreeSurface(surf);
+        preloaded().clear();
+        resident().clear();
+    }
+    s.stats = {};
+    preloadLoads = 0;
+}
+
+}  // namespace
+
+TextureId Resources::picture(const std::string& path) {
+    auto& s = st();
+    if (auto it = s.pictures.find(path); it != s.pictures.end()) return it->second;
+    SDL_Surface* surf = takePreloaded(path);
+    if (!surf) {
+        surf = decodePicture(path);
+        if (surf) ++s.stats.pictureLoads;
+    }
+    if (!surf) {
+        Log::line("missing picture " + path);
+        s.pictures.emplace(path, 0);
+        return 0;
+    }
+    TextureId id = allocEntry();
+    Entry& e = s.entries[id - 1];
+    e.kind = Entry::Kind::Picture;
+    e.path = path;
+    e.trim = findTrim(path);
+    e.surface = surf;
+    e.w = surf->w;
+    e.h = surf->h;
+    s.stats.surfaceBytes += bytesOf(e.w, e.h);
+    s.pictures.emplace(path, id);
+    {
+        std::lock_guard lock(preMutex());
+        resident()[path] = true;
+    }
+    return id;
+}
+
+bool Resources::pictureExists(const std::string& path) {
+    auto& s = st();
+    if (auto it = s.pictures.find(path); it != s.pictures.end()) return it->second != 0;
+    if (auto it = s.exists.find(path); it != s.exists.end()) return it->second;
+    std::error_code ec;
+    bool yes = safeName(path) && std::filesystem::is_regular_file(Assets::file("pictures", path, ".png"), ec);
+    s.exists.emplace(path, yes);
+    return yes;
+}
+
+Vec2 Resources::pictureSize(const std::string& path) {
+    if (const SpriteTrim* t = trim(path)) return t->canvas;
+    TextureId id = picture(path);
+    return textureSize(id);
+}
+
+const SpriteTrim* Resources::trim(const std::string& path) { return findTrim(path); }
+
+void Resources::preload(const std::string& path) {
+    {
+        std::lock_guard lock(preMutex());
+        if (resident().count(path) || preloaded().count(path)) return;
+    }
+    SDL_Surface* surf = decodePicture(path);
+    if (!surf) return;  // the main thread logs it when it is used
+    ++preloadLoads;
+    std::lock_guard lock(preMutex());
+    if (resident().count(path) || !preloaded().emplace(path, surf).second) SDL_FreeSurface(surf);
+}
+
+std::size_t Resources::preloadedCount() {
+    std::lock_guard lock(preMutex());
+    return preloaded().size();
+}
+
+TextureId Resources::text(std::string_view text, const TextStyle& style) {
+    if (text.empty() || style.px <= 0) return 0;
+    auto& s = st();
+    TextKey& k = s.probe;
+    k.font.assign(style.font);
+    k.text.assign(text);
+    k.px = style.px;
+    k.wrap = std::max(0, style.wrapWidth);
+    k.align = style.align;
+    k.color = packColor({style.color.r, style.color.g, style.color.b, 255});
+    bool outlined = style.outline.a != 0 && style.outlinePx > 0;
+    k.outline = outlined ? packColor(style.outline) : 0;
+    k.outlinePx = outlined ? style.outlinePx : 0;
+    if (auto it = s.texts.find(k); it != s.texts.end()) {
+        s.lru.splice(s.lru.begin(), s.lru, it->second.lru);
+        return it->second.id;
+    }
+    SDL_Surface* surf = renderText(k.text, style);
+    if (!surf) return 0;
+    ++s.stats.textRenders;
+    std::size_t bytes = bytesOf(surf->w, surf->h);
+    evictTexts(bytes);
+    TextureId id = allocEntry();
+    Entry& e = s.entries[id - 1];
+    e.kind = Entry::Kind::Text;
+    e.surface = surf;
+    e.w = surf->w;
+    e.h = surf->h;
+    s.stats.surfaceBytes += bytes;
+    s.textBytes += bytes;
+    s.lru.push_front(k);
+    s.texts.emplace(k, TextItem{id, s.lru.begin()});
+    s.stats.textEntries = s.texts.size();
+    return id;
+}
+
+void Resources::setTextCacheLimit(std::size_t entries, std::size_t bytes) {
+    auto& s = st();
+    s.textLimit = std::max<std::size_t>(1, entries);
+    s.textBytesLimit = bytes;
+    evictTexts(0);
+}
+
+Vec2 Resources::textureSize(TextureId id) {
+    Entry* e = entry(id);
+    return e ? Vec2{float(e->w), float(e->h)} : Vec2{};
+}
+
+SDL_Texture* Resources::texture(TextureId id) {
+    Entry* e = entry(id);
+    if (!e) return nullptr;
+    if (e->texture) return e->texture;
+    auto& s = st();
+    if (!s.renderer) return nullptr;
+    if (!e->surface && e->kind == Entry::Kind::Picture) {
+        // Dropped after a scene change and shown again: decode it anew.
+        e->surface = takePreloaded(e->path);
+        if (!e->surface && (e->surface = decodePicture(e->path))) ++s.stats.pictureLoads;
+        if (!e->surface) return nullptr;
+        s.stats.surfaceBytes += bytesOf(e->w, e->h);
+    }
+    if (!e->surface) return nullptr;
+    e->texture = SDL_CreateTextureFromSurface(s.renderer, e->surface);
+    if (!e->texture) return nullptr;
+    SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
+    ++s.stats.uploads;
+    s.stats.textureBytes += bytesOf(e->w, e->h);
+    if (e->kind == Entry::Kind::Picture) ++s.stats.pictureTextures;
+    dropSurface(*e);
+    return e->texture;
+}
+
+void Resources::setRenderer(SDL_Renderer* renderer) {
+    auto& s = st();
+    if (s.renderer == renderer) return;
+    forgetAll();
+    s.renderer = renderer;
+}
+
+SDL_Renderer* Resources::renderer() { return st().renderer; }
+
+void Resources::releaseExcept(const std::unordered_set<std::string>& keep) {
+    auto& s = st();
+    for (auto& e : s.entries)
+        if (e.kind == Entry::Kind::Picture && e.texture && !keep.count(e.path)) {
+            dropTexture(e);
+            std::lock_guard lock(preMutex());
+            resident().erase(e.path);
+        }
+}
+
+void Resources::resetForTests() { forgetAll(); }
+
+Resources::Stats Resources::stats() {
+    Stats out = st().stats;
+    out.pictureLoads += preloadLoads.load();
+    std::lock_guard lock(preMutex());
+    for (auto& [p, surf] : preloaded()) out.surfaceBytes += bytesOf(surf->w, surf->h);
+    return out;
+}
+
+}  // namespace eng

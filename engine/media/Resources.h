@@ -1,0 +1,89 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+// How a trimmed picture sits on its logical canvas (pictures/sprites.json): the PNG holds only
+// `rect` (x, y from the canvas's top-left, logical units) of a `canvas`-sized picture.
+struct SpriteTrim {
+    Vec2 canvas;
+    Rect rect;
+};
+
+// Pictures, fonts and rendered texts, by resource path. Everything here runs on the main
+// thread except `preload`, which only decodes and may run anywhere.
+//
+// A picture gets a TextureId on first use that stays valid until the next `setRenderer` or
+// `resetForTests`; its texture is uploaded on first draw and may be dropped by
+// `releaseExcept` (and reloaded on the next draw). Without a renderer (tests with a recording
+// painter) pictures and texts stay decoded surfaces and still have ids and sizes.
+class Resources {
+public:
+    // Pictures ------------------------------------------------------------------------
+    // pictures/<path>.png; 0 (logged once per path) when there is no such picture.
+    static TextureId picture(const std::string& path);
+    static bool pictureExists(const std::string& path);
+    // Logical size: the canvas of a trimmed picture, else its pixel size. {0, 0} when missing.
+    static Vec2 pictureSize(const std::string& path);
+    // The trim of a picture listed in sprites.json, nullptr for an untrimmed one.
+    static const SpriteTrim* trim(const std::string& path);
+    // Decodes a picture ahead of its first use (any thread; the upload waits for the draw).
+    static void preload(const std::string& path);
+    // How many decoded pictures wait for their first draw.
+    static std::size_t preloadedCount();
+
+    // Texts ---------------------------------------------------------------------------
+    struct TextStyle {
+        std::string_view font = "fonts/text";  // resource path without ".ttf"
+        int px = 40;                            // font size in design pixels
+        Color color{255, 255, 255, 255};        // alpha is ignored: tint the draw instead
+        int wrapWidth = 0;                      // 0: break at new lines only
+        int align = 1;                          // of wrapped lines: 0 left, 1 centre, 2 right
+        Color outline{0, 0, 0, 0};              // alpha 0: none
+        int outlinePx = 0;
+    };
+    // A texture holding `text` rendered in `style` (cached, least recently used dropped first).
+    // 0 for empty text or when no font could be opened.
+    static TextureId text(std::string_view text, const TextStyle& style);
+    static void setTextCacheLimit(std::size_t entries, std::size_t bytes);
+
+    // Drawing -------------------------------------------------------------------------
+    // Pixel size of a picture's or text's texture.
+    static Vec2 textureSize(TextureId id);
+    // The uploaded texture (uploading it now if needed); nullptr without a renderer.
+    static SDL_Texture* texture(TextureId id);
+
+    // Lifetime ------------------------------------------------------------------------
+    // The renderer textures are uploaded to. Changing it (a new backend, or nullptr when the
+    // backend goes) drops every texture and starts the caches afresh.
+    static void setRenderer(SDL_Renderer* renderer);
+    static SDL_Renderer* renderer();
+    // Drops the textures of pictures not named in `keep` (after a scene change).
+    static void releaseExcept(const std::unordered_set<std::string>& keep);
+    // Forgets everything: caches, the missing-picture log, the figures below, sprites.json.
+    static void resetForTests();
+
+    // Figures for tests and memory reports.
+    struct Stats {
+        std::uint64_t pictureLoads = 0;   // picture files decoded (preloads included)
+        std::uint64_t textRenders = 0;    // texts rendered into surfaces
+        std::uint64_t uploads = 0;        // textures created
+        std::size_t textureBytes = 0;     // bytes held by live textures (4 per pixel)
+        std::size_t surfaceBytes = 0;     // bytes held by decoded, not yet uploaded surfaces
+        std::size_t pictureTextures = 0;  // live picture textures
+        std::size_t textEntries = 0;      // cached texts
+    };
+    static Stats stats();
+};
+
+}  // namespace eng

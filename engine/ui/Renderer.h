@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Painter.h"
+
+namespace eng {
+
+class Camera;
+class Graphic;
+
+// A raycast target as last drawn: pointer input is tested against these.
+struct HitTarget {
+    Graphic* graphic = nullptr;
+    Object* object = nullptr;
+    std::weak_ptr<LifeToken> life;  // the graphic's: it may go between the draw and the press
+    Affine toLocal;                 // design space → the graphic's local space
+    Rect rect;                      // the graphic's local rectangle
+    Rect clip;                      // design-space clip in force (scroll views)
+    bool clipped = false;
+};
+
+// Draws the live scene each frame. Drawing groups are every object with a Canvas (nested
+// ones too, each with its own sorting order) and every root outside any canvas (order 0,
+// through the main camera). Groups draw in stable sorting order; inside one, graphics draw in
+// tree order (parents first, later siblings on top). The raycast targets met on the way form
+// the hit list the event system reads.
+class Renderer {
+public:
+    explicit Renderer(Painter& painter) : painter_(&painter) {}
+
+    void draw();
+
+    // Raycast targets of the last frame, bottom first.
+    const std::vector<HitTarget>& hits() const { return hits_; }
+    // The top-most live target under `designPos`, or nullptr.
+    const HitTarget* raycast(Vec2 designPos) const;
+
+    // Figures of the last frame.
+    struct Stats {
+        int groups = 0;
+        int graphics = 0;  // draw calls made on graphics
+        int objects = 0;   // objects visited while drawing
+    };
+    const Stats& stats() const { return stats_; }
+
+    // Design space of a camera's view: its position at the centre, `orthographicSize` up.
+    static Affine cameraView(const Camera* cam);
+
+private:
+    struct Group {
+        Object* root;
+        int order;
+        bool overlay;    // draws without a camera
+        Camera* camera;  // nullptr: the main camera
+    };
+    void collect(Object& o, Object* rootCanvas, bool underCanvas);
+    void drawTree(Object& o, const Affine& parentWorld, bool groupRoot);
+
+    Painter* painter_;
+    std::vector<Group> groups_;
+    std::vector<HitTarget> hits_;
+    std::vector<Rect> clips_;
+    Camera* mainCamera_ = nullptr;
+    Stats stats_;
+};
+
+}  // namespace eng

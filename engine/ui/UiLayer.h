@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Renderer.h"
+
+namespace eng {
+
+// The drawing and input halves of the UI over one painter. `install` puts them into the
+// current engine's render and input hooks; the hooks hold the layer weakly, so they go quiet
+// when it is gone. Tests drawing through a recording painter use it directly:
+//
+//   auto ui = UiLayer::make(painter);
+//   ui->install();        // after every Engine::reset()
+class UiLayer : public std::enable_shared_from_this<UiLayer> {
+public:
+    static std::shared_ptr<UiLayer> make(Painter& painter);
+    explicit UiLayer(Painter& painter) : renderer(painter), events(renderer) {}
+
+    Renderer renderer;
+    EventSystem events;
+
+    void install();
+};
+
+// Drops picture textures nothing in the live scenes shows (the scene manager's releaseUnused).
+void releaseUnreferencedPictures();
+
+}  // namespace eng
