@@ -51,8 +51,9 @@ bool SdlEvents::handle(const SDL_Event& e, const Letterbox& box, int windowW, in
         break;
     case SDL_FINGERDOWN: {
         if (fingerSlot(e.tfinger.fingerId) >= 0) break;
+        // Without multi-touch the one finger is the first pointer, as the input expects.
         if (!in.multiTouch && !fingers_.empty()) break;
-        int slot = 1;
+        int slot = in.multiTouch ? 1 : 0;
         while (std::any_of(fingers_.begin(), fingers_.end(), [&](auto& f) { return f.second == slot; })) ++slot;
         fingers_.push_back({e.tfinger.fingerId, slot});
         in.pushPointer({T::Press, slot, box.toDesign(e.tfinger.x * float(windowW), e.tfinger.y * float(windowH))});

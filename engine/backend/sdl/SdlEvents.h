@@ -9,7 +9,8 @@
 namespace eng {
 
 // Turns SDL events into the engine's input: the left mouse button is pointer 0, touch
-// fingers are pointers 1, 2, … (only one at a time without multi-touch), positions go through
+// fingers are pointers 1, 2, … (without multi-touch only one finger at a time, as pointer 0,
+// the only pointer the input then takes), positions go through
 // the letterbox into design space; Escape and the Android back key are Key::Back.
 class SdlEvents {
 public:
