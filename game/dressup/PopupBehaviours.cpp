@@ -1,0 +1,60 @@
+#include "game/dressup/PopupBehaviours.h"
+
+#include "engine/core/Engine.h"
+#include "engine/media/Animator.h"
+#include "game/dressup/DressUp.h"
+
+FS_OPS(DesciptionPanelOpen, .op("DisablePop", &DesciptionPanelOpen::DisablePop))
+FS_OPS(popupopen, .op("DisablePop", &popupopen::DisablePop))
+FS_OPS(startanim, .op("CallDescriptionPanelCross", &startanim::CallDescriptionPanelCross))
+FS_OPS(stopanim, .op("StopAnim", &stopanim::StopAnim))
+FS_OPS(PanelSwitch, .op("ShowPanel", &PanelSwitch::ShowPanel).op("HidePanel", &PanelSwitch::HidePanel))
+
+namespace {
+void setTimeScale(float s) { eng::Engine::get().clock.timeScale = s; }
+}  // namespace
+
+void DesciptionPanelOpen::onEnable() {
+    eng::Object* card = obj().child(0);
+    if (!card) {
+        setTimeScale(0);
+        return;
+    }
+    eng::Tweens::cancel(card);
+    std::weak_ptr<eng::LifeToken> alive = life();
+    eng::Object* self = &obj();
+    grow_ = eng::Tweens::scale(card, DressUp::kCardScale, DressUp::kCardTime)
+                .ease(eng::Ease::OutBack)
+                .onComplete([alive, self] {
+                    // Closed while it was still growing: the clock must keep running.
+                    if (!alive.expired() && self->activeInHierarchy()) setTimeScale(0);
+                })
+                .id();
+}
+
+void DesciptionPanelOpen::onDisable() {
+    if (grow_) eng::Tweens::cancel(grow_);
+    grow_ = 0;
+    setTimeScale(1);
+}
+
+void DesciptionPanelOpen::DisablePop() { setTimeScale(1); }
+
+void popupopen::onEnable() { setTimeScale(0); }
+void popupopen::onDisable() { setTimeScale(1); }
+void popupopen::DisablePop() { setTimeScale(1); }
+
+void startanim::CallDescriptionPanelCross() {
+    if (DressUp* d = DressUp::live()) d->DescriptionCross();
+}
+
+void stopanim::StopAnim() {
+    if (auto* a = obj().get<eng::Animator>()) a->setEnabled(false);
+}
+
+void PanelSwitch::ShowPanel() {
+    if (panel) panel->setActive(true);
+}
+void PanelSwitch::HidePanel() {
+    if (panel) panel->setActive(false);
+}
