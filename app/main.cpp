@@ -170,15 +170,19 @@ int playWindowed(eng::Backend& backend, long long frameLimit) {
 }
 
 // Headless without a script: a smoke run of the first scene.
-int runHeadless(long long frameLimit) {
-    eng::test::Driver driver;
+int runHeadless(eng::Backend& backend, long long frameLimit) {
+    eng::test::Driver driver(&backend);
+    driver.afterFrame = [&backend]() -> std::string {
+        if (!backend.pumpEvents()) return "the run was interrupted";
+        backend.present();
+        return platform::App::quitRequested() ? "the game quit" : "";
+    };
     auto& scenes = eng::Engine::get().scenes;
     const std::string first = scenes.activeName();
     if (frameLimit > 0) {
         driver.frames(frameLimit);
     } else {
-        for (int i = 0; i < 60 * 60 && scenes.activeName() == first && !platform::App::quitRequested(); ++i)
-            driver.frames(1);
+        for (int i = 0; i < 60 * 60 && scenes.activeName() == first && !driver.stopped(); ++i) driver.frames(1);
     }
     std::printf("fashion-stage: headless run of %llu frames ended in scene %s\n",
                 (unsigned long long)driver.framesRun(), scenes.activeName().c_str());
@@ -190,12 +194,10 @@ int runScript(const eng::automation::Script& script, eng::Backend& backend) {
     bool windowed = !backend.headless();
     // Scripts keep their fixed 1/60 s frames in a window too, shown as they run.
     driver.afterFrame = [&backend, windowed]() -> std::string {
-        if (platform::App::quitRequested()) return "the game quit";
-        if (windowed) {
-            if (!backend.pumpEvents()) return "the window was closed";
-            backend.present();
-        }
-        return {};
+        // Headless, pumping still notices an interrupt (SDL turns SIGINT into a quit event).
+        if (!backend.pumpEvents()) return windowed ? "the window was closed" : "the run was interrupted";
+        backend.present();
+        return platform::App::quitRequested() ? "the game quit" : "";
     };
     auto result = eng::automation::runScript(script, driver);
     for (auto& f : result.failures) std::fprintf(stderr, "%s\n", f.c_str());
@@ -281,7 +283,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         eng::Engine::get().scenes.open(*first);
-        code = opt.headless ? runHeadless(opt.frames) : playWindowed(*backend, opt.frames);
+        code = opt.headless ? runHeadless(*backend, opt.frames) : playWindowed(*backend, opt.frames);
     }
 
     // Scenes hold the backend's pictures, so they go first.
