@@ -12,6 +12,8 @@ struct BadLine {
     const char* line;
     const char* message;
 };
+// Names each case after its line in test listings.
+void PrintTo(const BadLine& b, std::ostream* os) { *os << b.line; }
 
 class MalformedLine : public ::testing::TestWithParam<BadLine> {};
 
