@@ -283,10 +283,8 @@ Check Driver::screenshot(const std::string& pngPath) {
     return Check::pass();
 }
 
-nlohmann::json Driver::tree() const {
-    nlohmann::json j = automation::dumpTree();
-    j["frames"] = framesRun_;
-    return j;
+nlohmann::ordered_json Driver::tree() const {
+    return automation::dumpTree(framesRun_);
 }
 
 Check Driver::dump(const std::string& jsonPath) const {

@@ -92,7 +92,7 @@ public:
     Check screenshot(const std::string& pngPath);
     Check dump(const std::string& jsonPath) const;
     // What dump writes: the live object tree with names, activity, transforms, texts, pictures.
-    nlohmann::json tree() const;
+    nlohmann::ordered_json tree() const;
 
     // Lookups for tests that need more than the verbs.
     Object* object(std::string_view nameOrPath) const;           // active only

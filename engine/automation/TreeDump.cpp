@@ -19,9 +19,9 @@ namespace eng::automation {
 
 namespace {
 
-nlohmann::json vec(Vec3 v) { return {v.x, v.y, v.z}; }
-nlohmann::json vec(Vec2 v) { return {v.x, v.y}; }
-nlohmann::json color(Color c) { return {c.r, c.g, c.b, c.a}; }
+nlohmann::ordered_json vec(Vec3 v) { return {v.x, v.y, v.z}; }
+nlohmann::ordered_json vec(Vec2 v) { return {v.x, v.y}; }
+nlohmann::ordered_json color(Color c) { return {c.r, c.g, c.b, c.a}; }
 
 // Behaviours carry their registry name; engine components are named by their C++ type.
 std::string componentName(const Component& c) {
@@ -36,8 +36,8 @@ std::string componentName(const Component& c) {
 
 }  // namespace
 
-nlohmann::json dumpObject(const Object& o) {
-    nlohmann::json j;
+nlohmann::ordered_json dumpObject(const Object& o) {
+    nlohmann::ordered_json j;
     j["name"] = o.name;
     if (o.tag != "Untagged") j["tag"] = o.tag;
     j["active"] = o.activeSelf();
@@ -50,7 +50,7 @@ nlohmann::json dumpObject(const Object& o) {
     j["size"] = vec(o.size);
     if (o.persistent()) j["persistent"] = true;
 
-    nlohmann::json comps = nlohmann::json::array();
+    nlohmann::ordered_json comps = nlohmann::ordered_json::array();
     for (auto& c : o.components()) {
         comps.push_back(componentName(*c));
         if (!c->enabled()) comps.back() = componentName(*c) + " (disabled)";
@@ -58,15 +58,15 @@ nlohmann::json dumpObject(const Object& o) {
             j["text"] = t->text;
             j["font"] = t->font;
             j["fontSize"] = t->fontSize;
-            j["color"] = color(t->color);
+            j["textColor"] = color(t->color);
         } else if (auto* img = dynamic_cast<const Image*>(c.get())) {
             j["picture"] = img->sprite;
             j["color"] = color(img->color);
             if (img->filled) j["fillAmount"] = img->fillAmount;
         } else if (auto* b = dynamic_cast<const Button*>(c.get())) {
-            nlohmann::json button;
+            nlohmann::ordered_json button;
             button["interactable"] = b->interactable;
-            nlohmann::json ops = nlohmann::json::array();
+            nlohmann::ordered_json ops = nlohmann::ordered_json::array();
             for (auto& l : b->listeners) {
                 std::string op = l.target ? std::string(l.target->typeName()) + "." + l.op : l.op;
                 if (auto* i = std::get_if<int>(&l.arg)) op += " " + std::to_string(*i);
@@ -81,18 +81,19 @@ nlohmann::json dumpObject(const Object& o) {
     }
     if (!comps.empty()) j["components"] = comps;
 
-    nlohmann::json children = nlohmann::json::array();
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (auto& ch : o.children()) children.push_back(dumpObject(*ch));
     if (!children.empty()) j["children"] = children;
     return j;
 }
 
-nlohmann::json dumpTree() {
+nlohmann::ordered_json dumpTree(std::uint64_t framesRun) {
     auto& engine = Engine::get();
-    nlohmann::json j;
+    nlohmann::ordered_json j;
     j["scene"] = engine.scenes.activeName();
+    j["frames"] = framesRun;
     j["time"] = engine.clock.time;
-    nlohmann::json objects = nlohmann::json::array();
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     for (auto& r : engine.scenes.persistent()) objects.push_back(dumpObject(*r));
     for (auto& r : engine.scenes.active().roots()) objects.push_back(dumpObject(*r));
     j["objects"] = objects;

@@ -207,7 +207,7 @@ TEST_F(Driver, LoadingAnUnknownSceneFailsWithTheLogLineAndChangesNothing) {
 TEST_F(Driver, TheTreeShowsNamesActivityPositionsAndTexts) {
     auto tree = game.tree();
     EXPECT_EQ(tree["scene"], "AutomationTest");
-    const nlohmann::json* label = nullptr;
+    const nlohmann::ordered_json* label = nullptr;
     for (auto& root : tree["objects"])
         if (root["name"] == "Panel")
             for (auto& ch : root["children"])
