@@ -89,6 +89,8 @@ struct EndOfFrame {
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
+// Keep it in a named local (`WaitUntil done{...}; co_await done;`): g++ 12 can destroy a
+// temporary awaiter with a non-trivial destructor twice when the routine is stopped there.
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const { return predicate && predicate(); }

@@ -56,7 +56,8 @@ eng::Routine LoadingHandeler_CB::HandOver() {
     // The target replaces this scene at the end of the frame, which ends this routine; the
     // scene manager releases what the old scene alone used once the new one is up.
     auto load = sceneToLoad;
-    co_await eng::WaitUntil{[load] { return load->isDone(); }};
+    eng::WaitUntil switched{[load] { return load->isDone(); }};
+    co_await switched;
 }
 
 FS_OPS(LoadingHandeler_CB, .op("LoadNextScene", &LoadingHandeler_CB::LoadNextScene)

@@ -144,6 +144,7 @@ TEST_F(Menus, AMissingUrlHandlerIsLoggedAndNothingElseHappens) {
     platform::UrlOpener::set(std::make_unique<platform::DesktopUrlOpener>("no-such-url-handler-here"));
     open("MainMenu");
     frames(1);
+    tap("PrivacyClick");
     tap("VisitSite");
     EXPECT_TRUE(eng::Log::contains("no no-such-url-handler-here found"));
     EXPECT_EQ(scene(), "MainMenu");
@@ -153,7 +154,7 @@ TEST_F(Menus, TheProfilePictureFollowsTheStoredChoice) {
     eng::Prefs::setInt("PicNo", 3);
     open("MainSelection");
     frames(1);
-    auto& photos = MainSelection::Instance->Photos;
+    auto photos = MainSelection::Instance->Photos;
     EXPECT_EQ(sprite("MyPic"), photos[0]) << "PicTrue absent";
 
     Object::findAny("PictureChooser")->setActive(true);

@@ -57,12 +57,14 @@ TEST_F(Startup, TheSplashHidesTheAchievementsButtonWhenThereIsOne) {
 TEST_F(Startup, TheLogoPlaysInTurnAndShowsItsCaptionLast) {
     open("Splash");
     Object* caption = Object::findAny("LogoCaption");
-    frames(60 + 24);  // background slide and girl
+    // At 30 frames a second the splash lasts long enough for the whole logo (2.3 s).
+    const float dt = 1.0f / 30;
+    frames(30 + 12, dt);  // background slide and girl
     EXPECT_FALSE(caption->activeSelf());
     EXPECT_NEAR(Object::findAny("BlueBackGround")->localPosition.y, 0.0f, 0.5f);
     EXPECT_NEAR(Object::findAny("Girl")->localScale.x, 1.0f, 1e-3);
     EXPECT_EQ(Object::findAny("ThirdLetter")->localScale.x, 0.0f);
-    frames(3 * 18 + 2);
+    frames(3 * 9 + 1, dt);
     EXPECT_NEAR(Object::findAny("ThirdLetter")->localScale.x, 1.0f, 1e-3);
     EXPECT_TRUE(caption->activeSelf());
 }
@@ -182,7 +184,6 @@ TEST_F(Startup, SmallSceneBehavioursKeepTheirTimings) {
                           bar->filled = true;
                           bar->fillAmount = 0;
                           bar->obj().add<loading>()->UiImage = bar;
-                          s.createRoot("Next")->add<NewScnen>();
                       }};
     Engine::get().scenes.open(def);
     frames(1);
@@ -203,10 +204,18 @@ TEST_F(Startup, SmallSceneBehavioursKeepTheirTimings) {
     frames(91);
     EXPECT_TRUE(Object::findAny("Old")->activeSelf());
     EXPECT_FALSE(Object::findAny("New")->activeSelf());
-    EXPECT_EQ(Engine::get().scenes.lastRequest(), "MainSelection") << "NewScnen after two seconds of game time";
 
-    frames(60 * 3);
-    EXPECT_EQ(Engine::get().scenes.lastRequest(), "Main_Page") << "the timed bar after five seconds";
+    frames(300 - 92 - 2);
+    EXPECT_EQ(Engine::get().scenes.lastRequest(), "");
+    frames(3);
+    EXPECT_EQ(Engine::get().scenes.lastRequest(), "Main_Page") << "the timed bar after five seconds of frames";
+
+    eng::SceneDef next{"NextTest", 902, [](eng::Scene& s) { s.createRoot("Next")->add<NewScnen>(); }};
+    Engine::get().scenes.open(next);
+    frames(119);
+    EXPECT_EQ(Engine::get().scenes.lastRequest(), "Main_Page");
+    frames(2);
+    EXPECT_EQ(scene(), "MainSelection") << "NewScnen after two seconds of game time";
 }
 
 }  // namespace
