@@ -1,6 +1,9 @@
 // The test driver and the script runner against a small throwaway scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/Script.h"
@@ -272,6 +275,25 @@ TEST(ScriptRun, AGameThatEndsBeforeTheLastStepFailsAtThatStep) {
     ASSERT_EQ(r.failures.size(), 1u);
     EXPECT_EQ(r.failures[0], "t.fss:2: the game quit; 1 more step not run");
     EXPECT_EQ(game.framesRun(), 5u);
+}
+
+TEST(HeadlessGameDrawing, TakesScreenshotsAndLeavesNoPictureHooksBehind) {
+    auto png = std::filesystem::path(::testing::TempDir()) / "fs-driver-shot" / "panel.png";
+    std::filesystem::remove_all(png.parent_path());
+    bool hookBefore = bool(eng::SceneManager::preloadPicture);
+    {
+        eng::test::HeadlessGame game({.seed = 7, .drawing = true});
+        ASSERT_NE(game.backend(), nullptr) << eng::Log::lines().back();
+        ASSERT_TRUE(game.load("AutomationTest"));
+        game.frames(1);
+        EXPECT_TRUE(game.screenshot(png.string()));
+    }
+    std::ifstream in(png, std::ios::binary);
+    char magic[4] = {};
+    in.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    EXPECT_EQ(bool(eng::SceneManager::preloadPicture), hookBefore) << "the backend that set it is gone";
+    std::filesystem::remove_all(png.parent_path());
 }
 
 }  // namespace
