@@ -8,7 +8,7 @@ using namespace eng;
 
 namespace {
 
-TEST(Letterbox, WindowPixelsMapIntoDesignSpaceAtAnyWindowSize) {
+TEST(BackendLetterbox, WindowPixelsMapIntoDesignSpaceAtAnyWindowSize) {
     struct Case {
         int w, h;
         Vec2 px;       // window pixel
@@ -38,7 +38,7 @@ TEST(Letterbox, WindowPixelsMapIntoDesignSpaceAtAnyWindowSize) {
     }
 }
 
-class Events : public ::testing::Test {
+class BackendEvents : public ::testing::Test {
 protected:
     Letterbox box = Letterbox::fit(1280, 720);
     SdlEvents events;
@@ -74,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(Events, TheLeftButtonIsPointerZeroAndMovesOnlyCountWhileHeld) {
+TEST_F(BackendEvents, TheLeftButtonIsPointerZeroAndMovesOnlyCountWhileHeld) {
     send(mouse(SDL_MOUSEMOTION, 10, 10));
     send(mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
     send(mouse(SDL_MOUSEMOTION, 960, 360));
@@ -92,7 +92,7 @@ TEST_F(Events, TheLeftButtonIsPointerZeroAndMovesOnlyCountWhileHeld) {
     for (auto& e : ev) EXPECT_EQ(e.id, 0);
 }
 
-TEST_F(Events, FingersGetTheirOwnPointersAndOnlyOneCountsWithoutMultiTouch) {
+TEST_F(BackendEvents, FingersGetTheirOwnPointersAndOnlyOneCountsWithoutMultiTouch) {
     send(finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f));
     send(finger(SDL_FINGERDOWN, 88, 0.75f, 0.5f));
     send(finger(SDL_FINGERUP, 77, 0.5f, 0.5f));
@@ -123,7 +123,7 @@ TEST_F(Events, FingersGetTheirOwnPointersAndOnlyOneCountsWithoutMultiTouch) {
     EXPECT_EQ(ev[1].type, PointerEvent::Type::Release);
 }
 
-TEST_F(Events, KeysAndClosing) {
+TEST_F(BackendEvents, KeysAndClosing) {
     send(key(SDLK_ESCAPE));
     frame();
     EXPECT_TRUE(in.keyDown(Key::Back));

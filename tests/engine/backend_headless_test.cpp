@@ -17,7 +17,7 @@ using namespace eng;
 
 namespace {
 
-class Headless : public HeadlessFixture {
+class BackendHeadless : public HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
@@ -45,7 +45,7 @@ protected:
 #define EXPECT_RGB(px_, r_, g_, b_) \
     EXPECT_TRUE(near(px_, r_, g_, b_)) << int((px_).r) << "," << int((px_).g) << "," << int((px_).b)
 
-TEST_F(Headless, AScreenshotHoldsTheFrameAtDesignResolution) {
+TEST_F(BackendHeadless, AScreenshotHoldsTheFrameAtDesignResolution) {
     Object* cam = scene().createRoot("Main Camera");
     cam->tag = "MainCamera";
     cam->add<Camera>()->background = {10, 20, 30, 255};
@@ -71,7 +71,7 @@ TEST_F(Headless, AScreenshotHoldsTheFrameAtDesignResolution) {
     SDL_FreeSurface(shot);
 }
 
-TEST_F(Headless, RotatedAndMirroredPicturesKeepTheirOrientation) {
+TEST_F(BackendHeadless, RotatedAndMirroredPicturesKeepTheirOrientation) {
     Image* turned = image("redOverGreen", {-400, 0}, {300, 300});
     turned->obj().localRotation = 90;  // counter-clockwise: the red top goes left
     Image* mirrored = image("redBesideGreen", {400, 0}, {300, 300});
@@ -90,7 +90,7 @@ TEST_F(Headless, RotatedAndMirroredPicturesKeepTheirOrientation) {
     EXPECT_RGB(at(50, 300), 0, 255, 0);
 }
 
-TEST_F(Headless, FillsAndScrollClipsCutThePixels) {
+TEST_F(BackendHeadless, FillsAndScrollClipsCutThePixels) {
     Image* radial = image("white", {-400, 0}, {400, 400});
     radial->filled = true;
     radial->fillMethod = Image::FillMethod::Radial360;
@@ -110,7 +110,7 @@ TEST_F(Headless, FillsAndScrollClipsCutThePixels) {
     EXPECT_RGB(at(550, 0), 0, 0, 0);
 }
 
-TEST_F(Headless, TextDrawsWithTheFallbackFont) {
+TEST_F(BackendHeadless, TextDrawsWithTheFallbackFont) {
     Object* o = canvas->addChild("Title");
     o->size = {800, 200};
     auto* t = o->add<Text>();
@@ -122,9 +122,16 @@ TEST_F(Headless, TextDrawsWithTheFallbackFont) {
     for (int x = -400; x < 400; x += 4)
         for (int y = -100; y < 100; y += 4) lit += near(at(float(x), float(y)), 255, 255, 0, 40);
     EXPECT_GT(lit, 200);
+
+    t->outline = {255, 0, 0, 255};
+    frame();
+    int rim = 0;
+    for (int x = -400; x < 400; x += 2)
+        for (int y = -100; y < 100; y += 2) rim += near(at(float(x), float(y)), 255, 0, 0, 60);
+    EXPECT_GT(rim, 50);
 }
 
-TEST_F(Headless, PicturesUploadOnFirstDrawAndUnusedOnesAreReleased) {
+TEST_F(BackendHeadless, PicturesUploadOnFirstDrawAndUnusedOnesAreReleased) {
     Image* a = image("white", {0, 0}, {10, 10});
     image("redOverGreen", {100, 0}, {10, 10});
     EXPECT_EQ(Resources::stats().uploads, 0u);  // nothing loads up front
@@ -151,7 +158,7 @@ TEST_F(Headless, PicturesUploadOnFirstDrawAndUnusedOnesAreReleased) {
     EXPECT_EQ(Resources::stats().pictureTextures, 2u);
 }
 
-TEST_F(Headless, HooksComeBackAfterAnEngineReset) {
+TEST_F(BackendHeadless, HooksComeBackAfterAnEngineReset) {
     Engine::reset();
     EXPECT_FALSE(Engine::get().render);
     backend->install();

@@ -15,7 +15,7 @@ using uitest::Call;
 
 namespace {
 
-class Draw : public ::testing::Test {
+class UiDraw : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::reset();
@@ -64,7 +64,7 @@ float area(const std::vector<PaintVertex>& v) {
     return a;
 }
 
-TEST_F(Draw, FillAmountsShowTheRightPartOfThePicture) {
+TEST_F(UiDraw, FillAmountsShowTheRightPartOfThePicture) {
     struct Case {
         const char* what;
         bool filled;
@@ -97,7 +97,7 @@ TEST_F(Draw, FillAmountsShowTheRightPartOfThePicture) {
     EXPECT_TRUE(drawn().empty());
 }
 
-TEST_F(Draw, ARadialFillSweepsClockwiseFromTheTop) {
+TEST_F(UiDraw, ARadialFillSweepsClockwiseFromTheTop) {
     Image* img = image("bar", {400, 200});
     img->filled = true;
     img->fillMethod = Image::FillMethod::Radial360;
@@ -126,7 +126,7 @@ TEST_F(Draw, ARadialFillSweepsClockwiseFromTheTop) {
     for (auto& p : drawn()[0].verts) EXPECT_FALSE(p.pos.x < -1e-3 && p.pos.y > 1e-3);
 }
 
-TEST_F(Draw, AMissingPictureIsLoggedOnceAndDrawsNothing) {
+TEST_F(UiDraw, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     image("no/such", {100, 100});
     image("bar", {100, 100});
     drawn();
@@ -141,7 +141,7 @@ TEST_F(Draw, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     EXPECT_EQ(Resources::picture("../pictures/bar"), 0u);  // names stay inside the assets folder
 }
 
-TEST_F(Draw, TrimmedPicturesSitInTheirCanvas) {
+TEST_F(UiDraw, TrimmedPicturesSitInTheirCanvas) {
     // A 200×100 canvas whose PNG (half resolution) holds only the part at x 50..150, y 20..60.
     pics.add("trim/p", 50, 20, {0, 255, 0, 255});
     pics.spritesJson(R"({"trim/p": {"canvas": [200, 100], "rect": [50, 20, 100, 40]}})");
@@ -165,7 +165,7 @@ TEST_F(Draw, TrimmedPicturesSitInTheirCanvas) {
     EXPECT_TRUE(drawn().empty());
 }
 
-TEST_F(Draw, AspectAndNativeSize) {
+TEST_F(UiDraw, AspectAndNativeSize) {
     Image* img = image("bar", {400, 400});  // picture 40×20
     img->preserveAspect = true;
     auto calls = drawn();
@@ -177,7 +177,7 @@ TEST_F(Draw, AspectAndNativeSize) {
     expectRect(calls.at(0).design(), {0, 0, 40, 20}, "native");
 }
 
-TEST_F(Draw, GroupsDrawInSortingOrderAndTreeOrderThroughTheirCameras) {
+TEST_F(UiDraw, GroupsDrawInSortingOrderAndTreeOrderThroughTheirCameras) {
     pics.add("a", 4, 4, {1, 0, 0, 255});
     pics.add("b", 4, 4, {2, 0, 0, 255});
     pics.add("c", 4, 4, {3, 0, 0, 255});
@@ -196,6 +196,12 @@ TEST_F(Draw, GroupsDrawInSortingOrderAndTreeOrderThroughTheirCameras) {
     Object* behind = scene.createRoot("Behind");
     behind->add<Canvas>()->sortingOrder = -1;
     image("c", {10, 10}, {}, behind);
+    pics.add("e", 4, 4, {5, 0, 0, 255});
+    Object* stage = scene.createRoot("Stage");  // a world canvas: through the main camera too
+    auto* sc = stage->add<Canvas>();
+    sc->sortingOrder = 1;
+    sc->mode = Canvas::Mode::World;
+    image("e", {10, 10}, {100, 50}, stage);
     // Hidden in three ways: inactive, flattened, transparent.
     image("d", {10, 10}, {}, world)->obj().setActive(false);
     image("d", {10, 10}, {}, world)->obj().localScale = {0, 1, 1};
@@ -205,13 +211,15 @@ TEST_F(Draw, GroupsDrawInSortingOrderAndTreeOrderThroughTheirCameras) {
     std::vector<TextureId> order;
     for (auto& c : calls) order.push_back(c.tex);
     EXPECT_EQ(order, (std::vector<TextureId>{Resources::picture("c"), Resources::picture("a"), Resources::picture("b"),
-                                             Resources::picture("d")}));
+                                             Resources::picture("e"), Resources::picture("d")}));
     expectRect(calls.at(1).design(), {90, -10, 20, 20}, "through the camera");
+    expectRect(calls.at(3).design(), {-10, 90, 20, 20}, "world canvas");
+    expectRect(calls.at(4).design(), {-5, -5, 10, 10}, "overlay canvas");
     // The transparent one still takes pointer input.
-    EXPECT_EQ(ui->renderer.hits().size(), 5u);
+    EXPECT_EQ(ui->renderer.hits().size(), 6u);
 }
 
-TEST_F(Draw, TextsAreAlignedInTheirRectangleAndCachedWithAFallbackFont) {
+TEST_F(UiDraw, TextsAreAlignedInTheirRectangleAndCachedWithAFallbackFont) {
     Object* o = root->addChild("Label");
     o->size = {600, 200};
     auto* t = o->add<Text>();
@@ -253,7 +261,7 @@ TEST_F(Draw, TextsAreAlignedInTheirRectangleAndCachedWithAFallbackFont) {
     EXPECT_GT(sz.y, 80);
 }
 
-TEST_F(Draw, TheTextCacheStaysBounded) {
+TEST_F(UiDraw, TheTextCacheStaysBounded) {
     Resources::setTextCacheLimit(4, std::size_t(64) << 20);
     Resources::TextStyle style;
     for (int i = 0; i < 10; ++i) EXPECT_NE(Resources::text("n" + std::to_string(i), style), 0u);

@@ -39,7 +39,7 @@ public:
     void pointerClick(Vec2) override { seen.push_back("click"); }
 };
 
-class Pointer : public ::testing::Test {
+class UiPointer : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::reset();
@@ -94,7 +94,7 @@ protected:
     std::map<std::string, int> clicks;
 };
 
-TEST_F(Pointer, ThePressGoesToTheTopMostTargetAcrossCanvasesAndSiblings) {
+TEST_F(UiPointer, ThePressGoesToTheTopMostTargetAcrossCanvasesAndSiblings) {
     Object* high = canvas("High", 5);  // first in the tree, but sorted above
     button(high, "high", {0, 0});
     Object* low = canvas("Low", 0);
@@ -126,7 +126,7 @@ TEST_F(Pointer, ThePressGoesToTheTopMostTargetAcrossCanvasesAndSiblings) {
     EXPECT_EQ(total(), 1);
 }
 
-TEST_F(Pointer, APanelOnTopKeepsTapsFromButtonsBelowIt) {
+TEST_F(UiPointer, APanelOnTopKeepsTapsFromButtonsBelowIt) {
     Object* c = canvas("Menu");
     button(c, "Play", {0, 0});
     Object* label = node(c, "Label", {0, 0}, {400, 200});
@@ -149,7 +149,7 @@ TEST_F(Pointer, APanelOnTopKeepsTapsFromButtonsBelowIt) {
     EXPECT_EQ(clicks["Play"], 1);
 }
 
-TEST_F(Pointer, OnlyAnInteractableButtonOnAnActiveObjectClicks) {
+TEST_F(UiPointer, OnlyAnInteractableButtonOnAnActiveObjectClicks) {
     struct Case {
         const char* name;
         void (*spoil)(Button&);
@@ -175,7 +175,7 @@ TEST_F(Pointer, OnlyAnInteractableButtonOnAnActiveObjectClicks) {
     }
 }
 
-TEST_F(Pointer, ATapClicksOnlyWhenReleasedOverThePressedButtonWhichShrinksMeanwhile) {
+TEST_F(UiPointer, ATapClicksOnlyWhenReleasedOverThePressedButtonWhichShrinksMeanwhile) {
     Object* c = canvas("C");
     button(c, "A", {0, 0});
     button(c, "B", {400, 0});
@@ -192,7 +192,7 @@ TEST_F(Pointer, ATapClicksOnlyWhenReleasedOverThePressedButtonWhichShrinksMeanwh
     EXPECT_EQ(clicks["A"], 1);
 }
 
-TEST_F(Pointer, PersistentListenersCallOperationsByNameAndReportMissingOnes) {
+TEST_F(UiPointer, PersistentListenersCallOperationsByNameAndReportMissingOnes) {
     Object* c = canvas("C");
     auto* probe = c->add<UiProbe>();
     Button* b = button(c, "MainSelectionButton 7", {0, 0});
@@ -211,7 +211,7 @@ TEST_F(Pointer, PersistentListenersCallOperationsByNameAndReportMissingOnes) {
     EXPECT_EQ(probe->pokes, 1);
 }
 
-TEST_F(Pointer, PointerHandlersGetTheWholeGesture) {
+TEST_F(UiPointer, PointerHandlersGetTheWholeGesture) {
     Object* c = canvas("C");
     Object* handle = node(c, "Handle", {0, 0}, {200, 200});
     handle->add<Image>();
@@ -227,10 +227,10 @@ TEST_F(Pointer, PointerHandlersGetTheWholeGesture) {
 
 // --- Scroll views ----------------------------------------------------------------------
 
-class Scroll : public Pointer {
+class UiScroll : public UiPointer {
 protected:
     void SetUp() override {
-        Pointer::SetUp();
+        UiPointer::SetUp();
         Object* c = canvas("C");
         view = node(c, "View", {0, 0}, {1000, 300});
         view->add<Image>();
@@ -246,7 +246,7 @@ protected:
     ScrollView* scroll;
 };
 
-TEST_F(Scroll, ADragScrollsAndCancelsTheTapWhileAJitterStillTaps) {
+TEST_F(UiScroll, ADragScrollsAndCancelsTheTapWhileAJitterStillTaps) {
     scroll->inertia = false;
     frame();
     press({-350, 0});
@@ -263,7 +263,7 @@ TEST_F(Scroll, ADragScrollsAndCancelsTheTapWhileAJitterStillTaps) {
     EXPECT_NEAR(content->localPosition.x, -500 - 180, 1e-3);
 }
 
-TEST_F(Scroll, ContentStaysInsideTheViewAndTheNormalizedPositionFollows) {
+TEST_F(UiScroll, ContentStaysInsideTheViewAndTheNormalizedPositionFollows) {
     EXPECT_NEAR(scroll->horizontalNormalized(), 0, 1e-5);
     scroll->setHorizontalNormalized(1);
     EXPECT_NEAR(content->localPosition.x, -500 - 2000, 1e-3);
@@ -281,7 +281,7 @@ TEST_F(Scroll, ContentStaysInsideTheViewAndTheNormalizedPositionFollows) {
     EXPECT_FLOAT_EQ(content->localPosition.y, 0);  // not a vertical scroller
 }
 
-TEST_F(Scroll, ItCoastsAfterAFlingInRealTimeAndStops) {
+TEST_F(UiScroll, ItCoastsAfterAFlingInRealTimeAndStops) {
     Engine::get().clock.timeScale = 0;  // a paused game does not stop a scroll view
     scroll->setHorizontalNormalized(0.5f);
     frame();
@@ -300,7 +300,7 @@ TEST_F(Scroll, ItCoastsAfterAFlingInRealTimeAndStops) {
     EXPECT_EQ(content->localPosition.x, stopped);
 }
 
-TEST_F(Scroll, ItemsOutsideTheViewAreClippedAndCannotBeTapped) {
+TEST_F(UiScroll, ItemsOutsideTheViewAreClippedAndCannotBeTapped) {
     frame();
     bool clipped = false;
     for (auto& call : painter.calls)
