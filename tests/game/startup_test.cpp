@@ -48,8 +48,7 @@ TEST_F(Startup, TheSplashStepIsPerFrameSoThirtyFramesASecondTakeTwiceAsLong) {
 
 TEST_F(Startup, TheSplashHidesTheAchievementsButtonWhenThereIsOne) {
     open("Splash");
-    Object* button = Object::create("Achievements Button");
-    button->add<Splashoading>();  // a second bar behaviour starts with the button present
+    Object* button = Object::create("Achievements Button");  // there before the splash starts
     frames(1);
     EXPECT_EQ(button->localScale, (eng::Vec3{0, 0, 0}));
 }
