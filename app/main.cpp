@@ -255,8 +255,13 @@ int main(int argc, char** argv) {
                      ec ? ec.message().c_str() : "not a folder");
         return 1;
     }
-    if (!eng::Prefs::open(data / "prefs.sqlite3") && !eng::Log::lines().empty())
-        std::fprintf(stderr, "fashion-stage: %s\n", eng::Log::lines().back().c_str());
+    // A store that had to be set aside or cannot be kept is worth telling the player about,
+    // not only the log.
+    std::size_t logged = eng::Log::lines().size();
+    eng::Prefs::open(data / "prefs.sqlite3");
+    if (!opt.log)
+        for (std::size_t i = logged; i < eng::Log::lines().size(); ++i)
+            std::fprintf(stderr, "fashion-stage: %s\n", eng::Log::lines()[i].c_str());
     if (opt.seed) eng::Random::seed(*opt.seed);
 
     eng::BackendOptions bo;

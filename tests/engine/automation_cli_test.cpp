@@ -180,4 +180,13 @@ TEST_F(Cli, HeadlessWithoutAScriptRunsTheFirstSceneAndExits0) {
     EXPECT_NE(r.out.find("headless run of 5 frames ended in scene "), std::string::npos) << r.out;
 }
 
+TEST_F(Cli, ACorruptStoreIsToldInOneLineAndTheGameStillRuns) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.sqlite3") << "these bytes are not a database, whatever the name says";
+    Result r = run({"--headless", "--data-dir", (dir / "data").string(), "--frames", "1"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("kept it as"), std::string::npos) << r.err;
+}
+
 }  // namespace
