@@ -14,7 +14,15 @@ void UiLayer::install() {
     std::weak_ptr<UiLayer> self = weak_from_this();
     auto& e = Engine::get();
     e.render = [self] {
-        if (auto ui = self.lock()) ui->renderer.draw();
+        auto ui = self.lock();
+        if (!ui) return;
+        // A new scene is up: what only the old one showed goes before the new one draws.
+        std::uint64_t loads = Engine::get().scenes.loadsDone();
+        if (loads != ui->seenLoads_) {
+            ui->seenLoads_ = loads;
+            releaseUnreferencedPictures();
+        }
+        ui->renderer.draw();
     };
     e.processInput = [self] {
         if (auto ui = self.lock()) ui->events.process();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/ui/EventSystem.h"
@@ -21,7 +22,11 @@ public:
     Renderer renderer;
     EventSystem events;
 
+    // Also drops the picture textures of the scene before whenever a new one has opened.
     void install();
+
+private:
+    std::uint64_t seenLoads_ = 0;
 };
 
 // Drops picture textures nothing in the live scenes shows (the scene manager's releaseUnused).

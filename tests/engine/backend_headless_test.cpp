@@ -158,6 +158,27 @@ TEST_F(BackendHeadless, PicturesUploadOnFirstDrawAndUnusedOnesAreReleased) {
     EXPECT_EQ(Resources::stats().pictureTextures, 2u);
 }
 
+TEST_F(BackendHeadless, ASceneChangeDropsThePicturesOnlyTheOldSceneShowed) {
+    auto sceneWith = [](std::string sprite) {
+        return SceneDef{"Scene " + sprite, -1, [sprite](Scene& s) {
+                            Object* c = s.createRoot("C");
+                            c->add<Canvas>();
+                            Object* o = c->addChild("Picture");
+                            o->add<Image>()->sprite = sprite;
+                        }};
+    };
+    Engine::get().scenes.open(sceneWith("white"));
+    frame();
+    EXPECT_EQ(Resources::stats().pictureTextures, 1u);
+    Engine::get().scenes.open(sceneWith("redOverGreen"));
+    frame();
+    auto s = Resources::stats();
+    EXPECT_EQ(s.uploads, 2u);
+    EXPECT_EQ(s.pictureTextures, 1u);
+    EXPECT_EQ(s.textureBytes, 16u * 16 * 4);
+    EXPECT_RGB(at(0, 20), 255, 0, 0);
+}
+
 TEST_F(BackendHeadless, HooksComeBackAfterAnEngineReset) {
     Engine::reset();
     EXPECT_FALSE(Engine::get().render);

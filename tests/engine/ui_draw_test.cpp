@@ -123,7 +123,8 @@ TEST_F(UiDraw, ARadialFillSweepsClockwiseFromTheTop) {
     }
     // Past a quarter, the top-left part stays empty until the very end of the sweep.
     img->setFill(0.6f);
-    for (auto& p : drawn()[0].verts) EXPECT_FALSE(p.pos.x < -1e-3 && p.pos.y > 1e-3);
+    auto later = drawn();
+    for (auto& p : later.at(0).verts) EXPECT_FALSE(p.pos.x < -1e-3 && p.pos.y > 1e-3);
 }
 
 TEST_F(UiDraw, AMissingPictureIsLoggedOnceAndDrawsNothing) {
