@@ -117,11 +117,11 @@ void buildMainSelection(eng::Scene& scene) {
     eng::Object* cp = chooser->child(0);
     auto* pick = chooser->add<PictureSelection>();
     auto* preview = ui::image(cp, "MyPic", "profile/1", {-470, 20}, {300, 300});
-    ui::image(&preview->obj(), "Placeholder", "ui/Profile", {0, 0}, {160, 160});
+    ui::image(&preview->obj(), "Placeholder", "ui/Profile", {110, -110}, {100, 100});
     pick->MyPic = preview;
     for (std::size_t i = 0; i < sel->Photos.size(); ++i) {
         int n = int(i) + 1;
-        float x = -120.0f + 180.0f * float(i % 5), y = 130.0f - 230.0f * float(i / 5);
+        float x = -170.0f + 180.0f * float(i % 5), y = 130.0f - 230.0f * float(i / 5);
         auto* b = ui::button(cp, sel->Photos[i], {x, y}, {170, 170}, pick, "SelectPic", n);
         auto* tick = ui::image(&b->obj(), "Tick", "ui/Tick", {55, -55}, {70, 70});
         tick->obj().setActive(false);

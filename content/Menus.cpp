@@ -24,6 +24,7 @@ eng::Text* coinsPanel(Object* parent, Vec2 pos) {
 
 Object* popup(Object* parent, std::string name, std::string title, Vec2 panelSize) {
     auto* blocker = image(parent, std::move(name), "", {0, 0}, {1920, 1080}, Color{40, 10, 60, 150});
+    blocker->solidColor = true;
     auto* panel = image(&blocker->obj(), "Panel", "ui/Panel", {0, 0}, panelSize);
     text(&panel->obj(), "Title", std::move(title), {0, panelSize.y / 2 - 110}, {panelSize.x - 120, 90}, 64,
          colors::purple, "fonts/display");

@@ -76,7 +76,10 @@ Vec2 edgePoint(float deg) {
 void Image::setFill(float f) { fillAmount = std::clamp(f, 0.0f, 1.0f); }
 
 void Image::draw(Painter& p, const Affine& world) {
-    if (sprite.empty()) return;
+    if (sprite.empty()) {
+        if (solidColor && color.a > 0) p.fillRect(localRect(), world, color);
+        return;
+    }
     TextureId tex = Resources::picture(sprite);
     if (!tex) return;
     Vec2 px = Resources::textureSize(tex);

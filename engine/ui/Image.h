@@ -16,6 +16,7 @@ public:
     bool filled = false;         // false: fillAmount is ignored
     bool preserveAspect = false;
     bool nativeSize = false;     // draw at the picture's own size instead of the owner's rectangle
+    bool solidColor = false;     // with no picture, fill the rectangle with `color` (dim layers)
 
     void setFill(float f);
     void draw(Painter& p, const Affine& world) override;
