@@ -76,7 +76,11 @@ struct State {
     std::unordered_map<std::string, std::string> fontFiles;  // resource path → file opened
 
     Resources::Stats stats;
+    // Ids carry it in their top byte, so an id kept from before a reset never finds a new entry.
+    std::uint32_t generation = 1;
 };
+
+constexpr std::uint32_t kIndexBits = 24, kIndexMask = (1u << kIndexBits) - 1;
 
 // Never destroyed: textures must not outlive their renderer, and at exit it is gone.
 State& st() {
@@ -137,10 +141,13 @@ std::size_t bytesOf(int w, int h) { return std::size_t(w) * std::size_t(h) * 4; 
 
 Entry* entry(TextureId id) {
     auto& s = st();
-    if (id == 0 || id > s.entries.size()) return nullptr;
-    Entry& e = s.entries[id - 1];
+    std::uint32_t index = id & kIndexMask;
+    if (index == 0 || index > s.entries.size() || (id >> kIndexBits) != (s.generation & 0xff)) return nullptr;
+    Entry& e = s.entries[index - 1];
     return e.kind == Entry::Kind::Free ? nullptr : &e;
 }
+
+Entry& entryAt(TextureId id) { return st().entries[(id & kIndexMask) - 1]; }
 
 TextureId allocEntry() {
     auto& s = st();
@@ -150,7 +157,7 @@ TextureId allocEntry() {
         return id;
     }
     s.entries.emplace_back();
-    return TextureId(s.entries.size());
+    return TextureId(s.entries.size()) | (s.generation & 0xff) << kIndexBits;
 }
 
 void dropTexture(Entry& e) {
@@ -293,8 +300,12 @@ void evictTexts(std::size_t incomingBytes) {
 
 void forgetAll() {
     auto& s = st();
-    for (TextureId id = 1; id <= s.entries.size(); ++id) freeEntry(id);
+    for (auto& e : s.entries) {
+        dropTexture(e);
+        dropSurface(e);
+    }
     s.entries.clear();
+    if ((++s.generation & 0xff) == 0) ++s.generation;
     s.freeIds.clear();
     s.pictures.clear();
     s.exists.clear();
@@ -330,7 +341,7 @@ TextureId Resources::picture(const std::string& path) {
         return 0;
     }
     TextureId id = allocEntry();
-    Entry& e = s.entries[id - 1];
+    Entry& e = entryAt(id);
     e.kind = Entry::Kind::Picture;
     e.path = path;
     e.trim = findTrim(path);
@@ -404,7 +415,7 @@ TextureId Resources::text(std::string_view text, const TextStyle& style) {
     std::size_t bytes = bytesOf(surf->w, surf->h);
     evictTexts(bytes);
     TextureId id = allocEntry();
-    Entry& e = s.entries[id - 1];
+    Entry& e = entryAt(id);
     e.kind = Entry::Kind::Text;
     e.surface = surf;
     e.w = surf->w;

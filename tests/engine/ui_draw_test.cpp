@@ -142,6 +142,16 @@ TEST_F(UiDraw, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     EXPECT_EQ(Resources::picture("../pictures/bar"), 0u);  // names stay inside the assets folder
 }
 
+TEST_F(UiDraw, AnIdKeptFromBeforeAResetFindsNothing) {
+    TextureId old = Resources::picture("bar");
+    ASSERT_NE(old, 0u);
+    Resources::resetForTests();
+    EXPECT_EQ(Resources::textureSize(old), (Vec2{}));
+    TextureId fresh = Resources::picture("bar");
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(Resources::textureSize(fresh), (Vec2{40, 20}));
+}
+
 TEST_F(UiDraw, TrimmedPicturesSitInTheirCanvas) {
     // A 200×100 canvas whose PNG (half resolution) holds only the part at x 50..150, y 20..60.
     pics.add("trim/p", 50, 20, {0, 255, 0, 255});
