@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/media/Audio.h"
+#include "platform/App.h"
 #include "game/state/GameManager.h"
 
 // A fresh process state for each game test: engine, store, game state and log.
@@ -17,6 +19,8 @@ protected:
         eng::Log::setEnabled(true);
         eng::Log::clear();
         eng::Random::seed(7);
+        eng::Audio::resetForTests();
+        platform::App::resetForTests();
     }
     void TearDown() override { eng::Engine::reset(); }
 
