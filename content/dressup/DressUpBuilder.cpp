@@ -325,6 +325,7 @@ private:
         d_->MakeUpItems = ui::node(grid, "MakeUpItems", {0, 0}, {1920, 1080});
         d_->AccessoriesItem = ui::node(d_->MakeUpItems, "AccessoriesItem", {0, 0}, {1920, 1080});
         d_->MakeUpItems->setActive(false);
+        grid->setActive(false);  // shown when the task panel closes
 
         // Group buttons along the top; the switch, the background tab and OK on the inner column.
         ui::button(grid, "ui/Clothes", {640, 470}, {104, 104}, d_, "DressItemBtnClicked");
