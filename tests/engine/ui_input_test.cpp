@@ -281,6 +281,23 @@ TEST_F(UiScroll, ContentStaysInsideTheViewAndTheNormalizedPositionFollows) {
     EXPECT_FLOAT_EQ(content->localPosition.y, 0);  // not a vertical scroller
 }
 
+TEST_F(UiScroll, AVerticalListCountsFromTheBottom) {
+    Object* c = canvas("List");
+    Object* v = node(c, "ListView", {0, 0}, {300, 1000});
+    auto* list = v->add<ScrollView>();
+    list->horizontal = false;
+    list->vertical = true;
+    Object* items = node(v, "Items", {0, 500}, {300, 3000});
+    items->pivot = {0.5f, 1};  // hangs from the top of the view
+    list->content = items;
+    EXPECT_NEAR(list->verticalNormalized(), 1, 1e-5);  // showing the top end
+    list->setVerticalNormalized(0);
+    EXPECT_NEAR(items->localPosition.y, 2500, 1e-3);
+    list->dragBy({400, -5000});  // sideways is ignored, down stops at the top end
+    EXPECT_NEAR(items->localPosition.y, 500, 1e-3);
+    EXPECT_FLOAT_EQ(items->localPosition.x, 0);
+}
+
 TEST_F(UiScroll, ItCoastsAfterAFlingInRealTimeAndStops) {
     Engine::get().clock.timeScale = 0;  // a paused game does not stop a scroll view
     scroll->setHorizontalNormalized(0.5f);
