@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing from Debian's packages, then configures and builds.
+# Installs what is missing from Debian's packages, then configures and builds
+# (the targets named as arguments, or everything).
 # Quiet and quick when everything is already in place.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,4 +33,12 @@ build="${FS_BUILD_DIR:-$root/build}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)"
+# Build; say nothing when there is nothing to do, so that ./run's own messages stand alone.
+set +e
+# Arguments name the targets to build (./run builds just the game); none builds everything.
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$build" -j"$(nproc)" "${targets[@]}" 2>&1 | grep -vE '^ninja: no work to do\.$|Re-checking globbed directories'
+status=${PIPESTATUS[0]}
+set -e
+exit "$status"
