@@ -353,6 +353,11 @@ TextureId Resources::picture(const std::string& path) {
     {
         std::lock_guard lock(preMutex());
         resident()[path] = true;
+        // A preload that finished while this thread decoded the same file is not needed.
+        if (auto it = preloaded().find(path); it != preloaded().end()) {
+            SDL_FreeSurface(it->second);
+            preloaded().erase(it);
+        }
     }
     return id;
 }
@@ -452,6 +457,8 @@ SDL_Texture* Resources::texture(TextureId id) {
         if (!e->surface && (e->surface = decodePicture(e->path))) ++s.stats.pictureLoads;
         if (!e->surface) return nullptr;
         s.stats.surfaceBytes += bytesOf(e->w, e->h);
+        std::lock_guard lock(preMutex());
+        resident()[e->path] = true;
     }
     if (!e->surface) return nullptr;
     e->texture = SDL_CreateTextureFromSurface(s.renderer, e->surface);
