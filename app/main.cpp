@@ -147,6 +147,9 @@ fs::path dataFolder(const Options& o) {
     return fs::path(home ? home : ".") / ".local/share/fashion-stage";
 }
 
+// Set first thing in main(): start-up is measured from here to the first presented frame.
+std::chrono::steady_clock::time_point g_started;
+
 // Windowed play: measured frame time, clamped so that a stall (a dragged window, a debugger)
 // does not arrive as one huge step.
 int playWindowed(eng::Backend& backend, long long frameLimit) {
@@ -162,6 +165,10 @@ int playWindowed(eng::Backend& backend, long long frameLimit) {
         last = now;
         engine.frame(float(dt));
         backend.present();
+        if (frames == 0) {
+            auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_started).count();
+            eng::Log::line("first frame presented " + std::to_string(int(ms)) + " ms after start");
+        }
         if (platform::App::quitRequested() || (frameLimit > 0 && ++frames >= frameLimit)) break;
         double spent = backend.now() - now;
         if (spent < kMinFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kMinFrame - spent));
@@ -212,6 +219,7 @@ int runScript(const eng::automation::Script& script, eng::Backend& backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    g_started = std::chrono::steady_clock::now();
     Options opt;
     try {
         opt = parseArgs(argc, argv);

@@ -44,7 +44,7 @@ void BM_EngineFrame(benchmark::State& state) {
                               auto* root = s.createRoot("Root" + std::to_string(r));
                               for (int i = 0; i < 99; ++i) {
                                   auto* o = root->addChild("Node" + std::to_string(i));
-                                  if ((r * 99 + i) % 4 == 0) o->add<Busy>();
+                                  if (i % 4 == 0) o->add<Busy>();  // 25 a root, 500 in all
                               }
                           }
                       }};
