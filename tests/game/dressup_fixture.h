@@ -46,7 +46,7 @@ protected:
         return img ? img->sprite : "<none>";
     }
     static int stored(const char* key) { return eng::Prefs::getInt(key); }
-    bool tap(const std::string& name) { return bool(game.tap(name)); }
+    ::testing::AssertionResult tap(const std::string& name) { return game.tap(name); }
 
     eng::test::HeadlessGame game;
 };
