@@ -129,7 +129,7 @@ def category_pictures(prefix, cat, spec, palette, src):
             doc = draw_item(r.pop('template', template), r)
         except (KeyError, ValueError, TypeError) as e:
             raise SystemExit('asset build failed: %s: %s item %d: %s' % (src, cat, i + 1, e))
-        name = '%s/%s/%d' % (prefix, cat, i + 1)
+        name = picture_name(prefix, cat, i)
         out.append(Picture(name, doc, src, scale=2 if cat in HI_RES else 1, thumb=True))
     return out
 
@@ -149,8 +149,13 @@ def pictures(root):
     return out
 
 
+def picture_name(prefix, cat, i):
+    # An empty prefix names the picture by its category alone ("Flower_basket/3").
+    return '/'.join(part for part in (prefix, cat, str(i + 1)) if part)
+
+
 def names_of(doc, cat):
-    return ['%s/%s/%d' % (doc['prefix'], cat, i + 1) for i in range(len(expand(doc['categories'][cat])))]
+    return [picture_name(doc['prefix'], cat, i) for i in range(len(expand(doc['categories'][cat])))]
 
 
 def event_data(root, scene, number):
