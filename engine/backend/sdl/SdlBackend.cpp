@@ -47,6 +47,16 @@ bool SdlBackend::init(std::string* error) {
         return false;
     }
     videoInit_ = true;
+    // With no reachable display SDL quietly falls back to a driver that shows nothing; a
+    // windowed run must say so instead of playing to nobody.
+    if (!hl && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        const char* drv = SDL_GetCurrentVideoDriver();
+        if (drv && (SDL_strcasecmp(drv, "offscreen") == 0 || SDL_strcasecmp(drv, "dummy") == 0 ||
+                    SDL_strcasecmp(drv, "evdev") == 0)) {
+            *error = "no display could be opened (run without a window with --headless --script FILE)";
+            return false;
+        }
+    }
     IMG_Init(IMG_INIT_PNG);
 
     if (hl) {
