@@ -43,10 +43,13 @@ void addScoreClip(eng::Animator& a) {
 }
 
 void addShowClip(eng::Animator& a) {
-    Clip c(1.6f, false);
-    c.track("FullCharShow/ShowRibbon", AnimProperty::Scale, {{0, 0, Ease::OutBack}, {0.5f, 1}});
-    c.track("FullCharShow/ShowSparkles", AnimProperty::Scale, {{0, 0, Ease::OutBack}, {0.6f, 1, Ease::InOutSine}, {1.6f, 1}});
-    c.track("FullCharShow/ShowSparkles", AnimProperty::Rotation, {{0, -20, Ease::OutSine}, {1.6f, 0}});
+    // In, a moment to admire the look, and out again before the judges' panel comes up.
+    Clip c(3.0f, false);
+    c.track("FullCharShow/ShowRibbon", AnimProperty::Scale,
+            {{0, 0, Ease::OutBack}, {0.5f, 1}, {2.5f, 1, Ease::InBack}, {3.0f, 0}});
+    c.track("FullCharShow/ShowSparkles", AnimProperty::Scale,
+            {{0, 0, Ease::OutBack}, {0.6f, 1}, {2.5f, 1, Ease::InSine}, {3.0f, 0}});
+    c.track("FullCharShow/ShowSparkles", AnimProperty::Rotation, {{0, -20, Ease::OutSine}, {3.0f, 10}});
     c.event(0, "SoundParticlePlayAfterEffect");
     a.addState("FullCharShow", std::move(c));
 }

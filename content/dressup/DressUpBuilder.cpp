@@ -119,8 +119,9 @@ eng::ParticleSystem* particles(Object* parent, std::string name, Vec2 pos) {
     return ps;
 }
 
-Object* panelRoot(Object* parent, std::string name, bool dim = true) {
-    auto* img = ui::image(parent, std::move(name), "", {0, 0}, {1920, 1080}, dim ? eng::Color{20, 8, 40, 150} : ui::colors::clear);
+Object* panelRoot(Object* parent, std::string name) {
+    // Clear, but it takes the taps meant for what lies behind the panel.
+    auto* img = ui::image(parent, std::move(name), "", {0, 0}, {1920, 1080}, ui::colors::clear);
     return &img->obj();
 }
 
@@ -163,6 +164,7 @@ public:
         root_ = ui::canvas(scene_, "Canvas");
         controller_ = ui::node(root_, "DressUpStage", {0, 0}, {1920, 1080});
         d_ = controller_->add<DressUp>();
+        d_->EventNumber = info_.number;
 
         background();
         soundsAndMusic();
@@ -258,6 +260,7 @@ private:
     // The finished look's little show: a ribbon and sparkles around the character, played by the
     // controller's own animator ("FullCharShow"), which also starts the confetti and music.
     void stageShow() {
+        controller_->setAsLastSibling();  // the show draws over the character, not under the background
         auto* anim = controller_->add<eng::Animator>();
         Object* show = ui::node(controller_, "FullCharShow", {kCharX, 0}, {800, 1080});
         auto* ribbon = ui::image(show, "ShowRibbon", "ui/Ribbon", {0, 420}, {760, 170});
@@ -437,7 +440,7 @@ private:
             s->stars = slots;
             s->copyTemplate = &copy->obj();
         };
-        const Vec2 spots[] = {{-860, -250}, {-860, 250}, {-80, 300}, {-80, -470}};
+        const Vec2 spots[] = {{-860, 230}, {-860, -200}, {-680, -470}, {-190, -470}};
         for (int i = 0; i < 4; ++i) {
             std::string n = std::to_string(i + 1);
             Object* pos = ui::node(flying, "StarPos" + n, spots[i], {10, 10});
@@ -528,8 +531,10 @@ private:
         Object* board = ui::node(c, "ScoreBoard", {250, 150}, {700, 300});
         caption(board, "StyleCaption", "Style score", {0, 110}, {600, 70}, 48);
         d_->StyleScoreTxt = ui::text(board, "StyleScoreTxt", "0", {0, 20}, {300, 110}, 96, ui::colors::purple, "fonts/display");
+        // The coin draws land here; the panel shows the amount once, in EarningCoins.
         d_->Score1Text = ui::text(board, "Score1Text", "0", {0, -80}, {300, 70}, 44, ui::colors::ink);
-        Object* coins = ui::node(c, "CoinsRow", {250, -80}, {500, 100});
+        d_->Score1Text->obj().setActive(false);
+        Object* coins = ui::node(c, "CoinsRow", {250, -20}, {500, 100});
         ui::image(coins, "Coin", "ui/Coin", {-90, 0}, {90, 90});
         d_->EarningCoins = ui::text(coins, "EarningCoins", "0", {40, 0}, {200, 90}, 64, ui::colors::ink, "fonts/display");
         navButton(c, "ui/Home", {20, -300}, "Home", "Home");
@@ -606,7 +611,7 @@ private:
         }
         auto* confetti = particles(fx, "confettiParticle", {0, 580});
         confetti->duration = 3;
-        confetti->rateOverTime = 160;
+        confetti->rateOverTime = 90;
         confetti->maxParticles = 600;
         confetti->shape = eng::ParticleSystem::Shape::Box;
         confetti->shapeBox = {1920, 10};

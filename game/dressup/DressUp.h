@@ -81,6 +81,9 @@ public:
     eng::Text *CoinsAre = nullptr, *MyId = nullptr;
     std::vector<std::string> MyId_Array;
     eng::AudioSource *SelectionMusic = nullptr, *GameMusic = nullptr, *ConfettiSound = nullptr;
+    // The scene's own event number, for a scene opened without an event chosen first (a script,
+    // a test, a direct load); the chosen EventNo of GameManager wins.
+    int EventNumber = 0;
     int gameplaycount = 0;
     bool DesrcriptionTrue = true;
     bool TimeStart = false;

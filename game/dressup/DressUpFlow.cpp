@@ -69,7 +69,8 @@ void DressUp::update() {
 void DressUp::showTaskPictures() {
     eng::Object* card = DescriptionPanel ? DescriptionPanel->child(0) : nullptr;
     if (!card) return;
-    std::string n = std::to_string(GameManager::Instance().EventNo);
+    int event = GameManager::Instance().EventNo;
+    std::string n = std::to_string(event > 0 ? event : EventNumber);
     if (IsMulti()) {
         setPicture(card->child(1), "MultiEventPop/" + n);
         if (eng::Object* title = card->child(0)) setPicture(title->child(0), "MultiEventPop/Title" + n);
