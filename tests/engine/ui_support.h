@@ -18,6 +18,7 @@ namespace uitest {
 
 struct Call {
     enum class Kind { Texture, Fill, Triangles, PushClip, PopClip } kind;
+    Call(Kind k) : kind(k) {}
     eng::TextureId tex = 0;
     bool hasSrc = false;
     eng::Rect src, dst;  // dst: local rectangle, or the clip in design space
