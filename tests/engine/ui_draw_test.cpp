@@ -253,11 +253,21 @@ TEST_F(UiDraw, TextsAreAlignedInTheirRectangleAndCachedWithAFallbackFont) {
         EXPECT_GT(sz.x, 40);
         EXPECT_EQ(r.w, sz.x);
         EXPECT_EQ(calls[0].tint.a, 128);
-        if (c.align == Text::Align::Left) EXPECT_EQ(r.x, -300);
-        if (c.align == Text::Align::Right) EXPECT_NEAR(r.x + r.w, 300, 0.5f);
-        if (c.align == Text::Align::Center) EXPECT_NEAR(r.x + r.w / 2, 0, 0.5f);
-        if (c.valign == Text::VAlign::Top) EXPECT_NEAR(r.y + r.h, 100, 0.5f);
-        if (c.valign == Text::VAlign::Bottom) EXPECT_NEAR(r.y, -100, 0.5f);
+        if (c.align == Text::Align::Left) {
+            EXPECT_EQ(r.x, -300);
+        }
+        if (c.align == Text::Align::Right) {
+            EXPECT_NEAR(r.x + r.w, 300, 0.5f);
+        }
+        if (c.align == Text::Align::Center) {
+            EXPECT_NEAR(r.x + r.w / 2, 0, 0.5f);
+        }
+        if (c.valign == Text::VAlign::Top) {
+            EXPECT_NEAR(r.y + r.h, 100, 0.5f);
+        }
+        if (c.valign == Text::VAlign::Bottom) {
+            EXPECT_NEAR(r.y, -100, 0.5f);
+        }
     }
     EXPECT_EQ(Resources::stats().textRenders, 3u);  // one per wrapped alignment; frames reuse them
     int logged = 0;
