@@ -149,8 +149,11 @@ TEST(Assets, WardrobeTabsAndHands) {
                 EXPECT_EQ(t.at("count").get<size_t>(), length(w, t.at("array").get<std::string>())) << scene;
         }
         EXPECT_TRUE(seen.count(0) && seen.count(7) && seen.count(15)) << scene;
-        for (const auto& t : w.at("tabs"))
-            if (t.at("tab") == 15) EXPECT_EQ(t.at("change"), "BgChanger") << scene;
+        for (const auto& t : w.at("tabs")) {
+            if (t.at("tab") == 15) {
+                EXPECT_EQ(t.at("change"), "BgChanger") << scene;
+            }
+        }
         const auto tones = length(w, "SkinToneAssign");
         EXPECT_GE(tones, 6u) << scene;
         for (size_t n = 1; n <= tones; ++n) {
