@@ -145,8 +145,9 @@ TEST(Assets, WardrobeTabsAndHands) {
         std::set<int> seen;
         for (const auto& t : w.at("tabs")) {
             EXPECT_TRUE(seen.insert(t.at("tab").get<int>()).second) << scene << " repeats tab " << t.at("tab");
-            if (t.contains("array") && t.at("array") != "bouquets")
+            if (t.contains("array") && t.at("array") != "bouquets") {
                 EXPECT_EQ(t.at("count").get<size_t>(), length(w, t.at("array").get<std::string>())) << scene;
+            }
         }
         EXPECT_TRUE(seen.count(0) && seen.count(7) && seen.count(15)) << scene;
         for (const auto& t : w.at("tabs")) {
