@@ -81,7 +81,8 @@ std::vector<const SceneDef*> SceneCatalogue::all() {
 
 AsyncLoad::~AsyncLoad() {
     cancelled = true;
-    if (worker.joinable()) worker.join();
+    for (auto& w : workers)
+        if (w.joinable()) w.join();
 }
 
 float AsyncLoad::progress() const {
@@ -132,15 +133,19 @@ std::shared_ptr<AsyncLoad> SceneManager::startAsync(const SceneDef* def) {
         auto pics = def->pictures();
         op->total = int(pics.size());
         if (op->total > 0) {
+            // Decoding is most of a scene's opening; two workers halve it on a 2-core machine.
             AsyncLoad* raw = op.get();
             auto decode = preloadPicture;
-            op->worker = std::thread([raw, pics = std::move(pics), decode] {
-                for (auto& p : pics) {
-                    if (raw->cancelled) return;
-                    decode(p);
-                    raw->decoded.fetch_add(1);
-                }
-            });
+            auto list = std::make_shared<std::vector<std::string>>(std::move(pics));
+            auto next = std::make_shared<std::atomic<std::size_t>>(0);
+            unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+            for (unsigned i = 0; i < n; ++i)
+                op->workers.emplace_back([raw, list, next, decode] {
+                    for (std::size_t k; !raw->cancelled && (k = next->fetch_add(1)) < list->size();) {
+                        decode((*list)[k]);
+                        raw->decoded.fetch_add(1);
+                    }
+                });
         }
     }
     async_.push_back(op);
@@ -172,7 +177,8 @@ void SceneManager::applyPending() {
     for (auto& op : async_) {
         if (op->done_ || !op->allowActivation) continue;
         if (op->total > 0 && op->decoded.load() < op->total) continue;
-        if (op->worker.joinable()) op->worker.join();
+        for (auto& w : op->workers)
+            if (w.joinable()) w.join();
         pending_ = op->def;
         op->done_ = true;
         releasedAsync = true;

@@ -64,8 +64,8 @@ private:
     std::atomic<int> decoded{0};
     int total = 0;
     bool done_ = false;
-    bool cancelled = false;
-    std::thread worker;
+    std::atomic<bool> cancelled{false};
+    std::vector<std::thread> workers;
 };
 
 class SceneManager {
