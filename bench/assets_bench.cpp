@@ -36,16 +36,19 @@ std::vector<std::string> eventPictures(const std::string& scene) {
     return out;
 }
 
-void BM_LoadEventWardrobe(benchmark::State& state) {
+std::unique_ptr<eng::Backend> headlessBackend(benchmark::State& state) {
     eng::Engine::reset();
     eng::BackendOptions options;
     options.headless = true;
     std::string err;
     auto backend = eng::Backend::create(options, &err);
-    if (!backend) {
-        state.SkipWithError(err.c_str());
-        return;
-    }
+    if (!backend) state.SkipWithError(err.c_str());
+    return backend;
+}
+
+void BM_LoadEventWardrobe(benchmark::State& state) {
+    auto backend = headlessBackend(state);
+    if (!backend) return;
     auto pictures = eventPictures("PromNightEvent");
     std::size_t loaded = 0;
     for (auto _ : state) {
@@ -65,15 +68,8 @@ BENCHMARK(BM_LoadEventWardrobe)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The same, decoded by two workers (as a background scene load can) and uploaded on the main
 // thread: what a 2-core machine needs.
 void BM_LoadEventWardrobeTwoWorkers(benchmark::State& state) {
-    eng::Engine::reset();
-    eng::BackendOptions options;
-    options.headless = true;
-    std::string err;
-    auto backend = eng::Backend::create(options, &err);
-    if (!backend) {
-        state.SkipWithError(err.c_str());
-        return;
-    }
+    auto backend = headlessBackend(state);
+    if (!backend) return;
     auto pictures = eventPictures("PromNightEvent");
     for (auto _ : state) {
         state.PauseTiming();
