@@ -61,9 +61,9 @@ protected:
         e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
         return e;
     }
-    static SDL_Event key(SDL_Keycode k, bool repeat = false) {
+    static SDL_Event key(SDL_Keycode k, bool repeat = false, Uint32 type = SDL_KEYDOWN) {
         SDL_Event e{};
-        e.type = SDL_KEYDOWN;
+        e.type = type;
         e.key.keysym.sym = k;
         e.key.repeat = repeat;
         return e;
@@ -126,8 +126,11 @@ TEST_F(BackendEvents, FingersGetTheirOwnPointersAndOnlyOneCountsWithoutMultiTouc
 TEST_F(BackendEvents, KeysAndClosing) {
     send(key(SDLK_ESCAPE));
     frame();
+    EXPECT_FALSE(in.keyDown(Key::Back)) << "the back key counts when released";
+    send(key(SDLK_ESCAPE, false, SDL_KEYUP));
+    frame();
     EXPECT_TRUE(in.keyDown(Key::Back));
-    send(key(SDLK_AC_BACK));
+    send(key(SDLK_AC_BACK, false, SDL_KEYUP));
     send(key(SDLK_RETURN));
     frame();
     EXPECT_TRUE(in.keyDown(Key::Back));

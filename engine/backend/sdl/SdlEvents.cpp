@@ -73,8 +73,12 @@ bool SdlEvents::handle(const SDL_Event& e, const Letterbox& box, int windowW, in
         in.pushPointer({T::Release, slot, box.toDesign(e.tfinger.x * float(windowW), e.tfinger.y * float(windowH))});
         break;
     }
+    // The back key counts when it is let go, as on a phone; the others when pressed.
     case SDL_KEYDOWN:
-        if (!e.key.repeat) in.pushKey(keyOf(e.key.keysym.sym));
+        if (!e.key.repeat && keyOf(e.key.keysym.sym) != Key::Back) in.pushKey(keyOf(e.key.keysym.sym));
+        break;
+    case SDL_KEYUP:
+        if (keyOf(e.key.keysym.sym) == Key::Back) in.pushKey(Key::Back);
         break;
     default: break;
     }
