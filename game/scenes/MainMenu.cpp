@@ -10,7 +10,6 @@ void MainMenu::start() {
     eng::Engine::get().input.multiTouch = false;
     instance = this;
     menu::ScaleAchievementsButton({0, 0, 0});
-    menu::ShowSoundIcon();
 }
 
 // The pointer is never kept past its scene: an exit-popup call arriving later finds no menu.
