@@ -286,8 +286,11 @@ def girl():
     e = body.eyes_doc(shadow='#c06ae0', glitter=True)
     d.defs += [x.replace('id="', 'id="e') for x in e.defs]
     d.body += [x.replace('url(#', 'url(#e') for x in e.body]
-    for sub in (body.lips_doc('#e0406e'), body.blush_doc('#ff7fa6'), body.hand_doc(2, 1), body.hand_doc(2, -1)):
-        tag = sub.uid('s')
+    # Each merged piece gets its own id prefix: the pieces number their gradients
+    # and clips from 1 each, so a shared prefix would let the hands pick up the
+    # blush gradient and the lips' clip.
+    for i, sub in enumerate((body.lips_doc('#e0406e'), body.blush_doc('#ff7fa6'), body.hand_doc(2, 1), body.hand_doc(2, -1))):
+        tag = 's%dx' % i
         d.defs += [x.replace('id="', 'id="%s' % tag) for x in sub.defs]
         d.body += [x.replace('url(#', 'url(#%s' % tag) for x in sub.body]
     h = Doc()
