@@ -253,6 +253,29 @@ def icon_from(doc_inner_svg, region, size=120, pad=10):
     return d
 
 
+def blush_icon(size=120):
+    """A blush compact with its brush. The blush layer itself is a soft pink glow
+    that the tint filter turns into a few faint pixels, so this tab gets a glyph."""
+    d = Doc(size, size)
+    tuft = 'transform="translate(82 42) rotate(-45)"'
+    # the brush rests on the compact's rim; a mask cuts a clear gap around it
+    d.raw_def('<mask id="gap" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">'
+              '<rect width="%d" height="%d" fill="#ffffff"/>'
+              '<g fill="#000000" stroke="#000000" stroke-linecap="round">'
+              '<path d="M108 16 L92 32" stroke-width="22"/><ellipse rx="24" ry="16" %s/></g></mask>'
+              % (size, size, size, size, tuft))
+    d.add('<g mask="url(#gap)">'
+          '<circle cx="46" cy="74" r="34" fill="#ffffff" fill-opacity="0.3" stroke="#ffffff" stroke-width="7"/>'
+          '<circle cx="46" cy="74" r="22" fill="#ffffff" fill-opacity="0.65"/>'
+          '<path d="%s" fill="#ffffff"/>'
+          '<path d="M29 66 A19 19 0 0 1 38 56" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>'
+          '</g>' % heart_path(46, 76, 10))
+    d.add('<path d="M108 16 L92 32" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>'
+          '<path d="M95 29 L90 34" stroke="#ffffff" stroke-width="14" stroke-linecap="butt"/>')
+    d.add('<ellipse rx="18" ry="10.5" %s fill="#ffffff" fill-opacity="0.7" stroke="#ffffff" stroke-width="5"/>' % tuft)
+    return d
+
+
 def tab_icons():
     from .wardrobe import draw_item
     from . import body, hair
@@ -304,7 +327,7 @@ def tab_icons():
         L.append(Picture('tabs/%s' % name, icon_from(draw_item(tmpl, r).svg(), region), SRC, trim=False))
     L.append(Picture('tabs/Hairs', icon_from(hair.hair_doc({'style': 'wavy', 'colour': 'brown', 'length': 420}).svg(), (170, 20, 260, 460)), SRC, trim=False))
     L.append(Picture('tabs/SkinTones', icon_from(body.body_doc(3).svg(), (210, 50, 180, 240)), SRC, trim=False))
-    L.append(Picture('tabs/Blush', icon_from(body.blush_doc('#ff3f7f', 'hearts').svg(), (225, 160, 150, 60)), SRC, trim=False))
+    L.append(Picture('tabs/Blush', blush_icon(), SRC, trim=False))
     L.append(Picture('tabs/EyeShade', icon_from(body.eyes_doc(shadow='#7a3ac0').svg(), (232, 110, 136, 80)), SRC, trim=False))
     L.append(Picture('tabs/Lips', icon_from(body.lips_doc('#c0203a').svg(), (278, 190, 44, 28)), SRC, trim=False))
     # background tab: a little landscape in a frame
