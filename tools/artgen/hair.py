@@ -1,6 +1,8 @@
 """Hairstyles. One hair layer sits above every garment, so a style holds the
 front hair, the side strands that fall over the shoulders and any tails or
 buns; the ears stay uncovered so earrings show on every style."""
+import math
+
 from .svg import Doc, darken, lighten, mix, outline_of, circle_path, ellipse_path
 from . import geom as G
 
@@ -45,9 +47,22 @@ def main_shape(length, volume=0, bangs='fringe', curl=0, flare=0, tips=True):
     outer = list(top)
     inner = []
     if length <= 240:
-        # short: strands end around the jaw
-        outer += [(190 - v, 190), (196 - v * .5, length - 10), (210, length)]
-        inner = [(212, length - 14), (206, 200), (206, 172), (212, 146)]
+        # short: strands end around the jaw in a soft rounded tip, a little narrower
+        # than the strand and tucked towards the face. The tip is a run of evenly
+        # spaced points so the smoothing turns round it without overshooting.
+        xo, xi = 195 - v * .5, 212
+        r = (xi - xo) / 2.0
+        cx = (xo + xi) / 2.0 + r * 0.15
+        cy = length - r
+        if length - 2 * r - 22 > 150:
+            outer.append((191 - v * .8, (150 + length - 2 * r) / 2.0 + 4))
+        outer.append((xo, cy - r * 0.9))
+        for a in (160, 125, 90, 55, 20):
+            t = math.radians(a)
+            outer.append((cx + r * math.cos(t), cy + r * math.sin(t)))
+        inner = [(xi, cy - r * 1.1)]
+        inner += [p for p in ((209, 200), (207, 172)) if p[1] < cy - r * 1.1 - 14]
+        inner.append((212, 146))
     else:
         ys = G.samples(200, length - 20, 6)
         for i, y in enumerate(ys):
