@@ -91,7 +91,9 @@ DressUp::Pictures DressUp::*arrayField(const std::string& name) {
 // The challenge scene has no wardrobe of its own; it dresses from the fullest one.
 constexpr const char* kChallengeWardrobe = "ShoppingDressUpEvent";
 
-const Wardrobe& wardrobeOf(const std::string& scene) {
+// A "Multi-" twin dresses from its event's wardrobe.
+const Wardrobe& wardrobeOf(const std::string& sceneName) {
+    const std::string scene = sceneName.rfind("Multi-", 0) == 0 ? sceneName.substr(6) : sceneName;
     const Wardrobe& w = wardrobeFor(scene);
     if (w.ok || scene != "DressUpChallengeMode") return w;
     return wardrobeFor(kChallengeWardrobe);
@@ -308,6 +310,20 @@ private:
         }
 
         ui::button(root_, "ui/Info", {-170, 470}, {100, 100}, d_, "DescriptionOpen");
+
+        // A "Multi-" twin shows the player's display name, drawn once from the name list.
+        if (name_.rfind("Multi-", 0) == 0) {
+            d_->MyId = ui::text(root_, "MyId", "", {-700, 380}, {420, 60}, 40, ui::colors::white, "fonts/display");
+            d_->MyId->outline = ui::colors::ink;
+            nlohmann::json j;
+            std::ifstream in(eng::Assets::file("data", "players", ".json"));
+            if (in) j = nlohmann::json::parse(in, nullptr, false);
+            if (j.is_object() && j.contains("MyId_Array") && j["MyId_Array"].is_array())
+                for (auto& n : j["MyId_Array"])
+                    if (n.is_string()) d_->MyId_Array.push_back(n.get<std::string>());
+            if (d_->MyId_Array.size() < 15)
+                eng::Log::line("dress-up: data/players.json holds fewer than 15 player names");
+        }
     }
 
     Object* tabButton(Object* group, const WardrobeTab& t, Vec2 pos) {

@@ -104,7 +104,7 @@ EventInfo eventInfo(const std::string& scene) {
     nlohmann::json j;
     if (!readJson("events", j) || !j.is_object() || !j.contains("events") || !j["events"].is_array()) return info;
     for (auto& e : j["events"]) {
-        if (!e.is_object() || str(e, "scene") != scene) continue;
+        if (!e.is_object() || (str(e, "scene") != scene && str(e, "multi") != scene)) continue;
         info.number = num(e, "number", 0);
         info.scene = scene;
         info.title = str(e, "title");

@@ -39,7 +39,7 @@ struct EventInfo {
 
 // Reads (and keeps) the wardrobe of `scene`; a second call returns the cached copy.
 const Wardrobe& wardrobeFor(const std::string& scene);
-// The entry of `scene` in events.json; number 0 when it has none.
+// The entry of `scene` (an event or its "Multi-" twin) in events.json; number 0 when it has none.
 EventInfo eventInfo(const std::string& scene);
 // Drops the cached files (tests that swap the assets folder).
 void forgetWardrobes();

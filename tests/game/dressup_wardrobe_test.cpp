@@ -3,6 +3,8 @@
 #include "engine/core/Ops.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Text.h"
+#include "content/dressup/DressUpBuilder.h"
+#include "engine/core/Engine.h"
 #include "game/judging/EmojieHandler.h"
 #include "tests/game/dressup_fixture.h"
 
@@ -313,6 +315,55 @@ TEST_F(Wardrobe, ClosingTheWardrobeHidesItsPanelsAndClearsTheCoinsBasis) {
     run(d, {"DoneMyChar"});
     EXPECT_FALSE(visible(d.MainGrid) || visible(d.Scroller) || visible(d.CoinsPanel) || visible(d.SemiFinalGrid));
     EXPECT_EQ(GameManager::Instance().Scoring, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The "Multi-" twins are built by a later part of the game on the same controller; their
+// fairy and high-school rules and the player's name already hold here.
+class MultiTwin : public Wardrobe {
+protected:
+    DressUp& openTwin(const std::string& name) {
+        eng::SceneDef def{name, 99, [name](eng::Scene& s) { dressup::buildDressUpScene(s, name); }};
+        eng::Engine::get().scenes.open(def);
+        game.frames(1);
+        return *DressUp::live();
+    }
+};
+
+TEST_F(MultiTwin, TheTwinsKeepTheirEventsClashRules) {
+    DressUp& f = openTwin("Multi-FairyDressEvent");
+    EXPECT_TRUE(f.IsMulti());
+    run(f, {"DressChange 1", "SkirtChange 1"});
+    EXPECT_FALSE(visible(f.Dress));
+    DressUp& h = openTwin("Multi-HighSchoolDressEvent");
+    run(h, {"NecklaceChange 1", "TiesChange 1"});
+    EXPECT_FALSE(visible(h.Necklace));
+}
+
+TEST_F(MultiTwin, ThePlayersNameIsDrawnOnceAndKept) {
+    DressUp& d = openTwin("Multi-BeachEvent");
+    std::string name = d.MyId->text;
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(eng::Prefs::getString("MyId"), name);
+    EXPECT_NE(std::find(d.MyId_Array.begin(), d.MyId_Array.begin() + 15, name), d.MyId_Array.begin() + 15);
+    for (int i = 0; i < 5; ++i) {
+        DressUp& again = openTwin("Multi-CollegeEvent");
+        EXPECT_EQ(again.MyId->text, name);
+    }
+    // The twin's task panel stays until the player closes it, and then the clocks start.
+    int started = 0;
+    DressUp::hooks().multiTaskClosed = [&](DressUp&) { ++started; };
+    DressUp& m = openTwin("Multi-PromNightEvent");
+    game.wait(5);
+    EXPECT_TRUE(visible(m.DescriptionPanel));
+    EXPECT_TRUE(GameManager::Instance().DescriptionBool);
+    ASSERT_TRUE(tap("DescriptionCross"));
+    game.wait(0.7);
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(m.TimeStart);
 }
 
 }  // namespace
