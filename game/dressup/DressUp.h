@@ -261,4 +261,84 @@ private:
     Judging judging_ = Judging::Dressing;
     bool payoutDue_ = false;
     static std::weak_ptr<eng::LifeToken> instanceLife_;
+
+    // Multiplayer (versus panel, clocks, hand-in, verdict) ------------------------------------
+    // Kept in game/dressup/DressUpMulti*.cpp; the scenes are wired in content/dressup/Multi*.
+public:
+    // The player's clock: 01:60 down to 00:00, then minute −1 (122 seconds in all).
+    int minute = 1, second = 60;
+    bool mb = true;  // the end of the match clock has not been handled yet
+    eng::Text *Min = nullptr, *sec = nullptr, *WaitMin = nullptr, *WaitSec = nullptr;
+    eng::Object *TimesUpPanel = nullptr, *PanelForWait = nullptr, *TimerObj = nullptr;
+    // The opponent search.
+    int iconchangcounter = 0;
+    eng::Text* Id = nullptr;
+    std::vector<std::string> Id_Array;
+    eng::Image *countryIcon = nullptr, *Icon = nullptr, *OtherBackbgImage = nullptr;
+    Pictures CountryIcon_Array, Icons_Array, OtherBackbg, Icon_ArrayRound, MyProfilePhotos, MyIcon_ArrayRound;
+    eng::Object *Connecting = nullptr, *Startbtn = nullptr;
+    int valurofrr = 0;
+    // The opponent's clock and icons.
+    int oppotime = 0, oppoMin = 0;
+    bool Othercheck = false;
+    eng::Object *SceneOtherIcon = nullptr, *SceneFlagIcon = nullptr, *LoadingAnim = nullptr, *WaitLoading = nullptr,
+                *WaitTick = nullptr;
+    eng::Image *MyPhoto = nullptr, *MyDefaultPhoto = nullptr;
+    // The opponent's outfit, by slot.
+    eng::Object *OtherCharacter = nullptr, *OtherDress = nullptr, *OtherTights = nullptr, *OtherWings = nullptr,
+                *OtherShoes = nullptr, *OtherJacket = nullptr, *OtherScarf = nullptr, *OtherGlasses = nullptr,
+                *OtherNeclace = nullptr, *OtherEarings = nullptr, *OtherBraclet = nullptr, *OtherBag = nullptr,
+                *OtherCrown = nullptr, *OtherBouquet = nullptr, *OtherSkinTone = nullptr, *OtherBlushOn = nullptr,
+                *OtherEyeShade = nullptr, *OtherLips = nullptr, *OtherWigs = nullptr, *OtherRightHand = nullptr,
+                *OtherLeftHand = nullptr, *OtherSkirt = nullptr, *OtherHood = nullptr;
+    // Hand-in and verdict.
+    int OtherStyleScoreValue = 0;
+    eng::Text *MyScore = nullptr, *OtherScore = nullptr;
+    eng::Image *MyBar = nullptr, *OtherBar = nullptr, *OtherIcon = nullptr, *MyIcon = nullptr;
+    eng::Object *UndressedPanel = nullptr, *WaitOtherIcon = nullptr, *WaitOtherFlag = nullptr,
+                *FailedPanelOfMulti = nullptr, *NextbtnMultiEvent = nullptr, *YouWinningImg = nullptr,
+                *OtherWinnerImg = nullptr;
+    eng::AudioSource* CompletionSound = nullptr;
+
+    static constexpr int kExtraTimeCost = 300;
+    static constexpr int kExtraSeconds = 20;
+    static constexpr float kSearchStep = 0.1f;
+    static constexpr float kWinnerPictureDelay = 1.22f;
+
+    void CallIconCouroutin();
+    void SetIconImageForScene();
+    void TimeMechanismOfOpponent();
+    void GetMoreTimes();
+    void GetTimeByVideo();
+    void Submitbtnclick();
+    void SubmitPanelActive();
+    void SubmittedPanelFunction();
+    void ScoringChecking();
+    void WinningCheck();
+    void WinnnigImageTrue();
+    void StyleScoreAddSaveOfMultiPlayer();
+    void OtherCharacterGettingReady();
+    void ShowCharForMultiEvents();
+    void NextbtnClicked();
+
+    // The countdown started by the closing of the task panel.
+    void StartMatchClock();
+    // The per-frame checks of a match (run by MultiMatchFrame on the controller's object).
+    void MatchFrame();
+    // The dressed check of the hand-in, by the exact scene name.
+    bool LookIsDressed() const;
+    // Verdicts given in this scene: exactly one once the look is judged.
+    int verdicts() const { return verdicts_; }
+
+private:
+    eng::Routine IconCoroutine();
+    eng::Routine TimeCounter();
+    eng::Routine ExtraTimeCounter();
+    eng::Routine TimeOfOpponent();
+    void stopMatchWork();
+    void extraTime();
+    void refuseUndressed(bool hideVerdictScreen);
+    bool timeLeft() const { return minute >= 0 && second > 0; }
+    int verdicts_ = 0;
+    bool matchPaid_ = false;
 };
