@@ -1,0 +1,419 @@
+#include "content/dressup/MultiBuilder.h"
+
+#include "content/Data.h"
+#include "content/Menus.h"
+#include "content/Ui.h"
+#include "content/dressup/DressUpBuilder.h"
+#include "content/dressup/WardrobeData.h"
+#include "engine/core/Log.h"
+#include "engine/media/Animator.h"
+#include "engine/media/AudioSource.h"
+#include "game/dressup/DressUp.h"
+#include "game/dressup/PopupBehaviours.h"
+#include "game/judging/ScoringScene.h"
+#include "game/multiplayer/MatchRules.h"
+#include "game/multiplayer/MultiDescriptionPanel.h"
+#include "game/multiplayer/MultiMatchFrame.h"
+#include "game/multiplayer/TimesUpPanel.h"
+
+namespace dressup {
+
+namespace {
+
+using eng::Object;
+using eng::Vec2;
+
+constexpr Vec2 kCanvas{600, 1000};
+constexpr float kCopyScale = 0.8478057f;
+constexpr eng::Color kDim{40, 10, 60, 235};
+
+std::vector<std::string> strings(const nlohmann::json& j, const char* key) {
+    std::vector<std::string> out;
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return out;
+    for (auto& s : *it)
+        if (s.is_string()) out.push_back(s.get<std::string>());
+    return out;
+}
+
+eng::Text* caption(Object* parent, std::string name, std::string str, Vec2 pos, Vec2 size, float px,
+                   eng::Color c = ui::colors::ink) {
+    return ui::text(parent, std::move(name), std::move(str), pos, size, px, c, "fonts/display");
+}
+
+eng::Image* picture(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size, bool visible = true) {
+    auto* img = ui::image(parent, std::move(name), std::move(sprite), pos, size);
+    img->raycastTarget = false;
+    img->obj().setActive(visible);
+    return img;
+}
+
+// A spinner that turns while its animator is enabled.
+Object* spinner(Object* parent, std::string name, Vec2 pos, Vec2 size) {
+    auto* img = picture(parent, std::move(name), "ui/Spinner", pos, size);
+    auto* anim = img->obj().add<eng::Animator>();
+    eng::Clip spin(1.0f, true);
+    spin.track("", eng::AnimProperty::Rotation, {{0, 0}, {1.0f, -360}});
+    anim->addState("Spin", std::move(spin));
+    anim->entryState = "Spin";
+    anim->setEnabled(false);
+    return &img->obj();
+}
+
+// A level or score bar: a frame with the filling picture as its child.
+eng::Image* bar(Object* parent, std::string name, Vec2 pos, float width, const char* fill) {
+    auto* frame = picture(parent, name + "Frame", "ui/BarFrame", pos, {width, 44});
+    auto* b = ui::bar(&frame->obj(), std::move(name), fill, {0, 0}, {width - 16, 32}, 0);
+    return b;
+}
+
+const char* dressedHint(multi::Event e) {
+    switch (e) {
+        case multi::Event::PromNight: return "Choose a dress or a top before you hand in.";
+        case multi::Event::Beach: return "Choose a top, or a dress with a skirt, before you hand in.";
+        case multi::Event::FairyDress: return "Choose a dress, or a top with a skirt, before you hand in.";
+        default: return "Choose a dress, or a top with a skirt or jeans, before you hand in.";
+    }
+}
+
+class MultiBuilder {
+public:
+    MultiBuilder(eng::Scene& scene, const std::string& name, const std::string& twin)
+        : scene_(scene), name_(name), twin_(twin) {}
+
+    void build() {
+        for (auto& r : scene_.roots())
+            if (r->name == "Canvas") root_ = r.get();
+        Object* stage = root_ ? root_->findChild("DressUpStage") : nullptr;
+        d_ = stage ? stage->get<DressUp>() : nullptr;
+        if (!d_) {
+            eng::Log::line("multiplayer: " + name_ + " has no dress-up controller; no match is added");
+            return;
+        }
+        stage->add<MultiMatchFrame>()->controller = d_;
+        // The clocks start when the player closes the task panel for the first time.
+        DressUp::hooks().multiTaskClosed = [](DressUp& d) {
+            d.TimeMechanismOfOpponent();
+            d.StartMatchClock();
+        };
+        const multi::MatchEvent* m = multi::matchFor(name_);
+        event_ = m ? m->event : multi::Event::HighSchoolDress;
+
+        identities();
+        bestScore(m);
+        hud();
+        versusPanel();
+        submitButton();
+        verdictScreen();
+        waitingPanel();
+        submitEarlyPanel();
+        failedPanel();
+        timesUpPanel();
+        undressedPanel();
+    }
+
+private:
+    void identities() {
+        const auto& opp = ui::data("opponents.json");
+        d_->Id_Array = strings(opp, "Id_Array");
+        d_->Icons_Array = strings(opp, "Icons_Array");
+        d_->Icon_ArrayRound = strings(opp, "Icon_ArrayRound");
+        d_->CountryIcon_Array = strings(opp, "CountryIcon_Array");
+        d_->OtherBackbg = strings(opp, "OtherBackbg");
+        const auto& profile = ui::data("profile.json");
+        d_->MyProfilePhotos = strings(profile, "MyProfilePhotos");
+        d_->MyIcon_ArrayRound = strings(profile, "MyIcon_ArrayRound");
+        d_->MyId_Array = strings(ui::data("players.json"), "MyId_Array");
+    }
+
+    // The kept score on the top bar is the match's own.
+    void bestScore(const multi::MatchEvent* m) {
+        Object* best = root_->findChild("BestScore");
+        auto* label = best ? best->get<ScoringScene>() : nullptr;
+        if (!label || !m) return;
+        label->SceneName = m->keys->multiBestScore;
+        label->LevelPlayed = m->keys->multiPlayed;
+    }
+
+    // The clock and the opponent's icon on the dressing screen, under the task panel.
+    void hud() {
+        // Under every pop-up of the scene: the result panels come first among them.
+        int under = d_->Congo ? d_->Congo->siblingIndex() : -1;
+
+        auto* timer = picture(root_, "TimerObj", "ui/PanelSmall", {-840, 340}, {240, 100});
+        picture(&timer->obj(), "TimerIcon", "ui/Timer", {-75, 0}, {76, 76});
+        d_->Min = caption(&timer->obj(), "Min", "01", {0, 0}, {70, 80}, 50);
+        caption(&timer->obj(), "Colon", ":", {38, 4}, {20, 80}, 50);
+        d_->sec = caption(&timer->obj(), "sec", "60", {76, 0}, {70, 80}, 50);
+        d_->TimerObj = &timer->obj();
+
+        auto* icon = picture(root_, "SceneOtherIcon", "", {-35, 470}, {120, 120}, false);
+        d_->SceneFlagIcon = &picture(&icon->obj(), "SceneFlagIcon", "", {42, -44}, {66, 44})->obj();
+        d_->LoadingAnim = spinner(&icon->obj(), "LoadingAnim", {0, 0}, {140, 140});
+        picture(&icon->obj(), "Done", "ui/Tick", {44, 44}, {60, 60}, false);
+        d_->SceneOtherIcon = &icon->obj();
+
+        if (under >= 0) {
+            d_->TimerObj->setSiblingIndex(under);
+            d_->SceneOtherIcon->setSiblingIndex(under + 1);
+        }
+    }
+
+    // The task card grows to hold the task on its left and the versus panel on its right; the
+    // start button closes it once the search has found a rival.
+    void versusPanel() {
+        Object* card = d_->DescriptionPanel ? d_->DescriptionPanel->child(0) : nullptr;
+        if (!card || card->childCount() < 3) {
+            eng::Log::line("multiplayer: " + name_ + ": the task panel is not the expected card");
+            return;
+        }
+        card->size = {1760, 1000};
+        if (auto* img = card->get<eng::Image>()) img->sprite = "ui/PanelLarge";
+        Object* heading = card->child(0);
+        heading->localPosition = {-440, 390, 0};
+        if (Object* title = heading->child(0)) title->size = {600, 113};
+        Object* task = card->child(1);
+        task->localPosition = {-440, 10, 0};
+        task->size = {770, 490};
+        card->child(2)->setActive(false);  // the start button closes the panel instead
+
+        Object* vs = ui::node(card, "MultiDescriptionPanel", {420, 120}, {900, 700});
+        auto* panel = vs->add<MultiDescriptionPanel>();
+
+        // The player's half: picture, name, level.
+        Object* mine = ui::node(vs, "MyPanel", {-1400, -116}, {320, 560});
+        Object* myCard = &picture(mine, "MyCard", "ui/PanelTall", {0, 150}, {300, 400})->obj();
+        d_->MyDefaultPhoto = picture(myCard, "MyDefaultPhoto", "ui/Profile", {0, 10}, {200, 200});
+        d_->MyPhoto = picture(myCard, "MyPhoto", "", {0, 10}, {260, 260}, false);
+        Object* myName = &picture(mine, "MyName", "ui/ButtonPurpleSmall", {-700, -173}, {300, 90})->obj();
+        d_->MyId = caption(myName, "MyId", "", {0, 4}, {270, 70}, 34, ui::colors::white);
+        Object* myLevel = ui::node(mine, "MyLevel", {-700, -258}, {320, 60});
+        panel->MyBar = bar(myLevel, "MyBar", {0, 0}, 300, "ui/BarFill");
+        panel->MyPanel = mine;
+
+        // The opponent's half: card, picture and flag as the search shows them.
+        Object* other = ui::node(vs, "OtherPanel", {1400, -118}, {320, 560});
+        Object* otherCard = ui::node(other, "OtherCard", {0, 150}, {300, 400});
+        picture(otherCard, "OtherCardPlain", "ui/PanelTall", {0, 0}, {300, 400});
+        d_->OtherBackbgImage = picture(otherCard, "OtherBackbgImage", "", {0, 0}, {290, 390});
+        d_->OtherBackbgImage->setEnabled(false);
+        d_->Icon = picture(otherCard, "Icon", "", {0, 10}, {260, 260});
+        d_->Icon->setEnabled(false);
+        d_->countryIcon = picture(otherCard, "countryIcon", "", {95, -150}, {90, 60});
+        Object* otherName = &picture(other, "OtherName", "ui/ButtonPinkSmall", {700, -171}, {300, 90})->obj();
+        d_->Id = caption(otherName, "Id", "", {0, 4}, {270, 70}, 34, ui::colors::white);
+        Object* otherLevel = ui::node(other, "OtherLevel", {700, -252}, {320, 60});
+        panel->OtherBar = bar(otherLevel, "OtherBar", {0, 0}, 300, "ui/BarFillBlue");
+        panel->OtherPanel = other;
+
+        panel->Vrs = &picture(vs, "Vrs", "ui/Versus", {0, 900}, {200, 200})->obj();
+
+        // The search caption: spinner, "searching", "found".
+        auto* connecting = caption(card, "Connecting", "", {420, -330}, {700, 80}, 44);
+        spinner(&connecting->obj(), "Searching", {-300, 0}, {80, 80})->setActive(false);
+        caption(&connecting->obj(), "SearchingLabel", "Looking for a rival...", {0, 0}, {500, 70}, 44);
+        caption(&connecting->obj(), "FoundLabel", "Rival found!", {0, 0}, {500, 70}, 48, ui::colors::purple)
+            ->obj()
+            .setActive(false);
+        d_->Connecting = &connecting->obj();
+        // The spinner turns while it shows.
+        if (auto* a = d_->Connecting->child(0)->get<eng::Animator>()) a->setEnabled(true);
+
+        auto* start = ui::captionButton(card, "ui/ButtonGreen", "Start!", {420, -430}, {340, 120}, d_,
+                                        "DescriptionCross", {}, "Startbtn");
+        start->obj().setActive(false);
+        d_->Startbtn = &start->obj();
+    }
+
+    // In a match the finished look is handed in, not judged on its own.
+    void submitButton() {
+        Object* semi = d_->SemiFinalGrid;
+        if (!semi) return;
+        Vec2 at{790, -430};
+        if (Object* done = semi->findChild("DoneBtn")) {
+            at = {done->localPosition.x, done->localPosition.y};
+            done->setActive(false);
+        }
+        ui::button(semi, "ui/Submit", at, {170, 170}, d_, "Submitbtnclick");
+    }
+
+    Object* blocker(const char* name, eng::Color c = kDim) {
+        auto* b = ui::image(root_, name, "", {0, 0}, {1920, 1080}, c);
+        b->solidColor = c.a > 0;
+        b->obj().setActive(false);
+        return &b->obj();
+    }
+
+    // One slot of the opponent: a picture on the shared character canvas.
+    Object* slot(Object* parent, const char* name, const char* sprite = "", bool visible = false) {
+        return &picture(parent, name, sprite, {0, 0}, kCanvas, visible)->obj();
+    }
+    Object* winged(Object* parent, const char* name) {
+        Object* o = slot(parent, name);
+        slot(o, "WingRight", "", true);
+        slot(o, "WingLeft", "", true);
+        return o;
+    }
+
+    void opponent(Object* holder) {
+        Object* c = ui::node(holder, "OtherCharacter", {-6, -76}, kCanvas);
+        c->localScale = {kCopyScale, kCopyScale, 1};
+        c->setActive(false);
+        d_->OtherCharacter = c;
+        // Back to front as on the player; a wings event hangs its wings behind the body.
+        const Wardrobe& w = wardrobeFor(twin_);
+        bool wings = w.offers("WingsChange");
+        if (wings) d_->OtherJacket = winged(c, "OtherJacket");
+        d_->OtherWings = winged(c, "OtherWings");
+        d_->OtherSkinTone = slot(c, "OtherSkinTone", "body/1", true);
+        d_->OtherBlushOn = slot(c, "OtherBlushOn");
+        d_->OtherEyeShade = slot(c, "OtherEyeShade", w.defaultEye.c_str(), true);
+        d_->OtherLips = slot(c, "OtherLips", w.defaultLips.c_str(), true);
+        d_->OtherShoes = slot(c, "OtherShoes");
+        d_->OtherTights = slot(c, "OtherTights");
+        d_->OtherSkirt = slot(c, "OtherSkirt");
+        d_->OtherDress = slot(c, "OtherDress");
+        if (!wings) d_->OtherJacket = winged(c, "OtherJacket");
+        d_->OtherHood = slot(c, "OtherHood");
+        d_->OtherScarf = slot(c, "OtherScarf");
+        d_->OtherNeclace = slot(c, "OtherNeclace");
+        d_->OtherBraclet = slot(c, "OtherBraclet");
+        d_->OtherRightHand = slot(c, "OtherRightHand", "hands/1", true);
+        d_->OtherLeftHand = slot(c, "OtherLeftHand", "hands/Layer 1", true);
+        d_->OtherBag = slot(c, "OtherBag");
+        d_->OtherBouquet = slot(c, "OtherBouquet");
+        d_->OtherEarings = slot(c, "OtherEarings");
+        d_->OtherGlasses = slot(c, "OtherGlasses");
+        d_->OtherWigs = slot(c, "OtherWigs");
+        d_->OtherCrown = slot(c, "OtherCrown");
+    }
+
+    // Both looks side by side with the scores between them; the next button pays the match.
+    void verdictScreen() {
+        Object* v = blocker("SubmittingPanel");
+        ui::node(v, "MyCharHolder", {-480, 0}, kCanvas);  // the player's copy lands here
+        opponent(ui::node(v, "OtherCharHolder", {480, 0}, kCanvas));
+
+        d_->MyIcon = picture(v, "MyIcon", "", {-170, 420}, {140, 140});
+        d_->MyIcon->setEnabled(false);
+        d_->OtherIcon = picture(v, "OtherIcon", "", {170, 420}, {140, 140});
+        picture(v, "VerdictVersus", "ui/Versus", {0, 420}, {150, 150});
+
+        caption(v, "MyScoreCaption", "You", {-110, 150}, {200, 60}, 44, ui::colors::white);
+        caption(v, "OtherScoreCaption", "Rival", {110, 150}, {200, 60}, 44, ui::colors::white);
+        d_->MyScore = caption(v, "MyScore", "0", {-110, 40}, {200, 140}, 120, ui::colors::white);
+        d_->OtherScore = caption(v, "OtherScore", "0", {110, 40}, {200, 140}, 120, ui::colors::white);
+        d_->MyBar = bar(v, "MyBar", {0, -110}, 380, "ui/BarFillGreen");
+        d_->OtherBar = bar(v, "OtherBar", {0, -190}, 380, "ui/BarFillBlue");
+
+        d_->YouWinningImg = &picture(v, "YouWinningImg", "ui/Winner", {-480, 460}, {400, 142}, false)->obj();
+        d_->OtherWinnerImg = &picture(v, "OtherWinnerImg", "ui/Winner", {480, 460}, {400, 142}, false)->obj();
+
+        auto* next = ui::button(v, "ui/Next", {0, -400}, {160, 160}, d_, "NextbtnMultiEvent");
+        next->listeners.clear();
+        next->addListener(d_, "NextbtnClicked");
+        next->obj().setActive(false);
+        d_->NextbtnMultiEvent = &next->obj();
+
+        d_->CompletionSound = v->add<eng::AudioSource>();
+        d_->CompletionSound->clip = "completion";
+        d_->SubmittingPanel = v;
+    }
+
+    void waitingPanel() {
+        Object* p = blocker("PanelForWait", {40, 10, 60, 150});
+        auto* card = picture(p, "Card", "ui/Panel", {0, 0}, {900, 640});
+        caption(&card->obj(), "Title", "Your rival is finishing her look", {0, 220}, {780, 90}, 52, ui::colors::purple);
+        Object* c = &card->obj();
+        d_->WaitLoading = spinner(c, "WaitLoading", {0, 40}, {250, 250});
+        auto* icon = picture(c, "WaitOtherIcon", "", {0, 40}, {200, 200});
+        d_->WaitOtherIcon = &icon->obj();
+        d_->WaitOtherFlag = &picture(c, "WaitOtherFlag", "", {95, -40}, {90, 60})->obj();
+        d_->WaitTick = &picture(c, "WaitTick", "ui/Tick", {90, 120}, {80, 80}, false)->obj();
+        d_->WaitMin = caption(c, "WaitMin", "01", {-45, -170}, {80, 80}, 56);
+        caption(c, "Colon", ":", {0, -166}, {20, 80}, 56);
+        d_->WaitSec = caption(c, "WaitSec", "60", {45, -170}, {80, 80}, 56);
+        d_->PanelForWait = p;
+    }
+
+    void submitEarlyPanel() {
+        Object* p = ui::popup(root_, "WantToSubmitPanelBeforeTime", "Hand in now?");
+        Object* c = p->child(0);
+        ui::text(c, "Body", "Your rival is still dressing. Hand in your look now, or keep styling?", {0, 40},
+                 {760, 200}, 44, ui::colors::ink);
+        auto* sw = p->add<PanelSwitch>();
+        sw->panel = p;
+        auto* now = ui::captionButton(c, "ui/ButtonGreenSmall", "Hand in", {-170, -210}, {280, 110}, d_,
+                                      "SubmitPanelActive");
+        now->addListener(sw, "HidePanel");
+        ui::captionButton(c, "ui/ButtonGreySmall", "Keep styling", {170, -210}, {280, 110}, d_, "RestyleClicked");
+        d_->WantToSubmitPanelBeforeTime = p;
+    }
+
+    void failedPanel() {
+        Object* p = ui::popup(root_, "FailedPanelOfMulti", "Time's up!");
+        Object* c = p->child(0);
+        ui::text(c, "Body", "Your rival handed in first. Try the match again!", {0, 60}, {760, 160}, 44,
+                 ui::colors::ink);
+        ui::captionButton(c, "ui/ButtonPinkSmall", "Play again", {-250, -200}, {240, 100}, d_, "Next");
+        ui::captionButton(c, "ui/ButtonPurpleSmall", "Events", {0, -200}, {240, 100}, d_, "GoToMultiEventsSelection");
+        ui::captionButton(c, "ui/ButtonGreySmall", "Home", {250, -200}, {240, 100}, d_, "Home");
+        d_->FailedPanelOfMulti = p;
+    }
+
+    // Children in a fixed order: the hand-in button is child 5, refused to an undressed look.
+    void timesUpPanel() {
+        Object* p = ui::popup(root_, "TimesUpPanel", "Time's up!");  // child 0: the card
+        auto* t = p->add<TimesUpPanel>();
+        t->sec = caption(p, "sec", "10", {0, 90}, {200, 120}, 110, ui::colors::purple);           // 1
+        caption(p, "Offer", "20 more seconds?", {0, -20}, {700, 70}, 48);                         // 2
+        ui::captionButton(p, "ui/ButtonYellowSmall", "300", {-170, -170}, {260, 110}, d_, "GetMoreTimes");  // 3
+        picture(p, "OfferCoin", "ui/Coin", {-265, -170}, {60, 60});                               // 4
+        ui::captionButton(p, "ui/ButtonGreenSmall", "Hand in", {170, -170}, {260, 110}, d_, "SubmitPanelActive");  // 5
+        t->FailedPanel = d_->FailedPanelOfMulti;
+        t->WantToModifyPanel = d_->WantToSubmitPanelBeforeTime;
+        d_->TimesUpPanel = p;
+    }
+
+    void undressedPanel() {
+        Object* p = ui::popup(root_, "UndressedPanel", "Not dressed yet!");
+        Object* c = p->child(0);
+        ui::text(c, "Body", dressedHint(event_), {0, 40}, {760, 200}, 44, ui::colors::ink);
+        auto* sw = p->add<PanelSwitch>();
+        sw->panel = p;
+        auto* ok = ui::captionButton(c, "ui/ButtonPinkSmall", "Dress up", {0, -210}, {280, 110}, d_, "BackBtnClicked");
+        ok->addListener(sw, "HidePanel");
+        d_->UndressedPanel = p;
+    }
+
+    eng::Scene& scene_;
+    std::string name_, twin_;
+    Object* root_ = nullptr;
+    DressUp* d_ = nullptr;
+    multi::Event event_ = multi::Event::HighSchoolDress;
+};
+
+}  // namespace
+
+void buildMultiScene(eng::Scene& scene, const std::string& multiScene, const std::string& twin) {
+    buildDressUpScene(scene, twin);
+    MultiBuilder(scene, multiScene, twin).build();
+}
+
+std::vector<std::string> multiPictures(const std::string& twin) {
+    std::vector<std::string> out = dressUpPictures(twin);
+    for (const char* p : {"ui/PanelLarge", "ui/Versus", "ui/Timer", "ui/Spinner", "ui/Submit", "ui/BarFrame",
+                          "ui/BarFill", "ui/BarFillBlue", "ui/Profile", "ui/ButtonGreen", "ui/ButtonPurpleSmall",
+                          "ui/ButtonPinkSmall"})
+        out.push_back(p);
+    EventInfo info = eventInfo(twin);
+    if (info.number > 0) {
+        out.push_back("MultiEventPop/" + std::to_string(info.number));
+        out.push_back("MultiEventPop/Title" + std::to_string(info.number));
+    }
+    // The task panel shows the multiplayer task, not the single-player one.
+    std::erase(out, "I/" + std::to_string(info.number));
+    return out;
+}
+
+}  // namespace dressup

@@ -1,0 +1,96 @@
+#include "game/multiplayer/MultiDescriptionPanel.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Tween.h"
+#include "game/dressup/DressUp.h"
+#include "game/state/GameManager.h"
+#include "game/state/Keys.h"
+
+FS_OPS(MultiDescriptionPanel, .op("BarFillingToshow", &MultiDescriptionPanel::BarFillingToshow))
+
+MultiDescriptionPanel* MultiDescriptionPanel::instance = nullptr;
+std::weak_ptr<eng::LifeToken> MultiDescriptionPanel::instanceLife_;
+
+MultiDescriptionPanel* MultiDescriptionPanel::live() { return instanceLife_.expired() ? nullptr : instance; }
+
+void MultiDescriptionPanel::remapRefs(const eng::RefMap& m) {
+    m(MyPanel), m(OtherPanel), m(Vrs), m(MyBar), m(OtherBar), m(OtherBackbgImage);
+}
+
+void MultiDescriptionPanel::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MultiDescriptionPanel::onEnable() {
+    instance = this;
+    instanceLife_ = life();
+    eng::Log::line("MultiPanle");
+
+    DressUp* d = DressUp::live();
+    if (d && d->MyPhoto) {
+        int n = eng::Prefs::getInt(keys::PicNo);
+        std::size_t i = eng::Prefs::getInt(keys::PicTrue) == 1 && n >= 1 ? std::size_t(n - 1) : 0;
+        if (i < d->MyProfilePhotos.size()) d->MyPhoto->sprite = d->MyProfilePhotos[i];
+        d->MyPhoto->obj().setActive(true);
+        if (d->MyDefaultPhoto) d->MyDefaultPhoto->obj().setActive(false);
+    }
+    eng::Log::line("MultiPanle checked");
+
+    slide(MyPanel, {-270, -116, 0}, [this] {
+        slide(MyPanel ? MyPanel->child(1) : nullptr, {-2, -173, 0},
+              [this] { slide(MyPanel ? MyPanel->child(2) : nullptr, {8, -258, 0}, {}); });
+    });
+    slide(OtherPanel, {272, -118, 0}, [this] {
+        slide(OtherPanel ? OtherPanel->child(1) : nullptr, {-1, -171, 0}, [this] {
+            slide(OtherPanel ? OtherPanel->child(2) : nullptr, {-10, -252, 0}, [this] {
+                // Only the first entrance of the scene searches; a replay just animates.
+                auto& gm = GameManager::Instance();
+                if (gm.DescriptionBool) {
+                    if (DressUp* du = DressUp::live()) du->CallIconCouroutin();
+                    gm.DescriptionBool = false;
+                }
+                slide(Vrs, {0, -149, 0}, {});
+            });
+        });
+    });
+    if (MyBar) MyBar->setFill(0);
+}
+
+void MultiDescriptionPanel::slide(eng::Object* o, eng::Vec3 to, std::function<void()> then) {
+    if (!o) {
+        if (then) then();
+        return;
+    }
+    std::weak_ptr<eng::LifeToken> alive = life();
+    eng::Tweens::cancel(o);
+    eng::Tweens::moveLocal(o, to, kSlideTime).ease(eng::Ease::OutBounce).onComplete([alive, then] {
+        if (!alive.expired() && then) then();
+    });
+}
+
+void MultiDescriptionPanel::fill(eng::Image* bar, float to) {
+    if (!bar) return;
+    eng::Object* owner = &bar->obj();
+    std::weak_ptr<eng::LifeToken> barAlive = owner->life();
+    eng::Tweens::value(owner, bar->fillAmount, to, kBarTime, [bar, barAlive](float v) {
+        if (!barAlive.expired()) bar->setFill(v);
+    });
+}
+
+void MultiDescriptionPanel::BarFillingToshow() {
+    int m = eng::Prefs::getInt(keys::MultiLevelPlayed);
+    barvalur = float(m) / kLevels;
+    float mine = MyBar ? MyBar->fillAmount : 0;
+    // A new player's bar is not left empty.
+    fill(MyBar, m == 0 ? mine + 0.05f : mine + barvalur);
+
+    OtherVlue = barvalur > 0.85f ? eng::Random::range(0.1f, 0.9f) : eng::Random::range(barvalur + 0.1f, barvalur + 0.2f);
+    fill(OtherBar, (OtherBar ? OtherBar->fillAmount : 0) + OtherVlue);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "OTHER VALUE %g", double(OtherVlue));
+    eng::Log::line(buf);
+}
