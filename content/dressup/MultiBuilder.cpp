@@ -123,7 +123,7 @@ private:
         const auto& profile = ui::data("profile.json");
         d_->MyProfilePhotos = strings(profile, "MyProfilePhotos");
         d_->MyIcon_ArrayRound = strings(profile, "MyIcon_ArrayRound");
-        d_->MyId_Array = strings(ui::data("players.json"), "MyId_Array");
+        if (d_->MyId_Array.empty()) d_->MyId_Array = strings(ui::data("players.json"), "MyId_Array");
     }
 
     // The kept score on the top bar is the match's own.
@@ -186,7 +186,16 @@ private:
         d_->MyDefaultPhoto = picture(myCard, "MyDefaultPhoto", "ui/Profile", {0, 10}, {200, 200});
         d_->MyPhoto = picture(myCard, "MyPhoto", "", {0, 10}, {260, 260}, false);
         Object* myName = &picture(mine, "MyName", "ui/ButtonPurpleSmall", {-700, -173}, {300, 90})->obj();
-        d_->MyId = caption(myName, "MyId", "", {0, 4}, {270, 70}, 34, ui::colors::white);
+        if (d_->MyId) {
+            // The player's name, drawn when the scene starts, sits on the name plate.
+            eng::Object* id = &d_->MyId->obj();
+            id->setParent(myName);
+            id->localPosition = {0, 4, 0};
+            id->size = {270, 70};
+            d_->MyId->fontSize = 34;
+        } else {
+            d_->MyId = caption(myName, "MyId", "", {0, 4}, {270, 70}, 34, ui::colors::white);
+        }
         Object* myLevel = ui::node(mine, "MyLevel", {-700, -258}, {320, 60});
         panel->MyBar = bar(myLevel, "MyBar", {0, 0}, 300, "ui/BarFill");
         panel->MyPanel = mine;
@@ -396,12 +405,12 @@ private:
 }  // namespace
 
 void buildMultiScene(eng::Scene& scene, const std::string& multiScene, const std::string& twin) {
-    buildDressUpScene(scene, twin);
+    buildDressUpScene(scene, multiScene);
     MultiBuilder(scene, multiScene, twin).build();
 }
 
-std::vector<std::string> multiPictures(const std::string& twin) {
-    std::vector<std::string> out = dressUpPictures(twin);
+std::vector<std::string> multiPictures(const std::string& multiScene, const std::string& twin) {
+    std::vector<std::string> out = dressUpPictures(multiScene);
     for (const char* p : {"ui/PanelLarge", "ui/Versus", "ui/Timer", "ui/Spinner", "ui/Submit", "ui/BarFrame",
                           "ui/BarFill", "ui/BarFillBlue", "ui/Profile", "ui/ButtonGreen", "ui/ButtonPurpleSmall",
                           "ui/ButtonPinkSmall"})

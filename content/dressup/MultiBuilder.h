@@ -12,6 +12,6 @@ namespace dressup {
 
 // `multiScene` is the "Multi-" name, `twin` the single-player scene whose wardrobe it uses.
 void buildMultiScene(eng::Scene& scene, const std::string& multiScene, const std::string& twin);
-std::vector<std::string> multiPictures(const std::string& twin);
+std::vector<std::string> multiPictures(const std::string& multiScene, const std::string& twin);
 
 }  // namespace dressup

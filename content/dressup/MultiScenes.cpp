@@ -12,7 +12,7 @@ struct Registrations {
             std::string twin = keys::kEvents[i].scene;
             eng::SceneCatalogue::add({name, build::kFirstMultiEvent + i,
                                       [name, twin](eng::Scene& s) { dressup::buildMultiScene(s, name, twin); },
-                                      [twin] { return dressup::multiPictures(twin); }});
+                                      [name, twin] { return dressup::multiPictures(name, twin); }});
         }
     }
 };
