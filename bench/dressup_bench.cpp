@@ -82,7 +82,6 @@ void BM_OpenEventSceneCold(benchmark::State& state) {
         state.ResumeTiming();
         g.open(kScene);
     }
-    state.counters["pictures"] = double(eng::Resources::stats().pictureTextures);
 }
 BENCHMARK(BM_OpenEventSceneCold)->Unit(benchmark::kMillisecond)->Iterations(20);
 
