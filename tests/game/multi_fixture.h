@@ -24,7 +24,9 @@ protected:
         DressUp& d = openMatch(scene);
         game.wait(kSearchDone);
         EXPECT_TRUE(tap("Startbtn"));
-        game.wait(0.7);  // the card shrinks, then the clocks start
+        // The card shrinks, then the clocks start: return on the frame they did.
+        for (int i = 0; i < 120 && (d.TimeStart || visible(d.DescriptionPanel)); ++i) game.frames(1);
+        EXPECT_FALSE(visible(d.DescriptionPanel));
         return d;
     }
     // Calls each wardrobe operation in turn ("DressChange 1").
@@ -36,6 +38,11 @@ protected:
             if (space != std::string::npos) arg = std::stoi(op.substr(space + 1));
             EXPECT_TRUE(eng::OpRegistry::invoke(d, name, arg)) << op;
         }
+    }
+    // Runs frames until the time-up panel opens; false if it does not within `limit` seconds.
+    bool waitForTimeUp(DressUp& d, double limit = 130) {
+        for (long long i = 0; i < (long long)(limit * 60) && !visible(d.TimesUpPanel); ++i) game.frames(1);
+        return visible(d.TimesUpPanel);
     }
     std::string clock() const { return game.text("TimerObj/Min") + ":" + game.text("TimerObj/sec"); }
 };

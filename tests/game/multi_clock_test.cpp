@@ -1,0 +1,213 @@
+// Both clocks of a match: the versus panel and the search, the player's 122 seconds, extra
+// time bought or earned, the time-up panel that fails the play once, the opponent's clock.
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "game/multiplayer/TimesUpPanel.h"
+#include "tests/game/multi_fixture.h"
+
+namespace {
+
+class Clocks : public MultiTest {};
+
+int logged(const std::string& text) {
+    int n = 0;
+    for (auto& l : eng::Log::lines()) n += l.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+TEST_F(Clocks, TheSearchShowsEightCandidatesAndSettlesOnOneOfFourteen) {
+    DressUp& d = openMatch("Multi-PromNightEvent");
+    std::vector<std::string> shown;
+    int firstFrame = -1, settledFrame = -1;
+    for (int f = 1; f <= 240 && settledFrame < 0; ++f) {
+        game.frames(1);
+        std::string id = d.Id->text;
+        if (!id.empty() && (shown.empty() || shown.back() != id)) shown.push_back(id);
+        if (firstFrame < 0 && !id.empty()) firstFrame = f;
+        if (visible(d.Startbtn)) settledFrame = f;
+    }
+    ASSERT_GE(shown.size(), 8u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(shown[std::size_t(i)], d.Id_Array[std::size_t(i)]);
+    EXPECT_EQ(shown.back(), d.Id_Array[std::size_t(d.valurofrr)]);
+    EXPECT_GE(d.valurofrr, 0);
+    EXPECT_LT(d.valurofrr, 14);
+    // One candidate every 0.1 s: the settling comes 0.8 s after the first candidate.
+    EXPECT_NEAR((settledFrame - firstFrame) / 60.0, 0.8, 1.5 / 60);
+    EXPECT_TRUE(visible(d.Connecting->child(2)));
+    EXPECT_FALSE(visible(d.Connecting->child(1)));
+    EXPECT_FALSE(visible(d.Connecting->child(0)));
+    EXPECT_EQ(sprite(&d.Icon->obj()), d.Icons_Array[std::size_t(d.valurofrr)]);
+    EXPECT_EQ(sprite(&d.countryIcon->obj()), d.CountryIcon_Array[std::size_t(d.valurofrr)]);
+    EXPECT_TRUE(visible(d.SceneOtherIcon));
+    EXPECT_EQ(sprite(d.SceneOtherIcon), d.Icon_ArrayRound[std::size_t(d.valurofrr)]);
+    EXPECT_EQ(sprite(d.SceneFlagIcon), d.CountryIcon_Array[std::size_t(d.valurofrr)]);
+    EXPECT_TRUE(d.LoadingAnim->get<eng::Animator>()->enabled());
+    EXPECT_TRUE(d.OtherBackbgImage->enabled());
+    EXPECT_NE(sprite(&d.OtherBackbgImage->obj()), d.OtherBackbg[0]) << "the card is drawn from 1 to 13";
+}
+
+struct BarCase {
+    int decided;
+    float mine, otherLow, otherHigh;
+};
+
+TEST_F(Clocks, LevelBarsFollowTheDecidedMatches) {
+    const BarCase cases[] = {{0, 0.05f, 0.1f, 0.2f}, {3, 3 / 7.0f, 3 / 7.0f + 0.1f, 3 / 7.0f + 0.2f}, {7, 1, 0.1f, 0.9f}};
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(c.decided);
+        eng::Prefs::setInt(keys::MultiLevelPlayed, c.decided);
+        openMatch("Multi-CollegeEvent");
+        game.wait(kSearchDone + 1.1);
+        auto* panel = MultiDescriptionPanel::live();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NEAR(panel->MyBar->fillAmount, c.mine, 1e-4);
+        EXPECT_NEAR(panel->OtherBar->fillAmount, panel->OtherVlue, 1e-4);
+        EXPECT_GE(panel->OtherVlue, c.otherLow - 1e-5);
+        EXPECT_LE(panel->OtherVlue, c.otherHigh + 1e-5);
+        EXPECT_TRUE(game.expectLog("OTHER VALUE"));
+    }
+}
+
+TEST_F(Clocks, ReopeningTheVersusPanelReplaysItsEntranceButSearchesOnce) {
+    DressUp& d = openMatch("Multi-BeachEvent");
+    game.wait(kSearchDone);
+    int chosen = d.valurofrr;
+    ASSERT_TRUE(tap("Startbtn"));
+    game.wait(1);
+    ASSERT_TRUE(tap("DescriptionOpen"));
+    game.wait(3);
+    EXPECT_EQ(logged("MultiPanle checked"), 2);
+    EXPECT_EQ(logged("OTHER VALUE"), 1);
+    EXPECT_EQ(d.valurofrr, chosen);
+    EXPECT_TRUE(visible(d.Startbtn));
+    ASSERT_TRUE(tap("Startbtn"));
+    game.wait(1);
+    EXPECT_FALSE(visible(d.DescriptionPanel));
+}
+
+TEST_F(Clocks, ThePlayerHas122SecondsFrom0160) {
+    DressUp& d = startMatch("Multi-HighSchoolDressEvent");
+    const std::pair<double, const char*> readings[] = {
+        {0.5, "01:60"}, {1, "01:59"}, {59, "01:00"}, {1, "00:60"}, {60, "00:00"}};
+    for (auto& [after, reads] : readings) {
+        game.wait(after);
+        EXPECT_EQ(clock(), reads);
+    }
+    EXPECT_FALSE(visible(d.TimesUpPanel));
+    game.wait(1);
+    EXPECT_TRUE(visible(d.TimesUpPanel));
+    EXPECT_EQ(clock(), "00:00");
+    EXPECT_FALSE(d.mb);
+    EXPECT_TRUE(game.expectText("TimesUpPanel/sec", "10"));
+}
+
+TEST_F(Clocks, APausedGameClockHoldsBothClocks) {
+    DressUp& d = startMatch("Multi-FairyDressEvent");
+    game.wait(10.5);
+    std::string at = clock();
+    int opponent = d.oppotime;
+    ASSERT_TRUE(tap("Homebtn"));  // the exit question stops the game clock
+    game.wait(60);
+    EXPECT_EQ(eng::Engine::get().clock.timeScale, 0);
+    EXPECT_EQ(clock(), at);
+    EXPECT_EQ(d.oppotime, opponent);
+    ASSERT_TRUE(tap("HomeExitPanel/Card/HidePanel"));
+    game.wait(1);
+    EXPECT_NE(clock(), at);
+    EXPECT_EQ(d.oppotime, opponent - 1);
+}
+
+TEST_F(Clocks, ExtraTimeCosts300CoinsAndRunsTwentyOneSeconds) {
+    DressUp& d = startMatch("Multi-CollegeEvent");
+    ASSERT_TRUE(waitForTimeUp(d));
+    game.setInt("TotalCoins", 299);
+    ASSERT_TRUE(tap("TimesUpPanel/GetMoreTimes"));
+    EXPECT_TRUE(game.expectInt("TotalCoins", 299));
+    EXPECT_TRUE(visible(d.TimesUpPanel));
+    EXPECT_FALSE(d.AlreadyGetTime);
+
+    game.setInt("TotalCoins", 300);
+    ASSERT_TRUE(tap("TimesUpPanel/GetMoreTimes"));
+    EXPECT_TRUE(game.expectInt("TotalCoins", 0));
+    EXPECT_FALSE(visible(d.TimesUpPanel));
+    EXPECT_TRUE(d.AlreadyGetTime);
+    game.frames(1);
+    EXPECT_EQ(clock(), "00:20");
+    game.wait(20.5);
+    EXPECT_EQ(clock(), "00:00");
+    EXPECT_FALSE(visible(d.TimesUpPanel));
+    game.wait(1);
+    EXPECT_TRUE(visible(d.TimesUpPanel)) << "the extra time is over";
+    EXPECT_TRUE(game.expectText("TimesUpPanel/sec", "10"));
+
+    // Shown anew, the panel sells time again; a reward earned by a video is the same time, free.
+    d.GetTimeByVideo();
+    EXPECT_FALSE(visible(d.TimesUpPanel));
+    EXPECT_TRUE(game.expectInt("TotalCoins", 0));
+    game.frames(1);
+    EXPECT_EQ(clock(), "00:20");
+    // Not while the panel is closed: nothing is sold or given then.
+    game.setInt("TotalCoins", 900);
+    d.GetMoreTimes();
+    d.GetTimeByVideo();
+    EXPECT_TRUE(game.expectInt("TotalCoins", 900));
+    EXPECT_TRUE(game.expectLog("GetTimeByVideo: the time-up panel is not open"));
+}
+
+TEST_F(Clocks, TheTimeUpPanelFailsThePlayOnce) {
+    DressUp& d = startMatch("Multi-ShoppingDressUpEvent");
+    ASSERT_TRUE(waitForTimeUp(d));
+    // An undressed look cannot be handed in from the panel.
+    auto* handIn = d.TimesUpPanel->child(TimesUpPanel::kHandInChild)->get<eng::Button>();
+    ASSERT_NE(handIn, nullptr);
+    EXPECT_FALSE(handIn->interactable);
+    game.wait(9.5);
+    EXPECT_TRUE(visible(d.TimesUpPanel));
+    EXPECT_TRUE(game.expectText("TimesUpPanel/sec", "01"));
+    game.wait(1);
+    EXPECT_FALSE(visible(d.TimesUpPanel));
+    EXPECT_TRUE(visible(d.FailedPanelOfMulti));
+    EXPECT_FALSE(visible(d.WantToSubmitPanelBeforeTime));
+
+    // Shown again, it counts down to 00 and does nothing more.
+    d.FailedPanelOfMulti->setActive(false);
+    d.TimesUpPanel->setActive(true);
+    game.wait(11);
+    EXPECT_TRUE(visible(d.TimesUpPanel));
+    EXPECT_TRUE(game.expectText("TimesUpPanel/sec", "00"));
+    EXPECT_FALSE(visible(d.FailedPanelOfMulti));
+    // Its buttons lead out of the scene.
+    d.TimesUpPanel->setActive(false);
+    d.FailedPanelOfMulti->setActive(true);
+    ASSERT_TRUE(tap("FailedPanelOfMulti/Panel/GoToMultiEventsSelection"));
+    game.frames(1);
+    EXPECT_TRUE(game.expectScene("Loading"));
+    EXPECT_EQ(GameManager::Instance().ScenetoLoad, "SelectionMultiEvents");
+}
+
+TEST_F(Clocks, TheOpponentIsDoneAfter40To59Seconds) {
+    for (int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        eng::Random::seed(std::uint64_t(seed));
+        DressUp& d = startMatch("Multi-UnicornDressUpEvent");
+        EXPECT_GE(d.oppotime, 40);
+        EXPECT_LE(d.oppotime, 59);
+        int zeroAt = -1, doneAt = -1;
+        for (int f = 1; f <= 62 * 60 && doneAt < 0; ++f) {
+            game.frames(1);
+            if (zeroAt < 0 && d.oppotime == 0) zeroAt = f;
+            if (d.Othercheck) doneAt = f;
+        }
+        ASSERT_GT(doneAt, 0);
+        EXPECT_GE(zeroAt, 40 * 60 - 2);
+        EXPECT_LE(zeroAt, 59 * 60 + 2);
+        EXPECT_NEAR(doneAt - zeroAt, 60, 2);
+        EXPECT_FALSE(visible(d.LoadingAnim));
+        EXPECT_TRUE(visible(d.SceneOtherIcon->child(2)));
+        EXPECT_TRUE(d.WaitTick->activeSelf());
+        EXPECT_FALSE(d.WaitLoading->activeSelf());
+    }
+}
+
+}  // namespace
