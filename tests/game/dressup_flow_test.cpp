@@ -165,7 +165,9 @@ TEST_F(Flow, NavigationButtonsOpenTheirScenes) {
             eng::OpRegistry::invoke(d, r.op);
             EXPECT_EQ(Engine::get().scenes.lastRequest(), challenge ? r.fromChallenge : r.fromEvent);
             EXPECT_EQ(eng::Audio::played().size(), 1u) << "a click first";
-            if (!challenge && *r.scenetoLoad) EXPECT_EQ(GameManager::Instance().ScenetoLoad, r.scenetoLoad);
+            if (!challenge && *r.scenetoLoad) {
+                EXPECT_EQ(GameManager::Instance().ScenetoLoad, r.scenetoLoad);
+            }
             Engine::get().scenes.applyPending();
         }
 }

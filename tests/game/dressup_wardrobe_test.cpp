@@ -19,10 +19,11 @@ protected:
         for (const char* s : steps) {
             std::string step = s;
             auto sp = step.find(' ');
-            if (sp == std::string::npos)
+            if (sp == std::string::npos) {
                 ASSERT_TRUE(eng::OpRegistry::invoke(d, step)) << step;
-            else
+            } else {
                 ASSERT_TRUE(eng::OpRegistry::invoke(d, step.substr(0, sp), std::stoi(step.substr(sp + 1)))) << step;
+            }
         }
     }
     static int glowOn(const DressUp::Glows& glows) {
@@ -80,8 +81,12 @@ TEST_F(Wardrobe, ClashRulesHideTheRightLayersInEachEvent) {
         SCOPED_TRACE(std::string(c.scene) + ": " + steps);
         DressUp& d = open(c.scene);
         run(d, c.steps);
-        for (const char* n : c.shown) EXPECT_TRUE(visible(d.MyChar->findChild(n))) << n << " should show";
-        for (const char* n : c.hidden) EXPECT_FALSE(visible(d.MyChar->findChild(n))) << n << " should be hidden";
+        for (const char* n : c.shown) {
+            EXPECT_TRUE(visible(d.MyChar->findChild(n))) << n << " should show";
+        }
+        for (const char* n : c.hidden) {
+            EXPECT_FALSE(visible(d.MyChar->findChild(n))) << n << " should be hidden";
+        }
     }
 }
 
@@ -239,8 +244,9 @@ TEST_F(Wardrobe, TabsColourTheChosenOneAndShowOnlyItsPanel) {
             EXPECT_EQ(d.MainGridGlows[t]->color, (eng::Color{255, 255, 255, 255})) << t;
             EXPECT_EQ(icon->color, (eng::Color{152, 152, 152, 255})) << t;
         }
-        if (t < d.AllSubScrollers.size() && d.AllSubScrollers[t])
+        if (t < d.AllSubScrollers.size() && d.AllSubScrollers[t]) {
             EXPECT_EQ(d.AllSubScrollers[t]->activeSelf(), t == 3) << t;
+        }
     }
     EXPECT_TRUE(visible(d.Scroller));
 }

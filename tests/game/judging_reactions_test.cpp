@@ -216,7 +216,9 @@ TEST_F(Reactions, ADressAloneIsAFullLookOnlyAtTheFairyAndPromEvents) {
         auto* show = d.obj().get<eng::Animator>();
         EXPECT_EQ(show->currentState() == "FullCharShow", r.fullShow);
         EXPECT_EQ(d.confettiParticle->isPlaying(), r.fullShow) << "the show starts the confetti";
-        if (r.fullShow) EXPECT_TRUE(d.SelectionMusic->isPlaying());
+        if (r.fullShow) {
+            EXPECT_TRUE(d.SelectionMusic->isPlaying());
+        }
         EXPECT_EQ(d.character->get<eng::Animator>()->currentState(), "CharacterZoomOut");
     }
 }
@@ -248,7 +250,9 @@ TEST_F(Reactions, ParticlesPlayOneOfTheFirstThreeSystems) {
 TEST_F(Reactions, SixCollectedStarsFillTheBarAndTheSeventhStartsItAgain) {
     DressUp& d = openDressing("CollegeEvent");
     auto slot = [](int i) { return eng::Object::find("star_bar/StarSlot" + std::to_string(i))->localScale.x; };
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(slot(i), 0.0f);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(slot(i), 0.0f);
+    }
     for (int i = 1; i <= 4; ++i) {
         std::string star = "StarPickup" + std::to_string(i);
         ASSERT_TRUE(tap(star));
