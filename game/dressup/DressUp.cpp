@@ -226,20 +226,13 @@ void DressUp::shrinkAchievementsButton(eng::Vec3 to) {
     if (eng::Object* b = eng::Object::find("Achievements Button")) b->localScale = to;
 }
 
-void DressUp::growCard(eng::Object* panel, std::function<void()> then) {
-    eng::Object* card = panel ? panel->child(0) : nullptr;
-    if (!card) {
-        if (then) then();
-        return;
-    }
-    eng::Tweens::cancel(card);
-    std::weak_ptr<eng::LifeToken> alive = life();
-    eng::Tweens::scale(card, kCardScale, kCardTime).ease(eng::Ease::OutBack).onComplete([alive, then] {
-        if (!alive.expired() && then) then();
-    });
-}
+void DressUp::growCard(eng::Object* panel, std::function<void()> then) { scaleCard(panel, kCardScale, std::move(then)); }
 
-void DressUp::shrinkCard(eng::Object* panel, std::function<void()> then) {
+void DressUp::shrinkCard(eng::Object* panel, std::function<void()> then) { scaleCard(panel, 0.0f, std::move(then)); }
+
+// A panel's card (its first child) tweens to `to`; `then` runs when it gets there, unless the
+// scene is gone by then. Without a card, `then` runs at once.
+void DressUp::scaleCard(eng::Object* panel, float to, std::function<void()> then) {
     eng::Object* card = panel ? panel->child(0) : nullptr;
     if (!card) {
         if (then) then();
@@ -247,7 +240,7 @@ void DressUp::shrinkCard(eng::Object* panel, std::function<void()> then) {
     }
     eng::Tweens::cancel(card);
     std::weak_ptr<eng::LifeToken> alive = life();
-    eng::Tweens::scale(card, 0.0f, kCardTime).ease(eng::Ease::OutBack).onComplete([alive, then] {
+    eng::Tweens::scale(card, to, kCardTime).ease(eng::Ease::OutBack).onComplete([alive, then] {
         if (!alive.expired() && then) then();
     });
 }

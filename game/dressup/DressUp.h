@@ -256,6 +256,7 @@ private:
     void shrinkAchievementsButton(eng::Vec3 to);
     void growCard(eng::Object* panel, std::function<void()> then);
     void shrinkCard(eng::Object* panel, std::function<void()> then);
+    void scaleCard(eng::Object* panel, float to, std::function<void()> then);
     void showTaskPictures();
 
     Judging judging_ = Judging::Dressing;
