@@ -47,6 +47,35 @@ TEST_F(Clocks, TheSearchShowsEightCandidatesAndSettlesOnOneOfFourteen) {
     EXPECT_NE(sprite(&d.OtherBackbgImage->obj()), d.OtherBackbg[0]) << "the card is drawn from 1 to 13";
 }
 
+TEST_F(Clocks, TheVersusPanelSlidesInShowingThePlayersPicture) {
+    game.setInt("PicTrue", 1);
+    game.setInt("PicNo", 4);
+    DressUp& d = openMatch("Multi-HighSchoolCasualEvent");
+    auto* panel = MultiDescriptionPanel::live();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(game.expectLog("MultiPanle checked"));
+    EXPECT_EQ(sprite(&d.MyPhoto->obj()), d.MyProfilePhotos[3]);
+    EXPECT_TRUE(visible(&d.MyPhoto->obj()));
+    EXPECT_FALSE(d.MyDefaultPhoto->obj().activeSelf());
+    EXPECT_EQ(panel->MyBar->fillAmount, 0);
+    EXPECT_FALSE(visible(d.Startbtn)) << "no rival yet";
+    game.wait(2.05);
+    auto at = [](eng::Object* o) { return std::pair{o->localPosition.x, o->localPosition.y}; };
+    EXPECT_EQ(at(panel->MyPanel), (std::pair{-270.0f, -116.0f}));
+    EXPECT_EQ(at(panel->MyPanel->child(1)), (std::pair{-2.0f, -173.0f}));
+    EXPECT_EQ(at(panel->MyPanel->child(2)), (std::pair{8.0f, -258.0f}));
+    EXPECT_EQ(at(panel->OtherPanel), (std::pair{272.0f, -118.0f}));
+    EXPECT_EQ(at(panel->OtherPanel->child(1)), (std::pair{-1.0f, -171.0f}));
+    EXPECT_EQ(at(panel->OtherPanel->child(2)), (std::pair{-10.0f, -252.0f}));
+    EXPECT_EQ(at(panel->Vrs), (std::pair{0.0f, -149.0f}));
+    EXPECT_FALSE(GameManager::Instance().DescriptionBool) << "the search has been started";
+
+    // Without a chosen picture the first one shows.
+    game.setInt("PicTrue", 0);
+    DressUp& e = openMatch("Multi-HighSchoolCasualEvent");
+    EXPECT_EQ(sprite(&e.MyPhoto->obj()), e.MyProfilePhotos[0]);
+}
+
 struct BarCase {
     int decided;
     float mine, otherLow, otherHigh;
