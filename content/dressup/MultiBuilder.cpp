@@ -362,7 +362,7 @@ private:
     void failedPanel() {
         Object* p = ui::popup(root_, "FailedPanelOfMulti", "Time's up!");
         Object* c = p->child(0);
-        ui::text(c, "Body", "Your rival handed in first. Try the match again!", {0, 60}, {760, 160}, 44,
+        ui::text(c, "Body", "The clock ran out before you handed in your look. Try the match again!", {0, 60}, {760, 160}, 44,
                  ui::colors::ink);
         ui::captionButton(c, "ui/ButtonPinkSmall", "Play again", {-250, -200}, {240, 100}, d_, "Next");
         ui::captionButton(c, "ui/ButtonPurpleSmall", "Events", {0, -200}, {240, 100}, d_, "GoToMultiEventsSelection");

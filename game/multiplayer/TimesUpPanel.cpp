@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/dressup/DressUp.h"
 #include "game/state/GameManager.h"
 
@@ -13,9 +14,15 @@ void TimesUpPanel::onEnable() {
     second = kSeconds;
     stopAllRoutines();
     startRoutine(Countdown());
-    if (eng::Object* handIn = obj().child(kHandInChild))
-        if (auto* b = handIn->get<eng::Button>())
-            if (DressUp* d = DressUp::live()) b->interactable = !d->Undressed;
+    // A look that has not passed the dressed check cannot be handed in from here; it shows greyed.
+    eng::Object* handIn = obj().child(kHandInChild);
+    auto* b = handIn ? handIn->get<eng::Button>() : nullptr;
+    DressUp* d = DressUp::live();
+    if (b && d) {
+        b->interactable = !d->Undressed;
+        if (auto* img = handIn->get<eng::Image>())
+            img->color = b->interactable ? eng::Color{255, 255, 255, 255} : eng::Color{150, 150, 150, 255};
+    }
 }
 
 void TimesUpPanel::update() {
