@@ -1,6 +1,8 @@
 // Whole matches: the hand-in paths, the one verdict per scene, the kept score, the winner
 // picture and the payout, and one match per event from the versus panel to the coins.
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "game/multiplayer/TimesUpPanel.h"
 #include "tests/game/multi_fixture.h"
 
 namespace {
@@ -130,6 +132,23 @@ TEST_F(Match, AnUndressedLookIsRefusedAndMayBeHandedInOnceDressed) {
     EXPECT_TRUE(visible(d.WantToSubmitPanelBeforeTime));
     EXPECT_FALSE(d.Undressed);
     EXPECT_TRUE(game.expectInt("Multi-BeachPlayed", 0));
+}
+
+TEST_F(Match, ALookThatPassedTheCheckMayBeHandedInFromTheTimeUpPanel) {
+    DressUp& d = startMatch("Multi-FairyDressEvent");
+    dress(d, {"TopChange 1", "SkirtChange 2"});
+    handIn();
+    ASSERT_TRUE(tap("WantToSubmitPanelBeforeTime/Panel/RestyleClicked"));
+    ASSERT_TRUE(waitForTimeUp(d));
+    auto* handInButton = d.TimesUpPanel->child(TimesUpPanel::kHandInChild)->get<eng::Button>();
+    EXPECT_TRUE(handInButton->interactable);
+    ASSERT_TRUE(tap("TimesUpPanel/SubmitPanelActive"));
+    EXPECT_FALSE(visible(d.TimesUpPanel));
+    EXPECT_TRUE(visible(d.NextbtnMultiEvent));
+    game.wait(12);
+    EXPECT_FALSE(visible(d.FailedPanelOfMulti)) << "a judged look does not fail";
+    EXPECT_EQ(d.verdicts(), 1);
+    EXPECT_TRUE(game.expectInt("Multi-FairyPlayed", 1));
 }
 
 // The kept score: a first counted match stores its score whatever was kept before.
