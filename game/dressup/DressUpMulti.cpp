@@ -77,14 +77,20 @@ eng::Routine DressUp::IconCoroutine() {
         int a = eng::Random::draw(0, 14);
         write(Id, entry(Id_Array, a));
         picture(Icon, entry(Icons_Array, a));
-        if (Icon) Icon->setEnabled(true), Icon->obj().setActive(true);
+        if (Icon) {
+            Icon->setEnabled(true);
+            Icon->obj().setActive(true);
+        }
         picture(countryIcon, entry(CountryIcon_Array, a));
         valurofrr = a;
         childShown(Connecting, 1, false);
         childShown(Connecting, 2, true);
         childShown(Connecting, 0, false);
         picture(OtherBackbgImage, entry(OtherBackbg, eng::Random::draw(1, 14)));
-        if (OtherBackbgImage) OtherBackbgImage->setEnabled(true), OtherBackbgImage->obj().setActive(true);
+        if (OtherBackbgImage) {
+            OtherBackbgImage->setEnabled(true);
+            OtherBackbgImage->obj().setActive(true);
+        }
         show(Startbtn, true);
         SetIconImageForScene();
         if (MultiDescriptionPanel* p = MultiDescriptionPanel::live()) p->BarFillingToshow();
