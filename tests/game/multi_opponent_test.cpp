@@ -118,11 +118,15 @@ TEST(OpponentOutfit, EachSlotDrawsFromItsArrayAndNeverFromItsLastPictures) {
                 EXPECT_LT(p.index, it->second.second) << "slot " << int(p.slot);
                 highest[p.slot] = std::max(highest[p.slot], p.index);
             }
-            for (auto& [slot, n] : filled) EXPECT_EQ(n, 1) << "slot " << int(slot) << " drawn twice";
+            for (auto& [slot, n] : filled) {
+                EXPECT_EQ(n, 1) << "slot " << int(slot) << " drawn twice";
+            }
             EXPECT_EQ(filled.size(), expect.size());
         }
         // And every allowed picture does come up.
-        for (auto& [slot, e] : expect) EXPECT_EQ(highest[slot], e.second - 1) << "slot " << int(slot);
+        for (auto& [slot, e] : expect) {
+            EXPECT_EQ(highest[slot], e.second - 1) << "slot " << int(slot);
+        }
     }
 }
 
@@ -135,18 +139,30 @@ TEST(OpponentOutfit, HandsFollowTheSkinToneAndWingsGoOnBothChildren) {
         int skin = -1;
         for (const Pick& p : multi::planOpponent(Event::Unicorn, d)) {
             if (p.slot == Slot::SkinTone) skin = p.index;
-            if (p.slot == Slot::RightHand) EXPECT_EQ(p.picture, "hands/" + std::to_string(skin + 1));
-            if (p.slot == Slot::LeftHand) EXPECT_EQ(p.picture, "hands/Layer " + std::to_string(skin + 1));
-            if (p.slot == Slot::RightHand || p.slot == Slot::LeftHand) EXPECT_EQ(p.how, Pick::How::PictureOnly);
-            if (p.slot == Slot::Wings) EXPECT_EQ(p.how, Pick::How::BothChildren);
+            if (p.slot == Slot::RightHand) {
+                EXPECT_EQ(p.picture, "hands/" + std::to_string(skin + 1));
+            }
+            if (p.slot == Slot::LeftHand) {
+                EXPECT_EQ(p.picture, "hands/Layer " + std::to_string(skin + 1));
+            }
+            if (p.slot == Slot::RightHand || p.slot == Slot::LeftHand) {
+                EXPECT_EQ(p.how, Pick::How::PictureOnly);
+            }
+            if (p.slot == Slot::Wings) {
+                EXPECT_EQ(p.how, Pick::How::BothChildren);
+            }
         }
         sawFour = sawFour || skin == 3;
     }
     EXPECT_TRUE(sawFour);
     for (const Pick& p : multi::planOpponent(Event::FairyDress, d))
-        if (p.slot == Slot::Jacket) EXPECT_EQ(p.how, Pick::How::BothChildren);
+        if (p.slot == Slot::Jacket) {
+            EXPECT_EQ(p.how, Pick::How::BothChildren);
+        }
     for (const Pick& p : multi::planOpponent(Event::Shopping, d))
-        if (p.slot == Slot::Jacket) EXPECT_EQ(p.how, Pick::How::SetAndShow);
+        if (p.slot == Slot::Jacket) {
+            EXPECT_EQ(p.how, Pick::How::SetAndShow);
+        }
 }
 
 TEST(OpponentOutfit, TheShoppingCrownComesFromTheFirstTwoWhateverTheLength) {
@@ -156,7 +172,9 @@ TEST(OpponentOutfit, TheShoppingCrownComesFromTheFirstTwoWhateverTheLength) {
         fillArrays(d, length);
         for (int round = 0; round < 200; ++round)
             for (const Pick& p : multi::planOpponent(Event::Shopping, d))
-                if (p.slot == Slot::Crown) EXPECT_LT(p.index, 2) << length;
+                if (p.slot == Slot::Crown) {
+                    EXPECT_LT(p.index, 2) << length;
+                }
     }
 }
 
@@ -166,7 +184,9 @@ TEST(OpponentOutfit, AnArrayWithNothingToChooseLeavesItsSlotAlone) {
     fillArrays(d);
     d.NeclaceAssign.resize(5);  // L − 5 leaves nothing
     eng::Log::clear();
-    for (const Pick& p : multi::planOpponent(Event::College, d)) EXPECT_NE(p.slot, Slot::Neclace);
+    for (const Pick& p : multi::planOpponent(Event::College, d)) {
+        EXPECT_NE(p.slot, Slot::Neclace);
+    }
     EXPECT_TRUE(eng::Log::contains("opponent: no picture to draw"));
 }
 
@@ -186,7 +206,9 @@ TEST_F(OpponentOnScreen, TheVerdictDressesTheOpponentFromTheScenesOwnWardrobe) {
     EXPECT_TRUE(in(d.TopAssign, sprite(d.OtherDress)));
     EXPECT_TRUE(in(d.JeansAssign, sprite(d.OtherTights)));
     EXPECT_TRUE(in(d.SkinToneAssign, sprite(d.OtherSkinTone)));
-    for (eng::Object* o : {d.OtherGlasses, d.OtherCrown, d.OtherBag}) EXPECT_FALSE(visible(o)) << o->name;
+    for (eng::Object* o : {d.OtherGlasses, d.OtherCrown, d.OtherBag}) {
+        EXPECT_FALSE(visible(o)) << o->name;
+    }
     EXPECT_TRUE(visible(d.OtherWigs));
     EXPECT_TRUE(visible(d.OtherBlushOn));
 
