@@ -2,6 +2,7 @@
 // opponent's outfit, the winner picture and the match payout.
 #include <algorithm>
 
+#include "engine/ui/Text.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -314,6 +315,9 @@ void DressUp::NextbtnClicked() {
     eng::Log::line("PlayerPref coins wala = " + std::to_string(eng::Prefs::getInt(keys::TotalCoins)));
 
     setText(StyleScoreTxt, MyStyleScoreValue);
+    // The panel is the single-player one; its banner says how the match went.
+    if (eng::Object* title = Congo ? Congo->findChild("Card/Ribbon/Title") : nullptr)
+        if (auto* t = title->get<eng::Text>()) t->text = winingtrue ? "You won!" : "Well played!";
     if (winingtrue) {
         addInt(keys::TotalWins, 1);
         addInt(keys::TotalRatings, MyStyleScoreValue);
