@@ -3,6 +3,8 @@
 // Targets: open < 150 ms, item change < 1 ms, burst frame < 2 ms of CPU, resident < 200 MB.
 #include <benchmark/benchmark.h>
 
+#include "bench/SceneBench.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -21,39 +23,10 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 const char* const kScene = "CollegeEvent";
 
-// A headless game with a real (software) renderer, so that pictures decode and upload.
-struct Game {
-    std::unique_ptr<eng::SdlBackend> backend;
-    Game() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        eng::Engine::reset();
-        eng::Prefs::openInMemory();
-        eng::Log::setEnabled(false);
-        eng::BackendOptions o;
-        o.headless = true;
-        std::string error;
-        backend = eng::SdlBackend::start(o, &error);
-    }
-    ~Game() {
-        eng::Engine::reset();
-        backend.reset();
-        eng::Log::setEnabled(true);
-    }
-    // From the load request to the end of the first frame, which draws the scene.
-    void open(const char* scene) {
-        auto& e = eng::Engine::get();
-        e.scenes.load(scene);
-        e.scenes.applyPending();
-        e.frame(kFrame);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) eng::Engine::get().frame(kFrame);
-    }
-};
+using Game = bench::HeadlessGame;
+using bench::kFrame;
 
 // Takes the draw calls and paints nothing: what is left is the game's own work.
 struct NullPainter : eng::Painter {
@@ -70,28 +43,10 @@ double residentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Every picture read from disk and uploaded again, as on the first visit to the event.
-void BM_OpenEventSceneCold(benchmark::State& state) {
-    Game g;
-    if (!g.backend) return state.SkipWithError("no headless backend");
-    for (auto _ : state) {
-        state.PauseTiming();
-        eng::Engine::get().scenes.load("MainMenu");
-        eng::Engine::get().scenes.applyPending();
-        eng::Resources::releaseExcept({});
-        state.ResumeTiming();
-        g.open(kScene);
-    }
-}
+void BM_OpenEventSceneCold(benchmark::State& state) { bench::openCold(state, kScene); }
 BENCHMARK(BM_OpenEventSceneCold)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The usual way in: the loading scene has decoded the pictures ahead, textures still around.
-void BM_OpenEventSceneWarm(benchmark::State& state) {
-    Game g;
-    if (!g.backend) return state.SkipWithError("no headless backend");
-    g.open(kScene);
-    for (auto _ : state) g.open(kScene);
-}
+void BM_OpenEventSceneWarm(benchmark::State& state) { bench::openWarm(state, kScene); }
 BENCHMARK(BM_OpenEventSceneWarm)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // One tap on an item: picture, clash rules, highlight, sound and the judges' happy face.
