@@ -32,7 +32,7 @@ protected:
     }
     void update() override { ++ticks; }
 };
-FS_OPS(Busy, .op("Tick", &Busy::Tick))
+FS_OPS(Busy, FS_OP(Busy, Tick))
 
 // 2,000 objects, 500 behaviours (each with a routine and a repeating delayed call) and 200
 // running tweens: one frame of update, routines, delayed calls and tweens.

@@ -59,7 +59,9 @@ public:
 
 #define FS_CAT2(a, b) a##b
 #define FS_CAT(a, b) FS_CAT2(a, b)
-// In a behaviour's .cpp: FS_OPS(MyClass, .op("Play", &MyClass::Play).op("Pick", &MyClass::Pick))
+// One operation, registered under its method's own name so the two can never drift apart.
+#define FS_OP(T, name) .op(#name, &T::name)
+// In a behaviour's .cpp: FS_OPS(MyClass, FS_OP(MyClass, Play) FS_OP(MyClass, Pick))
 #define FS_OPS(T, ...) \
     namespace {        \
     [[maybe_unused]] const bool FS_CAT(fs_ops_registered_, __LINE__) = ((void)(::eng::Ops<T>() __VA_ARGS__), true); \

@@ -12,21 +12,21 @@
 #include "game/state/Keys.h"
 
 FS_OPS(DressUp,
-       .op("CallIconCouroutin", &DressUp::CallIconCouroutin)
-       .op("SetIconImageForScene", &DressUp::SetIconImageForScene)
-       .op("TimeMechanismOfOpponent", &DressUp::TimeMechanismOfOpponent)
-       .op("GetMoreTimes", &DressUp::GetMoreTimes)
-       .op("GetTimeByVideo", &DressUp::GetTimeByVideo)
-       .op("Submitbtnclick", &DressUp::Submitbtnclick)
-       .op("SubmitPanelActive", &DressUp::SubmitPanelActive)
-       .op("SubmittedPanelFunction", &DressUp::SubmittedPanelFunction)
-       .op("ScoringChecking", &DressUp::ScoringChecking)
-       .op("WinningCheck", &DressUp::WinningCheck)
-       .op("WinnnigImageTrue", &DressUp::WinnnigImageTrue)
-       .op("StyleScoreAddSaveOfMultiPlayer", &DressUp::StyleScoreAddSaveOfMultiPlayer)
-       .op("OtherCharacterGettingReady", &DressUp::OtherCharacterGettingReady)
-       .op("ShowCharForMultiEvents", &DressUp::ShowCharForMultiEvents)
-       .op("NextbtnClicked", &DressUp::NextbtnClicked))
+       FS_OP(DressUp, CallIconCouroutin)
+       FS_OP(DressUp, SetIconImageForScene)
+       FS_OP(DressUp, TimeMechanismOfOpponent)
+       FS_OP(DressUp, GetMoreTimes)
+       FS_OP(DressUp, GetTimeByVideo)
+       FS_OP(DressUp, Submitbtnclick)
+       FS_OP(DressUp, SubmitPanelActive)
+       FS_OP(DressUp, SubmittedPanelFunction)
+       FS_OP(DressUp, ScoringChecking)
+       FS_OP(DressUp, WinningCheck)
+       FS_OP(DressUp, WinnnigImageTrue)
+       FS_OP(DressUp, StyleScoreAddSaveOfMultiPlayer)
+       FS_OP(DressUp, OtherCharacterGettingReady)
+       FS_OP(DressUp, ShowCharForMultiEvents)
+       FS_OP(DressUp, NextbtnClicked))
 
 namespace {
 const std::string& entry(const std::vector<std::string>& v, int i) {

@@ -4,11 +4,11 @@
 #include "engine/media/Animator.h"
 #include "game/dressup/DressUp.h"
 
-FS_OPS(DesciptionPanelOpen, .op("DisablePop", &DesciptionPanelOpen::DisablePop))
-FS_OPS(popupopen, .op("DisablePop", &popupopen::DisablePop))
-FS_OPS(startanim, .op("CallDescriptionPanelCross", &startanim::CallDescriptionPanelCross))
-FS_OPS(stopanim, .op("StopAnim", &stopanim::StopAnim))
-FS_OPS(PanelSwitch, .op("ShowPanel", &PanelSwitch::ShowPanel).op("HidePanel", &PanelSwitch::HidePanel))
+FS_OPS(DesciptionPanelOpen, FS_OP(DesciptionPanelOpen, DisablePop))
+FS_OPS(popupopen, FS_OP(popupopen, DisablePop))
+FS_OPS(startanim, FS_OP(startanim, CallDescriptionPanelCross))
+FS_OPS(stopanim, FS_OP(stopanim, StopAnim))
+FS_OPS(PanelSwitch, FS_OP(PanelSwitch, ShowPanel)FS_OP(PanelSwitch, HidePanel))
 
 namespace {
 void setTimeScale(float s) { eng::Engine::get().clock.timeScale = s; }

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
-FS_OPS(PlayGif, .op("OnTriggerEnter2D", &PlayGif::OnTriggerEnter2D))
+FS_OPS(PlayGif, FS_OP(PlayGif, OnTriggerEnter2D))
 
 void PlayGif::start() {
     if (image) image->color = {0, 0, 0, 0};

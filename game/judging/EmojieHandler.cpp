@@ -6,9 +6,9 @@
 #include "engine/core/Random.h"
 #include "game/effects/PlayGif.h"
 
-FS_OPS(EmojieHandler, .op("HappyMood", &EmojieHandler::HappyMood)
-                          .op("SadMood", &EmojieHandler::SadMood)
-                          .op("AngryMood", &EmojieHandler::AngryMood))
+FS_OPS(EmojieHandler, FS_OP(EmojieHandler, HappyMood)
+                          FS_OP(EmojieHandler, SadMood)
+                          FS_OP(EmojieHandler, AngryMood))
 
 EmojieHandler* EmojieHandler::instance = nullptr;
 std::weak_ptr<eng::LifeToken> EmojieHandler::instanceLife_;

@@ -13,14 +13,14 @@
 #include "engine/ui/Button.h"
 
 FS_OPS(PathMover, )
-FS_OPS(star_gotopos, .op("star_press", &star_gotopos::star_press)
-                         .op("flyingstar_press", &star_gotopos::flyingstar_press)
-                         .op("enable", &star_gotopos::enable)
-                         .op("stop", &star_gotopos::stop)
-                         .op("stop_p", &star_gotopos::stop_p)
-                         .op("w8fornewstar", &star_gotopos::w8fornewstar)
-                         .op("counterzero", &star_gotopos::counterzero))
-FS_OPS(flying_star, .op("strt", &flying_star::strt).op("stop", &flying_star::stop))
+FS_OPS(star_gotopos, FS_OP(star_gotopos, star_press)
+                         FS_OP(star_gotopos, flyingstar_press)
+                         FS_OP(star_gotopos, enable)
+                         FS_OP(star_gotopos, stop)
+                         FS_OP(star_gotopos, stop_p)
+                         FS_OP(star_gotopos, w8fornewstar)
+                         FS_OP(star_gotopos, counterzero))
+FS_OPS(flying_star, FS_OP(flying_star, strt)FS_OP(flying_star, stop))
 
 namespace {
 void playSoundOf(const char* objectName) {

@@ -10,7 +10,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
-FS_OPS(MultiDescriptionPanel, .op("BarFillingToshow", &MultiDescriptionPanel::BarFillingToshow))
+FS_OPS(MultiDescriptionPanel, FS_OP(MultiDescriptionPanel, BarFillingToshow))
 
 MultiDescriptionPanel* MultiDescriptionPanel::instance = nullptr;
 std::weak_ptr<eng::LifeToken> MultiDescriptionPanel::instanceLife_;

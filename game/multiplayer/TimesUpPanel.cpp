@@ -8,7 +8,7 @@
 #include "game/dressup/DressUp.h"
 #include "game/state/GameManager.h"
 
-FS_OPS(TimesUpPanel, .op("StopAll", &TimesUpPanel::StopAll))
+FS_OPS(TimesUpPanel, FS_OP(TimesUpPanel, StopAll))
 
 void TimesUpPanel::onEnable() {
     second = kSeconds;

@@ -60,5 +60,5 @@ eng::Routine LoadingHandeler_CB::HandOver() {
     co_await switched;
 }
 
-FS_OPS(LoadingHandeler_CB, .op("LoadNextScene", &LoadingHandeler_CB::LoadNextScene)
-                               .op("CallToNextScene", &LoadingHandeler_CB::CallToNextScene))
+FS_OPS(LoadingHandeler_CB, FS_OP(LoadingHandeler_CB, LoadNextScene)
+                               FS_OP(LoadingHandeler_CB, CallToNextScene))

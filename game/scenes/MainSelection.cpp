@@ -81,12 +81,12 @@ void MainSelection::SoundsPlay() { menu::PlayClick(SoundsArray); }
 
 void SettingPanel::onEnable() { menu::ShowSoundIcon(); }
 
-FS_OPS(MainSelection, .op("SceneSelection", &MainSelection::SceneSelection)
-                          .op("Home", &MainSelection::Home)
-                          .op("YesRateApp", &MainSelection::YesRateApp)
-                          .op("VisitSite", &MainSelection::VisitSite)
-                          .op("VistSite", &MainSelection::VistSite)
-                          .op("soundsclick", &MainSelection::soundsclick)
-                          .op("MoreGames", &MainSelection::MoreGames)
-                          .op("SoundsPlay", &MainSelection::SoundsPlay))
+FS_OPS(MainSelection, FS_OP(MainSelection, SceneSelection)
+                          FS_OP(MainSelection, Home)
+                          FS_OP(MainSelection, YesRateApp)
+                          FS_OP(MainSelection, VisitSite)
+                          FS_OP(MainSelection, VistSite)
+                          FS_OP(MainSelection, soundsclick)
+                          FS_OP(MainSelection, MoreGames)
+                          FS_OP(MainSelection, SoundsPlay))
 FS_OPS(SettingPanel, )

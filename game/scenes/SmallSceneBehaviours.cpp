@@ -60,8 +60,8 @@ void DisableLogs::awake() { eng::Log::setEnabled(ShowLogs); }
 
 FS_OPS(loading, )
 FS_OPS(NewScnen, )
-FS_OPS(LoadScene, .op("LoadMe", &LoadScene::LoadMe))
-FS_OPS(LoadNewPanle, .op("ShowOldCanvse", &LoadNewPanle::ShowOldCanvse))
-FS_OPS(Dont_Destroy, .op("SetOrder", &Dont_Destroy::SetOrder).op("SetOrderAfter", &Dont_Destroy::SetOrderAfter))
+FS_OPS(LoadScene, FS_OP(LoadScene, LoadMe))
+FS_OPS(LoadNewPanle, FS_OP(LoadNewPanle, ShowOldCanvse))
+FS_OPS(Dont_Destroy, FS_OP(Dont_Destroy, SetOrder)FS_OP(Dont_Destroy, SetOrderAfter))
 FS_OPS(CAmRes, )
 FS_OPS(DisableLogs, )

@@ -38,7 +38,7 @@ public:
 protected:
     void update() override { ++updates; }
 };
-FS_OPS(AutomationProbe, .op("Count", &AutomationProbe::Count).op("Add", &AutomationProbe::Add).op("Name", &AutomationProbe::Name))
+FS_OPS(AutomationProbe, FS_OP(AutomationProbe, Count)FS_OP(AutomationProbe, Add)FS_OP(AutomationProbe, Name))
 
 // Registered but never placed in a scene.
 class AutomationAbsent : public eng::Behaviour {
@@ -46,7 +46,7 @@ class AutomationAbsent : public eng::Behaviour {
 public:
     void Nothing() {}
 };
-FS_OPS(AutomationAbsent, .op("Nothing", &AutomationAbsent::Nothing))
+FS_OPS(AutomationAbsent, FS_OP(AutomationAbsent, Nothing))
 
 void buildScene(eng::Scene& s) {
     // An inactive probe comes first in tree order: calls must still reach the live one.

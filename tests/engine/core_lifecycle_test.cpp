@@ -28,7 +28,7 @@ protected:
     void onDisable() override { g_calls.push_back(tag + ":disable"); }
     void onDestroy() override { g_calls.push_back(tag + ":destroy"); }
 };
-FS_OPS(Probe, .op("Ping", &Probe::Ping).op("Count", &Probe::Count))
+FS_OPS(Probe, FS_OP(Probe, Ping)FS_OP(Probe, Count))
 
 Probe* addProbe(Object* o, std::string tag) {
     auto* p = o->add<Probe>();

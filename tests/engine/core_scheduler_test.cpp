@@ -38,7 +38,7 @@ public:
     }
     void Fire() { log.push_back("fired"); }
 };
-FS_OPS(Timer, .op("Fire", &Timer::Fire))
+FS_OPS(Timer, FS_OP(Timer, Fire))
 
 class Scheduling : public ::testing::Test {
 protected:

@@ -24,7 +24,7 @@ public:
         obj().get<Animator>()->play("B");
     }
 };
-FS_OPS(EventEar, .op("Mark", &EventEar::Mark).op("Say", &EventEar::Say).op("SwitchToB", &EventEar::SwitchToB))
+FS_OPS(EventEar, FS_OP(EventEar, Mark)FS_OP(EventEar, Say)FS_OP(EventEar, SwitchToB))
 
 class Swatch : public Cloneable<Swatch, Graphic> {
 public:

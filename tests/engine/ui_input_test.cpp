@@ -27,7 +27,7 @@ public:
     void Pick(int n) { picked = n; }
     void Poke() { ++pokes; }
 };
-FS_OPS(UiProbe, .op("Pick", &UiProbe::Pick).op("Poke", &UiProbe::Poke))
+FS_OPS(UiProbe, FS_OP(UiProbe, Pick)FS_OP(UiProbe, Poke))
 
 class Drag : public Component, public PointerHandler {
 public:
