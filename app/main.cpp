@@ -1,4 +1,5 @@
 // The game's entry point: flags, data folder, preference store, backend, first scene, loop.
+#include <SDL.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -182,7 +184,7 @@ int runHeadless(eng::Backend& backend, long long frameLimit) {
     driver.afterFrame = [&backend]() -> std::string {
         if (!backend.pumpEvents()) return "the run was interrupted";
         backend.present();
-        return platform::App::quitRequested() ? "the game quit" : "";
+        return platform::App::quitRequested() ? eng::test::Driver::kGameQuit : "";
     };
     auto& scenes = eng::Engine::get().scenes;
     const std::string first = scenes.activeName();
@@ -204,7 +206,7 @@ int runScript(const eng::automation::Script& script, eng::Backend& backend) {
         // Headless, pumping still notices an interrupt (SDL turns SIGINT into a quit event).
         if (!backend.pumpEvents()) return windowed ? "the window was closed" : "the run was interrupted";
         backend.present();
-        return platform::App::quitRequested() ? "the game quit" : "";
+        return platform::App::quitRequested() ? eng::test::Driver::kGameQuit : "";
     };
     auto result = eng::automation::runScript(script, driver);
     for (auto& f : result.failures) std::fprintf(stderr, "%s\n", f.c_str());
@@ -263,13 +265,29 @@ int main(int argc, char** argv) {
                      ec ? ec.message().c_str() : "not a folder");
         return 1;
     }
+    // One copy of the game per save folder: two would overwrite each other's progress. A
+    // player who started it from the desktop sees no terminal, so a window gets a message box.
+    eng::FolderLock folderLock;
+    if (folderLock.acquire(data) == eng::FolderLock::Result::Busy) {
+        std::string why = "the game is already running with the save folder " + data.string();
+        std::fprintf(stderr, "fashion-stage: %s\n", why.c_str());
+        if (!opt.headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Fashion Stage",
+                                     ("Fashion Stage cannot start: " + why + ".").c_str(), nullptr);
+        return 1;
+    }
     // A store that had to be set aside or cannot be kept is worth telling the player about,
     // not only the log.
     std::size_t logged = eng::Log::lines().size();
     eng::Prefs::open(data / "prefs.sqlite3");
-    if (!opt.log)
+    if (!opt.log) {
         for (std::size_t i = logged; i < eng::Log::lines().size(); ++i)
             std::fprintf(stderr, "fashion-stage: %s\n", eng::Log::lines()[i].c_str());
+        // Problems met later (a full disk) get their line too; the game shows its notice.
+        eng::Prefs::onProblem([](const std::string& why) {
+            std::fprintf(stderr, "fashion-stage: progress cannot be saved: %s\n", why.c_str());
+        });
+    }
     if (opt.seed) eng::Random::seed(*opt.seed);
 
     eng::BackendOptions bo;

@@ -1,5 +1,6 @@
 #include "engine/automation/Script.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -64,11 +65,30 @@ bool parseInt(std::string_view s, long long& out) {
 }
 
 bool parseReal(std::string_view s, double& out) {
-    if (s.empty()) return false;
+    // Decimal only: [+-]digits[.digits][e[+-]digits]. strtod alone would also take
+    // hexadecimal ("0x10" as 16), "inf" and "nan".
+    auto digits = [&](std::size_t& i) {
+        std::size_t from = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - from;
+    };
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t mantissa = digits(i);
+    if (i < s.size() && s[i] == '.') mantissa += digits(++i);
+    if (mantissa == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digits(i) == 0) return false;
+    }
+    if (i != s.size()) return false;
     std::string copy(s);
-    char* end = nullptr;
-    out = std::strtod(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size() && std::isfinite(out);
+    errno = 0;
+    out = std::strtod(copy.c_str(), nullptr);
+    // Overflow is refused; underflow reads as the nearest tiny number, which is what was meant.
+    if (errno == ERANGE && std::fabs(out) > 1) return false;
+    return std::isfinite(out);
 }
 
 namespace {
@@ -144,6 +164,7 @@ private:
         long long v = 0;
         if (!parseInt(a, v)) return "\"" + a + "\" is not a whole number (frames N)";
         if (v < 0) return "frames cannot be negative";
+        if (v > kMaxFrames) return "frames beyond a day of game time (at most " + std::to_string(kMaxFrames) + ")";
         s_.verb = Verb::Frames;
         s_.count = v;
         return {};
@@ -152,6 +173,8 @@ private:
         double v = 0;
         if (!parseReal(a, v)) return "\"" + a + "\" is not a number of seconds (wait SECONDS)";
         if (v < 0) return "wait cannot be negative";
+        if (v > kMaxSeconds)
+            return "wait beyond a day of game time (at most " + std::to_string(int(kMaxSeconds)) + " s)";
         s_.verb = Verb::Wait;
         s_.seconds = v;
         return {};
@@ -195,6 +218,9 @@ private:
         if (kind == "float") {
             s_.verb = Verb::SetFloat;
             if (!parseReal(value, s_.real)) return "\"" + value + "\" is not a number (set float KEY X)";
+            // The store keeps 32-bit floats.
+            if (std::fabs(s_.real) > double(std::numeric_limits<float>::max()))
+                return "\"" + value + "\" is beyond the range of a stored float (set float KEY X)";
             return {};
         }
         if (kind == "string") {

@@ -75,12 +75,18 @@ ParseResult loadScript(const std::filesystem::path& path, std::string file);
 bool keyFromName(std::string_view name, Key& out);
 const char* keyName(Key k);
 
+// The longest a step may run: a day of game time. A longer one is a slip of the pen, and
+// would run for ever in practice.
+inline constexpr long long kMaxFrames = 24LL * 60 * 60 * 60;
+inline constexpr double kMaxSeconds = 24.0 * 60 * 60;
+
 // Frames that `wait seconds` runs at 1/60 s a frame: just enough to cover the time, with a
 // tenth of a millisecond of slack so that "wait 1" is 60 frames and "wait 0.0167" one.
 long long framesForSeconds(double seconds);
 
 // A whole number as written (no sign games, no trailing junk).
 bool parseInt(std::string_view s, long long& out);
+// A finite decimal number (no hexadecimal, no "inf" or "nan", nothing out of a double's range).
 bool parseReal(std::string_view s, double& out);
 
 }  // namespace eng::automation

@@ -1,5 +1,6 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 
 namespace eng::automation {
@@ -56,20 +57,30 @@ RunResult runScript(const Script& script, test::Driver& driver) {
     }
     for (; i < steps.size(); ++i) {
         const Step& s = steps[i];
+        std::uint64_t failedWrites = Prefs::failedWrites();
         test::Check c = runStep(s, driver);
         ++r.stepsRun;
+        bool stepFailed = !c;
+        // A step whose writes did not reach the disk has not done what it was for.
+        if (c && Prefs::failedWrites() > failedWrites)
+            c = test::Check::fail("progress could not be saved: " + Prefs::problem());
         if (driver.stopped()) {
-            // Ending the game with the last step is a way to finish; ending it earlier is not.
             if (!c) r.failures.push_back(where(s.line) + c.message);
             r.stepsSkipped = int(steps.size() - i - 1);
+            bool cutShort = (s.verb == Verb::Frames || s.verb == Verb::Wait) && driver.cutShort();
             if (r.stepsSkipped > 0)
                 r.failures.push_back(where(s.line) + driver.stopReason() + "; " + std::to_string(r.stepsSkipped) +
                                      " more step" + (r.stepsSkipped == 1 ? "" : "s") + " not run");
+            // The game quitting as the last step ends is a way to finish; a stop from outside
+            // (a signal, the window closed) or one that cut the last step short is not.
+            else if (cutShort || driver.stopReason() != test::Driver::kGameQuit)
+                r.failures.push_back(where(s.line) + driver.stopReason() +
+                                     (cutShort ? " before this step finished" : ""));
             return r;
         }
         if (c) continue;
         r.failures.push_back(where(s.line) + c.message);
-        if (stopsScript(s.verb)) {
+        if (stepFailed && stopsScript(s.verb)) {
             r.stepsSkipped = int(steps.size() - i - 1);
             if (r.stepsSkipped > 0)
                 r.failures.back() += " (script stopped; " + std::to_string(r.stepsSkipped) + " more step" +

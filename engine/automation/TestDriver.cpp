@@ -62,7 +62,14 @@ void Driver::step() {
 }
 
 void Driver::frames(long long n) {
-    for (long long i = 0; i < n && !stopped(); ++i) step();
+    cutShort_ = false;
+    for (long long i = 0; i < n; ++i) {
+        if (stopped()) {
+            cutShort_ = true;
+            return;
+        }
+        step();
+    }
 }
 
 void Driver::wait(double seconds) { frames(automation::framesForSeconds(seconds)); }
@@ -276,9 +283,14 @@ Check Driver::screenshot(const std::string& pngPath) {
     // Draw what is there now: a load between frames has not been drawn yet.
     if (auto& render = Engine::get().render) render();
     backend_->present();
+    std::size_t logged = Log::lines().size();
     if (!backend_->screenshot(pngPath)) {
         const auto& lines = Log::lines();
-        return Check::fail("screenshot " + pngPath + " failed" + (lines.empty() ? "" : ": " + lines.back()));
+        std::string why = lines.size() > logged ? lines.back() : "";
+        // The backend's own line already says which screenshot failed; keep only its reason.
+        for (const std::string& said : {"screenshot " + pngPath + " failed: ", std::string("screenshot failed: ")})
+            if (why.rfind(said, 0) == 0) why.erase(0, said.size());
+        return Check::fail("screenshot " + pngPath + " failed" + (why.empty() ? "" : ": " + why));
     }
     return Check::pass();
 }

@@ -109,12 +109,18 @@ public:
     std::function<std::string()> afterFrame;
     bool stopped() const { return !stopReason_.empty(); }
     const std::string& stopReason() const { return stopReason_; }
+    // The reason afterFrame gives when the game itself quit (the player left it). Any other
+    // reason is an interruption from outside: a signal, the window closed.
+    static constexpr const char* kGameQuit = "the game quit";
+    // The latest frames() or wait() ended before all its frames ran.
+    bool cutShort() const { return cutShort_; }
 
 private:
     void step();
     Backend* backend_ = nullptr;
     std::uint64_t framesRun_ = 0;
     std::string stopReason_;
+    bool cutShort_ = false;
 };
 
 struct HeadlessOptions {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/core/FolderLock.h"
 
 extern char** environ;
 
@@ -50,7 +53,8 @@ protected:
     }
 
     // Runs the game with an environment that has no display, unless the test gives one.
-    Result run(std::vector<std::string> args) {
+    // `fileLimit` caps the size of every file the game writes, as a full disk would.
+    Result run(std::vector<std::string> args, rlim_t fileLimit = RLIM_INFINITY) {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             std::string_view v = *e;
@@ -74,7 +78,16 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         pid_t pid = 0;
         Result r;
+        // The child inherits the limit and the ignored signal, so that it sees failed writes
+        // instead of being killed by them.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        auto savedSignal = signal(SIGXFSZ, fileLimit == RLIM_INFINITY ? SIG_DFL : SIG_IGN);
+        rlimit limit{std::min(fileLimit, saved.rlim_max), saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
         int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, savedSignal);
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0) {
             ADD_FAILURE() << "cannot start " << argv[0];
@@ -187,6 +200,44 @@ TEST_F(Cli, ACorruptStoreIsToldInOneLineAndTheGameStillRuns) {
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find("kept it as"), std::string::npos) << r.err;
+}
+
+TEST_F(Cli, ASecondCopyOnTheSameSaveFolderSaysSoAndExits1) {
+    fs::path data = dir / "data";
+    fs::create_directories(data);
+    std::string script = write("coins.fss", "set int Coins 5\nframes 1\n").string();
+    {
+        eng::FolderLock first;  // the copy already running
+        ASSERT_EQ(first.acquire(data), eng::FolderLock::Result::Held);
+        for (const auto& args : std::vector<std::vector<std::string>>{
+                 {"--headless", "--data-dir", data.string(), "--frames", "1"},
+                 {"--headless", "--data-dir", data.string(), "--script", script}}) {
+            Result r = run(args);
+            EXPECT_EQ(r.code, 1) << args.back();
+            EXPECT_EQ(r.err, "fashion-stage: the game is already running with the save folder " + data.string() + "\n");
+            EXPECT_EQ(r.out, "");
+        }
+        EXPECT_FALSE(fs::exists(data / "prefs.sqlite3")) << "the second copy touched nothing";
+    }
+    Result r = run({"--headless", "--data-dir", data.string(), "--script", script});
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(Cli, AFullDiskDuringAScriptFailsTheStepAndSaysWhyOnce) {
+    // The store cannot grow: a file size limit stands in for the disk, inherited by the game
+    // (SQLite reports it as a failed write rather than a full disk).
+    fs::path data = dir / "data";
+    Result r = run({"--headless", "--data-dir", data.string(), "--script", write("a.fss", "set int Coins 1\n").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::string big(200000, 'x');
+    std::string script = write("full.fss", "set string Look \"" + big + "\"\nset int Coins 2\nexpect int Coins 2\n").string();
+    r = run({"--headless", "--data-dir", data.string(), "--script", script}, 64 * 1024);
+    EXPECT_EQ(r.code, 1);
+    const std::string why = "the disk reported an error (disk I/O error)\n";
+    EXPECT_NE(r.err.find("fashion-stage: progress cannot be saved: " + why), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(script + ":1: progress could not be saved: " + why), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(script + ":2: progress could not be saved: " + why), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << "one line for the problem, one per failed step: " << r.err;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -275,6 +276,57 @@ TEST(ScriptRun, AGameThatEndsBeforeTheLastStepFailsAtThatStep) {
     ASSERT_EQ(r.failures.size(), 1u);
     EXPECT_EQ(r.failures[0], "t.fss:2: the game quit; 1 more step not run");
     EXPECT_EQ(game.framesRun(), 5u);
+}
+
+TEST(ScriptRun, AStopFromOutsideOrOneThatCutsTheLastStepShortFails) {
+    struct Case {
+        const char* why;
+        std::uint64_t atFrame;
+        const char* failure;  // "" when the run finished
+    };
+    for (const Case& c : {Case{"the run was interrupted", 5, "t.fss:2: the run was interrupted before this step finished"},
+                          Case{"the window was closed", 10, "t.fss:2: the window was closed"},
+                          Case{eng::test::Driver::kGameQuit, 5, "t.fss:2: the game quit before this step finished"},
+                          Case{eng::test::Driver::kGameQuit, 10, ""}}) {
+        SCOPED_TRACE(std::string(c.why) + " at frame " + std::to_string(c.atFrame));
+        eng::test::HeadlessGame game;
+        game.afterFrame = [&]() -> std::string { return game.framesRun() == c.atFrame ? c.why : ""; };
+        auto r = run("load AutomationTest\nframes 10\n", game);
+        if (*c.failure) {
+            ASSERT_EQ(r.failures.size(), 1u);
+            EXPECT_EQ(r.failures[0], c.failure);
+        } else {
+            EXPECT_TRUE(r.ok()) << r.failures[0];
+        }
+    }
+}
+
+TEST(ScriptRun, AStepWhoseWritesCannotBeSavedFails) {
+    eng::test::HeadlessGame game;
+    auto dir = std::filesystem::path(::testing::TempDir()) / ("fs-driver-full-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(eng::Prefs::open(dir / "prefs.sqlite3"));
+    eng::Prefs::capPages(1);
+    std::string big(30000, 'x');
+    auto r = run("load AutomationTest\nset string Look \"" + big + "\"\nexpect string Look \"" + big + "\"\n", game);
+    ASSERT_EQ(r.failures.size(), 1u);
+    EXPECT_EQ(r.failures[0], "t.fss:2: progress could not be saved: the disk is full");
+    eng::Prefs::openInMemory();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessGameDrawing, AFailedScreenshotSaysSoOnce) {
+    eng::test::HeadlessGame game({.seed = 7, .drawing = true});
+    ASSERT_TRUE(game.load("AutomationTest"));
+    game.frames(1);
+    // A folder that cannot exist: its parent is a file.
+    auto file = std::filesystem::path(::testing::TempDir()) / ("fs-driver-notdir-" + std::to_string(::getpid()));
+    std::ofstream(file) << "x";
+    auto c = game.screenshot((file / "shot.png").string());
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.message.rfind("screenshot " + (file / "shot.png").string() + " failed", 0), 0u) << c.message;
+    EXPECT_EQ(c.message.find("failed", c.message.find("failed") + 1), std::string::npos) << c.message;
+    std::filesystem::remove(file);
 }
 
 TEST(HeadlessGameDrawing, TakesScreenshotsAndLeavesNoPictureHooksBehind) {

@@ -50,7 +50,34 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect scene", "missing argument (expect scene NAME)"},
                       BadLine{"clear all", "unknown thing to clear \"all\" (clear log)"},
                       BadLine{"screenshot shot.jpg", "screenshot needs a .png file name, got \"shot.jpg\""},
-                      BadLine{"seed -1", "\"-1\" is not a whole number of zero or more (seed N)"}));
+                      BadLine{"seed -1", "\"-1\" is not a whole number of zero or more (seed N)"},
+                      // Numbers are decimal and bounded: a day of game time at most.
+                      BadLine{"wait 0x10", "\"0x10\" is not a number of seconds (wait SECONDS)"},
+                      BadLine{"wait inf", "\"inf\" is not a number of seconds (wait SECONDS)"},
+                      BadLine{"wait nan", "\"nan\" is not a number of seconds (wait SECONDS)"},
+                      BadLine{"wait 1e", "\"1e\" is not a number of seconds (wait SECONDS)"},
+                      BadLine{"wait 1e400", "\"1e400\" is not a number of seconds (wait SECONDS)"},
+                      BadLine{"wait 1e300", "wait beyond a day of game time (at most 86400 s)"},
+                      BadLine{"wait 1e19", "wait beyond a day of game time (at most 86400 s)"},
+                      BadLine{"wait 1e12", "wait beyond a day of game time (at most 86400 s)"},
+                      BadLine{"frames 9223372036854775807", "frames beyond a day of game time (at most 5184000)"},
+                      BadLine{"frames 5184001", "frames beyond a day of game time (at most 5184000)"},
+                      BadLine{"set float K 1e300", "\"1e300\" is beyond the range of a stored float (set float KEY X)"},
+                      BadLine{"set float K -3.5e38", "\"-3.5e38\" is beyond the range of a stored float (set float KEY X)"},
+                      BadLine{"set float K 0x1p3", "\"0x1p3\" is not a number (set float KEY X)"},
+                      BadLine{"expect float K infinity", "\"infinity\" is not a number (expect float KEY X)"}));
+
+TEST(ScriptParse, TheLongestStepsAndDecimalFormsStillRead) {
+    auto r = parseScript("wait 86400\nframes 5184000\nwait .5\nwait 2.\nwait 1.5e1\nset float K -3.4e38\nwait 1e-400\n",
+                         "t.fss");
+    ASSERT_TRUE(r.ok()) << r.errors[0];
+    EXPECT_EQ(r.script.steps[0].seconds, 86400);
+    EXPECT_EQ(r.script.steps[1].count, 5184000);
+    EXPECT_EQ(r.script.steps[2].seconds, 0.5);
+    EXPECT_EQ(r.script.steps[3].seconds, 2);
+    EXPECT_EQ(r.script.steps[4].seconds, 15);
+    EXPECT_EQ(r.script.steps[6].seconds, 0) << "too small to tell from 0 is 0, not an error";
+}
 
 TEST(ScriptParse, EveryMalformedLineIsReportedNotJustTheFirst) {
     auto r = parseScript("frames x\n\nwait 1\nbogus\n", "s.fss");

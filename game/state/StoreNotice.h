@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
+// The notice that progress cannot be saved (a read-only save folder, a full disk). It lives on
+// a persistent object, so it shows above whatever scene is open; the player dismisses it like
+// any pop-up. While the store has writes it could not make, it tries them again now and then,
+// since a full disk may get room.
+class StoreNotice : public eng::Behaviour {
+    FS_BEHAVIOUR(StoreNotice)
+public:
+    static inline StoreNotice* instance = nullptr;
+
+    eng::Object* Popup = nullptr;
+    eng::Text* Reason = nullptr;
+    void remapRefs(const eng::RefMap& m) override {
+        m(Popup);
+        m(Reason);
+    }
+
+    void Show(const std::string& why);
+    void Dismiss();
+    void Retry();
+
+    // The text the notice shows for a reason.
+    static std::string message(const std::string& why);
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+};
