@@ -151,6 +151,13 @@ fs::path dataFolder(const Options& o) {
     return fs::path(home ? home : ".") / ".local/share/fashion-stage";
 }
 
+fs::path executablePath(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self;
+    return fs::absolute(argv0 ? argv0 : "fashion-stage", ec);
+}
+
 // Set first thing in main(): start-up is measured from here to the first presented frame.
 std::chrono::steady_clock::time_point g_started;
 
@@ -255,6 +262,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "fashion-stage: no display (DISPLAY and WAYLAND_DISPLAY are unset); run without a window "
                      "with: ./run --headless --script FILE\n");
+        return 1;
+    }
+
+    // The game's own files come from where this binary lives, never from the tree it was built in.
+    if (auto found = eng::Assets::locate(executablePath(argv[0]))) {
+        eng::Assets::setDir(*found);
+    } else {
+        std::string looked;
+        for (auto& dir : eng::Assets::candidates(executablePath(argv[0])))
+            looked += (looked.empty() ? "" : ", ") + dir.string();
+        std::fprintf(stderr, "fashion-stage: cannot find the game's files (looked in %s)\n", looked.c_str());
         return 1;
     }
 
