@@ -1,0 +1,62 @@
+#include "game/promo/PromoConfig.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "game/state/Settings.h"
+#include "platform/UrlOpener.h"
+
+namespace promo {
+
+Config::Overrides& Config::overrides() {
+    static Overrides o;
+    return o;
+}
+
+std::filesystem::path Config::DataFolder() {
+    if (overrides().dataFolder) return *overrides().dataFolder;
+    // The store lives in the data folder; an in-memory store means there is none.
+    return eng::Prefs::file().parent_path();
+}
+
+bool Config::ShowAds() {
+    if (overrides().showAds) return *overrides().showAds;
+    return true;  // FIXME: read the remote setting once the remote-settings defaults are in
+}
+
+bool Config::TestingInEditor() { return false; }
+
+std::string Config::RunningAppId() { return Settings::Get("RateAppId"); }
+
+bool Config::HasNetwork() {
+    if (overrides().network) return *overrides().network;
+    return true;
+}
+
+std::string Config::Address(const char* setting) {
+    if (auto it = overrides().settings.find(setting); it != overrides().settings.end()) return it->second;
+    return Settings::Get(setting);
+}
+
+std::string Config::StoreAppLink(const std::string& id) {
+    std::string base = Settings::Get("StoreAppPage");
+    if (base.empty() || id.empty() || id.front() == '-') {
+        eng::Log::line("cannot open the store page for \"" + id + "\"");
+        return {};
+    }
+    return base + "?id=" + platform::urlEncode(id);
+}
+
+platform::HttpLimits Config::DescriptorLimits() {
+    platform::HttpLimits l;
+    l.maxBytes = 64 * 1024;
+    if (overrides().timeoutSeconds) l.timeoutSeconds = *overrides().timeoutSeconds;
+    return l;
+}
+
+platform::HttpLimits Config::PictureLimits() {
+    platform::HttpLimits l = DescriptorLimits();
+    l.maxBytes = 2 * 1024 * 1024;
+    return l;
+}
+
+}  // namespace promo
