@@ -24,7 +24,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "platform/Analytics.h"
 #include "platform/App.h"
+#include "platform/DataFolder.h"
+#include "platform/EventLog.h"
+#include "game/state/Settings.h"
 
 namespace fs = std::filesystem;
 
@@ -147,6 +151,13 @@ fs::path dataFolder(const Options& o) {
     return fs::path(home ? home : ".") / ".local/share/fashion-stage";
 }
 
+fs::path executablePath(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self;
+    return fs::absolute(argv0 ? argv0 : "fashion-stage", ec);
+}
+
 // Set first thing in main(): start-up is measured from here to the first presented frame.
 std::chrono::steady_clock::time_point g_started;
 
@@ -254,6 +265,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The game's own files come from where this binary lives, never from the tree it was built in.
+    if (auto found = eng::Assets::locate(executablePath(argv[0]))) {
+        eng::Assets::setDir(*found);
+    } else {
+        std::string looked;
+        for (auto& dir : eng::Assets::candidates(executablePath(argv[0])))
+            looked += (looked.empty() ? "" : ", ") + dir.string();
+        std::fprintf(stderr, "fashion-stage: cannot find the game's files (looked in %s)\n", looked.c_str());
+        return 1;
+    }
+
     if (opt.log) eng::Log::setEcho(true);
     fs::path data = dataFolder(opt);
     std::error_code ec;
@@ -271,6 +293,13 @@ int main(int argc, char** argv) {
         for (std::size_t i = logged; i < eng::Log::lines().size(); ++i)
             std::fprintf(stderr, "fashion-stage: %s\n", eng::Log::lines()[i].c_str());
     if (opt.seed) eng::Random::seed(*opt.seed);
+    platform::DataFolder::set(data);
+    {
+        platform::EventLog::Options lo;
+        lo.folder = data / "analytics";
+        lo.uploadEndpoint = Settings::Get("AnalyticsEndpoint");
+        platform::AnalyticsSink::set(std::make_unique<platform::EventLog>(std::move(lo)));
+    }
 
     eng::BackendOptions bo;
     bo.headless = opt.headless;
@@ -302,6 +331,8 @@ int main(int argc, char** argv) {
     // Scenes hold the backend's pictures, so they go first.
     eng::Engine::reset();
     backend.reset();
+    // The event log's worker writes what is still queued before it stops.
+    platform::AnalyticsSink::set(nullptr);
     eng::Prefs::close();
     return code;
 }

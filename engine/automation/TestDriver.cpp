@@ -275,6 +275,7 @@ Check Driver::screenshot(const std::string& pngPath) {
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
     // Draw what is there now: a load between frames has not been drawn yet.
     if (auto& render = Engine::get().render) render();
+    if (auto& overlay = Engine::get().renderSystemOverlay) overlay();
     backend_->present();
     if (!backend_->screenshot(pngPath)) {
         const auto& lines = Log::lines();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameGrab.h"
 #include "engine/core/MainQueue.h"
 
 namespace eng {
@@ -46,6 +47,8 @@ void Engine::frame(float realDt) {
     runUpdates(true);
     if (render) render();
     scheduler.runEndOfFrame(clock);
+    FrameGrab::serve();
+    if (renderSystemOverlay) renderSystemOverlay();
     runDestroys();
     scenes.applyPending();
     compact();

@@ -16,7 +16,7 @@ class Component;
 // The engine: clock, scheduler, tweens, scenes and input, driven one frame at a time by
 // whichever backend owns the loop. The frame order:
 //   posted work → input → start + update → routines → delayed calls → tweens → late update
-//   → render → end-of-frame routines → destroys → scene switch
+//   → render → end-of-frame routines → frame grabs → system overlays → destroys → scene switch
 class Engine {
 public:
     static Engine& get();
@@ -32,6 +32,9 @@ public:
     // Hooks the UI layer and the backend fill in.
     std::function<void()> processInput;  // routes pointer events to buttons and handlers
     std::function<void()> render;        // draws the frame
+    // Draws what a phone shows outside the game (toasts, share sheet) over the drawn frame,
+    // after the frame grabs have read it.
+    std::function<void()> renderSystemOverlay;
 
     void frame(float realDt);
 

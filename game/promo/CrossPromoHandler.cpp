@@ -33,6 +33,10 @@ void CrossPromoHandler::error(const std::string& line) const { eng::Log::line(li
 void CrossPromoHandler::start() {
     if (!SplashLoadCrossPromotion) hidePage();
     if (table_->asksShowAds && !promo::Config::ShowAds() && !promo::Config::TestingInEditor()) return;
+    if (promo::Config::DataFolder().empty()) {
+        error(std::string(table_->logPrefix) + "no data folder: nothing is cached");
+        return;
+    }
     // The address comes from the settings; an empty one means nothing is ever fetched.
     configFileUrl = promo::Config::Address(table_->addressSetting);
     startRoutine(Begin());

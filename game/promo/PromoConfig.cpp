@@ -1,8 +1,10 @@
 #include "game/promo/PromoConfig.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
+#include "game/ads/AssignAdIds_CB.h"
 #include "game/state/Settings.h"
+#include "platform/DataFolder.h"
+#include "platform/RemoteSettings.h"
 #include "platform/UrlOpener.h"
 
 namespace promo {
@@ -14,18 +16,17 @@ Config::Overrides& Config::overrides() {
 
 std::filesystem::path Config::DataFolder() {
     if (overrides().dataFolder) return *overrides().dataFolder;
-    // The store lives in the data folder; an in-memory store means there is none.
-    return eng::Prefs::file().parent_path();
+    return platform::DataFolder::path();
 }
 
 bool Config::ShowAds() {
     if (overrides().showAds) return *overrides().showAds;
-    return true;  // FIXME: read the remote setting once the remote-settings defaults are in
+    return platform::RemoteSettings::GetBool("showAds", false);
 }
 
-bool Config::TestingInEditor() { return false; }
+bool Config::TestingInEditor() { return AssignAdIds_CB::Current().TestingInEditor; }
 
-std::string Config::RunningAppId() { return Settings::Get("RateAppId"); }
+std::string Config::RunningAppId() { return AssignAdIds_CB::Current().AppIdentifier; }
 
 bool Config::HasNetwork() {
     if (overrides().network) return *overrides().network;

@@ -7,7 +7,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Tween.h"
 #include "game/promo/PromoConfig.h"
-#include "game/scenes/MenuCommon.h"
+#include "game/ads/AdsInitilizer.h"
+#include "game/ads/AssignAdIds_CB.h"
 #include "game/state/Keys.h"
 #include "platform/App.h"
 #include "platform/UrlOpener.h"
@@ -15,17 +16,20 @@
 namespace promo {
 
 void OpenRatesUs() {
-    std::string link = Config::StoreAppLink(Config::RunningAppId());
-    if (!link.empty()) platform::UrlOpener::current().open(link);
+    const std::string& link = AssignAdIds_CB::Current().rates_us;
+    if (link.empty()) {
+        eng::Log::line("no address set for rates_us");
+        return;
+    }
+    platform::UrlOpener::current().open(link);
 }
 
-bool ConsentGiven() { return eng::Prefs::getInt(keys::PrivacyPolicy) == 1; }
+bool ConsentGiven() { return AdsInitilizer::ConsentStored(); }
 
 namespace {
-void OpenSetting(const char* setting) {
-    std::string url = Config::Address(setting);
+void OpenLink(const std::string& url, const char* name) {
     if (url.empty()) {
-        eng::Log::line(std::string("no address set for ") + setting);
+        eng::Log::line(std::string("no address set for ") + name);
         return;
     }
     platform::UrlOpener::current().open(url);
@@ -123,8 +127,10 @@ eng::Routine RateUsCheckObj::ThanksShow() {
 
 void PrivacyPanel_CB::awake() { ShowPolicy(); }
 
+// The adverts' consent follows the player's answer, never the panel's waking.
 void PrivacyPanel_CB::ShowPolicy() {
     yesFlag = true;
+    AdsInitilizer::PersonlizedAds = promo::ConsentGiven();
     if (promo::ConsentGiven()) {
         Accepted();
         if (PPPanel) PPPanel->setActive(false);
@@ -135,6 +141,7 @@ void PrivacyPanel_CB::ShowPolicy() {
 
 void PrivacyPanel_CB::AcceptOurPrivacyPolicy() {
     eng::Prefs::setInt(keys::PrivacyPolicy, 1);
+    AdsInitilizer::PersonlizedAds = true;
     Accepted();
     if (PPPanel) PPPanel->setActive(false);
 }
@@ -144,7 +151,7 @@ void PrivacyPanel_CB::Accepted() {
         if (l.target) eng::OpRegistry::invoke(*l.target, l.op, l.arg);
 }
 
-void PrivacyPanel_CB::VisitWebsite() { promo::OpenSetting("PrivacyPolicyPage"); }
+void PrivacyPanel_CB::VisitWebsite() { promo::OpenLink(AssignAdIds_CB::Current().privacypolicy, "privacypolicy"); }
 
 // Kit menu -----------------------------------------------------------------------------------
 
@@ -188,9 +195,9 @@ void MainMenuButtons_CB::CloseGDPRPanel() {
 }
 
 void MainMenuButtons_CB::ExitApplication() { platform::App::quit(); }
-void MainMenuButtons_CB::MoreGames() { menu::OpenDeveloperPage(false); }
+void MainMenuButtons_CB::MoreGames() { promo::OpenLink(AssignAdIds_CB::Current().moreGames, "moreGames"); }
 void MainMenuButtons_CB::RateUsLink() { promo::OpenRatesUs(); }
-void MainMenuButtons_CB::PrivacyPolicyLink() { promo::OpenSetting("PrivacyPolicyPage"); }
+void MainMenuButtons_CB::PrivacyPolicyLink() { promo::OpenLink(AssignAdIds_CB::Current().privacypolicy, "privacypolicy"); }
 
 FS_OPS(PopupHandler_CB, FS_OP(PopupHandler_CB, RateUs))
 FS_OPS(RateUsCheckObj, FS_OP(RateUsCheckObj, StarClick) FS_OP(RateUsCheckObj, PostClick)

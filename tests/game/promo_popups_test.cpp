@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdsInitilizer.h"
 #include "game/promo/RatePopups.h"
 #include "game/state/Keys.h"
 #include "platform/UrlOpener.h"
@@ -160,6 +161,7 @@ TEST_F(Popups, ThePrivacyPanelIsAskedUntilAcceptedAndItsAnswerIsTheConsent) {
     for (When when : {When::Now, When::Earlier, When::Never}) {
         SCOPED_TRACE(int(when));
         Engine::reset();
+        AdsInitilizer::PersonlizedAds = true;  // left over from anywhere: the wake must not keep it
         Prefs::setInt(keys::PrivacyPolicy, when == When::Earlier ? 1 : 0);
         Object* root = Object::create("Canvas");
         auto* recorder = root->add<AcceptRecorder>();
@@ -173,12 +175,25 @@ TEST_F(Popups, ThePrivacyPanelIsAskedUntilAcceptedAndItsAnswerIsTheConsent) {
         holder->setActive(true);  // wakes
         EXPECT_TRUE(pp->yesFlag);
         EXPECT_EQ(panel->activeSelf(), when != When::Earlier);
-        EXPECT_FALSE(promo::ConsentGiven() && when != When::Earlier) << "no consent before an answer";
+        EXPECT_EQ(AdsInitilizer::PersonlizedAds, when == When::Earlier) << "no consent before an answer";
         if (when == When::Now) pp->AcceptOurPrivacyPolicy();
         EXPECT_EQ(recorder->accepted, when == When::Never ? 0 : 1);
         EXPECT_EQ(promo::ConsentGiven(), when != When::Never);
+        EXPECT_EQ(AdsInitilizer::PersonlizedAds, when != When::Never);
         EXPECT_EQ(panel->activeSelf(), when == When::Never);
         EXPECT_EQ(Prefs::getInt(keys::PrivacyPolicy), when == When::Never ? 0 : 1);
+    }
+}
+
+TEST_F(Popups, TheAdServicesStartWithTheConsentStoredThen) {
+    for (int stored : {0, 1}) {
+        Engine::reset();
+        Prefs::setInt(keys::PrivacyPolicy, stored);
+        auto* ads = Object::create("Ads")->add<AdsInitilizer>();
+        ads->CallAdsNow();
+        EXPECT_FALSE(AdsInitilizer::PersonlizedAds);
+        frames(61);
+        EXPECT_EQ(AdsInitilizer::PersonlizedAds, stored == 1);
     }
 }
 

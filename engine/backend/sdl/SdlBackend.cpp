@@ -104,6 +104,7 @@ bool SdlBackend::init(std::string* error) {
 
 SdlBackend::~SdlBackend() {
     ui_.reset();  // the engine's hooks go quiet
+    FrameGrab::setReader(nullptr);
     if (Resources::renderer() == renderer_) Resources::setRenderer(nullptr);
 #ifdef FS_HAVE_AUDIO
     if (audioOpen_) Audio::closeDevice();
@@ -117,6 +118,7 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::install() {
     ui_->install();
+    FrameGrab::setReader([this](FramePixels& out, std::string* error) { return readFrame(out, error); });
     SceneManager::preloadPicture = [](const std::string& path) { Resources::preload(path); };
     SceneManager::releaseUnused = [] { releaseUnreferencedPictures(); };
 }
@@ -177,6 +179,27 @@ bool SdlBackend::screenshot(const std::string& pngPath) {
     bool ok = rc == 0 && IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!ok) Log::line("screenshot " + pngPath + " failed: " + SDL_GetError());
     SDL_FreeSurface(shot);
+    return ok;
+}
+
+bool SdlBackend::readFrame(FramePixels& out, std::string* error) const {
+    // Read what the painter drew into: the off-screen surface, or the window's frame target.
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (target_) SDL_SetRenderTarget(renderer_, target_);
+    int w = 0, h = 0;
+    bool ok = (target_ ? SDL_QueryTexture(target_, nullptr, nullptr, &w, &h) : SDL_GetRendererOutputSize(renderer_, &w, &h)) == 0 &&
+              w > 0 && h > 0;
+    if (ok) {
+        out.width = w;
+        out.height = h;
+        out.rgb.resize(std::size_t(w) * std::size_t(h) * 3);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, out.rgb.data(), w * 3) == 0;
+    }
+    if (!ok) {
+        if (error) *error = std::string("cannot read the frame: ") + SDL_GetError();
+        out = {};
+    }
+    if (target_) SDL_SetRenderTarget(renderer_, before);
     return ok;
 }
 
