@@ -328,6 +328,11 @@ int main(int argc, char** argv) {
         code = opt.headless ? runHeadless(*backend, opt.frames) : playWindowed(*backend, opt.frames);
     }
 
+    // However the run ended (window closed, the game quit, the last frame or step), the
+    // behaviours hear it once before the scene goes: leaving without losing focus first is
+    // still leaving.
+    eng::Engine::get().app.post(eng::AppEvent::Quitting);
+    eng::Engine::get().deliverAppEvents();
     // Scenes hold the backend's pictures, so they go first.
     eng::Engine::reset();
     backend.reset();
