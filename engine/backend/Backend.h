@@ -14,6 +14,8 @@ struct BackendOptions {
     int windowHeight = 720;
     bool vsync = true;
     RendererChoice renderer = RendererChoice::Auto;
+    bool sizeGiven = false;       // the size came from the command line, not the default
+    bool rememberWindow = false;  // restore the stored window placement and keep it up to date
     std::string assetsDir;   // root of the built assets (pictures/, sounds/, fonts/, data/)
 };
 

@@ -68,14 +68,13 @@ bool SdlBackend::init(std::string* error) {
             return false;
         }
     } else {
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow("Fashion Stage", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                                   options_.windowHeight, flags);
+        auto plan = keeper_.plan(options_);
+        window_ = SDL_CreateWindow("Fashion Stage", plan.x, plan.y, plan.width, plan.height, plan.flags);
         if (!window_) {
             *error = std::string("window: ") + SDL_GetError();
             return false;
         }
+        keeper_.attach(window_, options_.rememberWindow, plan);
         std::string why;
         renderer_ = pickRenderer(window_, options_.renderer, options_.vsync, &why);
         if (renderer_) Log::line("renderer: " + why);
@@ -145,6 +144,7 @@ bool SdlBackend::pumpEvents() {
                 SDL_GetWindowSize(window_, &w, &h);
                 box = Letterbox::fit(w, h);
             }
+            if (keeper_.handle(e)) continue;
             if (!events_.handle(e, box, w, h, in)) quit_ = true;
         } else if (e.type == SDL_QUIT) {
             quit_ = true;  // a signal in a headless run
