@@ -1,34 +1,23 @@
-// The match half of DressUp, part one: the opponent search, the player's countdown with its
-// extra time, the opponent's clock and the per-frame checks that end the match clock.
-#include <cstdio>
+// The match, part one: the opponent search, the player's countdown with its extra time, the
+// opponent's clock and the per-frame checks that end the match clock.
+#include "game/multiplayer/MatchRoom.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/media/Animator.h"
-#include "game/dressup/DressUp.h"
-#include "game/multiplayer/MultiDescriptionPanel.h"
+#include "game/dressup/SceneCues.h"
+#include "game/judging/JudgingRoom.h"
 #include "game/state/Keys.h"
 
-FS_OPS(DressUp,
-       FS_OP(DressUp, CallIconCouroutin)
-       FS_OP(DressUp, SetIconImageForScene)
-       FS_OP(DressUp, TimeMechanismOfOpponent)
-       FS_OP(DressUp, GetMoreTimes)
-       FS_OP(DressUp, GetTimeByVideo)
-       FS_OP(DressUp, Submitbtnclick)
-       FS_OP(DressUp, SubmitPanelActive)
-       FS_OP(DressUp, SubmittedPanelFunction)
-       FS_OP(DressUp, ScoringChecking)
-       FS_OP(DressUp, WinningCheck)
-       FS_OP(DressUp, WinnnigImageTrue)
-       FS_OP(DressUp, StyleScoreAddSaveOfMultiPlayer)
-       FS_OP(DressUp, OtherCharacterGettingReady)
-       FS_OP(DressUp, ShowCharForMultiEvents)
-       FS_OP(DressUp, NextbtnClicked))
+using dressup::show;
 
 namespace {
+MatchRoom* liveRoom = nullptr;
+eng::Behaviour* liveRoomHost = nullptr;
+std::weak_ptr<eng::LifeToken> liveRoomLife;
+
 const std::string& entry(const std::vector<std::string>& v, int i) {
     static const std::string none;
     return i >= 0 && i < int(v.size()) ? v[std::size_t(i)] : none;
@@ -46,25 +35,51 @@ void animator(eng::Object* o, bool on) {
 void childShown(eng::Object* o, int i, bool on) {
     if (eng::Object* c = o ? o->child(i) : nullptr) c->setActive(on);
 }
-// "{0:00}": at least two digits.
-std::string twoDigits(int v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, v < 0 ? "-%02d" : "%02d", v < 0 ? -v : v);
-    return buf;
-}
 void write(eng::Text* t, const std::string& s) {
     if (t) t->text = s;
 }
 }  // namespace
 
-// --- opponent search ------------------------------------------------------------------------------
+MatchRoom* MatchRoom::live() { return liveRoomLife.expired() ? nullptr : liveRoom; }
+eng::Behaviour* MatchRoom::liveHost() { return liveRoomLife.expired() ? nullptr : liveRoomHost; }
 
-void DressUp::CallIconCouroutin() {
-    iconchangcounter = 0;
-    startRoutine(IconCoroutine());
+void MatchRoom::attach(MatchRoom* room, eng::Behaviour* host, std::weak_ptr<eng::LifeToken> life) {
+    liveRoom = room;
+    liveRoomHost = host;
+    liveRoomLife = std::move(life);
 }
 
-eng::Routine DressUp::IconCoroutine() {
+void MatchRoom::detach(const MatchRoom* room) {
+    if (liveRoom != room) return;
+    liveRoom = nullptr;
+    liveRoomHost = nullptr;
+}
+
+void MatchRoom::beginMatch() {
+    AlreadyGetTime = winingtrue = Winner = false;
+    GamePlay = Undressed = true;
+}
+
+void MatchRoom::namePlayer() {
+    if (eng::Prefs::hasKey(keys::MyId)) {
+        if (MyId) MyId->text = eng::Prefs::getString(keys::MyId);
+        return;
+    }
+    int r = eng::Random::draw(0, kNamesToDraw);
+    std::string name = r < int(MyId_Array.size()) ? MyId_Array[std::size_t(r)] : std::string();
+    if (name.empty()) eng::Log::line("DressUp: no player name " + std::to_string(r) + " to draw");
+    if (MyId) MyId->text = name;
+    if (!name.empty()) eng::Prefs::setString(keys::MyId, name);
+}
+
+// --- opponent search ------------------------------------------------------------------------------
+
+void MatchRoom::search(const dressup::Stage& s, std::function<void()> settled) {
+    iconchangcounter = 0;
+    s.host.startRoutine(searchSteps(s, std::move(settled)));
+}
+
+eng::Routine MatchRoom::searchSteps(dressup::Stage s, std::function<void()> settled) {
     while (true) {
         co_await eng::WaitSeconds{kSearchStep};
         if (iconchangcounter < 8) {
@@ -92,14 +107,14 @@ eng::Routine DressUp::IconCoroutine() {
             OtherBackbgImage->obj().setActive(true);
         }
         show(Startbtn, true);
-        SetIconImageForScene();
-        if (MultiDescriptionPanel* p = MultiDescriptionPanel::live()) p->BarFillingToshow();
-        TaskPlay();
+        showOpponentIcons();
+        if (settled) settled();
+        s.cues.itemSound();
         co_return;
     }
 }
 
-void DressUp::SetIconImageForScene() {
+void MatchRoom::showOpponentIcons() {
     show(SceneOtherIcon, true);
     picture(SceneOtherIcon, entry(Icon_ArrayRound, valurofrr));
     picture(SceneFlagIcon, entry(CountryIcon_Array, valurofrr));
@@ -108,9 +123,9 @@ void DressUp::SetIconImageForScene() {
 
 // --- the player's countdown -------------------------------------------------------------------------
 
-void DressUp::StartMatchClock() { startRoutine(TimeCounter()); }
+void MatchRoom::startClock(const dressup::Stage& s) { s.host.startRoutine(playerClock(s)); }
 
-eng::Routine DressUp::TimeCounter() {
+eng::Routine MatchRoom::playerClock(dressup::Stage s) {
     while (true) {
         co_await eng::WaitSeconds{1};
         if (second > 0) {
@@ -121,16 +136,16 @@ eng::Routine DressUp::TimeCounter() {
             --minute;
         } else {
             second = minute = 0;
-            stopMatchWork();
+            stopMatchWork(s);
             co_return;
         }
     }
 }
 
-void DressUp::stopMatchWork() { stopAllRoutines(); }
+void MatchRoom::stopMatchWork(const dressup::Stage& s) { s.host.stopAllRoutines(); }
 
-void DressUp::GetMoreTimes() {
-    SoundsPlay();
+void MatchRoom::buyTime(const dressup::Stage& s) {
+    s.cues.click();
     if (!TimesUpPanel || !TimesUpPanel->activeSelf()) {
         eng::Log::line("GetMoreTimes: the time-up panel is not open");
         return;
@@ -138,44 +153,44 @@ void DressUp::GetMoreTimes() {
     int coins = eng::Prefs::getInt(keys::TotalCoins);
     if (coins < kExtraTimeCost) return;
     eng::Prefs::setInt(keys::TotalCoins, coins - kExtraTimeCost);
-    extraTime();
+    extraTime(s);
 }
 
-void DressUp::GetTimeByVideo() {
+void MatchRoom::timeByVideo(const dressup::Stage& s) {
     // A reward that arrives after the panel has closed (failed, or the verdict came) buys nothing.
     if (!TimesUpPanel || !TimesUpPanel->activeSelf()) {
         eng::Log::line("GetTimeByVideo: the time-up panel is not open");
         return;
     }
-    extraTime();
+    extraTime(s);
 }
 
-void DressUp::extraTime() {
+void MatchRoom::extraTime(const dressup::Stage& s) {
     minute = 0;
     second = kExtraSeconds;
-    startRoutine(ExtraTimeCounter());
+    s.host.startRoutine(extraClock(s));
     show(TimesUpPanel, false);
-    TaskPlay();
+    s.cues.itemSound();
     AlreadyGetTime = true;
 }
 
-eng::Routine DressUp::ExtraTimeCounter() {
+eng::Routine MatchRoom::extraClock(dressup::Stage s) {
     while (true) {
         co_await eng::WaitSeconds{1};
         if (second > 0) {
             --second;
             continue;
         }
-        if (SubmitTrue) {
-            mb = SubmitTrue = false;
+        if (s.judging.SubmitTrue) {
+            mb = s.judging.SubmitTrue = false;
             second = minute = 0;
-            stopMatchWork();
+            stopMatchWork(s);
             show(PanelForWait, false);
-            SubmittedPanelFunction();
+            giveVerdict(s);
             co_return;
         }
         second = 0;
-        stopMatchWork();
+        stopMatchWork(s);
         show(TimesUpPanel, true);
         co_return;
     }
@@ -183,12 +198,12 @@ eng::Routine DressUp::ExtraTimeCounter() {
 
 // --- the opponent's clock ---------------------------------------------------------------------------
 
-void DressUp::TimeMechanismOfOpponent() {
+void MatchRoom::startOpponentClock(const dressup::Stage& s) {
     oppotime = eng::Random::draw(40, 60);
-    startRoutine(TimeOfOpponent());
+    s.host.startRoutine(opponentClock());
 }
 
-eng::Routine DressUp::TimeOfOpponent() {
+eng::Routine MatchRoom::opponentClock() {
     while (true) {
         co_await eng::WaitSeconds{1};
         oppoMin = 0;
@@ -210,21 +225,38 @@ eng::Routine DressUp::TimeOfOpponent() {
 
 // --- every frame of a match ---------------------------------------------------------------------------
 
-void DressUp::MatchFrame() {
-    if (minute < 0 && mb && !SubmitTrue) {
+void MatchRoom::frame(const dressup::Stage& s) {
+    bool& submitted = s.judging.SubmitTrue;
+    if (minute < 0 && mb && !submitted) {
         mb = false;
         second = minute = 0;
-        stopMatchWork();
+        stopMatchWork(s);
         show(TimesUpPanel, true);
-    } else if (oppotime == 0 && mb && SubmitTrue) {
-        mb = SubmitTrue = false;
+    } else if (oppotime == 0 && mb && submitted) {
+        mb = submitted = false;
         oppotime = second = minute = 0;
-        stopMatchWork();
+        stopMatchWork(s);
         show(PanelForWait, false);
-        SubmittedPanelFunction();
+        giveVerdict(s);
     }
-    write(Min, twoDigits(minute));
-    write(WaitMin, twoDigits(minute));
-    write(sec, twoDigits(second));
-    write(WaitSec, twoDigits(second));
+    write(Min, dressup::twoDigits(minute));
+    write(WaitMin, dressup::twoDigits(minute));
+    write(sec, dressup::twoDigits(second));
+    write(WaitSec, dressup::twoDigits(second));
+}
+
+void MatchRoom::remapMatch(const eng::RefMap& m) {
+    for (eng::Object** p :
+         {&TimesUpPanel, &PanelForWait, &TimerObj, &Connecting, &Startbtn, &SceneOtherIcon, &SceneFlagIcon, &LoadingAnim,
+          &WaitLoading, &WaitTick, &OtherCharacter, &OtherDress, &OtherTights, &OtherWings, &OtherShoes, &OtherJacket,
+          &OtherScarf, &OtherGlasses, &OtherNeclace, &OtherEarings, &OtherBraclet, &OtherBag, &OtherCrown, &OtherBouquet,
+          &OtherSkinTone, &OtherBlushOn, &OtherEyeShade, &OtherLips, &OtherWigs, &OtherRightHand, &OtherLeftHand,
+          &OtherSkirt, &OtherHood, &SubmittingPanel, &UndressedPanel, &WaitOtherIcon, &WaitOtherFlag,
+          &FailedPanelOfMulti, &NextbtnMultiEvent, &YouWinningImg, &OtherWinnerImg})
+        m(*p);
+    for (eng::Text** t : {&MyId, &Min, &sec, &WaitMin, &WaitSec, &Id, &MyScore, &OtherScore}) m(*t);
+    for (eng::Image** i : {&countryIcon, &Icon, &OtherBackbgImage, &MyPhoto, &MyDefaultPhoto, &MyBar, &OtherBar,
+                           &OtherIcon, &MyIcon})
+        m(*i);
+    m(CompletionSound);
 }
