@@ -137,6 +137,7 @@ void DressUp::remapRefs(const eng::RefMap& m) {
     remapWardrobe(m);
     remapFlow(m);
     remapJudging(m);
+    remapClock(m);
     remapMatch(m);
 }
 
@@ -148,6 +149,7 @@ void DressUp::start() {
     forgetLook();
     beginFlow();
     beginJudging();
+    beginClock();
     beginMatch();
     auto& gm = GameManager::Instance();
     gm.SubmitIsTrue = false;
@@ -206,4 +208,9 @@ void DressUp::CallIconCouroutin() {
     search(stage(), [] {
         if (MultiDescriptionPanel* p = MultiDescriptionPanel::live()) p->BarFillingToshow();
     });
+}
+
+void DressUp::MatchFrame() {
+    if (frame(stage())) giveVerdict(stage());
+    writeClock();
 }

@@ -5,7 +5,8 @@
 //   WardrobeRoom  game/dressup/WardrobeRoom   layers, items, clash rules, highlights, outfit flags
 //   FlowRoom      game/dressup/FlowRoom       task panels, tabs, full look, leaving the scene
 //   JudgingRoom   game/judging/JudgingRoom    hand-in, style scoring, result panels, payouts
-//   MatchRoom     game/multiplayer/MatchRoom  search, clocks, time-up, verdict, match payout
+//   MatchClock    game/multiplayer/MatchClock search, the two clocks, time-up, extra time
+//   MatchRoom     game/multiplayer/MatchRoom  the hand-in against the clock, verdict, match payout
 // The rooms' fields stay reachable here by name (the scene builder wires them); every operation
 // below is a short forward into its room. Later subsystems attach behaviours of their own to the
 // controller's object (see collaborator()) or use the hooks, instead of growing this class.
@@ -18,6 +19,7 @@
 #include "game/dressup/Stage.h"
 #include "game/dressup/WardrobeRoom.h"
 #include "game/judging/JudgingRoom.h"
+#include "game/multiplayer/MatchClock.h"
 #include "game/multiplayer/MatchRoom.h"
 
 class DressUp : public eng::Behaviour,
@@ -25,6 +27,7 @@ class DressUp : public eng::Behaviour,
                 public WardrobeRoom,
                 public FlowRoom,
                 public JudgingRoom,
+                public MatchClock,
                 public MatchRoom {
     FS_BEHAVIOUR(DressUp)
 public:
@@ -166,8 +169,8 @@ public:
     void CallIconCouroutin();
     void SetIconImageForScene() { showOpponentIcons(); }
     void TimeMechanismOfOpponent() { startOpponentClock(stage()); }
-    void GetMoreTimes() { buyTime(stage()); }
-    void GetTimeByVideo() { timeByVideo(stage()); }
+    void GetMoreTimes() { buyTime(stage(), verdictDue()); }
+    void GetTimeByVideo() { timeByVideo(stage(), verdictDue()); }
     void Submitbtnclick() { submit(stage()); }
     void SubmitPanelActive() { openVerdictScreen(stage()); }
     void SubmittedPanelFunction() { giveVerdict(stage()); }
@@ -181,7 +184,7 @@ public:
     // The countdown started by the closing of the task panel.
     void StartMatchClock() { startClock(stage()); }
     // The per-frame checks of a match (run by MultiMatchFrame on the controller's object).
-    void MatchFrame() { frame(stage()); }
+    void MatchFrame();
     // The dressed check of the hand-in, by the exact scene name.
     bool LookIsDressed() { return lookIsDressed(stage()); }
 
@@ -193,7 +196,10 @@ protected:
     void onDestroy() override;
 
 private:
-    dressup::Stage stage() { return {*this, *this, *this, *this, *this, *this, *this}; }
+    dressup::Stage stage() { return {*this, *this, *this, *this, *this, *this, *this, *this}; }
     void wear(Item item, int num) { WardrobeRoom::wear(item, num, *this); }
+    std::function<void()> verdictDue() {
+        return [this] { giveVerdict(stage()); };
+    }
     static std::weak_ptr<eng::LifeToken> instanceLife_;
 };

@@ -15,6 +15,7 @@ class SceneCues;
 class WardrobeRoom;
 class FlowRoom;
 class JudgingRoom;
+class MatchClock;
 class MatchRoom;
 
 namespace dressup {
@@ -36,6 +37,7 @@ struct Stage {
     WardrobeRoom& wardrobe;
     FlowRoom& flow;
     JudgingRoom& judging;
+    MatchClock& clock;
     MatchRoom& match;
 };
 

@@ -1,43 +1,70 @@
-// The match, part one: the opponent search, the player's countdown with its extra time, the
-// opponent's clock and the per-frame checks that end the match clock.
 #include "game/multiplayer/MatchRoom.h"
+
+#include <algorithm>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/Tween.h"
 #include "engine/media/Animator.h"
+#include "engine/media/ParticleSystem.h"
+#include "game/dressup/FlowRoom.h"
 #include "game/dressup/SceneCues.h"
+#include "game/dressup/WardrobeRoom.h"
+#include "game/judging/EmojieHandler.h"
 #include "game/judging/JudgingRoom.h"
+#include "game/multiplayer/MatchClock.h"
+#include "game/multiplayer/MatchRules.h"
+#include "game/multiplayer/OpponentOutfit.h"
+#include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
+using dressup::addInt;
+using dressup::setText;
 using dressup::show;
 
 namespace {
+
 MatchRoom* liveRoom = nullptr;
 eng::Behaviour* liveRoomHost = nullptr;
 std::weak_ptr<eng::LifeToken> liveRoomLife;
 
-const std::string& entry(const std::vector<std::string>& v, int i) {
-    static const std::string none;
-    return i >= 0 && i < int(v.size()) ? v[std::size_t(i)] : none;
+multi::Look lookOf(const WardrobeRoom& d) {
+    multi::Look l;
+    l.dress = d.DressTrue, l.top = d.Toptrue, l.skirt = d.Skirttrue, l.jeans = d.JeansCheck, l.shoes = d.ShoesCheck;
+    l.necklace = d.NeclaceCheck, l.bracelet = d.BracletCheck, l.earrings = d.EaringCheck, l.bag = d.BagCheck;
+    l.crown = d.CrownCheck, l.wings = d.WingsCheck, l.stick = d.StickCheck, l.jacket = d.JacketCheck;
+    l.hoodie = d.HoodCheck, l.glasses = d.GlassesCheck;
+    l.skin = d.SkinCheck, l.blush = d.BlushCheck, l.lips = d.LipsCheck, l.eyeShade = d.EyeShadecheck;
+    l.wig = d.Wigcheck;
+    return l;
 }
-void picture(eng::Image* img, const std::string& sprite) {
-    if (img) img->sprite = sprite;
+
+const multi::MatchEvent* currentMatch() { return multi::matchFor(dressup::sceneName()); }
+
+void putPicture(eng::Image* img, const std::vector<std::string>& pics, int i) {
+    if (img && i >= 0 && i < int(pics.size())) img->sprite = pics[std::size_t(i)];
 }
-void picture(eng::Object* o, const std::string& sprite) {
-    if (o) picture(o->get<eng::Image>(), sprite);
+void putPicture(eng::Object* o, const std::vector<std::string>& pics, int i) {
+    if (o) putPicture(o->get<eng::Image>(), pics, i);
 }
-void animator(eng::Object* o, bool on) {
-    if (!o) return;
-    if (auto* a = o->get<eng::Animator>()) a->setEnabled(on);
+void fillOver(eng::Image* bar, float to, float seconds) {
+    if (!bar) return;
+    std::weak_ptr<eng::LifeToken> alive = bar->obj().life();
+    eng::Tweens::value(&bar->obj(), bar->fillAmount, to, seconds, [bar, alive](float v) {
+        if (!alive.expired()) bar->setFill(v);
+    });
 }
-void childShown(eng::Object* o, int i, bool on) {
-    if (eng::Object* c = o ? o->child(i) : nullptr) c->setActive(on);
+void sadBurst() {
+    if (EmojieHandler* h = EmojieHandler::live()) h->SadMood();
 }
-void write(eng::Text* t, const std::string& s) {
-    if (t) t->text = s;
+// The player's round picture: the chosen profile picture, else the first.
+int profilePicture() {
+    int n = eng::Prefs::getInt(keys::PicNo);
+    return eng::Prefs::getInt(keys::PicTrue) == 1 && n >= 1 ? n - 1 : 0;
 }
+
 }  // namespace
 
 MatchRoom* MatchRoom::live() { return liveRoomLife.expired() ? nullptr : liveRoom; }
@@ -56,207 +83,289 @@ void MatchRoom::detach(const MatchRoom* room) {
 }
 
 void MatchRoom::beginMatch() {
-    AlreadyGetTime = winingtrue = Winner = false;
+    winingtrue = Winner = false;
     GamePlay = Undressed = true;
 }
 
-void MatchRoom::namePlayer() {
-    if (eng::Prefs::hasKey(keys::MyId)) {
-        if (MyId) MyId->text = eng::Prefs::getString(keys::MyId);
-        return;
-    }
-    int r = eng::Random::draw(0, kNamesToDraw);
-    std::string name = r < int(MyId_Array.size()) ? MyId_Array[std::size_t(r)] : std::string();
-    if (name.empty()) eng::Log::line("DressUp: no player name " + std::to_string(r) + " to draw");
-    if (MyId) MyId->text = name;
-    if (!name.empty()) eng::Prefs::setString(keys::MyId, name);
+bool MatchRoom::lookIsDressed(const dressup::Stage& s) const {
+    const multi::MatchEvent* m = currentMatch();
+    return m && multi::dressed(m->event, lookOf(s.wardrobe));
 }
 
-// --- opponent search ------------------------------------------------------------------------------
+// --- hand-in ------------------------------------------------------------------------------------------
 
-void MatchRoom::search(const dressup::Stage& s, std::function<void()> settled) {
-    iconchangcounter = 0;
-    s.host.startRoutine(searchSteps(s, std::move(settled)));
-}
-
-eng::Routine MatchRoom::searchSteps(dressup::Stage s, std::function<void()> settled) {
-    while (true) {
-        co_await eng::WaitSeconds{kSearchStep};
-        if (iconchangcounter < 8) {
-            write(Id, entry(Id_Array, iconchangcounter));
-            picture(countryIcon, entry(CountryIcon_Array, iconchangcounter));
-            ++iconchangcounter;
-            childShown(Connecting, 0, true);
-            continue;
-        }
-        int a = eng::Random::draw(0, 14);
-        write(Id, entry(Id_Array, a));
-        picture(Icon, entry(Icons_Array, a));
-        if (Icon) {
-            Icon->setEnabled(true);
-            Icon->obj().setActive(true);
-        }
-        picture(countryIcon, entry(CountryIcon_Array, a));
-        valurofrr = a;
-        childShown(Connecting, 1, false);
-        childShown(Connecting, 2, true);
-        childShown(Connecting, 0, false);
-        picture(OtherBackbgImage, entry(OtherBackbg, eng::Random::draw(1, 14)));
-        if (OtherBackbgImage) {
-            OtherBackbgImage->setEnabled(true);
-            OtherBackbgImage->obj().setActive(true);
-        }
-        show(Startbtn, true);
-        showOpponentIcons();
-        if (settled) settled();
-        s.cues.itemSound();
-        co_return;
-    }
-}
-
-void MatchRoom::showOpponentIcons() {
-    show(SceneOtherIcon, true);
-    picture(SceneOtherIcon, entry(Icon_ArrayRound, valurofrr));
-    picture(SceneFlagIcon, entry(CountryIcon_Array, valurofrr));
-    animator(LoadingAnim, true);
-}
-
-// --- the player's countdown -------------------------------------------------------------------------
-
-void MatchRoom::startClock(const dressup::Stage& s) { s.host.startRoutine(playerClock(s)); }
-
-eng::Routine MatchRoom::playerClock(dressup::Stage s) {
-    while (true) {
-        co_await eng::WaitSeconds{1};
-        if (second > 0) {
-            --second;
-        } else if (minute >= 0) {
-            // 00 runs on to 60, not 59: each minute has 61 readings, so 01:60 is 122 seconds.
-            second = 60;
-            --minute;
-        } else {
-            second = minute = 0;
-            stopMatchWork(s);
-            co_return;
-        }
-    }
-}
-
-void MatchRoom::stopMatchWork(const dressup::Stage& s) { s.host.stopAllRoutines(); }
-
-void MatchRoom::buyTime(const dressup::Stage& s) {
+void MatchRoom::submit(const dressup::Stage& s) {
+    MatchClock& c = s.clock;
     s.cues.click();
-    if (!TimesUpPanel || !TimesUpPanel->activeSelf()) {
-        eng::Log::line("GetMoreTimes: the time-up panel is not open");
+    if (verdicts_ > 0 || s.judging.SubmitTrue) {
+        eng::Log::line("Submitbtnclick: the look is already handed in");
         return;
     }
-    int coins = eng::Prefs::getInt(keys::TotalCoins);
-    if (coins < kExtraTimeCost) return;
-    eng::Prefs::setInt(keys::TotalCoins, coins - kExtraTimeCost);
-    extraTime(s);
-}
-
-void MatchRoom::timeByVideo(const dressup::Stage& s) {
-    // A reward that arrives after the panel has closed (failed, or the verdict came) buys nothing.
-    if (!TimesUpPanel || !TimesUpPanel->activeSelf()) {
-        eng::Log::line("GetTimeByVideo: the time-up panel is not open");
+    if (!c.timeLeft()) {
+        openVerdictScreen(s);
         return;
     }
-    extraTime(s);
+    const FlowRoom& f = s.flow;
+    for (eng::Object* o : {f.SemiFinalGrid, f.MainGrid, f.Scroller, f.Flying, f.CoinsPanel}) show(o, false);
+    if (!lookIsDressed(s)) {
+        show(UndressedPanel, true);
+        sadBurst();
+        return;
+    }
+    Undressed = false;
+    if (c.oppotime > 0) {
+        show(f.WantToSubmitPanelBeforeTime, true);
+        return;
+    }
+    openVerdictScreen(s);
 }
 
-void MatchRoom::extraTime(const dressup::Stage& s) {
-    minute = 0;
-    second = kExtraSeconds;
-    s.host.startRoutine(extraClock(s));
-    show(TimesUpPanel, false);
-    s.cues.itemSound();
-    AlreadyGetTime = true;
+// A refused hand-in is taken back, so that the clock, the time-up panel and a later hand-in
+// treat the look as still being dressed.
+void MatchRoom::refuseUndressed(const dressup::Stage& s, bool hideVerdictScreen) {
+    show(UndressedPanel, true);
+    if (hideVerdictScreen) show(SubmittingPanel, false);
+    sadBurst();
+    s.judging.SubmitTrue = false;
+    GameManager::Instance().SubmitIsTrue = false;
 }
 
-eng::Routine MatchRoom::extraClock(dressup::Stage s) {
-    while (true) {
-        co_await eng::WaitSeconds{1};
-        if (second > 0) {
-            --second;
-            continue;
-        }
-        if (s.judging.SubmitTrue) {
-            mb = s.judging.SubmitTrue = false;
-            second = minute = 0;
-            stopMatchWork(s);
-            show(PanelForWait, false);
+void MatchRoom::openVerdictScreen(const dressup::Stage& s) {
+    MatchClock& c = s.clock;
+    if (verdicts_ > 0) {
+        eng::Log::line("SubmitPanelActive: the verdict is given already");
+        return;
+    }
+    s.judging.SubmitTrue = true;
+    GameManager::Instance().SubmitIsTrue = true;
+    show(SubmittingPanel, true);
+    s.cues.click();
+
+    const bool dressed = lookIsDressed(s);
+    if (!c.timeLeft() || c.AlreadyGetTime) {
+        if (dressed) {
+            Undressed = false;
             giveVerdict(s);
-            co_return;
+        } else {
+            refuseUndressed(s, true);
         }
-        second = 0;
-        stopMatchWork(s);
-        show(TimesUpPanel, true);
-        co_return;
-    }
-}
-
-// --- the opponent's clock ---------------------------------------------------------------------------
-
-void MatchRoom::startOpponentClock(const dressup::Stage& s) {
-    oppotime = eng::Random::draw(40, 60);
-    s.host.startRoutine(opponentClock());
-}
-
-eng::Routine MatchRoom::opponentClock() {
-    while (true) {
-        co_await eng::WaitSeconds{1};
-        oppoMin = 0;
-        if (Othercheck) co_return;
-        if (oppotime <= 0) {
-            Othercheck = true;
-            animator(LoadingAnim, false);
-            show(LoadingAnim, false);
-            childShown(SceneOtherIcon, 2, true);
-            animator(WaitLoading, false);
-            show(WaitLoading, false);
-            show(WaitTick, true);
-            co_return;
+    } else {
+        eng::Log::line("time is remaining so wait ");
+        if (Undressed && !dressed) {
+            refuseUndressed(s, true);
+        } else {
+            Undressed = false;
+            if (c.Othercheck) {
+                show(c.PanelForWait, false);
+                giveVerdict(s);
+                show(c.TimerObj, false);
+            } else {
+                show(c.PanelForWait, true);
+                show(WaitOtherIcon, true);
+                putPicture(WaitOtherIcon, c.Icon_ArrayRound, c.valurofrr);
+                putPicture(WaitOtherFlag, c.CountryIcon_Array, c.valurofrr);
+                if (c.WaitLoading)
+                    if (auto* a = c.WaitLoading->get<eng::Animator>()) a->setEnabled(true);
+                show(c.TimerObj, false);
+                // An opponent far from done hurries: the player waits 3 to 5 seconds at most.
+                if (c.oppotime > 6) c.oppotime = eng::Random::draw(3, 6);
+            }
         }
-        --oppotime;
-        write(WaitSec, std::to_string(oppotime));
+    }
+
+    copyLookOntoVerdict(s);
+    putPicture(OtherIcon, c.Icon_ArrayRound, c.valurofrr);
+    putPicture(MyIcon, MyIcon_ArrayRound, profilePicture());
+    if (MyIcon) MyIcon->setEnabled(true);
+}
+
+// --- verdict ------------------------------------------------------------------------------------------
+
+void MatchRoom::countMatch(const dressup::Stage& s) {
+    eng::Log::line("coming for total plyd");
+    if (!GamePlay) return;
+    GamePlay = false;
+    if (!dressup::isMulti()) return;
+    addInt(keys::MultiLevelPlayed, 1);
+    const multi::MatchEvent* m = currentMatch();
+    if (!m) return;
+    if (multi::wearsAll(m->event, lookOf(s.wardrobe))) {
+        eng::Log::line("Congraulations");
+        Winner = true;
+        Undressed = false;
+    } else {
+        Winner = multi::chanceWin();
     }
 }
 
-// --- every frame of a match ---------------------------------------------------------------------------
+void MatchRoom::drawWinner() { Winner = multi::chanceWin(); }
 
-void MatchRoom::frame(const dressup::Stage& s) {
-    bool& submitted = s.judging.SubmitTrue;
-    if (minute < 0 && mb && !submitted) {
-        mb = false;
-        second = minute = 0;
-        stopMatchWork(s);
-        show(TimesUpPanel, true);
-    } else if (oppotime == 0 && mb && submitted) {
-        mb = submitted = false;
-        oppotime = second = minute = 0;
-        stopMatchWork(s);
-        show(PanelForWait, false);
-        giveVerdict(s);
+// Reached from the hand-in, from the per-frame check once the opponent is done, and from the
+// end of the extra time. Whichever comes first gives the verdict; the scene gives exactly one:
+// a hand-in with the opponent already done would otherwise be judged again on the next frame
+// (another outfit, other scores, a second play counted).
+void MatchRoom::giveVerdict(const dressup::Stage& s) {
+    MatchClock& c = s.clock;
+    if (Undressed) {
+        show(UndressedPanel, true);
+        return;
     }
-    write(Min, dressup::twoDigits(minute));
-    write(WaitMin, dressup::twoDigits(minute));
-    write(sec, dressup::twoDigits(second));
-    write(WaitSec, dressup::twoDigits(second));
+    if (verdicts_ > 0) {
+        eng::Log::line("SubmittedPanelFunction: the verdict is given already");
+        return;
+    }
+    ++verdicts_;
+    c.mb = false;
+
+    countMatch(s);
+    dressOpponent(s);
+
+    show(FailedPanelOfMulti, false);
+    show(c.PanelForWait, false);
+    show(SubmittingPanel, true);
+    s.judging.SubmitTrue = true;
+    GameManager::Instance().SubmitIsTrue = true;
+    if (CompletionSound) CompletionSound->play();
+    s.host.stopAllRoutines();
+    show(c.TimesUpPanel, false);
+
+    multi::Scores scores = multi::drawScores(Winner);
+    MyStyleScoreValue = scores.mine;
+    OtherStyleScoreValue = scores.other;
+    setText(MyScore, MyStyleScoreValue);
+    setText(OtherScore, OtherStyleScoreValue);
+    if (Winner) {
+        eng::Log::line("Comes");
+        if (EmojieHandler* h = EmojieHandler::live()) h->HappyMood();
+        winingtrue = true;
+    } else {
+        winingtrue = Winner = false;
+    }
+
+    if (const multi::MatchEvent* m = currentMatch()) {
+        const char* best = m->keys->multiBestScore;
+        // The count still holds the matches before this one.
+        if (eng::Prefs::getInt(m->keys->multiPlayed) == 1)
+            eng::Prefs::setInt(best, MyStyleScoreValue);
+        else
+            eng::Prefs::setInt(best, std::max(MyStyleScoreValue, eng::Prefs::getInt(best)));
+    }
+
+    fillOver(MyBar, float(MyStyleScoreValue) / 10.0f, 1);
+    fillOver(OtherBar, float(OtherStyleScoreValue) / 10.0f, 1);
+
+    show(NextbtnMultiEvent, true);
+    countPlayed();
+    s.host.invoke("WinnnigImageTrue", kWinnerPictureDelay);
+    show(c.TimerObj, false);
+}
+
+void MatchRoom::showWinnerPicture() {
+    Winner = false;
+    show(winingtrue ? YouWinningImg : OtherWinnerImg, true);
+}
+
+void MatchRoom::countPlayed() {
+    if (const multi::MatchEvent* m = currentMatch()) addInt(m->keys->multiPlayed, 1);
+}
+
+// --- the two looks on the verdict screen --------------------------------------------------------------
+
+void MatchRoom::dressOpponent(const dressup::Stage& s) {
+    s.cues.itemSound();
+    const multi::MatchEvent* m = currentMatch();
+    if (!m) return;
+    eng::Object* MatchRoom::*slots[] = {
+        &MatchRoom::OtherCharacter, &MatchRoom::OtherDress,    &MatchRoom::OtherTights,   &MatchRoom::OtherWings,
+        &MatchRoom::OtherShoes,     &MatchRoom::OtherJacket,   &MatchRoom::OtherScarf,    &MatchRoom::OtherGlasses,
+        &MatchRoom::OtherNeclace,   &MatchRoom::OtherEarings,  &MatchRoom::OtherBraclet,  &MatchRoom::OtherBag,
+        &MatchRoom::OtherCrown,     &MatchRoom::OtherBouquet,  &MatchRoom::OtherSkinTone, &MatchRoom::OtherBlushOn,
+        &MatchRoom::OtherEyeShade,  &MatchRoom::OtherLips,     &MatchRoom::OtherWigs,     &MatchRoom::OtherRightHand,
+        &MatchRoom::OtherLeftHand};
+    for (const multi::Pick& p : multi::planOpponent(m->event, s.wardrobe)) {
+        eng::Object* o = this->*slots[int(p.slot)];
+        if (!o) continue;
+        using How = multi::Pick::How;
+        switch (p.how) {
+            case How::SetAndShow:
+                if (auto* img = o->get<eng::Image>()) img->sprite = p.picture;
+                o->setActive(true);
+                break;
+            case How::PictureOnly:
+                if (auto* img = o->get<eng::Image>()) img->sprite = p.picture;
+                break;
+            case How::BothChildren:
+                o->setActive(true);
+                for (int c = 0; c < 2; ++c)
+                    if (eng::Object* ch = o->child(c))
+                        if (auto* img = ch->get<eng::Image>()) img->sprite = p.picture;
+                break;
+            case How::ShowOnly: o->setActive(true); break;
+        }
+    }
+}
+
+void MatchRoom::copyLookOntoVerdict(const dressup::Stage& s) {
+    JudgingRoom& j = s.judging;
+    eng::Object* holder = SubmittingPanel ? SubmittingPanel->child(0) : nullptr;
+    if (!j.MyChar || !holder) {
+        eng::Log::line("ShowCharForMultiEvents: no character or no place for it on the verdict screen");
+        return;
+    }
+    // One copy on the screen, however often the look is handed in.
+    if (j.TempChar) j.TempChar->destroy();
+    j.TempChar = eng::Object::instantiate(*j.MyChar, holder);
+    j.TempChar->localRotation = 0;
+    if (auto* anim = j.TempChar->get<eng::Animator>()) anim->setEnabled(false);
+    j.TempChar->localScale = {0.8478057f, 0.8478057f, 0};
+    j.TempChar->localPosition = {-6, -76, 0};
+}
+
+// --- payout -------------------------------------------------------------------------------------------
+
+void MatchRoom::pay(const dressup::Stage& s) {
+    if (verdicts_ == 0 || matchPaid_) {
+        eng::Log::line(matchPaid_ ? "NextbtnClicked: the match is paid already" : "NextbtnClicked: no verdict to pay");
+        return;
+    }
+    matchPaid_ = true;
+    s.cues.click();
+    JudgingRoom& j = s.judging;
+    show(SubmittingPanel, false);
+    show(j.Congo, true);
+    show(s.flow.CoinsPanel, true);
+    j.copyLookOntoResult();  // the finished look in the panel's frame
+
+    j.Score1 = multi::drawMatchCoins();
+    setText(j.Score1Text, j.Score1);
+    setText(j.EarningCoins, j.Score1);
+    if (eng::Object* coins = eng::Object::find("CoinsParticle"))
+        if (auto* ps = coins->get<eng::ParticleSystem>()) ps->play();
+
+    addInt(keys::EarnedCoinsMulti, j.Score1);
+    addInt(keys::TotalCoins, j.Score1);
+    GameManager::Instance().Scoring = j.Score1;
+    eng::Log::line("PlayerPref coins wala = " + std::to_string(eng::Prefs::getInt(keys::TotalCoins)));
+
+    setText(j.StyleScoreTxt, MyStyleScoreValue);
+    // The panel is the single-player one; its banner says how the match went.
+    if (eng::Object* title = j.Congo ? j.Congo->findChild("Card/Ribbon/Title") : nullptr)
+        if (auto* t = title->get<eng::Text>()) t->text = winingtrue ? "You won!" : "Well played!";
+    if (winingtrue) {
+        addInt(keys::TotalWins, 1);
+        addInt(keys::TotalRatings, MyStyleScoreValue);
+    }
 }
 
 void MatchRoom::remapMatch(const eng::RefMap& m) {
     for (eng::Object** p :
-         {&TimesUpPanel, &PanelForWait, &TimerObj, &Connecting, &Startbtn, &SceneOtherIcon, &SceneFlagIcon, &LoadingAnim,
-          &WaitLoading, &WaitTick, &OtherCharacter, &OtherDress, &OtherTights, &OtherWings, &OtherShoes, &OtherJacket,
-          &OtherScarf, &OtherGlasses, &OtherNeclace, &OtherEarings, &OtherBraclet, &OtherBag, &OtherCrown, &OtherBouquet,
-          &OtherSkinTone, &OtherBlushOn, &OtherEyeShade, &OtherLips, &OtherWigs, &OtherRightHand, &OtherLeftHand,
-          &OtherSkirt, &OtherHood, &SubmittingPanel, &UndressedPanel, &WaitOtherIcon, &WaitOtherFlag,
-          &FailedPanelOfMulti, &NextbtnMultiEvent, &YouWinningImg, &OtherWinnerImg})
+         {&OtherCharacter, &OtherDress, &OtherTights, &OtherWings, &OtherShoes, &OtherJacket, &OtherScarf, &OtherGlasses,
+          &OtherNeclace, &OtherEarings, &OtherBraclet, &OtherBag, &OtherCrown, &OtherBouquet, &OtherSkinTone,
+          &OtherBlushOn, &OtherEyeShade, &OtherLips, &OtherWigs, &OtherRightHand, &OtherLeftHand, &OtherSkirt,
+          &OtherHood, &SubmittingPanel, &UndressedPanel, &WaitOtherIcon, &WaitOtherFlag, &FailedPanelOfMulti,
+          &NextbtnMultiEvent, &YouWinningImg, &OtherWinnerImg})
         m(*p);
-    for (eng::Text** t : {&MyId, &Min, &sec, &WaitMin, &WaitSec, &Id, &MyScore, &OtherScore}) m(*t);
-    for (eng::Image** i : {&countryIcon, &Icon, &OtherBackbgImage, &MyPhoto, &MyDefaultPhoto, &MyBar, &OtherBar,
-                           &OtherIcon, &MyIcon})
-        m(*i);
+    for (eng::Text** t : {&MyScore, &OtherScore}) m(*t);
+    for (eng::Image** i : {&MyPhoto, &MyDefaultPhoto, &MyBar, &OtherBar, &OtherIcon, &MyIcon}) m(*i);
     m(CompletionSound);
 }
