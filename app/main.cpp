@@ -24,7 +24,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "platform/Analytics.h"
 #include "platform/App.h"
+#include "platform/DataFolder.h"
+#include "platform/EventLog.h"
+#include "game/state/Settings.h"
 
 namespace fs = std::filesystem;
 
@@ -47,7 +51,7 @@ constexpr const char* kUsage =
     "(at most 60 s of game time), prints where it ended and exits 0.\n";
 
 struct Options {
-    bool help = false, version = false, fullscreen = false, headless = false, log = false;
+    bool help = false, version = false, fullscreen = false, headless = false, log = false, sizeGiven = false;
     int width = 1280, height = 720;
     std::string script, dataDir;
     std::optional<std::uint64_t> seed;
@@ -106,6 +110,7 @@ Options parseArgs(int argc, char** argv) {
                 throw bad(v);
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else if (arg == "--script") {
             std::string_view v = value();
             if (v.empty()) throw bad(v);
@@ -145,6 +150,13 @@ fs::path dataFolder(const Options& o) {
     if (!home || !*home)
         if (const passwd* pw = getpwuid(getuid())) home = pw->pw_dir;
     return fs::path(home ? home : ".") / ".local/share/fashion-stage";
+}
+
+fs::path executablePath(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self;
+    return fs::absolute(argv0 ? argv0 : "fashion-stage", ec);
 }
 
 // Set first thing in main(): start-up is measured from here to the first presented frame.
@@ -254,6 +266,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The game's own files come from where this binary lives, never from the tree it was built in.
+    if (auto found = eng::Assets::locate(executablePath(argv[0]))) {
+        eng::Assets::setDir(*found);
+    } else {
+        std::string looked;
+        for (auto& dir : eng::Assets::candidates(executablePath(argv[0])))
+            looked += (looked.empty() ? "" : ", ") + dir.string();
+        std::fprintf(stderr, "fashion-stage: cannot find the game's files (looked in %s)\n", looked.c_str());
+        return 1;
+    }
+
     if (opt.log) eng::Log::setEcho(true);
     fs::path data = dataFolder(opt);
     std::error_code ec;
@@ -271,12 +294,22 @@ int main(int argc, char** argv) {
         for (std::size_t i = logged; i < eng::Log::lines().size(); ++i)
             std::fprintf(stderr, "fashion-stage: %s\n", eng::Log::lines()[i].c_str());
     if (opt.seed) eng::Random::seed(*opt.seed);
+    platform::DataFolder::set(data);
+    {
+        platform::EventLog::Options lo;
+        lo.folder = data / "analytics";
+        lo.uploadEndpoint = Settings::Get("AnalyticsEndpoint");
+        platform::AnalyticsSink::set(std::make_unique<platform::EventLog>(std::move(lo)));
+    }
 
     eng::BackendOptions bo;
     bo.headless = opt.headless;
     bo.fullscreen = opt.fullscreen;
     bo.windowWidth = opt.width;
     bo.windowHeight = opt.height;
+    bo.sizeGiven = opt.sizeGiven;
+    // A player's window comes back as it was left; a script's window is always the same one.
+    bo.rememberWindow = !script;
     bo.assetsDir = eng::Assets::dir().string();
     std::string error;
     std::unique_ptr<eng::Backend> backend = eng::Backend::create(bo, &error);
@@ -299,9 +332,16 @@ int main(int argc, char** argv) {
         code = opt.headless ? runHeadless(*backend, opt.frames) : playWindowed(*backend, opt.frames);
     }
 
+    // However the run ended (window closed, the game quit, the last frame or step), the
+    // behaviours hear it once before the scene goes: leaving without losing focus first is
+    // still leaving.
+    eng::Engine::get().app.post(eng::AppEvent::Quitting);
+    eng::Engine::get().deliverAppEvents();
     // Scenes hold the backend's pictures, so they go first.
     eng::Engine::reset();
     backend.reset();
+    // The event log's worker writes what is still queued before it stops.
+    platform::AnalyticsSink::set(nullptr);
     eng::Prefs::close();
     return code;
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/media/Animator.h"
+#include "engine/ui/PressGuard.h"
 #include "game/judging/ScoringScene.h"
 #include "game/judging/StyleRules.h"
 
@@ -69,6 +70,7 @@ eng::ParticleSystem* particles(Object* parent, std::string name, Vec2 pos) {
 
 Object* panelRoot(Object* parent, std::string name) {
     auto* img = ui::image(parent, std::move(name), "", {0, 0}, {1920, 1080}, ui::colors::clear);
+    img->obj().add<eng::PressGuard>();  // it may show where another panel's button was
     return &img->obj();
 }
 

@@ -139,6 +139,22 @@ Check Driver::key(std::string_view name) {
     return Check::pass();
 }
 
+void Driver::app(AppEvent e) {
+    auto& engine = Engine::get();
+    engine.app.post(e);
+    if (e == AppEvent::Quitting)
+        engine.deliverAppEvents();
+    else
+        step();
+}
+
+Check Driver::app(std::string_view name) {
+    AppEvent e{};
+    if (!appEventFromName(name, e)) return Check::fail("unknown app event " + quote(name));
+    app(e);
+    return Check::pass();
+}
+
 Behaviour* Driver::behaviour(std::string_view cls) const {
     for (Component* c : Engine::get().activeComponents())
         if (c && c->isActiveAndEnabled() && !c->destroyPending() && cls == c->typeName())
@@ -275,6 +291,7 @@ Check Driver::screenshot(const std::string& pngPath) {
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
     // Draw what is there now: a load between frames has not been drawn yet.
     if (auto& render = Engine::get().render) render();
+    if (auto& overlay = Engine::get().renderSystemOverlay) overlay();
     backend_->present();
     if (!backend_->screenshot(pngPath)) {
         const auto& lines = Log::lines();

@@ -121,8 +121,22 @@ void Scheduler::finish(RoutineId id) {
 }
 
 void Scheduler::stop(RoutineId id) {
-    for (auto& e : entries_)
-        if (e.id == id || (e.parent == id && id != 0)) e.dead = true;
+    if (id == 0) return;
+    // A stopped routine takes down every routine it awaits, however deep the chain: the
+    // awaited ones exist only to finish it. Parents sit before their children in the list,
+    // so one pass reaches the whole chain; the loop repeats only for an id reused out of order.
+    std::vector<RoutineId> stopped{id};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto& e : entries_) {
+            if (e.dead) continue;
+            if (e.id == id || std::find(stopped.begin(), stopped.end(), e.parent) != stopped.end()) {
+                e.dead = true;
+                stopped.push_back(e.id);
+                grew = true;
+            }
+        }
+    }
 }
 
 void Scheduler::stopAll(const Behaviour* owner) {

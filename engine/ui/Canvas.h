@@ -14,6 +14,10 @@ public:
     int sortingOrder = 0;
     Mode mode = Mode::Overlay;
     Camera* worldCamera = nullptr;
+    // What a phone draws outside the game (toasts, the share sheet): drawn after the frame has
+    // been captured, on top of everything, so it never shows in a picture of the game. Only a
+    // persistent root's canvas takes this.
+    bool systemOverlay = false;
     void remapRefs(const RefMap& m) override { m(worldCamera); }
 };
 

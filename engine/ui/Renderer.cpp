@@ -60,6 +60,7 @@ void Renderer::collect(Object& o, Object* rootCanvas, bool underCanvas) {
         if (!mainCamera_ && o.tag == kMainCameraTag)
             if (auto* cam = dynamic_cast<Camera*>(c.get())) mainCamera_ = cam;
     }
+    if (canvas && !rootCanvas && canvas->systemOverlay != systemPass_) return;
     if (canvas) {
         // A nested canvas draws as its root canvas does (overlay or through its camera).
         Canvas* root = rootCanvas ? rootCanvas->get<Canvas>() : canvas;
@@ -68,6 +69,7 @@ void Renderer::collect(Object& o, Object* rootCanvas, bool underCanvas) {
         if (!rootCanvas) rootCanvas = &o;
         underCanvas = true;
     } else if (!underCanvas && !o.parent()) {
+        if (systemPass_) return;
         groups_.push_back({&o, 0, false, nullptr});
     }
     for (auto& ch : o.children()) collect(*ch, rootCanvas, true);
@@ -79,11 +81,31 @@ void Renderer::draw() {
     clips_.clear();
     mainCamera_ = nullptr;
     stats_ = {};
+    systemPass_ = false;
 
     auto& sm = Engine::get().scenes;
     for (auto& r : sm.persistent()) collect(*r, nullptr, false);
     for (auto& r : sm.active().roots()) collect(*r, nullptr, false);
+    sortGroups();
 
+    painter_->beginFrame(mainCamera_ ? mainCamera_->background : Color{0, 0, 0, 255});
+    drawGroups();
+    painter_->endFrame();
+}
+
+void Renderer::drawSystemOverlay() {
+    groups_.clear();
+    clips_.clear();
+    systemPass_ = true;
+    for (auto& r : Engine::get().scenes.persistent()) collect(*r, nullptr, false);
+    systemPass_ = false;
+    if (groups_.empty()) return;
+    sortGroups();
+    drawGroups();
+    painter_->endFrame();
+}
+
+void Renderer::sortGroups() {
     // Stable by sorting order; few groups, so an insertion sort (no allocation).
     for (std::size_t i = 1; i < groups_.size(); ++i) {
         Group g = groups_[i];
@@ -94,8 +116,9 @@ void Renderer::draw() {
         }
         groups_[j] = g;
     }
+}
 
-    painter_->beginFrame(mainCamera_ ? mainCamera_->background : Color{0, 0, 0, 255});
+void Renderer::drawGroups() {
     const Affine mainView = cameraView(mainCamera_);
     for (const Group& g : groups_) {
         Affine view = g.overlay ? Affine{} : g.camera ? cameraView(g.camera) : mainView;
@@ -103,7 +126,6 @@ void Renderer::draw() {
         ++stats_.groups;
         drawTree(*g.root, parent, true);
     }
-    painter_->endFrame();
 }
 
 void Renderer::drawTree(Object& o, const Affine& parentWorld, bool groupRoot) {

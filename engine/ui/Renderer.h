@@ -31,7 +31,11 @@ class Renderer {
 public:
     explicit Renderer(Painter& painter) : painter_(&painter) {}
 
+    // The game's frame: every group but the system overlays.
     void draw();
+    // The system overlays (Canvas::systemOverlay) over the frame draw() left, without clearing;
+    // their raycast targets go on top of the frame's.
+    void drawSystemOverlay();
 
     // Raycast targets of the last frame, bottom first.
     const std::vector<HitTarget>& hits() const { return hits_; }
@@ -57,6 +61,8 @@ private:
         Camera* camera;  // nullptr: the main camera
     };
     void collect(Object& o, Object* rootCanvas, bool underCanvas);
+    void sortGroups();
+    void drawGroups();
     void drawTree(Object& o, const Affine& parentWorld, bool groupRoot);
 
     Painter* painter_;
@@ -65,6 +71,7 @@ private:
     std::vector<Rect> clips_;
     Camera* mainCamera_ = nullptr;
     Stats stats_;
+    bool systemPass_ = false;  // collecting the system overlays instead of the game's groups
 };
 
 }  // namespace eng

@@ -24,6 +24,9 @@ void UiLayer::install() {
         }
         ui->renderer.draw();
     };
+    e.renderSystemOverlay = [self] {
+        if (auto ui = self.lock()) ui->renderer.drawSystemOverlay();
+    };
     e.processInput = [self] {
         if (auto ui = self.lock()) ui->events.process();
     };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ops.h"
@@ -35,6 +37,16 @@ public:
     Routine Parent() {
         co_await Child();
         log.push_back("parent resumed");
+    }
+    // A chain `depth` routines deep below this one; the deepest waits, then logs.
+    Routine Chain(int depth) {
+        if (depth == 0) {
+            co_await WaitSeconds{0.1f};
+            log.push_back("deepest done");
+            co_return;
+        }
+        co_await Chain(depth - 1);
+        log.push_back("level " + std::to_string(depth) + " resumed");
     }
     void Fire() { log.push_back("fired"); }
 };
@@ -82,6 +94,25 @@ TEST_F(Scheduling, StopOneLeavesTheOthersRunning) {
     t->stopRoutine(a);
     frames(10);
     EXPECT_EQ(t->log, (std::vector<std::string>{"begin", "begin", "after wait"}));
+}
+
+TEST_F(Scheduling, StoppingARoutineStopsTheWholeChainItAwaits) {
+    for (int depth : {1, 2, 3}) {
+        SCOPED_TRACE("chain of " + std::to_string(depth) + " below the stopped routine");
+        t->log.clear();
+        auto other = t->startRoutine(t->Chain(depth));
+        auto top = t->startRoutine(t->Chain(depth));
+        EXPECT_EQ(Engine::get().scheduler.routineCount(), std::size_t(2 * (depth + 1)));
+        frames(2);
+        t->stopRoutine(top);
+        EXPECT_FALSE(Engine::get().scheduler.running(top));
+        frames(20);
+        // Only the chain left running logs: once from its deepest routine, once per level above.
+        EXPECT_EQ(std::count(t->log.begin(), t->log.end(), "deepest done"), 1);
+        EXPECT_EQ(t->log.size(), std::size_t(depth + 1));
+        EXPECT_FALSE(Engine::get().scheduler.running(other));
+        EXPECT_EQ(Engine::get().scheduler.routineCount(), 0u);
+    }
 }
 
 TEST_F(Scheduling, NextFrameAndEndOfFrameResumeInTheirPhases) {

@@ -67,14 +67,13 @@ bool SdlBackend::init(std::string* error) {
             return false;
         }
     } else {
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow("Fashion Stage", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                                   options_.windowHeight, flags);
+        auto plan = keeper_.plan(options_);
+        window_ = SDL_CreateWindow("Fashion Stage", plan.x, plan.y, plan.width, plan.height, plan.flags);
         if (!window_) {
             *error = std::string("window: ") + SDL_GetError();
             return false;
         }
+        keeper_.attach(window_, options_.rememberWindow, plan);
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer_ = SDL_CreateRenderer(window_, -1, rflags);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -104,6 +103,7 @@ bool SdlBackend::init(std::string* error) {
 
 SdlBackend::~SdlBackend() {
     ui_.reset();  // the engine's hooks go quiet
+    FrameGrab::setReader(nullptr);
     if (Resources::renderer() == renderer_) Resources::setRenderer(nullptr);
 #ifdef FS_HAVE_AUDIO
     if (audioOpen_) Audio::closeDevice();
@@ -117,6 +117,7 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::install() {
     ui_->install();
+    FrameGrab::setReader([this](FramePixels& out, std::string* error) { return readFrame(out, error); });
     SceneManager::preloadPicture = [](const std::string& path) { Resources::preload(path); };
     SceneManager::releaseUnused = [] { releaseUnreferencedPictures(); };
 }
@@ -135,11 +136,14 @@ bool SdlBackend::pumpEvents() {
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     Input& in = Engine::get().input;
     while (SDL_PollEvent(&e)) {
+        // Headless too, so that a test can push them through SDL's queue.
+        if (AppEvent app{}; SdlEvents::appEvent(e, app)) Engine::get().app.post(app);
         if (window_) {
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 SDL_GetWindowSize(window_, &w, &h);
                 box = Letterbox::fit(w, h);
             }
+            if (keeper_.handle(e)) continue;
             if (!events_.handle(e, box, w, h, in)) quit_ = true;
         } else if (e.type == SDL_QUIT) {
             quit_ = true;  // a signal in a headless run
@@ -177,6 +181,27 @@ bool SdlBackend::screenshot(const std::string& pngPath) {
     bool ok = rc == 0 && IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!ok) Log::line("screenshot " + pngPath + " failed: " + SDL_GetError());
     SDL_FreeSurface(shot);
+    return ok;
+}
+
+bool SdlBackend::readFrame(FramePixels& out, std::string* error) const {
+    // Read what the painter drew into: the off-screen surface, or the window's frame target.
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (target_) SDL_SetRenderTarget(renderer_, target_);
+    int w = 0, h = 0;
+    bool ok = (target_ ? SDL_QueryTexture(target_, nullptr, nullptr, &w, &h) : SDL_GetRendererOutputSize(renderer_, &w, &h)) == 0 &&
+              w > 0 && h > 0;
+    if (ok) {
+        out.width = w;
+        out.height = h;
+        out.rgb.resize(std::size_t(w) * std::size_t(h) * 3);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, out.rgb.data(), w * 3) == 0;
+    }
+    if (!ok) {
+        if (error) *error = std::string("cannot read the frame: ") + SDL_GetError();
+        out = {};
+    }
+    if (target_) SDL_SetRenderTarget(renderer_, before);
     return ok;
 }
 

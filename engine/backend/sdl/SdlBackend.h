@@ -6,6 +6,8 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/SdlEvents.h"
 #include "engine/backend/sdl/SdlPainter.h"
+#include "engine/backend/sdl/SdlWindowKeeper.h"
+#include "engine/core/FrameGrab.h"
 #include "engine/ui/UiLayer.h"
 
 namespace eng {
@@ -31,6 +33,8 @@ public:
     Painter& painter() const { return *painter_; }
     // The letterbox of the window as it is now (the whole surface when headless).
     Letterbox letterbox() const;
+    // The frame the painter drew, as the player sees it, at the frame's own size.
+    bool readFrame(FramePixels& out, std::string* error) const;
 
 private:
     SdlBackend() = default;
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<SdlPainter> painter_;
     std::shared_ptr<UiLayer> ui_;
     SdlEvents events_;
+    SdlWindowKeeper keeper_;
 };
 
 }  // namespace eng

@@ -1,0 +1,89 @@
+// The desktop toast: shown above every scene, long ≈ 3.5 s on the real clock, queued, and never
+// in a picture of the game.
+#include <gtest/gtest.h>
+
+#include "engine/core/FrameGrab.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/Toast.h"
+#include "tests/engine/HeadlessFixture.h"
+
+using namespace eng;
+using platform::DesktopToast;
+using platform::ToastLength;
+
+namespace {
+
+class ToastTest : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        Object* cam = scene().createRoot("Main Camera");
+        cam->tag = "MainCamera";
+        cam->add<Camera>()->background = {20, 160, 40, 255};
+    }
+    // Runs frames covering `seconds` of real time.
+    void run(double seconds) {
+        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) frame();
+    }
+    std::string onScreen() const {
+        Object* t = Object::find("ToastText");
+        return t ? t->get<Text>()->text : "";
+    }
+    DesktopToast toast;
+};
+
+TEST_F(ToastTest, ALongToastShowsAboutThreeAndAHalfSecondsThenTheNextInLine) {
+    toast.post("first", ToastLength::Long);
+    toast.post("second", ToastLength::Short);
+    EXPECT_EQ(toast.waiting(), 1u);
+    run(0.5);
+    EXPECT_EQ(onScreen(), "first");
+    run(2.9);  // 3.4 s in
+    EXPECT_EQ(onScreen(), "first");
+    run(0.2);
+    EXPECT_EQ(onScreen(), "second");
+    run(2.1);
+    EXPECT_EQ(toast.showing(), "");
+    EXPECT_EQ(Object::find("Toast"), nullptr);  // hidden once the line is empty
+}
+
+TEST_F(ToastTest, APausedGameDoesNotHoldTheToastAndASceneChangeKeepsIt) {
+    SceneCatalogue::add({"ToastOtherScene", -1, [](Scene& s) { s.createRoot("Other"); }});
+    Engine::get().clock.timeScale = 0;
+    toast.post("hello", ToastLength::Long);
+    run(1);
+    Engine::get().scenes.load("ToastOtherScene");
+    run(1);
+    EXPECT_EQ(Engine::get().scenes.activeName(), "ToastOtherScene");
+    EXPECT_EQ(onScreen(), "hello");
+    run(1.6);
+    EXPECT_EQ(toast.showing(), "");
+}
+
+TEST_F(ToastTest, ItIsDrawnOverTheGameButNotInItsPicture) {
+    toast.post("Image Save To Gallery", ToastLength::Long);
+    run(0.5);  // faded in
+    auto shot = FrameGrab::request();
+    frame();
+    ASSERT_TRUE(shot->ok) << shot->error;
+    // The panel's middle, 400 design pixels below the centre.
+    const auto* px = shot->pixels.at(960, 540 + 400);
+    EXPECT_EQ((std::array<int, 3>{px[0], px[1], px[2]}), (std::array<int, 3>{20, 160, 40}));
+    SDL_Color seen = at(-300, -400);
+    EXPECT_LT(seen.g, 120) << "the dark panel shows on screen";
+}
+
+TEST(RecordingToastTest, RecordsWhatWasAskedFor) {
+    auto rec = std::make_unique<platform::RecordingToast>();
+    auto* r = rec.get();
+    platform::Toast::set(std::move(rec));
+    platform::Toast::show("You have to Accept this Permission to save Photo On your Gallery.");
+    EXPECT_TRUE(r->saw("You have to Accept this Permission to save Photo On your Gallery."));
+    EXPECT_EQ(r->shown.back().length, ToastLength::Long);
+    platform::Toast::set(nullptr);
+}
+
+}  // namespace
