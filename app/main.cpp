@@ -24,7 +24,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "platform/Analytics.h"
 #include "platform/App.h"
+#include "platform/DataFolder.h"
+#include "platform/EventLog.h"
+#include "game/state/Settings.h"
 
 namespace fs = std::filesystem;
 
@@ -289,6 +293,13 @@ int main(int argc, char** argv) {
         for (std::size_t i = logged; i < eng::Log::lines().size(); ++i)
             std::fprintf(stderr, "fashion-stage: %s\n", eng::Log::lines()[i].c_str());
     if (opt.seed) eng::Random::seed(*opt.seed);
+    platform::DataFolder::set(data);
+    {
+        platform::EventLog::Options lo;
+        lo.folder = data / "analytics";
+        lo.uploadEndpoint = Settings::Get("AnalyticsEndpoint");
+        platform::AnalyticsSink::set(std::make_unique<platform::EventLog>(std::move(lo)));
+    }
 
     eng::BackendOptions bo;
     bo.headless = opt.headless;
@@ -320,6 +331,8 @@ int main(int argc, char** argv) {
     // Scenes hold the backend's pictures, so they go first.
     eng::Engine::reset();
     backend.reset();
+    // The event log's worker writes what is still queued before it stops.
+    platform::AnalyticsSink::set(nullptr);
     eng::Prefs::close();
     return code;
 }
