@@ -9,6 +9,7 @@
 #include "engine/ui/Painter.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -47,6 +48,10 @@ public:
     // padding. False when it cannot be made.
     static bool setRuntimePicture(const std::string& name, int w, int h, const std::uint8_t* pixels, int bytesPerPixel = 4);
     static void removeRuntimePicture(const std::string& name);
+    // A picture made at run time (a downloaded icon): takes the surface over. The id stays
+    // valid until `release` or the next renderer change; scene changes never drop it.
+    static TextureId adopt(SDL_Surface* surface);
+    static void release(TextureId id);
 
     // Texts ---------------------------------------------------------------------------
     struct TextStyle {
