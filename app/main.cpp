@@ -24,7 +24,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "platform/Analytics.h"
 #include "platform/App.h"
+#include "platform/DataFolder.h"
+#include "platform/EventLog.h"
+#include "game/state/Settings.h"
 
 namespace fs = std::filesystem;
 
@@ -289,6 +293,13 @@ int main(int argc, char** argv) {
         for (std::size_t i = logged; i < eng::Log::lines().size(); ++i)
             std::fprintf(stderr, "fashion-stage: %s\n", eng::Log::lines()[i].c_str());
     if (opt.seed) eng::Random::seed(*opt.seed);
+    platform::DataFolder::set(data);
+    {
+        platform::EventLog::Options lo;
+        lo.folder = data / "analytics";
+        lo.uploadEndpoint = Settings::Get("AnalyticsEndpoint");
+        platform::AnalyticsSink::set(std::make_unique<platform::EventLog>(std::move(lo)));
+    }
 
     eng::BackendOptions bo;
     bo.headless = opt.headless;
@@ -317,9 +328,16 @@ int main(int argc, char** argv) {
         code = opt.headless ? runHeadless(*backend, opt.frames) : playWindowed(*backend, opt.frames);
     }
 
+    // However the run ended (window closed, the game quit, the last frame or step), the
+    // behaviours hear it once before the scene goes: leaving without losing focus first is
+    // still leaving.
+    eng::Engine::get().app.post(eng::AppEvent::Quitting);
+    eng::Engine::get().deliverAppEvents();
     // Scenes hold the backend's pictures, so they go first.
     eng::Engine::reset();
     backend.reset();
+    // The event log's worker writes what is still queued before it stops.
+    platform::AnalyticsSink::set(nullptr);
     eng::Prefs::close();
     return code;
 }

@@ -1,46 +1,110 @@
 #include "game/state/Settings.h"
 
-#include <fstream>
+#include <cmath>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "platform/DataFolder.h"
+#include "platform/JsonFile.h"
 
 namespace {
-nlohmann::json& cache() {
-    static nlohmann::json j;
-    return j;
+constexpr const char* kFile = "settings.json";
+
+struct State {
+    bool loaded = false;
+    nlohmann::json values = nlohmann::json::object();
+    std::set<std::string, std::less<>> warned;  // keys already reported as bad
+};
+State& state() {
+    static State s;
+    return s;
 }
-bool& loaded() {
-    static bool l = false;
-    return l;
-}
+
 void load() {
-    loaded() = true;
-    auto file = eng::Assets::dir() / "data" / "settings.json";
-    std::ifstream in(file);
-    if (!in) {
-        eng::Log::line("settings file " + file.string() + " is missing");
-        cache() = nlohmann::json::object();
-        return;
-    }
-    cache() = nlohmann::json::parse(in, nullptr, false);
-    if (cache().is_discarded() || !cache().is_object()) {
-        eng::Log::line("settings file " + file.string() + " is not valid JSON");
-        cache() = nlohmann::json::object();
-    }
+    auto& s = state();
+    s.loaded = true;
+    s.warned.clear();
+    s.values = nlohmann::json::object();
+    if (auto shipped = platform::readJsonObject(eng::Assets::dir() / "data" / kFile, false)) s.values = *shipped;
+    // The player's (or packager's) own file changes only the keys it names.
+    if (auto own = platform::readJsonObject(platform::DataFolder::file(kFile), true))
+        for (auto& [k, v] : own->items()) s.values[k] = v;
+}
+
+const nlohmann::json* find(std::string_view key) {
+    if (!state().loaded) load();
+    auto& v = state().values;
+    auto it = v.find(std::string(key));
+    if (it == v.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+void warnOnce(std::string_view key, const std::string& why) {
+    if (state().warned.insert(std::string(key)).second) eng::Log::line("setting " + std::string(key) + " " + why);
+}
+
+std::string show(double d) {
+    std::string s = std::to_string(d);
+    while (s.size() > 1 && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
 }
 }  // namespace
 
 std::string Settings::Get(std::string_view key) {
-    if (!loaded()) load();
-    auto it = cache().find(std::string(key));
-    if (it == cache().end() || !it->is_string()) return {};
-    std::string v = it->get<std::string>();
-    const std::string token = "{assets}";
-    for (auto pos = v.find(token); pos != std::string::npos; pos = v.find(token))
-        v.replace(pos, token.size(), eng::Assets::dir().string());
+    const auto* j = find(key);
+    if (!j) return {};
+    if (!j->is_string()) {
+        warnOnce(key, "should be a text; ignoring it");
+        return {};
+    }
+    std::string v = j->get<std::string>();
+    const std::string token = "{assets}", dir = eng::Assets::dir().string();
+    for (auto pos = v.find(token); pos != std::string::npos; pos = v.find(token, pos + dir.size()))
+        v.replace(pos, token.size(), dir);
     return v;
 }
 
-void Settings::ReloadForTests() { loaded() = false; }
+double Settings::Number(std::string_view key, double fallback, double min, double max) {
+    const auto* j = find(key);
+    if (!j) return fallback;
+    if (!j->is_number()) {
+        warnOnce(key, "should be a number; using " + show(fallback));
+        return fallback;
+    }
+    double v = j->get<double>();
+    if (!std::isfinite(v)) {
+        warnOnce(key, "is not a finite number; using " + show(fallback));
+        return fallback;
+    }
+    if (v < min || v > max) {
+        double c = v < min ? min : max;
+        warnOnce(key, "= " + show(v) + " is outside " + show(min) + ".." + show(max) + "; using " + show(c));
+        return c;
+    }
+    return v;
+}
+
+bool Settings::Flag(std::string_view key, bool fallback) {
+    const auto* j = find(key);
+    if (!j) return fallback;
+    if (!j->is_boolean()) {
+        warnOnce(key, std::string("should be true or false; using ") + (fallback ? "true" : "false"));
+        return fallback;
+    }
+    return j->get<bool>();
+}
+
+bool Settings::Has(std::string_view key) { return find(key) != nullptr; }
+
+void Settings::ReloadForTests() { state().loaded = false; }
+
+void Settings::SetForTests(std::string_view jsonObject) {
+    if (!state().loaded) load();
+    auto j = nlohmann::json::parse(jsonObject, nullptr, false);
+    if (j.is_object())
+        for (auto& [k, v] : j.items()) state().values[k] = v;
+}

@@ -1,11 +1,26 @@
 #pragma once
+#include <limits>
 #include <string>
 #include <string_view>
 
-// The game's settings file (data/settings.json): outward links and ids. "{assets}" in a value
-// stands for the folder of the built assets.
+// The game's settings: assets/data/settings.json, with any key overridden by a file of the
+// same name in the data folder. "{assets}" in a text value stands for the folder of the built
+// assets. Every key is named in the README. A missing or malformed file, a value of the wrong
+// type or out of its range is logged once, naming the file or the key, and the fallback (or
+// the nearest allowed value) is used: bad settings never stop the game.
 class Settings {
 public:
+    // A text setting; empty when missing.
     static std::string Get(std::string_view key);
+    // A number setting, clamped to [min, max] (logged when it had to be).
+    static double Number(std::string_view key, double fallback,
+                         double min = -std::numeric_limits<double>::infinity(),
+                         double max = std::numeric_limits<double>::infinity());
+    static bool Flag(std::string_view key, bool fallback);
+    static bool Has(std::string_view key);
+
+    // Forget what was read; the files are read again on the next use.
     static void ReloadForTests();
+    // Overrides keys from a JSON object text until the next reload.
+    static void SetForTests(std::string_view jsonObject);
 };

@@ -137,6 +137,8 @@ bool SdlBackend::pumpEvents() {
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     Input& in = Engine::get().input;
     while (SDL_PollEvent(&e)) {
+        // Headless too, so that a test can push them through SDL's queue.
+        if (AppEvent app{}; SdlEvents::appEvent(e, app)) Engine::get().app.post(app);
         if (window_) {
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 SDL_GetWindowSize(window_, &w, &h);

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+// Starts the two ad services once a network is there. PersonlizedAds is the player's consent
+// for the mediation service and picks the secondary service's "npa" request extra; the value
+// in force when each service starts is the one it keeps.
+class AdsInitilizer : public eng::Behaviour {
+    FS_BEHAVIOUR(AdsInitilizer)
+public:
+    static inline bool PersonlizedAds = false;
+
+    void CallAdsNow();
+    eng::Routine CallAds();
+    void InitlizeAdNetworks();
+};

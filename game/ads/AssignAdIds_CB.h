@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/ads/AdSettings.h"
+
+// The advertising configuration, one per process: it lives on a persistent object of the first
+// scene and carries the settings (AdSettings). Code that may run without it (a scene opened on
+// its own in a test or script) asks Current(), which falls back to the settings files.
+class AssignAdIds_CB : public eng::Behaviour, public AdSettings {
+    FS_BEHAVIOUR(AssignAdIds_CB)
+public:
+    // Below this much memory (MB) the device counts as low-end.
+    static constexpr unsigned kLowEndMemoryMB = 2101;
+
+    static inline AssignAdIds_CB* instance = nullptr;
+    // The mediation SDK key in force: the stored "LovinID", else the shipped one.
+    static inline std::string _lovinid;
+
+    AssignAdIds_CB() : AdSettings(AdSettings::FromSettings()) {}
+
+    static const AdSettings& Current();
+
+    // Sends a custom event with one field to the engine's analytics service.
+    static void SendAnalytics(const std::string& eventName, const std::string& callingFrom, const std::string& anyValue);
+    // "Self Retention" with the days since the first start.
+    void SendRetentionAnalytics();
+    eng::Routine CallForUpdateAdIds();
+    void UpdateAdIds();
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+};
