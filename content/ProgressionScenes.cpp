@@ -118,6 +118,8 @@ void AchievementsPanel(eng::Object* root, MainSelection* sel) {
 void buildProgression(eng::Object* root, MainSelection* sel) { AchievementsPanel(root, sel); }
 
 void buildProgressionServices(eng::Scene& scene) {
+    // The engine's own tests register bare scenes from position 900 on; they run without the game.
+    if (scene.buildIndex() >= 900) return;
     if (!AchievementUpdater::Instance) {
         eng::Object* holder = ui::canvas(scene, "AchievementUpdater", 100);
         auto* updater = holder->add<AchievementUpdater>();
