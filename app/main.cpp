@@ -51,7 +51,7 @@ constexpr const char* kUsage =
     "(at most 60 s of game time), prints where it ended and exits 0.\n";
 
 struct Options {
-    bool help = false, version = false, fullscreen = false, headless = false, log = false;
+    bool help = false, version = false, fullscreen = false, headless = false, log = false, sizeGiven = false;
     int width = 1280, height = 720;
     std::string script, dataDir;
     std::optional<std::uint64_t> seed;
@@ -110,6 +110,7 @@ Options parseArgs(int argc, char** argv) {
                 throw bad(v);
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else if (arg == "--script") {
             std::string_view v = value();
             if (v.empty()) throw bad(v);
@@ -306,6 +307,9 @@ int main(int argc, char** argv) {
     bo.fullscreen = opt.fullscreen;
     bo.windowWidth = opt.width;
     bo.windowHeight = opt.height;
+    bo.sizeGiven = opt.sizeGiven;
+    // A player's window comes back as it was left; a script's window is always the same one.
+    bo.rememberWindow = !script;
     bo.assetsDir = eng::Assets::dir().string();
     std::string error;
     std::unique_ptr<eng::Backend> backend = eng::Backend::create(bo, &error);

@@ -433,6 +433,16 @@ TextureId Resources::text(std::string_view text, const TextStyle& style) {
     return id;
 }
 
+Vec2 Resources::measureLine(std::string_view text, std::string_view fontName, int px) {
+    if (px <= 0) return {};
+    TTF_Font* f = font(fontName, px, 0);
+    if (!f) return {};
+    int w = 0, h = 0;
+    std::string str(text);
+    if (!str.empty() && TTF_SizeUTF8(f, str.c_str(), &w, &h) != 0) w = 0;
+    return {float(w), float(TTF_FontLineSkip(f))};
+}
+
 void Resources::setTextCacheLimit(std::size_t entries, std::size_t bytes) {
     auto& s = st();
     s.textLimit = std::max<std::size_t>(1, entries);

@@ -56,6 +56,9 @@ public:
     // 0 for empty text or when no font could be opened.
     static TextureId text(std::string_view text, const TextStyle& style);
     static void setTextCacheLimit(std::size_t entries, std::size_t bytes);
+    // Width of one line of `text` and the font's line spacing, in design pixels, without
+    // rendering it (for fitting a caption to its box). {0, 0} when no font could be opened.
+    static Vec2 measureLine(std::string_view text, std::string_view font, int px);
 
     // Drawing -------------------------------------------------------------------------
     // Pixel size of a picture's or text's texture.
