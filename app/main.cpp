@@ -51,7 +51,7 @@ constexpr const char* kUsage =
     "(at most 60 s of game time), prints where it ended and exits 0.\n";
 
 struct Options {
-    bool help = false, version = false, fullscreen = false, headless = false, log = false;
+    bool help = false, version = false, fullscreen = false, headless = false, log = false, sizeGiven = false;
     int width = 1280, height = 720;
     std::string script, dataDir;
     std::optional<std::uint64_t> seed;
@@ -110,6 +110,7 @@ Options parseArgs(int argc, char** argv) {
                 throw bad(v);
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else if (arg == "--script") {
             std::string_view v = value();
             if (v.empty()) throw bad(v);
@@ -306,6 +307,9 @@ int main(int argc, char** argv) {
     bo.fullscreen = opt.fullscreen;
     bo.windowWidth = opt.width;
     bo.windowHeight = opt.height;
+    bo.sizeGiven = opt.sizeGiven;
+    // A player's window comes back as it was left; a script's window is always the same one.
+    bo.rememberWindow = !script;
     bo.assetsDir = eng::Assets::dir().string();
     std::string error;
     std::unique_ptr<eng::Backend> backend = eng::Backend::create(bo, &error);
@@ -328,6 +332,11 @@ int main(int argc, char** argv) {
         code = opt.headless ? runHeadless(*backend, opt.frames) : playWindowed(*backend, opt.frames);
     }
 
+    // However the run ended (window closed, the game quit, the last frame or step), the
+    // behaviours hear it once before the scene goes: leaving without losing focus first is
+    // still leaving.
+    eng::Engine::get().app.post(eng::AppEvent::Quitting);
+    eng::Engine::get().deliverAppEvents();
     // Scenes hold the backend's pictures, so they go first.
     eng::Engine::reset();
     backend.reset();

@@ -26,13 +26,18 @@ foreach(n ${FS_ICON_SIZES})
   list(APPEND FS_ICON_OUTPUTS "${FS_DESKTOP_OUT}/icons/${n}x${n}/${FS_APP_ID}.png")
 endforeach()
 string(REPLACE ";" "," _fs_sizes "${FS_ICON_SIZES}")
+# The window wears the 128-pixel icon too, so a copy goes with the game's own files.
+set(FS_WINDOW_ICON "${FS_ASSETS_OUT}/icons/fashion-stage.png")
 add_custom_command(
-  OUTPUT ${FS_ICON_OUTPUTS}
+  OUTPUT ${FS_ICON_OUTPUTS} "${FS_WINDOW_ICON}"
   COMMAND "${FS_PYTHON3}" "${CMAKE_SOURCE_DIR}/tools/desktop/make_icon.py"
           --out "${FS_DESKTOP_OUT}/icons" --sizes ${_fs_sizes}
+  COMMAND ${CMAKE_COMMAND} -E copy "${FS_DESKTOP_OUT}/icons/128x128/${FS_APP_ID}.png" "${FS_WINDOW_ICON}"
   DEPENDS tools/desktop/make_icon.py tools/artgen/svg.py
   COMMENT "Drawing the launcher icon"
   VERBATIM)
+add_custom_target(icons DEPENDS ${FS_ICON_OUTPUTS} "${FS_WINDOW_ICON}")
+add_dependencies(fashion-stage icons)
 
 add_custom_command(
   OUTPUT "${FS_DESKTOP_OUT}/fashion-stage.6"
@@ -58,9 +63,9 @@ add_custom_command(
   COMMENT "Taking the listing's screenshots"
   VERBATIM)
 
-add_custom_target(desktop-files ALL DEPENDS ${FS_ICON_OUTPUTS} "${FS_DESKTOP_OUT}/fashion-stage.6"
+add_custom_target(desktop-files ALL DEPENDS "${FS_DESKTOP_OUT}/fashion-stage.6"
                   "${FS_SHOTS}/menu.png" "${FS_SHOTS}/dressup.png")
-add_dependencies(desktop-files fashion-stage)
+add_dependencies(desktop-files fashion-stage icons)
 
 set(FS_DATA_DEST "${CMAKE_INSTALL_DATADIR}/fashion-stage")
 install(TARGETS fashion-stage RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")

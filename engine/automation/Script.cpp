@@ -96,6 +96,15 @@ public:
         if (verb == "wait") return one("wait SECONDS", [&] { return wait(w_[1]); });
         if (verb == "tap") return one("tap NAME-OR-PATH", [&] { return named(Verb::Tap, w_[1]); });
         if (verb == "key") return one("key back|space|a|s", [&] { return key(w_[1]); });
+        if (verb == "app") return one("app focus-lost|focus-gained|minimised|restored|background|foreground|quitting",
+                                      [&]() -> std::string {
+                                          if (!appEventFromName(w_[1], s_.app))
+                                              return "unknown app event \"" + w_[1] +
+                                                     "\" (app focus-lost|focus-gained|minimised|restored|"
+                                                     "background|foreground|quitting)";
+                                          s_.verb = Verb::App;
+                                          return {};
+                                      });
         if (verb == "call") return call();
         if (verb == "set") return set();
         if (verb == "expect") return expect();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AppState.h"
 #include "engine/core/Input.h"
 #include "engine/core/Ops.h"
 
@@ -20,6 +21,7 @@ struct Step {
         Wait,
         Tap,
         Key,
+        App,
         Call,
         SetInt,
         SetFloat,
@@ -46,6 +48,7 @@ struct Step {
     long long count = 0;  // frames
     double seconds = 0;   // wait
     Key key = Key::Other;
+    AppEvent app = AppEvent::FocusLost;
     bool yes = true;      // expect active
     long long lo = 0, hi = 0;  // expect int (lo == hi for one value)
     bool range = false;

@@ -19,6 +19,7 @@ test::Check runStep(const Step& s, test::Driver& d) {
     case Verb::Wait: d.wait(s.seconds); return {};
     case Verb::Tap: return d.tap(s.name);
     case Verb::Key: d.key(s.key); return {};
+    case Verb::App: d.app(s.app); return {};
     case Verb::Call: return d.call(s.name, s.op, s.arg);
     case Verb::SetInt: d.setInt(s.name, int(s.lo)); return {};
     case Verb::SetFloat: d.setFloat(s.name, float(s.real)); return {};

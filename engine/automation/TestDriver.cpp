@@ -139,6 +139,22 @@ Check Driver::key(std::string_view name) {
     return Check::pass();
 }
 
+void Driver::app(AppEvent e) {
+    auto& engine = Engine::get();
+    engine.app.post(e);
+    if (e == AppEvent::Quitting)
+        engine.deliverAppEvents();
+    else
+        step();
+}
+
+Check Driver::app(std::string_view name) {
+    AppEvent e{};
+    if (!appEventFromName(name, e)) return Check::fail("unknown app event " + quote(name));
+    app(e);
+    return Check::pass();
+}
+
 Behaviour* Driver::behaviour(std::string_view cls) const {
     for (Component* c : Engine::get().activeComponents())
         if (c && c->isActiveAndEnabled() && !c->destroyPending() && cls == c->typeName())

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/AppState.h"
 #include "engine/core/Input.h"
 #include "engine/core/Ops.h"
 
@@ -65,6 +66,11 @@ public:
     Check tap(std::string_view nameOrPath);
     void key(Key k);
     Check key(std::string_view name);  // "back", "space", "a", "s", ...
+    // The window or app event as the backend would post it; it takes effect at the start of
+    // the next frame, and exactly that frame runs. `Quitting` is delivered at once, without a
+    // frame, as when the window closes.
+    void app(AppEvent e);
+    Check app(std::string_view name);  // "focus-lost", "focus-gained", "minimised", ...
     // Calls CLASS.OP on the live behaviour of that class: an enabled one on an active object
     // first, else any in the scene.
     Check call(std::string_view cls, std::string_view op, OpArg arg);

@@ -10,6 +10,8 @@ struct BackendOptions {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool vsync = true;
+    bool sizeGiven = false;       // the size came from the command line, not the default
+    bool rememberWindow = false;  // restore the stored window placement and keep it up to date
     std::string assetsDir;   // root of the built assets (pictures/, sounds/, fonts/, data/)
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/AppState.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ops.h"
@@ -46,6 +47,9 @@ protected:
     virtual void lateUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // The window or app changed: focus, minimised, background, quitting (see AppState; the
+    // state itself is Engine::get().app). Only enabled components on active objects hear it.
+    virtual void onAppEvent(AppEvent) {}
     // The owning object left the active tree (routines stop here).
     virtual void onDeactivated() {}
     // Destruction: routines, delayed calls and the like owned by this component end.

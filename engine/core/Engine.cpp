@@ -37,6 +37,7 @@ Engine::~Engine() = default;
 void Engine::frame(float realDt) {
     clock.advance(realDt);
     MainQueue::drain();
+    deliverAppEvents();
     input.beginFrame();
     if (processInput) processInput();
     runStarts();
@@ -52,6 +53,21 @@ void Engine::frame(float realDt) {
     runDestroys();
     scenes.applyPending();
     compact();
+}
+
+void Engine::deliverAppEvents() {
+    app.deliver([this](AppEvent e) {
+        // A snapshot with lifetime tokens: a handler may destroy or deactivate others.
+        std::vector<Component*> all;
+        std::vector<std::weak_ptr<LifeToken>> tokens;
+        for (Component* c : active_)
+            if (c) {
+                all.push_back(c);
+                tokens.push_back(c->life());
+            }
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (auto t = tokens[i].lock(); t && t->alive && all[i]->isActiveAndEnabled()) all[i]->onAppEvent(e);
+    });
 }
 
 void Engine::registerActive(Component* c) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/AppState.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -15,8 +16,8 @@ class Component;
 
 // The engine: clock, scheduler, tweens, scenes and input, driven one frame at a time by
 // whichever backend owns the loop. The frame order:
-//   posted work → input → start + update → routines → delayed calls → tweens → late update
-//   → render → end-of-frame routines → frame grabs → system overlays → destroys → scene switch
+//   posted work → app events → input → start + update → routines → delayed calls → tweens
+//   → late update → render → end-of-frame routines → frame grabs → system overlays → destroys → scene switch
 class Engine {
 public:
     static Engine& get();
@@ -28,6 +29,8 @@ public:
     Tweens tweens;
     SceneManager scenes;
     Input input;
+    // Focus, minimised, background: see AppState.
+    AppState app;
 
     // Hooks the UI layer and the backend fill in.
     std::function<void()> processInput;  // routes pointer events to buttons and handlers
@@ -37,6 +40,9 @@ public:
     std::function<void()> renderSystemOverlay;
 
     void frame(float realDt);
+    // Applies posted app events at once, outside a frame: how `Quitting` still reaches the
+    // behaviours when no frame follows. The frame does this itself.
+    void deliverAppEvents();
 
     // Lifecycle bookkeeping used by objects and components.
     void registerActive(Component* c);

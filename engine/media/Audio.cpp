@@ -28,6 +28,7 @@ struct Voice {
 struct State {
     bool open = false;
     float master = 1;
+    bool suspended = false;
     std::array<Voice, Audio::kChannels> voices{};
     fs::path dir;                                        // the assets folder the caches belong to
     std::unordered_map<std::string, fs::path> files;     // empty path: no such sound
@@ -58,7 +59,9 @@ int channelOf(VoiceId v) {
     return ch;
 }
 
-int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * st().master * MIX_MAX_VOLUME)); }
+float audible() { return st().suspended ? 0.0f : st().master; }
+
+int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * audible() * MIX_MAX_VOLUME)); }
 
 // Sound paths come from data files: keep them inside the sounds folder.
 bool safePath(const std::string& p) {
@@ -223,7 +226,7 @@ void Audio::setVolume(VoiceId v, float volume) {
 
 float Audio::effectiveVolume(VoiceId v) {
     if (!isPlaying(v)) return 0;
-    return st().voices[std::size_t(channelOf(v))].volume * st().master;
+    return st().voices[std::size_t(channelOf(v))].volume * audible();
 }
 
 void Audio::stopAll() {
@@ -262,17 +265,31 @@ void Audio::stopMusic() {
 
 const std::string& Audio::music() { return st().music; }
 
-void Audio::setMasterVolume(float v) {
+namespace {
+void applyVolumes() {
     auto& s = st();
-    s.master = std::clamp(v, 0.0f, 1.0f);
     if (!s.open) return;
-    for (int ch = 0; ch < kChannels; ++ch) {
+    for (int ch = 0; ch < Audio::kChannels; ++ch) {
         auto& voice = s.voices[std::size_t(ch)];
         if (voice.active) Mix_Volume(ch, mixVolume(voice.volume));
     }
 }
+}  // namespace
+
+void Audio::setMasterVolume(float v) {
+    st().master = std::clamp(v, 0.0f, 1.0f);
+    applyVolumes();
+}
 
 float Audio::masterVolume() { return st().master; }
+
+void Audio::setSuspended(bool suspended) {
+    if (st().suspended == suspended) return;
+    st().suspended = suspended;
+    applyVolumes();
+}
+
+bool Audio::suspended() { return st().suspended; }
 
 const std::vector<std::string>& Audio::played() { return st().played; }
 void Audio::clearPlayed() { st().played.clear(); }
@@ -288,6 +305,7 @@ void Audio::resetForTests() {
     s.reported.clear();
     s.played.clear();
     s.master = 1;
+    s.suspended = false;
 }
 
 }  // namespace eng

@@ -39,6 +39,10 @@ public:
     // 0..1, applied to every playing and future voice (the game's sound toggle sets 0 or 1).
     static void setMasterVolume(float v);
     static float masterVolume();
+    // Silences everything while the window is minimised, without touching the master volume, so
+    // the sound switch is as the player left it when the window comes back.
+    static void setSuspended(bool suspended);
+    static bool suspended();
 
     // Paths of sounds started (music included), oldest first, the most recent few hundred.
     static const std::vector<std::string>& played();

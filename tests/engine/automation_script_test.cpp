@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"tap", "missing argument (tap NAME-OR-PATH)"},
                       BadLine{"wait soon", "\"soon\" is not a number of seconds (wait SECONDS)"},
                       BadLine{"key q", "unknown key \"q\" (key back|space|a|s|enter|left|right|up|down)"},
+                      BadLine{"app sleep",
+                              "unknown app event \"sleep\" (app focus-lost|focus-gained|minimised|restored|"
+                              "background|foreground|quitting)"},
                       BadLine{"call Play", "\"Play\" is not CLASS.OPERATION"},
                       BadLine{"call .Play", "\".Play\" is not CLASS.OPERATION"},
                       BadLine{"set bool K 1", "unknown kind \"bool\" (set int|float|string KEY VALUE)"},

@@ -109,6 +109,21 @@ TEST_F(AudioTest, TheMasterVolumeReachesPlayingAndLaterVoices) {
     EXPECT_EQ(Audio::masterVolume(), 1) << "kept within 0..1";
 }
 
+TEST_F(AudioTest, AMinimisedWindowSilencesAndRestoringKeepsTheSoundSwitch) {
+    VoiceId a = Audio::play("music/menu", 0.5f, true);
+    Audio::setSuspended(true);
+    EXPECT_EQ(Audio::effectiveVolume(a), 0);
+    EXPECT_EQ(Audio::masterVolume(), 1) << "the switch itself is untouched";
+    Audio::setSuspended(false);
+    EXPECT_FLOAT_EQ(Audio::effectiveVolume(a), 0.5f);
+
+    // Sound switched off before minimising stays off after restoring.
+    Audio::setMasterVolume(0);
+    Audio::setSuspended(true);
+    Audio::setSuspended(false);
+    EXPECT_EQ(Audio::effectiveVolume(a), 0);
+}
+
 TEST_F(AudioTest, ASourceStopsItsLoopWhenDisabledOrDestroyed) {
     Object* o = Object::create("sound");
     auto* src = o->add<AudioSource>();

@@ -23,6 +23,7 @@ expected=(
   share/fashion-stage/pictures/sprites.json
   share/fashion-stage/data/events.json
   share/fashion-stage/data/settings.json
+  share/fashion-stage/icons/fashion-stage.png
   share/fashion-stage/screenshots/menu.png
   share/fashion-stage/screenshots/dressup.png
 )

@@ -67,14 +67,13 @@ bool SdlBackend::init(std::string* error) {
             return false;
         }
     } else {
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow("Fashion Stage", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                                   options_.windowHeight, flags);
+        auto plan = keeper_.plan(options_);
+        window_ = SDL_CreateWindow("Fashion Stage", plan.x, plan.y, plan.width, plan.height, plan.flags);
         if (!window_) {
             *error = std::string("window: ") + SDL_GetError();
             return false;
         }
+        keeper_.attach(window_, options_.rememberWindow, plan);
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer_ = SDL_CreateRenderer(window_, -1, rflags);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -137,11 +136,14 @@ bool SdlBackend::pumpEvents() {
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     Input& in = Engine::get().input;
     while (SDL_PollEvent(&e)) {
+        // Headless too, so that a test can push them through SDL's queue.
+        if (AppEvent app{}; SdlEvents::appEvent(e, app)) Engine::get().app.post(app);
         if (window_) {
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 SDL_GetWindowSize(window_, &w, &h);
                 box = Letterbox::fit(w, h);
             }
+            if (keeper_.handle(e)) continue;
             if (!events_.handle(e, box, w, h, in)) quit_ = true;
         } else if (e.type == SDL_QUIT) {
             quit_ = true;  // a signal in a headless run

@@ -6,6 +6,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/SdlEvents.h"
 #include "engine/backend/sdl/SdlPainter.h"
+#include "engine/backend/sdl/SdlWindowKeeper.h"
 #include "engine/core/FrameGrab.h"
 #include "engine/ui/UiLayer.h"
 
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<SdlPainter> painter_;
     std::shared_ptr<UiLayer> ui_;
     SdlEvents events_;
+    SdlWindowKeeper keeper_;
 };
 
 }  // namespace eng

@@ -22,6 +22,25 @@ Key keyOf(SDL_Keycode k) {
 }
 }  // namespace
 
+bool SdlEvents::appEvent(const SDL_Event& e, AppEvent& out) {
+    switch (e.type) {
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: out = AppEvent::FocusLost; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out = AppEvent::FocusGained; return true;
+        case SDL_WINDOWEVENT_MINIMIZED: out = AppEvent::Minimised; return true;
+        // A minimised window may come back maximised; a plain restore of a window that was
+        // never minimised changes nothing and is dropped by the app state.
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: out = AppEvent::Restored; return true;
+        default: return false;
+        }
+    case SDL_APP_WILLENTERBACKGROUND: out = AppEvent::Background; return true;
+    case SDL_APP_DIDENTERFOREGROUND: out = AppEvent::Foreground; return true;
+    default: return false;
+    }
+}
+
 int SdlEvents::fingerSlot(SDL_FingerID f) const {
     for (auto& [id, slot] : fingers_)
         if (id == f) return slot;

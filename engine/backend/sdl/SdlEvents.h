@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/backend/Letterbox.h"
+#include "engine/core/AppState.h"
 #include "engine/core/Input.h"
 
 namespace eng {
@@ -16,6 +17,8 @@ class SdlEvents {
 public:
     // False when the event asks to close the game.
     bool handle(const SDL_Event& e, const Letterbox& box, int windowW, int windowH, Input& in);
+    // The window or app event an SDL event stands for (focus, minimise, background), if any.
+    static bool appEvent(const SDL_Event& e, AppEvent& out);
 
 private:
     int fingerSlot(SDL_FingerID f) const;

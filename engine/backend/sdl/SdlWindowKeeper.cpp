@@ -1,0 +1,140 @@
+#include "engine/backend/sdl/SdlWindowKeeper.h"
+
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/media/Audio.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<WindowPlacement::Rect> displays() {
+    std::vector<WindowPlacement::Rect> out;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+            out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+
+}  // namespace
+
+SdlWindowKeeper::Creation SdlWindowKeeper::plan(const BackendOptions& options) {
+    Creation c;
+    c.width = options.windowWidth;
+    c.height = options.windowHeight;
+    bool fullscreen = options.fullscreen;
+    // The flags of the command line win over what was stored.
+    if (options.rememberWindow && !options.sizeGiven && !options.fullscreen)
+        if (auto stored = WindowPlacement::load()) {
+            WindowPlacement p = stored->fitted(displays());
+            c.x = p.x;
+            c.y = p.y;
+            c.width = p.width;
+            c.height = p.height;
+            fullscreen = p.fullscreen;
+        }
+    c.flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return c;
+}
+
+void SdlWindowKeeper::attach(SDL_Window* window, bool remember, const Creation& created) {
+    window_ = window;
+    remember_ = remember;
+    // The window was created with its windowed size and position, full screen or not: those are
+    // what a later switch back to a window returns to.
+    placement_.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (placement_.fullscreen) {
+        placement_.x = created.x;
+        placement_.y = created.y;
+        placement_.width = created.width;
+        placement_.height = created.height;
+        settleUntil_ = SDL_GetTicks64() + kSettleMs;
+    } else {
+        readGeometry();
+    }
+    auto file = Assets::dir() / "icons" / "fashion-stage.png";
+    if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    } else {
+        Log::line("window icon " + file.string() + " could not be read: " + IMG_GetError());
+    }
+}
+
+bool SdlWindowKeeper::handle(const SDL_Event& e) {
+    if (!window_) return false;
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+        auto sym = e.key.keysym.sym;
+        bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        bool ours = sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER));
+        if (ours && e.type == SDL_KEYDOWN && !e.key.repeat) toggleFullscreen();
+        return ours;
+    }
+    if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) return false;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        minimised_ = true;
+        Audio::setSuspended(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        if (minimised_) {
+            minimised_ = false;
+            Audio::setSuspended(false);
+        }
+        [[fallthrough]];
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        remember();
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void SdlWindowKeeper::toggleFullscreen() {
+    bool full = !placement_.fullscreen;
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::line(std::string("full screen could not be switched: ") + SDL_GetError());
+        return;
+    }
+    placement_.fullscreen = full;
+    if (!full) {
+        // Back to the window the player had, whatever the window manager makes of the switch.
+        SDL_SetWindowSize(window_, placement_.width, placement_.height);
+        SDL_SetWindowPosition(window_, placement_.x, placement_.y);
+    }
+    // The resizes of the switch arrive over the next moments; they are not the player's doing.
+    settleUntil_ = SDL_GetTicks64() + kSettleMs;
+    if (remember_) placement_.save();
+}
+
+void SdlWindowKeeper::remember() {
+    // A full-screen, maximised or minimised window's geometry is not the one to come back to.
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    if (placement_.fullscreen || SDL_GetTicks64() < settleUntil_ ||
+        (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)))
+        return;
+    readGeometry();
+    if (remember_) placement_.save();
+}
+
+void SdlWindowKeeper::readGeometry() {
+    // The window manager places a new window's frame where it was asked to be, so the frame's
+    // corner is what is kept; the client area's corner would creep by the title bar each start.
+    int top = 0, left = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
+    SDL_GetWindowPosition(window_, &placement_.x, &placement_.y);
+    placement_.x -= left;
+    placement_.y -= top;
+    SDL_GetWindowSize(window_, &placement_.width, &placement_.height);
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+#include <SDL.h>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/WindowPlacement.h"
+
+namespace eng {
+
+// The desktop window's habits: F11 and Alt+Enter switch full screen; the size, position and
+// full-screen state are stored whenever they change and restored at the next start; sound is
+// muted while the window is minimised; the window wears the game's icon.
+class SdlWindowKeeper {
+public:
+    // Before the window exists: the size, position and flags to create it with.
+    struct Creation {
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+        int width = 1280, height = 720;
+        Uint32 flags = 0;
+    };
+    Creation plan(const BackendOptions& options);
+    void attach(SDL_Window* window, bool remember, const Creation& created);
+    // True when the event was the keeper's own (a full-screen key), so the game never sees it.
+    bool handle(const SDL_Event& e);
+
+private:
+    void toggleFullscreen();
+    void remember();
+    void readGeometry();
+
+    static constexpr Uint64 kSettleMs = 500;
+
+    SDL_Window* window_ = nullptr;
+    Uint64 settleUntil_ = 0;
+    bool remember_ = false;
+    bool minimised_ = false;
+    WindowPlacement placement_;
+};
+
+}  // namespace eng
