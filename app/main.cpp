@@ -28,7 +28,9 @@
 #include "platform/App.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLog.h"
+#include "game/ads/AdSettings.h"
 #include "game/state/Settings.h"
+#include "platform/HouseAds.h"
 
 namespace fs = std::filesystem;
 
@@ -300,6 +302,12 @@ int main(int argc, char** argv) {
         lo.folder = data / "analytics";
         lo.uploadEndpoint = Settings::Get("AnalyticsEndpoint");
         platform::AnalyticsSink::set(std::make_unique<platform::EventLog>(std::move(lo)));
+        // The desktop's ad services are local house adverts that load as the settings say.
+        auto ads = AdSettings::FromSettings();
+        platform::AdNetwork::setMediation(std::make_unique<platform::HouseAdNetwork>(
+            platform::HouseAdNetwork::Options{"mediation", ads.MediationFillRate, ads.MediationLatency, 0}));
+        platform::AdNetwork::setSecondary(std::make_unique<platform::HouseAdNetwork>(
+            platform::HouseAdNetwork::Options{"secondary", ads.SecondaryFillRate, ads.SecondaryLatency, 0}));
     }
 
     eng::BackendOptions bo;

@@ -9,8 +9,19 @@ class AdsInitilizer : public eng::Behaviour {
     FS_BEHAVIOUR(AdsInitilizer)
 public:
     static inline bool PersonlizedAds = false;
+    // The first scene starts the services as soon as it runs.
+    bool CallAdsOnStart = false;
 
     void CallAdsNow();
     eng::Routine CallAds();
     void InitlizeAdNetworks();
+    static void ResetForTests() { started_ = false; }
+
+protected:
+    void start() override {
+        if (CallAdsOnStart) CallAdsNow();
+    }
+
+private:
+    static inline bool started_ = false;
 };
