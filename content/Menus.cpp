@@ -1,6 +1,8 @@
 #include "content/Menus.h"
 
 #include "content/Data.h"
+#include "engine/ui/PressGuard.h"
+#include "game/scenes/BackKey.h"
 
 namespace ui {
 
@@ -25,11 +27,19 @@ eng::Text* coinsPanel(Object* parent, Vec2 pos) {
 Object* popup(Object* parent, std::string name, std::string title, Vec2 panelSize) {
     auto* blocker = image(parent, std::move(name), "", {0, 0}, {1920, 1080}, Color{40, 10, 60, 150});
     blocker->solidColor = true;
+    blocker->obj().add<eng::PressGuard>();  // it may show where another panel's button was
+    blocker->obj().add<BackAction>();       // the back key hides it unless told otherwise
     auto* panel = image(&blocker->obj(), "Panel", "ui/Panel", {0, 0}, panelSize);
     text(&panel->obj(), "Title", std::move(title), {0, panelSize.y / 2 - 110}, {panelSize.x - 120, 90}, 64,
          colors::purple, "fonts/display");
     blocker->obj().setActive(false);
     return &blocker->obj();
+}
+
+void backPresses(Object* panel, eng::Button* button) {
+    auto* a = panel->get<BackAction>();
+    if (!a) a = panel->add<BackAction>();
+    a->button = button;
 }
 
 eng::Button* captionButton(Object* parent, std::string sprite, std::string caption, Vec2 pos, Vec2 size,

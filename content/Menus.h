@@ -13,6 +13,8 @@ std::vector<eng::AudioSource*> clickSounds(Object* parent);
 eng::Text* coinsPanel(Object* parent, Vec2 pos);
 // A modal pop-up: a dimmed full-screen blocker with a panel in the middle; hidden at start.
 Object* popup(Object* parent, std::string name, std::string title, Vec2 panelSize = {900, 640});
+// The back key presses `button` while `panel` is the top-most panel showing.
+void backPresses(Object* panel, eng::Button* button);
 // A coloured button with a caption.
 eng::Button* captionButton(Object* parent, std::string sprite, std::string caption, Vec2 pos, Vec2 size,
                            eng::Behaviour* target, std::string op, eng::OpArg arg = {}, std::string name = {});

@@ -70,14 +70,15 @@ void buildSelection(eng::Scene& scene, Kind kind, const char* title, const char*
         auto* b = eventButton(strips[first ? 0 : 1], list[i], x, sel);
         (kind == Kind::Free ? sel->FreeModeEvents_ButtonArray : sel->ChallengeModeEvents_ButtonArray).push_back(b);
     }
-    ui::button(root, "ui/Back", {-880, -60}, {120, 120}, sel, "LeftClick");
-    ui::button(root, "ui/Next", {880, -60}, {120, 120}, sel, "RightClick");
+    sel->LeftArrow = ui::button(root, "ui/Back", {-880, -60}, {120, 120}, sel, "LeftClick")->obj().get<eng::Image>();
+    sel->RightArrow = ui::button(root, "ui/Next", {880, -60}, {120, 120}, sel, "RightClick")->obj().get<eng::Image>();
 
     eng::Object* rate = ui::popup(root, "RatePopup", "Enjoying Fashion Stage?");
     ui::text(rate->child(0), "Body", "Tell us with a rating - it helps a lot!", {0, 40}, {760, 160}, 44,
              ui::colors::ink);
     ui::captionButton(rate->child(0), "ui/ButtonGreenSmall", "Rate", {-170, -210}, {280, 110}, sel, "YesRateApp");
-    ui::captionButton(rate->child(0), "ui/ButtonGreySmall", "Later", {170, -210}, {280, 110}, sel, "CrossRate");
+    ui::backPresses(rate, ui::captionButton(rate->child(0), "ui/ButtonGreySmall", "Later", {170, -210}, {280, 110},
+                                            sel, "CrossRate"));
     sel->PopUps = {nullptr, nullptr, rate};
 
     if (kind == Kind::Free) {
@@ -87,8 +88,8 @@ void buildSelection(eng::Scene& scene, Kind kind, const char* title, const char*
         auto* close = congo->add<PanelToggle>();
         close->Panel = congo;
         close->SoundsArray = sel->SoundsArray;
-        ui::captionButton(congo->child(0), "ui/ButtonPinkSmall", "Yay!", {0, -210}, {280, 110}, close, "Close",
-                          {}, "CloseCongrats");
+        ui::backPresses(congo, ui::captionButton(congo->child(0), "ui/ButtonPinkSmall", "Yay!", {0, -210},
+                                                 {280, 110}, close, "Close", {}, "CloseCongrats"));
         sel->congoUnlockPanel = congo;
     }
 }

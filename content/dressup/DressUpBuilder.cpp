@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Ui.h"
+#include "engine/ui/PressGuard.h"
 #include "content/dressup/CharacterClips.h"
 #include "content/dressup/WardrobeData.h"
 #include "engine/core/Assets.h"
@@ -124,6 +125,7 @@ eng::ParticleSystem* particles(Object* parent, std::string name, Vec2 pos) {
 Object* panelRoot(Object* parent, std::string name) {
     // Clear, but it takes the taps meant for what lies behind the panel.
     auto* img = ui::image(parent, std::move(name), "", {0, 0}, {1920, 1080}, ui::colors::clear);
+    img->obj().add<eng::PressGuard>();  // it may show where another panel's button was
     return &img->obj();
 }
 

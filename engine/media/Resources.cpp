@@ -45,7 +45,7 @@ struct TextKeyHash {
 };
 
 struct Entry {
-    enum class Kind { Free, Picture, Text } kind = Kind::Free;
+    enum class Kind { Free, Picture, Text, Adopted } kind = Kind::Free;
     std::string path;  // pictures only
     const SpriteTrim* trim = nullptr;
     SDL_Surface* surface = nullptr;
@@ -433,6 +433,16 @@ TextureId Resources::text(std::string_view text, const TextStyle& style) {
     return id;
 }
 
+Vec2 Resources::measureLine(std::string_view text, std::string_view fontName, int px) {
+    if (px <= 0) return {};
+    TTF_Font* f = font(fontName, px, 0);
+    if (!f) return {};
+    int w = 0, h = 0;
+    std::string str(text);
+    if (!str.empty() && TTF_SizeUTF8(f, str.c_str(), &w, &h) != 0) w = 0;
+    return {float(w), float(TTF_FontLineSkip(f))};
+}
+
 void Resources::setTextCacheLimit(std::size_t entries, std::size_t bytes) {
     auto& s = st();
     s.textLimit = std::max<std::size_t>(1, entries);
@@ -488,6 +498,29 @@ void Resources::releaseExcept(const std::unordered_set<std::string>& keep) {
             std::lock_guard lock(preMutex());
             resident().erase(e.path);
         }
+}
+
+TextureId Resources::adopt(SDL_Surface* surface) {
+    if (!surface) return 0;
+    SDL_Surface* surf = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        surf = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!surf) return 0;
+    }
+    auto& s = st();
+    TextureId id = allocEntry();
+    Entry& e = entryAt(id);
+    e.kind = Entry::Kind::Adopted;
+    e.surface = surf;
+    e.w = surf->w;
+    e.h = surf->h;
+    s.stats.surfaceBytes += bytesOf(e.w, e.h);
+    return id;
+}
+
+void Resources::release(TextureId id) {
+    if (Entry* e = entry(id); e && e->kind == Entry::Kind::Adopted) freeEntry(id);
 }
 
 void Resources::resetForTests() { forgetAll(); }

@@ -9,6 +9,7 @@
 #include "engine/ui/Painter.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -41,6 +42,10 @@ public:
     static void preload(const std::string& path);
     // How many decoded pictures wait for their first draw.
     static std::size_t preloadedCount();
+    // A picture made at run time (a downloaded icon): takes the surface over. The id stays
+    // valid until `release` or the next renderer change; scene changes never drop it.
+    static TextureId adopt(SDL_Surface* surface);
+    static void release(TextureId id);
 
     // Texts ---------------------------------------------------------------------------
     struct TextStyle {
@@ -56,6 +61,9 @@ public:
     // 0 for empty text or when no font could be opened.
     static TextureId text(std::string_view text, const TextStyle& style);
     static void setTextCacheLimit(std::size_t entries, std::size_t bytes);
+    // Width of one line of `text` and the font's line spacing, in design pixels, without
+    // rendering it (for fitting a caption to its box). {0, 0} when no font could be opened.
+    static Vec2 measureLine(std::string_view text, std::string_view font, int px);
 
     // Drawing -------------------------------------------------------------------------
     // Pixel size of a picture's or text's texture.

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/ScrollView.h"
 
@@ -35,6 +36,13 @@ EventSystem::Route EventSystem::route(Vec2 pos) const {
     return r;
 }
 
+bool EventSystem::guarded(Vec2 pos) const {
+    const HitTarget* hit = renderer_->raycast(pos);
+    for (Object* o = hit ? hit->object : nullptr; o; o = o->parent())
+        if (auto* g = o->get<PressGuard>(); g && g->enabled() && g->guarding()) return true;
+    return false;
+}
+
 EventSystem::Gesture* EventSystem::find(int id) {
     for (auto& g : gestures_)
         if (g.id == id) return &g;
@@ -42,7 +50,19 @@ EventSystem::Gesture* EventSystem::find(int id) {
 }
 
 void EventSystem::process() {
-    for (const PointerEvent& e : Engine::get().input.pointerEvents()) handle(e);
+    auto& engine = Engine::get();
+    if (std::uint64_t loads = engine.scenes.loadsDone(); loads != seenLoads_) {
+        // A gesture begun in the old scene ends there, and this frame's input was queued
+        // while the old scene was up.
+        bool first = seenLoads_ == 0;
+        seenLoads_ = loads;
+        cancelAll();
+        if (!first) {
+            guardUntil_ = engine.clock.realTime + sceneSwitchGuard;
+            return;
+        }
+    }
+    for (const PointerEvent& e : engine.input.pointerEvents()) handle(e);
 }
 
 void EventSystem::handle(const PointerEvent& e) {
@@ -68,6 +88,8 @@ void EventSystem::press(const PointerEvent& e) {
         gestures_.erase(gestures_.begin() + (old - gestures_.data()));
         release(done, done.lastPos);
     }
+    if (Engine::get().clock.realTime < guardUntil_) return;
+    if (guarded(e.position)) return;
     Route r = route(e.position);
     Gesture g;
     g.id = e.id;

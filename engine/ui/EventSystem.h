@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     explicit EventSystem(const Renderer& renderer) : renderer_(&renderer) {}
 
     float dragThreshold = 12;  // design pixels
+    // Presses in this much real time after a scene switch are ignored: a tap aimed at the old
+    // scene (the loading scene's "Tap to continue") must not land on the new one.
+    float sceneSwitchGuard = 0.3f;
 
     // Reads Engine::get().input.pointerEvents().
     void process();
@@ -61,6 +65,7 @@ private:
         ScrollView* scroll = nullptr;
     };
     Route route(Vec2 pos) const;
+    bool guarded(Vec2 pos) const;  // under a panel that has just shown
     Gesture* find(int id);
     void press(const PointerEvent& e);
     void drag(Gesture& g, Vec2 pos);
@@ -69,6 +74,8 @@ private:
 
     const Renderer* renderer_;
     std::vector<Gesture> gestures_;
+    std::uint64_t seenLoads_ = 0;
+    double guardUntil_ = -1;
 };
 
 }  // namespace eng

@@ -1,10 +1,14 @@
 #include "game/ads/AdsInitilizer.h"
 
+#include "engine/core/Prefs.h"
 #include "game/ads/AdsGuard.h"
 #include "game/ads/AssignAdIds_CB.h"
 #include "game/ads/IntiizeLovin_CB.h"
 #include "game/ads/IntitializeAdmobAds_CB.h"
+#include "game/state/Keys.h"
 #include "platform/Network.h"
+
+bool AdsInitilizer::ConsentStored() { return eng::Prefs::getInt(keys::PrivacyPolicy) == 1; }
 
 void AdsInitilizer::CallAdsNow() {
     // The services start once per process.
@@ -17,6 +21,7 @@ void AdsInitilizer::CallAdsNow() {
 eng::Routine AdsInitilizer::CallAds() {
     co_await eng::WaitRealSeconds{1.0f};
     while (!platform::Network::current().reachable()) co_await eng::WaitRealSeconds{30.0f};
+    PersonlizedAds = ConsentStored();
     InitlizeAdNetworks();
 }
 

@@ -11,6 +11,9 @@ public:
     static inline bool PersonlizedAds = false;
     // The first scene starts the services as soon as it runs.
     bool CallAdsOnStart = false;
+    // The consent as stored: the privacy panel accepted, now or in an earlier run. Read when
+    // each service starts and before each request, so that a consent given later counts.
+    static bool ConsentStored();
 
     void CallAdsNow();
     eng::Routine CallAds();

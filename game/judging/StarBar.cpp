@@ -99,7 +99,8 @@ void star_gotopos::setStarButtons(bool on) {
 
 void star_gotopos::launchCopy() {
     if (!copyTemplate) return;
-    tempObject = eng::Object::instantiate(*copyTemplate, copyTemplate->parent());
+    if (tempObject) tempObject->destroy();
+    tempObject =  eng::Object::instantiate(*copyTemplate, copyTemplate->parent());
     if (pos) tempObject->setWorldPosition(pos->worldPosition());
     tempObject->setActive(true);
     tempObject->localScale = {1.4f, 1.4f, 1};
@@ -134,8 +135,12 @@ void star_gotopos::flyingstar_press() {
 void star_gotopos::enable() { setStarButtons(true); }
 
 void star_gotopos::stop() {
-    if (tempObject)
-        if (auto* ps = tempObject->get<eng::ParticleSystem>()) ps->stop();
+    if (!tempObject) return;
+    if (auto* ps = tempObject->get<eng::ParticleSystem>()) ps->stop();
+    // The copy has landed on the bar, where the lit slot now shows: left alone it would stay
+    // there, enlarged, one more for every star collected.
+    tempObject->destroy();
+    tempObject = nullptr;
 }
 
 void star_gotopos::stop_p() {

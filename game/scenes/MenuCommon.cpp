@@ -31,9 +31,14 @@ void ToggleSound() {
     ShowSoundIcon();
 }
 
+// "{0:00}": at least two digits after the sign, as the dress-up scene shows it ("-05").
 std::string FormatCoins(int coins) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", coins);
+    char buf[24];
+    long long n = coins;
+    if (n < 0)
+        std::snprintf(buf, sizeof buf, "-%02lld", -n);
+    else
+        std::snprintf(buf, sizeof buf, "%02lld", n);
     return buf;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/ScrollView.h"
+#include "game/scenes/BackKey.h"
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/MenuCommon.h"
 #include "game/state/GameManager.h"
@@ -42,6 +43,7 @@ void SelectionScene::start() {
         SlideContentIn();
         EnableAll(ChallengeModeEvents_ButtonArray);
     }
+    ShowArrows();
     // The rate pop-up handler runs only when the player comes back from an event.
     for (auto& c : obj().components())
         if (std::string_view(c->typeName()) == "PopupHandler_CB") c->setEnabled(g.PopOnHandler);
@@ -60,6 +62,14 @@ void SelectionScene::SlideContentIn() {
 
 void SelectionScene::update() {
     if (CoinsAre) CoinsAre->text = menu::FormatCoins(eng::Prefs::getInt(keys::TotalCoins));
+    // Back: the top-most pop-up first, else one screen back, to the mode selection.
+    if (back::Pressed() && !back::CloseTopPanel()) Home();
+}
+
+void SelectionScene::ShowArrows() {
+    auto& g = GameManager::Instance();
+    if (LeftArrow) LeftArrow->color = g.LeftCounter > 2 ? kArrowAtEnd : kArrowLive;
+    if (RightArrow) RightArrow->color = g.RightCounter > 2 ? kArrowAtEnd : kArrowLive;
 }
 
 void SelectionScene::EventSelection(int num) {
@@ -96,6 +106,7 @@ void SelectionScene::LeftClick() {
     ++g.LeftCounter;
     if (g.RightCounter >= 1) --g.RightCounter;
     MoveStrips(kPage, "Current Content2 Position is  =  ");
+    ShowArrows();
 }
 
 void SelectionScene::RightClick() {
@@ -106,6 +117,7 @@ void SelectionScene::RightClick() {
     ++g.RightCounter;
     if (g.LeftCounter >= 1) --g.LeftCounter;
     MoveStrips(-kPage, "Current Content 2 Position is  =  ");
+    ShowArrows();
 }
 
 void SelectionScene::MultiSelection() {

@@ -20,10 +20,15 @@ public:
     std::vector<eng::Button*> FreeModeEvents_ButtonArray;
     std::vector<eng::Button*> ChallengeModeEvents_ButtonArray;
     eng::Object* congoUnlockPanel = nullptr;
+    // The page arrows: dimmed at their end of the list, where a press only clicks.
+    eng::Image* LeftArrow = nullptr;
+    eng::Image* RightArrow = nullptr;
     void remapRefs(const eng::RefMap& m) override {
         m(Content), m(PopUps), m(SoundsArray), m(CoinsAre), m(FreeModeEvents_ButtonArray),
-            m(ChallengeModeEvents_ButtonArray), m(congoUnlockPanel);
+            m(ChallengeModeEvents_ButtonArray), m(congoUnlockPanel), m(LeftArrow), m(RightArrow);
     }
+    static constexpr eng::Color kArrowLive{255, 255, 255, 255};
+    static constexpr eng::Color kArrowAtEnd{255, 255, 255, 90};
 
     static constexpr float kPage = 550.0f;
     static constexpr float kPageSeconds = 0.1f;
@@ -46,6 +51,7 @@ protected:
 private:
     void SlideContentIn();
     void MoveStrips(float content1Dx, const char* secondLabel);
+    void ShowArrows();
 };
 
 // The profile-picture chooser inside the mode selection.

@@ -285,6 +285,23 @@ TEST_F(Reactions, SixCollectedStarsFillTheBarAndTheSeventhStartsItAgain) {
     (void)d;
 }
 
+TEST_F(Reactions, ACollectedStarsFlyingCopyIsGoneOnceItLands) {
+    openDressing("CollegeEvent");
+    auto copies = [] {
+        int n = 0;
+        eng::walkObjects([&](Object& o) { n += o.name.rfind("StarCopy", 0) == 0 && o.activeSelf();
+            return true; }, true);
+        return n;
+    };
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(tap("StarPickup" + std::to_string(i)));
+        game.frames(2);
+        EXPECT_EQ(copies(), 1);  // the one in flight
+        game.wait(0.65);
+        EXPECT_EQ(copies(), 0);
+    }
+}
+
 TEST_F(Reactions, TheFlyingStarCrossesTheScreenEverySeventeenSeconds) {
     openDressing("CollegeEvent");
     Object* flyer = eng::Object::findWithTag("flying_star");

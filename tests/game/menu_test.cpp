@@ -57,7 +57,8 @@ TEST(CoinFormat, AtLeastTwoDigits) {
     struct Case {
         int coins;
         const char* shown;
-    } cases[] = {{0, "00"}, {5, "05"}, {7, "07"}, {99, "99"}, {1234, "1234"}};
+    } cases[] = {{0, "00"}, {5, "05"}, {7, "07"}, {99, "99"}, {1234, "1234"},
+                 {-5, "-05"}, {-1234, "-1234"}, {-2147483647 - 1, "-2147483648"}};
     for (auto& c : cases) EXPECT_EQ(menu::FormatCoins(c.coins), c.shown);
 }
 
