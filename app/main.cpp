@@ -32,6 +32,7 @@
 #include "game/ads/AdSettings.h"
 #include "game/state/Settings.h"
 #include "platform/HouseAds.h"
+#include "platform/Notifications.h"
 
 namespace fs = std::filesystem;
 
@@ -352,6 +353,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Real desktop timers only for play in a window, never for scripts or headless runs.
+    platform::NotificationScheduler::set(std::make_unique<platform::DesktopNotifications>(!script && !opt.headless));
+
     int code = 0;
     if (script) {
         // The script decides where the game starts.
@@ -374,8 +378,10 @@ int main(int argc, char** argv) {
     // Scenes hold the backend's pictures, so they go first.
     eng::Engine::reset();
     backend.reset();
-    // The event log's worker writes what is still queued before it stops.
+    // The event log's worker writes what is still queued before it stops; reminders being
+    // handed to the desktop finish.
     platform::AnalyticsSink::set(nullptr);
+    platform::NotificationScheduler::set(nullptr);
     eng::Prefs::close();
     return code;
 }

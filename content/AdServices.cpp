@@ -3,10 +3,12 @@
 #include "content/Data.h"
 #include "engine/core/Scene.h"
 #include "game/ads/AdsInitilizer.h"
+#include "game/ads/AnalyticsStarter.h"
 #include "game/ads/AssignAdIds_CB.h"
 #include "game/ads/CheckInternetConnectivity_CB.h"
 #include "game/ads/IntiizeLovin_CB.h"
 #include "game/ads/IntitializeAdmobAds_CB.h"
+#include "game/ads/SendNotificationScript.h"
 #include "game/ads/WatchRewardedVideoAd_CB.h"
 #include "platform/HouseAdPlayer.h"
 
@@ -27,6 +29,8 @@ void buildAdServices(eng::Scene& scene) {
     kit->add<IntitializeAdmobAds_CB>();
     kit->add<WatchRewardedVideoAd_CB>();
     kit->add<AdsInitilizer>()->CallAdsOnStart = true;
+    kit->add<AnalyticsStarter>();
+    kit->add<SendNotificationScript>()->Data = SendNotificationScript::FromDataFile();
 }
 
 }  // namespace content

@@ -11,7 +11,7 @@
 bool AdsInitilizer::ConsentStored() { return eng::Prefs::getInt(keys::PrivacyPolicy) == 1; }
 
 void AdsInitilizer::CallAdsNow() {
-    // The services start once per process.
+    // A second press of whatever starts them changes nothing.
     if (started_) return;
     started_ = true;
     PersonlizedAds = false;

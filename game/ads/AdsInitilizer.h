@@ -18,7 +18,6 @@ public:
     void CallAdsNow();
     eng::Routine CallAds();
     void InitlizeAdNetworks();
-    static void ResetForTests() { started_ = false; }
 
 protected:
     void start() override {
@@ -26,5 +25,5 @@ protected:
     }
 
 private:
-    static inline bool started_ = false;
+    bool started_ = false;
 };

@@ -7,7 +7,6 @@
 namespace ads {
 void ResetForTests() {
     AdsInitilizer::PersonlizedAds = false;
-    AdsInitilizer::ResetForTests();
     WatchRewardedVideoAd_CB::ResetForTests();
     platform::AnalyticsSdk::ResetForTests();
 }
