@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/ads/AdsGuard.h"
 #include "game/ads/AssignAdIds_CB.h"
-#include "game/ads/TestAdCalls.h"
+#include "game/capture/TestAdCalls.h"
 #include "game/ads/WatchRewardedVideoAd_CB.h"
 #include "game/dressup/DressUp.h"
 #include "game/state/GameManager.h"

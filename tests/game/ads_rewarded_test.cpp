@@ -4,7 +4,7 @@
 #include "game/ads/IntiizeLovin_CB.h"
 #include "game/ads/IntitializeAdmobAds_CB.h"
 #include "game/ads/RetryWait.h"
-#include "game/ads/TestAdCalls.h"
+#include "game/capture/TestAdCalls.h"
 #include "game/ads/WatchRewardedVideoAd_CB.h"
 #include "game/state/GameManager.h"
 #include "tests/game/ads_kit_fixture.h"
