@@ -4,6 +4,7 @@
 #include "content/Menus.h"
 #include "content/PromoContent.h"
 #include "game/promo/MoreAppsHandler.h"
+#include "content/Progression.h"
 #include "game/scenes/MainMenu.h"
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/SelectionScene.h"
@@ -88,7 +89,8 @@ void buildMainSelection(eng::Scene& scene) {
 
     sel->CoinsAre = ui::coinsPanel(root, {740, 450});
     roundButton(root, "ui/Home", {-860, 440}, sel, "Home");
-    ui::promotionCard(root, {-700, -370});
+    ui::promotionCard(root, {560, -370});
+    content::buildProgression(root, sel);
 
     // The profile picture opens the chooser.
     auto* chooserOpen = root->add<PanelToggle>();

@@ -51,4 +51,6 @@ def all_pictures(root):
     pics += people.pictures(root)
     from . import promo
     pics += promo.pictures(root)
+    from . import progression
+    pics += progression.pictures(root)
     return pics
