@@ -15,6 +15,7 @@
 #include <string_view>
 #include <thread>
 
+#include "content/DataCheck.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/TestDriver.h"
@@ -312,6 +313,11 @@ int main(int argc, char** argv) {
         for (auto& dir : eng::Assets::candidates(executablePath(argv[0])))
             looked += (looked.empty() ? "" : ", ") + dir.string();
         std::fprintf(stderr, "fashion-stage: cannot find the game's files (looked in %s)\n", looked.c_str());
+        return 1;
+    }
+    // The game's own data is part of its install: a broken file stops it here, by name.
+    if (auto broken = ui::checkData(eng::Assets::dir()); !broken.empty()) {
+        for (auto& b : broken) std::fprintf(stderr, "fashion-stage: broken data file %s\n", b.c_str());
         return 1;
     }
 

@@ -4,9 +4,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <list>
 #include <map>
 #include <mutex>
@@ -116,10 +120,60 @@ bool safeName(std::string_view p) {
     return p.find('\0') == std::string_view::npos;
 }
 
+// Whether the bytes are a whole PNG: the signature, then chunks that each fit in the file and
+// match their checksum, up to IEND. libpng prints its own complaints about a damaged file to
+// stderr, so a damaged one never reaches it.
+bool wholePng(const std::vector<unsigned char>& d, std::string* why) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    auto be32 = [&](std::size_t at) {
+        return std::uint32_t(d[at]) << 24 | std::uint32_t(d[at + 1]) << 16 | std::uint32_t(d[at + 2]) << 8 | d[at + 3];
+    };
+    if (d.size() < 8 || std::memcmp(d.data(), signature, 8) != 0) {
+        *why = "not a PNG file";
+        return false;
+    }
+    for (std::size_t at = 8;;) {
+        if (d.size() - at < 12) {
+            *why = "the file ends early";
+            return false;
+        }
+        std::uint32_t length = be32(at);
+        if (length > d.size() - at - 12) {
+            *why = "the file ends early";
+            return false;
+        }
+        std::uint32_t crc = 0xffffffffu;
+        for (std::size_t i = at + 4; i < at + 8 + length; ++i) crc = table[(crc ^ d[i]) & 0xff] ^ (crc >> 8);
+        if ((crc ^ 0xffffffffu) != be32(at + 8 + length)) {
+            *why = "a damaged " + std::string(reinterpret_cast<const char*>(&d[at + 4]), 4) + " chunk";
+            return false;
+        }
+        if (std::memcmp(&d[at + 4], "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+}
+
 SDL_Surface* decodePicture(const std::string& path) {
     if (!safeName(path)) return nullptr;
     auto file = Assets::file("pictures", path, ".png");
-    SDL_Surface* raw = IMG_Load(file.c_str());
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    if (!wholePng(bytes, &why)) {
+        SDL_SetError("%s", why.c_str());
+        return nullptr;
+    }
+    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
     if (!raw) return nullptr;
     if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -240,6 +294,19 @@ TTF_Font* font(std::string_view name, int px, int outlinePx) {
         fileIt = s.fontFiles.emplace(std::get<0>(key), file).first;
     }
     TTF_Font* f = TTF_OpenFont(fileIt->second.c_str(), px);
+    // A damaged font file may open and then draw nothing: try one glyph, and fall back to the
+    // system font as for a missing one.
+    SDL_Surface* probe = f ? TTF_RenderUTF8_Blended(f, "Ag", SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (probe) SDL_FreeSurface(probe);
+    if (!probe && fileIt->second != kFallbackFont && fileIt->second != kFallbackBoldFont) {
+        Log::line("cannot decode font " + std::string(name) + " (" + fileIt->second + "): " + TTF_GetError() +
+                  "; using the system font");
+        if (f) TTF_CloseFont(f);
+        bool display = name.find("display") != std::string_view::npos;
+        std::error_code ec;
+        fileIt->second = display && std::filesystem::exists(kFallbackBoldFont, ec) ? kFallbackBoldFont : kFallbackFont;
+        f = TTF_OpenFont(fileIt->second.c_str(), px);
+    }
     if (f && outlinePx > 0) TTF_SetFontOutline(f, outlinePx);
     s.fonts[key] = f;  // nullptr remembered too: no retry every frame
     return f;
@@ -336,7 +403,12 @@ TextureId Resources::picture(const std::string& path) {
         if (surf) ++s.stats.pictureLoads;
     }
     if (!surf) {
-        Log::line("missing picture " + path);
+        // A file that is there but cannot be decoded is a damaged install, not a missing name.
+        std::error_code ec;
+        if (safeName(path) && std::filesystem::exists(Assets::file("pictures", path, ".png"), ec))
+            Log::line("cannot decode picture " + path + ": " + SDL_GetError());
+        else
+            Log::line("missing picture " + path);
         s.pictures.emplace(path, 0);
         return 0;
     }

@@ -31,6 +31,9 @@ void SelectionScene::start() {
     auto& g = GameManager::Instance();
     g.RightCounter = 1;
     g.LeftCounter = 3;
+    // The strips' first page, which the counters count from.
+    if (eng::Object* one = eng::Object::find("Content1")) stripHome_[0] = one->localPosition.x;
+    if (eng::Object* two = eng::Object::find("Content2")) stripHome_[1] = two->localPosition.x;
     menu::ScaleAchievementsButton({0, 0, 1});
     if (eng::Engine::get().scenes.activeName() == "SelectionFreeMode") {
         EnableAll(FreeModeEvents_ButtonArray);
@@ -84,17 +87,24 @@ void SelectionScene::EventName(std::string scenename) {
     eng::Engine::get().scenes.load(scenename);  // takes effect at the end of the frame
 }
 
-// Both strips move from where they are now; the second moves the other way.
-void SelectionScene::MoveStrips(float dx, const char* secondLabel) {
+// Both strips move to the page the counters name; the second moves the other way. The
+// target comes from the counters, not from where a strip is now: a second press while the
+// first move runs would otherwise leave the strips between pages.
+void SelectionScene::MoveStrips(const char* secondLabel) {
+    float page = float(GameManager::Instance().RightCounter - 1) * kPage;
     eng::Object* one = eng::Object::find("Content1");
     eng::Object* two = eng::Object::find("Content2");
     if (one) {
-        eng::Tweens::moveLocal(one, one->localPosition + eng::Vec3{dx, 0, 0}, kPageSeconds);
         eng::Log::line("Current Content 1 Position is  =  " + Number(one->localPosition.x));
+        eng::Vec3 to = one->localPosition;
+        to.x = stripHome_[0] - page;
+        eng::Tweens::moveLocal(one, to, kPageSeconds);
     }
     if (two) {
-        eng::Tweens::moveLocal(two, two->localPosition + eng::Vec3{-dx, 0, 0}, kPageSeconds);
         eng::Log::line(std::string(secondLabel) + Number(two->localPosition.x));
+        eng::Vec3 to = two->localPosition;
+        to.x = stripHome_[1] + page;
+        eng::Tweens::moveLocal(two, to, kPageSeconds);
     }
 }
 
@@ -105,7 +115,7 @@ void SelectionScene::LeftClick() {
     if (g.LeftCounter > 2) return;
     ++g.LeftCounter;
     if (g.RightCounter >= 1) --g.RightCounter;
-    MoveStrips(kPage, "Current Content2 Position is  =  ");
+    MoveStrips("Current Content2 Position is  =  ");
     ShowArrows();
 }
 
@@ -116,7 +126,7 @@ void SelectionScene::RightClick() {
     if (g.RightCounter > 2) return;
     ++g.RightCounter;
     if (g.LeftCounter >= 1) --g.LeftCounter;
-    MoveStrips(-kPage, "Current Content 2 Position is  =  ");
+    MoveStrips("Current Content 2 Position is  =  ");
     ShowArrows();
 }
 

@@ -50,8 +50,9 @@ protected:
 
 private:
     void SlideContentIn();
-    void MoveStrips(float content1Dx, const char* secondLabel);
+    void MoveStrips(const char* secondLabel);
     void ShowArrows();
+    float stripHome_[2] = {0, 0};  // local x of Content1 and Content2 on the first page
 };
 
 // The profile-picture chooser inside the mode selection.

@@ -63,7 +63,7 @@ protected:
         }
         env.emplace_back("SDL_VIDEODRIVER=dummy");
         env.emplace_back("SDL_AUDIODRIVER=dummy");
-        args.insert(args.begin(), FS_GAME_BINARY);
+        args.insert(args.begin(), binary);
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -112,6 +112,7 @@ protected:
     }
 
     fs::path dir;
+    std::string binary = FS_GAME_BINARY;
 };
 
 TEST_F(Cli, ABadFlagOrValuePrintsTheUsageAndExits2) {
@@ -240,6 +241,26 @@ TEST_F(Cli, AFullDiskDuringAScriptFailsTheStepAndSaysWhyOnce) {
     EXPECT_NE(r.err.find(script + ":1: progress could not be saved: " + why), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(script + ":2: progress could not be saved: " + why), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << "one line for the problem, one per failed step: " << r.err;
+}
+
+TEST_F(Cli, ABrokenDataFileStopsTheGameBeforeTheFirstSceneAndNamesIt) {
+    // A copy of the install beside a link to the binary: the game takes its files from there.
+    fs::path game = dir / "game", shipped = FS_ASSETS_DIR;
+    fs::create_directories(game / "assets");
+    std::error_code ec;
+    fs::create_hard_link(FS_GAME_BINARY, game / "fashion-stage", ec);
+    if (ec) fs::copy_file(FS_GAME_BINARY, game / "fashion-stage");
+    for (const char* sub : {"pictures", "sounds", "fonts"})
+        fs::create_directory_symlink(fs::canonical(shipped / sub), game / "assets" / sub);
+    fs::copy(shipped / "data", game / "assets" / "data", fs::copy_options::recursive);
+    std::ofstream(game / "assets" / "data" / "events.json") << "{\"events\": [{\"number\": 1, \"title\": \"Prom\"}]}";
+    binary = (game / "fashion-stage").string();
+    Result r = run({"--headless", "--data-dir", (dir / "data").string(), "--frames", "1"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "fashion-stage: broken data file " + (game / "assets" / "data" / "events.json").string() +
+                         ": events[0].scene: missing\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(dir / "data")) << "nothing started";
 }
 
 }  // namespace

@@ -1,0 +1,282 @@
+#include "content/DataCheck.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+namespace ui {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const char* kindOf(const json& j) {
+    switch (j.type()) {
+        case json::value_t::null: return "null";
+        case json::value_t::boolean: return "true or false";
+        case json::value_t::string: return "text";
+        case json::value_t::array: return "a list";
+        case json::value_t::object: return "an object";
+        case json::value_t::number_float: return "a fractional number";
+        default: return "a number";
+    }
+}
+
+// Walks one file and keeps the first fault, named by where it sits ("events[2].scene").
+class Shape {
+public:
+    std::optional<std::string> fault;
+
+    bool fail(const std::string& where, const std::string& what) {
+        if (!fault) fault = (where.empty() ? "" : where + ": ") + what;
+        return false;
+    }
+    bool object(const json& j, const std::string& where) {
+        return j.is_object() || fail(where, std::string("is ") + kindOf(j) + ", expected an object");
+    }
+    // A member that must be there, of the kind `check` wants.
+    template <class F>
+    bool need(const json& j, const std::string& where, const char* key, F check) {
+        auto it = j.find(key);
+        const std::string at = where.empty() ? key : where + "." + key;
+        if (it == j.end()) return fail(at, "missing");
+        return check(*it, at);
+    }
+    // A member that may be left out, but is of the right kind when there.
+    template <class F>
+    bool may(const json& j, const std::string& where, const char* key, F check) {
+        auto it = j.find(key);
+        const std::string at = where.empty() ? key : where + "." + key;
+        return it == j.end() || check(*it, at);
+    }
+    bool text(const json& j, const std::string& where) {
+        return j.is_string() || fail(where, std::string("is ") + kindOf(j) + ", expected text");
+    }
+    bool name(const json& j, const std::string& where) {
+        return text(j, where) && (!j.get<std::string>().empty() || fail(where, "is empty"));
+    }
+    bool whole(const json& j, const std::string& where) {
+        return j.is_number_integer() || fail(where, std::string("is ") + kindOf(j) + ", expected a whole number");
+    }
+    bool number(const json& j, const std::string& where) {
+        return j.is_number() || fail(where, std::string("is ") + kindOf(j) + ", expected a number");
+    }
+    template <class F>
+    bool list(const json& j, const std::string& where, F each, std::size_t atLeast = 0) {
+        if (!j.is_array()) return fail(where, std::string("is ") + kindOf(j) + ", expected a list");
+        if (j.size() < atLeast) return fail(where, "has " + std::to_string(j.size()) + " entries, expected at least " +
+                                                       std::to_string(atLeast));
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            const std::string at = where + "[" + std::to_string(i) + "]";
+            if (!each(j[i], at)) return false;
+        }
+        return true;
+    }
+    bool texts(const json& j, const std::string& where, std::size_t atLeast = 0) {
+        return list(j, where, [&](const json& e, const std::string& w) { return text(e, w); }, atLeast);
+    }
+    bool numbers(const json& j, const std::string& where, std::size_t exactly) {
+        if (j.is_array() && j.size() != exactly)
+            return fail(where, "has " + std::to_string(j.size()) + " entries, expected " + std::to_string(exactly));
+        return list(j, where, [&](const json& e, const std::string& w) { return number(e, w); });
+    }
+};
+
+using Check = std::function<void(Shape&, const json&)>;
+
+auto textList(std::size_t atLeast = 0) {
+    return [atLeast](Shape& s, const json& j, const std::string& w) { return s.texts(j, w, atLeast); };
+}
+
+void wardrobe(Shape& s, const json& j) {
+    if (!s.object(j, "")) return;
+    s.may(j, "", "event", [&](auto& v, auto& w) { return s.whole(v, w); });
+    s.need(j, "", "arrays", [&](const json& a, const std::string& w) {
+        if (!s.object(a, w)) return false;
+        for (auto& [k, v] : a.items())
+            if (!s.texts(v, w + "." + k)) return false;
+        return true;
+    });
+    for (const char* key : {"DefaultEye", "DefaultLips", "OldHair"})
+        s.may(j, "", key, [&](auto& v, auto& w) { return s.text(v, w); });
+    s.may(j, "", "bouquets", [&](auto& v, auto& w) { return s.texts(v, w); });
+    s.need(j, "", "tabs", [&](const json& tabs, const std::string& w) {
+        return s.list(
+            tabs, w,
+            [&](const json& t, const std::string& at) {
+                if (!s.object(t, at)) return false;
+                bool ok = s.need(t, at, "tab", [&](const json& n, const std::string& nw) {
+                    return s.whole(n, nw) &&
+                           ((n.get<long long>() >= 0 && n.get<long long>() <= 63) || s.fail(nw, "is not within 0..63"));
+                });
+                ok = ok && s.need(t, at, "change", [&](auto& v, auto& vw) { return s.name(v, vw); });
+                for (const char* key : {"group", "category", "delete", "icon"})
+                    ok = ok && s.may(t, at, key, [&](auto& v, auto& vw) { return s.text(v, vw); });
+                ok = ok && s.may(t, at, "count", [&](auto& v, auto& vw) { return s.whole(v, vw); });
+                // The pictures a tab's buttons show come from the list it names.
+                ok = ok && s.may(t, at, "array", [&](const json& v, const std::string& vw) {
+                    if (!s.text(v, vw)) return false;
+                    const std::string& list = v.get_ref<const std::string&>();
+                    bool known = list == "bouquets" || (j.contains("arrays") && j["arrays"].is_object() &&
+                                                        j["arrays"].contains(list));
+                    return known || s.fail(vw, "names \"" + list + "\", which is not in arrays");
+                });
+                return ok;
+            },
+            1);
+    });
+}
+
+// What the game reads from each data file it knows. Files not named here are only parsed.
+const std::map<std::string, Check>& shapes() {
+    static const std::map<std::string, Check> m = {
+        {"pictures/sprites.json",
+         [](Shape& s, const json& j) {
+             if (!s.object(j, "")) return;
+             for (auto& [name, v] : j.items()) {
+                 if (!s.object(v, name) || !s.need(v, name, "canvas", [&](auto& c, auto& w) { return s.numbers(c, w, 2); }) ||
+                     !s.need(v, name, "rect", [&](auto& r, auto& w) { return s.numbers(r, w, 4); }))
+                     return;
+             }
+         }},
+        {"data/events.json",
+         [](Shape& s, const json& j) {
+             if (!s.object(j, "")) return;
+             s.need(j, "", "events", [&](const json& list, const std::string& w) {
+                 return s.list(
+                     list, w,
+                     [&](const json& e, const std::string& at) {
+                         if (!s.object(e, at)) return false;
+                         bool ok = s.need(e, at, "number", [&](auto& v, auto& vw) { return s.whole(v, vw); });
+                         for (const char* key : {"scene", "multi", "title"})
+                             ok = ok && s.need(e, at, key, [&](auto& v, auto& vw) { return s.name(v, vw); });
+                         for (const char* key : {"task", "multi_task", "button", "task_picture"})
+                             ok = ok && s.may(e, at, key, [&](auto& v, auto& vw) { return s.text(v, vw); });
+                         ok = ok && s.may(e, at, "background", [&](auto& v, auto& vw) { return s.whole(v, vw); });
+                         return ok;
+                     },
+                     1);
+             });
+         }},
+        {"data/emoji.json",
+         [](Shape& s, const json& j) {
+             if (!s.object(j, "")) return;
+             s.need(j, "", "frame_seconds", [&](auto& v, auto& w) { return s.number(v, w); });
+             for (const char* key : {"happyEmojies", "sadEmojies", "angryEmojies"})
+                 s.need(j, "", key, [&](const json& list, const std::string& w) {
+                     return s.list(
+                         list, w,
+                         [&](const json& e, const std::string& at) {
+                             return s.object(e, at) &&
+                                    s.need(e, at, "sprites", [&](auto& v, auto& vw) { return s.texts(v, vw, 1); });
+                         },
+                         1);
+                 });
+         }},
+        {"data/opponents.json",
+         [](Shape& s, const json& j) {
+             if (!s.object(j, "")) return;
+             for (const char* key : {"Id_Array", "Icons_Array", "Icon_ArrayRound"})
+                 s.need(j, "", key, [&](auto& v, auto& w) { return textList(1)(s, v, w); });
+             for (const char* key : {"CountryIcon_Array", "OtherBackbg"})
+                 s.may(j, "", key, [&](auto& v, auto& w) { return s.texts(v, w); });
+             s.may(j, "", "looks", [&](auto& v, auto& w) {
+                 return s.list(v, w, [&](auto& e, auto& at) { return s.object(e, at); });
+             });
+         }},
+        {"data/players.json",
+         [](Shape& s, const json& j) {
+             if (s.object(j, "")) s.need(j, "", "MyId_Array", [&](auto& v, auto& w) { return s.texts(v, w, 1); });
+         }},
+        {"data/profile.json",
+         [](Shape& s, const json& j) {
+             if (!s.object(j, "")) return;
+             for (const char* key : {"Photos", "MyProfilePhotos", "MyIcon_ArrayRound"})
+                 s.need(j, "", key, [&](auto& v, auto& w) { return s.texts(v, w, 1); });
+             s.may(j, "", "looks", [&](auto& v, auto& w) {
+                 return s.list(v, w, [&](auto& e, auto& at) { return s.object(e, at); });
+             });
+         }},
+        {"data/sounds.json",
+         [](Shape& s, const json& j) {
+             if (!s.object(j, "")) return;
+             s.need(j, "", "SoundsArray", [&](auto& v, auto& w) { return s.texts(v, w, 1); });
+             for (auto& [k, v] : j.items())
+                 if (!(v.is_array() ? s.texts(v, k) : s.text(v, k))) return;
+         }},
+        {"data/tags.json",
+         [](Shape& s, const json& j) {
+             if (!s.object(j, "")) return;
+             for (const char* key : {"names", "TagsImages"}) s.need(j, "", key, [&](auto& v, auto& w) { return s.texts(v, w, 1); });
+         }},
+        {"data/settings.json", [](Shape& s, const json& j) { s.object(j, ""); }},
+    };
+    return m;
+}
+
+std::optional<json> parse(const fs::path& file, std::string* why) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *why = "missing";
+        return std::nullopt;
+    }
+    try {
+        return json::parse(in);
+    } catch (const json::parse_error& e) {
+        // "[json.exception.parse_error.101] parse error at line 3, column 1: ..." without the tag.
+        std::string m = e.what();
+        if (auto p = m.find("] "); p != std::string::npos) m.erase(0, p + 2);
+        *why = "not valid JSON (" + m + ")";
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> checkData(const fs::path& assets) {
+    std::vector<std::string> broken;
+    auto report = [&](const fs::path& file, const std::string& why) { broken.push_back(file.string() + ": " + why); };
+
+    // Every JSON file under data/, in a stable order, plus the ones that must be there.
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(assets / "data", ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->path().extension() == ".json") files.push_back(fs::relative(it->path(), assets).generic_string());
+    if (ec) report(assets / "data", "cannot be read (" + ec.message() + ")");
+    for (auto& [name, check] : shapes())
+        if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
+    std::sort(files.begin(), files.end());
+
+    std::optional<json> events;
+    for (const std::string& name : files) {
+        std::string why;
+        auto j = parse(assets / name, &why);
+        if (!j) {
+            report(assets / name, why);
+            continue;
+        }
+        Shape s;
+        if (auto it = shapes().find(name); it != shapes().end())
+            it->second(s, *j);
+        else if (name.rfind("data/wardrobes/", 0) == 0)
+            wardrobe(s, *j);
+        if (s.fault)
+            report(assets / name, *s.fault);
+        else if (name == "data/events.json")
+            events = std::move(j);
+    }
+    // Each event is dressed from its own wardrobe.
+    if (events)
+        for (auto& e : (*events)["events"]) {
+            fs::path w = assets / "data" / "wardrobes" / (e["scene"].get<std::string>() + ".json");
+            if (!fs::exists(w, ec)) report(w, "missing (the wardrobe of event " + e["scene"].get<std::string>() + ")");
+        }
+    return broken;
+}
+
+}  // namespace ui

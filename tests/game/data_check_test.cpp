@@ -1,0 +1,120 @@
+// The data files are checked before the first scene: each kind broken in a copy of the data
+// names its file and what is wrong.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/DataCheck.h"
+#include "engine/core/Assets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class DataCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) / ("fs-datacheck-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy(shipped / "data", dir / "data", fs::copy_options::recursive);
+        fs::create_directories(dir / "pictures");
+        fs::copy_file(shipped / "pictures" / "sprites.json", dir / "pictures" / "sprites.json");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    json read(const std::string& name) {
+        std::ifstream in(dir / name);
+        return json::parse(in);
+    }
+    void write(const std::string& name, const json& j) { std::ofstream(dir / name) << j.dump(1); }
+
+    const fs::path shipped = FS_ASSETS_DIR;
+    fs::path dir;
+};
+
+TEST_F(DataCheck, TheShippedDataIsSound) {
+    auto broken = ui::checkData(shipped);
+    EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
+    const std::string wardrobe = "data/wardrobes/BeachEvent.json";
+    struct Case {
+        std::string file;
+        std::function<void(json&)> breakIt;  // nullptr: the file is cut short; no file: removed
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"data/events.json", nullptr, "not valid JSON (parse error at line"},
+        {"data/events.json", [](json& j) { j["events"][2]["scene"] = 5; }, "events[2].scene: is a number, expected text"},
+        {"data/events.json", [](json& j) { j["events"] = json::array(); }, "events: has 0 entries, expected at least 1"},
+        {"pictures/sprites.json", [](json& j) { j.begin()->at("rect").erase(0); },
+         ".rect: has 3 entries, expected 4"},
+        {wardrobe, [](json& j) { j["tabs"][1]["array"] = "ShoesAssing"; },
+         "tabs[1].array: names \"ShoesAssing\", which is not in arrays"},
+        {wardrobe, [](json& j) { j["arrays"]["DressesAssign"][0] = 3; },
+         "arrays.DressesAssign[0]: is a number, expected text"},
+        {wardrobe, [](json& j) { j.erase("tabs"); }, "tabs: missing"},
+        {wardrobe, [](json& j) { j["tabs"][0]["tab"] = 99; }, "tabs[0].tab: is not within 0..63"},
+        {"data/emoji.json", [](json& j) { j["happyEmojies"] = json::object(); },
+         "happyEmojies: is an object, expected a list"},
+        {"data/opponents.json", [](json& j) { j.erase("Id_Array"); }, "Id_Array: missing"},
+        {"data/players.json", [](json& j) { j["MyId_Array"] = "Ava"; }, "MyId_Array: is text, expected a list"},
+        {"data/profile.json", [](json& j) { j["Photos"].push_back(nullptr); }, "Photos[10]: is null, expected text"},
+        {"data/sounds.json", [](json& j) { j["CoinSound"] = 4; }, "CoinSound: is a number, expected text"},
+        {"data/tags.json", [](json& j) { j.erase("names"); }, "names: missing"},
+        {"data/settings.json", [](json& j) { j = json::array(); }, "is a list, expected an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " -> " + c.says);
+        fs::path file = dir / c.file;
+        std::string before;
+        {
+            std::ifstream in(file);
+            before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        if (c.breakIt) {
+            json j = json::parse(before);
+            c.breakIt(j);
+            write(c.file, j);
+        } else {
+            std::ofstream(file) << before.substr(0, before.size() / 2);
+        }
+        auto broken = ui::checkData(dir);
+        ASSERT_EQ(broken.size(), 1u) << (broken.empty() ? "nothing reported" : broken[1]);
+        EXPECT_EQ(broken[0].rfind(file.string() + ": ", 0), 0u) << broken[0];
+        EXPECT_NE(broken[0].find(c.says), std::string::npos) << broken[0];
+        std::ofstream(file) << before;
+    }
+    EXPECT_TRUE(ui::checkData(dir).empty());
+}
+
+TEST_F(DataCheck, AMissingFileOrWardrobeIsNamed) {
+    fs::remove(dir / "data" / "events.json");
+    fs::remove(dir / "data" / "wardrobes" / "BeachEvent.json");
+    fs::create_directories(dir / "data" / "extra");
+    std::ofstream(dir / "data" / "extra" / "new.json") << "{\"a\": ";
+    auto broken = ui::checkData(dir);
+    ASSERT_EQ(broken.size(), 2u);
+    EXPECT_EQ(broken[0], (dir / "data" / "events.json").string() + ": missing");
+    EXPECT_NE(broken[1].find((dir / "data" / "extra" / "new.json").string() + ": not valid JSON"), std::string::npos)
+        << "a file no check knows is still parsed: " << broken[1];
+
+    fs::copy_file(shipped / "data" / "events.json", dir / "data" / "events.json");
+    fs::remove(dir / "data" / "extra" / "new.json");
+    broken = ui::checkData(dir);
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(broken[0], (dir / "data" / "wardrobes" / "BeachEvent.json").string() +
+                             ": missing (the wardrobe of event BeachEvent)");
+}
+
+}  // namespace
