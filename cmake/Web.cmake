@@ -18,6 +18,8 @@ target_link_libraries(SQLite::SQLite3 INTERFACE "${FS_WEB_DEPS}/lib/libsqlite3.a
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${FS_WEB_DEPS}/include")
 add_library(Threads::Threads INTERFACE IMPORTED)
+# No libcurl in the browser: platform/Http.cpp answers every request with a failure there.
+add_library(PkgConfig::CURL INTERFACE IMPORTED)
 
 # clang 14 still takes the experimental coroutines the web compat header maps to, with a warning.
 add_compile_options(-pthread -Wno-deprecated-experimental-coroutine)
