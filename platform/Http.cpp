@@ -16,6 +16,7 @@
 namespace platform {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 struct Sink {
     std::string* body;
     std::size_t cap;
@@ -33,7 +34,6 @@ std::size_t onData(char* data, std::size_t size, std::size_t n, void* user) {
     return bytes;
 }
 
-#ifndef __EMSCRIPTEN__
 int onProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return Background::stopping() ? 1 : 0; }
 #endif
 
