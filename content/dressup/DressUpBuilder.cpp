@@ -57,11 +57,11 @@ namespace {
 // The challenge scene has no wardrobe of its own; it dresses from the fullest one.
 constexpr const char* kChallengeWardrobe = "ShoppingDressUpEvent";
 
-// A "Multi-" twin dresses from its event's wardrobe.
+// An event and its "Multi-" twin dress from the event's wardrobe.
 const Wardrobe& wardrobeOf(const std::string& sceneName) {
-    const std::string scene = sceneName.rfind("Multi-", 0) == 0 ? sceneName.substr(6) : sceneName;
-    const Wardrobe& w = wardrobeFor(scene);
-    if (w.ok || scene != "DressUpChallengeMode") return w;
+    if (const events::Event* e = events::byScene(sceneName)) return wardrobeFor(e->wardrobe);
+    const Wardrobe& w = wardrobeFor(sceneName);
+    if (w.ok || sceneName != "DressUpChallengeMode") return w;
     return wardrobeFor(kChallengeWardrobe);
 }
 

@@ -1,9 +1,13 @@
 #include "game/dressup/WardrobeRoom.h"
 
+#include <string_view>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/media/Resources.h"
 #include "game/dressup/SceneCues.h"
 #include "game/judging/EmojieHandler.h"
+#include "game/state/Events.h"
 
 namespace {
 
@@ -38,21 +42,20 @@ const std::vector<W::Category> kItems = {
 
 const W::Category& ruleOf(Item item) { return kItems[std::size_t(item)]; }
 
-// Event by event, the layers a worn item hides besides its own clash (in that event's art the
-// two would overlap). Scenes match exactly or as their "Multi-" twin.
-struct Clash {
-    const char* scene;
-    Item item;
-    Layer hides;
+// The layers by the names the events' clash rules use (their objects' names).
+const std::pair<const char*, Layer> kLayerNames[] = {
+    {"Char", &W::Char},         {"RightHand", &W::RightHand}, {"LeftHand", &W::LeftHand}, {"Dress", &W::Dress},
+    {"Skirt", &W::Skirt},       {"JeansShort", &W::JeansShort}, {"Top", &W::Top},         {"Jacket", &W::Jacket},
+    {"Hoodie", &W::Hoodie},     {"OldHair", &W::OldHair},     {"HairNew", &W::HairNew},   {"Necklace", &W::Necklace},
+    {"Braclet", &W::Braclet},   {"Earings", &W::Earings},     {"Crown", &W::Crown},       {"Shoes", &W::Shoes},
+    {"Bag", &W::Bag},           {"Sticks", &W::Sticks},       {"Bouquet", &W::Bouquet},   {"Glasses", &W::Glasses},
+    {"Blush", &W::Blush},       {"eyeShade", &W::eyeShade},   {"Lips", &W::Lips},
 };
-const Clash kClashes[] = {
-    {"FairyDressEvent", Item::Dress, &WardrobeRoom::Skirt},
-    {"FairyDressEvent", Item::Skirt, &WardrobeRoom::Dress},
-    {"HighSchoolDressEvent", Item::Ties, &WardrobeRoom::Necklace},
-    {"ShoppingDressUpEvent", Item::Necklace, &WardrobeRoom::Sticks},
-    {"HighSchoolDressEvent", Item::Necklace, &WardrobeRoom::Top},
-    {"ShoppingDressUpEvent", Item::Sticks, &WardrobeRoom::Necklace},
-};
+Layer layerNamed(std::string_view name) {
+    for (const auto& [n, layer] : kLayerNames)
+        if (name == n) return layer;
+    return nullptr;
+}
 
 void happyReaction() {
     if (EmojieHandler* h = EmojieHandler::live()) h->HappyMood();
@@ -103,8 +106,11 @@ void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
     cues.itemSound();
     clearGlows(this->*r.glows);
     selectGlow(this->*r.glows, num);
-    for (const Clash& c : kClashes)
-        if (c.item == item && dressup::sceneIs(c.scene)) dressup::show(this->*c.hides, false);
+    // The event's own clashes: layers that overlap this item in its art.
+    if (const events::Event* e = events::byScene(dressup::sceneName()))
+        for (int i = 0; i < e->clashCount; ++i)
+            if (std::string_view(e->clashes[i].item) == r.change)
+                if (Layer hidden = layerNamed(e->clashes[i].hides)) dressup::show(this->*hidden, false);
     eng::Object* layer = this->*r.layer;
     switch (r.fit) {
         case Fit::Layer:
