@@ -2,8 +2,10 @@
 // subsystem keeps its builder in its own file and adds its call here.
 #include "content/dressup/SceneParts.h"
 
+#include "content/dressup/AdvertParts.h"
+
 namespace dressup {
 
-void addSceneParts(const SceneParts& parts) { (void)parts; }
+void addSceneParts(const SceneParts& parts) { addAdvertParts(parts); }
 
 }  // namespace dressup
