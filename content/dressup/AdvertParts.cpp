@@ -1,5 +1,6 @@
 #include "content/dressup/AdvertParts.h"
 
+#include "content/AdButtons.h"
 #include "content/Menus.h"
 #include "content/Ui.h"
 #include "engine/media/AudioSource.h"
@@ -12,21 +13,6 @@
 
 namespace dressup {
 namespace {
-
-// A captioned button whose own object carries the video request: the outcome messages reach it.
-RewardVideoAdCaller_CB* videoButton(eng::Object* parent, const char* name, const char* sprite, const char* caption,
-                                    eng::Vec2 pos, eng::Vec2 size, int reward) {
-    eng::Button* b = ui::captionButton(parent, sprite, caption, pos, size, nullptr, "", {}, name);
-    b->removeAllListeners();
-    auto* caller = b->obj().add<RewardVideoAdCaller_CB>();
-    caller->RewardInteger = reward;
-    b->addListener(caller, "CallRewardedVideo");
-    ui::image(&b->obj(), "VideoIcon", "ui/Video", {-size.x / 2 + 50, 0}, {64, 64});
-    auto* coin = b->obj().add<eng::AudioSource>();
-    coin->clip = "coins";
-    caller->CoinSound = coin;
-    return caller;
-}
 
 const bool pacing = [] {
     hooks().interstitialPacing = [](DressUp& d) {
@@ -50,7 +36,7 @@ void addAdvertParts(const SceneParts& parts) {
     adverts->loadingAdText->obj().setActive(false);
 
     if (parts.resultCard && parts.controller) {
-        auto* twice = videoButton(parts.resultCard, "DoubleCoinsVideo", "ui/ButtonYellowSmall", "2x coins",
+        auto* twice = content::videoButton(parts.resultCard, "DoubleCoinsVideo", "ui/ButtonYellowSmall", "2x coins",
                                   {250, -150}, {380, 100}, RewardVideoAdCaller_CB::DoubleCoins);
         twice->txt = parts.controller->EarningCoins;
     }
@@ -58,7 +44,7 @@ void addAdvertParts(const SceneParts& parts) {
 
 void addTimeUpVideo(eng::Object* canvas, eng::Object* timesUp, eng::Object* coinButton, eng::Object* stage) {
     (void)stage;
-    videoButton(timesUp, "TimeVideoButton", "ui/ButtonPinkSmall", "Video", {0, -300}, {300, 100},
+    content::videoButton(timesUp, "TimeVideoButton", "ui/ButtonPinkSmall", "Video", {0, -300}, {300, 100},
                 RewardVideoAdCaller_CB::ExtraTime);
 
     eng::Object* need = ui::popup(canvas, "NeedcoinsPanel", "Not enough coins");
@@ -67,7 +53,7 @@ void addTimeUpVideo(eng::Object* canvas, eng::Object* timesUp, eng::Object* coin
              ui::colors::ink);
     auto* offer = need->add<NeedCoinsOffer>();
     offer->TimesUpPanel = timesUp;
-    auto* coins = videoButton(card, "CoinsVideo", "ui/ButtonGreenSmall", "+100", {-170, -190}, {300, 110},
+    auto* coins = content::videoButton(card, "CoinsVideo", "ui/ButtonGreenSmall", "+100", {-170, -190}, {300, 110},
                               RewardVideoAdCaller_CB::HundredCoins);
     coins->NeedcoinsPanel = need;
     ui::captionButton(card, "ui/ButtonGreySmall", "Close", {170, -190}, {260, 110}, offer, "CloseOffer");

@@ -1,6 +1,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/ads/DressUpAdverts.h"
+#include "game/ads/GAEvents.h"
 #include "game/ads/IntitializeAdmobAds_CB.h"
 #include "game/ads/NeedCoinsOffer.h"
 #include "game/dressup/DressUp.h"
@@ -145,4 +146,34 @@ TEST_F(AdScenes, TimeUpVideoBuysTwentySecondsAndShortCoinsOfferAVideo) {
     EXPECT_FALSE(visible(d.TimesUpPanel));
     EXPECT_EQ(d.second, 20);
     EXPECT_TRUE(d.AlreadyGetTime);
+}
+
+TEST_F(AdScenes, MenusAndResultPanelsReportTheirEvents) {
+    open("MainMenu");
+    frames(2);
+    eng::Object* coins = eng::Object::find("GetCoinsVideo");
+    ASSERT_NE(coins, nullptr);
+    coins->get<eng::Button>()->click();
+    settle();
+    bool reason = false, click = false;
+    for (auto& e : analytics->events) {
+        reason = reason || (e.name == "RewardedAd" && e.fields.value("MainMenu", "") == "Get Coins");
+        click = click || e.name == "UI: MainMenu: Main Scene: GetCoinsVideo_ButtonClick";
+    }
+    EXPECT_TRUE(reason);
+    EXPECT_TRUE(click);
+    platform::HouseAdPlayer::close();
+    settle();
+
+    DressUp& d = openEvent("CollegeEvent");
+    d.Congo->setActive(true);
+    d.Congo->setActive(false);
+    auto names = analytics->names("sdk");
+    EXPECT_NE(std::find(names.begin(), names.end(), "UI: CollegeEvent: Congo: Opens"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "UI: CollegeEvent: Congo: close"), names.end());
+    // Wardrobe items report nothing.
+    analytics->events.clear();
+    eng::Object* item = eng::Object::findAny("DressChange 1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->get<GAEvents>(), nullptr);
 }
