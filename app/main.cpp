@@ -20,6 +20,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -46,6 +47,10 @@ constexpr const char* kUsage =
     "  --data-dir DIR      data folder (default $XDG_DATA_HOME/fashion-stage,\n"
     "                      else ~/.local/share/fashion-stage)\n"
     "  --frames N          stop after N frames (debugging; not with --script)\n"
+    "  --fps N             at most N frames a second in a window (default: the display's\n"
+    "                      refresh rate, 60 when unknown; 0: no limit)\n"
+    "  --renderer NAME     auto, software, opengl or opengles2 (default auto: a GPU's\n"
+    "                      renderer when there is one, else software)\n"
     "  --log               echo the engine log to stderr\n"
     "Headless without a script runs the first scene until it hands over to the next one\n"
     "(at most 60 s of game time), prints where it ended and exits 0.\n";
@@ -56,6 +61,8 @@ struct Options {
     std::string script, dataDir;
     std::optional<std::uint64_t> seed;
     long long frames = -1;
+    int fps = -1;  // -1: the display's rate
+    eng::RendererChoice renderer = eng::RendererChoice::Auto;
 };
 
 struct UsageError {
@@ -129,6 +136,23 @@ Options parseArgs(int argc, char** argv) {
             long long n = 0;
             if (!number(v, n) || n < 1) throw bad(v);
             o.frames = n;
+        } else if (arg == "--fps") {
+            std::string_view v = value();
+            int n = 0;
+            if (!number(v, n) || n < 0 || n > 1000) throw bad(v);
+            o.fps = n;
+        } else if (arg == "--renderer") {
+            std::string_view v = value();
+            if (v == "auto")
+                o.renderer = eng::RendererChoice::Auto;
+            else if (v == "software")
+                o.renderer = eng::RendererChoice::Software;
+            else if (v == "opengl")
+                o.renderer = eng::RendererChoice::OpenGL;
+            else if (v == "opengles2")
+                o.renderer = eng::RendererChoice::OpenGLES2;
+            else
+                throw bad(v);
         } else {
             throw UsageError{"unknown option \"" + std::string(argv[i]) + "\""};
         }
@@ -163,11 +187,12 @@ fs::path executablePath(const char* argv0) {
 std::chrono::steady_clock::time_point g_started;
 
 // Windowed play: measured frame time, clamped so that a stall (a dragged window, a debugger)
-// does not arrive as one huge step.
-int playWindowed(eng::Backend& backend, long long frameLimit) {
+// does not arrive as one huge step, and never more frames than the display shows (`fps`
+// 0: no limit), sleeping the rest of each frame whether or not vsync holds the loop.
+int playWindowed(eng::Backend& backend, long long frameLimit, int fps) {
     constexpr double kMaxStep = 0.1;
-    // Without vsync the loop would spin; keep it below this rate.
-    constexpr double kMinFrame = 1.0 / 240.0;
+    if (fps < 0) fps = backend.refreshRate() > 0 ? backend.refreshRate() : 60;
+    eng::FramePacer pacer(fps);
     auto& engine = eng::Engine::get();
     double last = backend.now();
     long long frames = 0;
@@ -177,13 +202,13 @@ int playWindowed(eng::Backend& backend, long long frameLimit) {
         last = now;
         engine.frame(float(dt));
         backend.present();
-        if (frames == 0) {
+        if (++frames == 1) {
             auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_started).count();
             eng::Log::line("first frame presented " + std::to_string(int(ms)) + " ms after start");
         }
-        if (platform::App::quitRequested() || (frameLimit > 0 && ++frames >= frameLimit)) break;
-        double spent = backend.now() - now;
-        if (spent < kMinFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kMinFrame - spent));
+        if (platform::App::quitRequested() || (frameLimit > 0 && frames >= frameLimit)) break;
+        if (double rest = pacer.sleepBeforeNext(backend.now()); rest > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
     return 0;
 }
@@ -307,6 +332,7 @@ int main(int argc, char** argv) {
     bo.fullscreen = opt.fullscreen;
     bo.windowWidth = opt.width;
     bo.windowHeight = opt.height;
+    bo.renderer = opt.renderer;
     bo.sizeGiven = opt.sizeGiven;
     // A player's window comes back as it was left; a script's window is always the same one.
     bo.rememberWindow = !script;
@@ -329,7 +355,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         eng::Engine::get().scenes.open(*first);
-        code = opt.headless ? runHeadless(*backend, opt.frames) : playWindowed(*backend, opt.frames);
+        code = opt.headless ? runHeadless(*backend, opt.frames) : playWindowed(*backend, opt.frames, opt.fps);
     }
 
     // However the run ended (window closed, the game quit, the last frame or step), the

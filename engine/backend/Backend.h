@@ -4,12 +4,16 @@
 
 namespace eng {
 
+// Which renderer a window uses (headless is always the software renderer).
+enum class RendererChoice { Auto, Software, OpenGL, OpenGLES2 };
+
 struct BackendOptions {
     bool headless = false;   // no window and no audio device; off-screen surface of 1920×1080
     bool fullscreen = false;
     int windowWidth = 1280;
     int windowHeight = 720;
     bool vsync = true;
+    RendererChoice renderer = RendererChoice::Auto;
     bool sizeGiven = false;       // the size came from the command line, not the default
     bool rememberWindow = false;  // restore the stored window placement and keep it up to date
     std::string assetsDir;   // root of the built assets (pictures/, sounds/, fonts/, data/)
@@ -33,6 +37,8 @@ public:
     // Seconds from a monotonic clock.
     virtual double now() const = 0;
     virtual bool headless() const = 0;
+    // Frames a second the display shows; 0 when unknown (and headless).
+    virtual int refreshRate() const { return 0; }
     // Puts the render and input hooks and the picture hooks into the current engine. Creating a
     // backend does this; call it again after an Engine::reset() made while the backend lives.
     virtual void install() {}

@@ -7,11 +7,13 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainQueue.h"
 
 namespace eng {
 namespace {
@@ -37,6 +39,7 @@ struct State {
     std::vector<std::string> played;
     std::string music;
     VoiceId musicVoice = 0;
+    std::uint32_t openings = 0;  // a background opening only counts if nothing came since
 };
 
 // Never destroyed: sources may stop their voices from static destructors at exit.
@@ -161,9 +164,10 @@ VoiceId start(const std::string& path, float volume, bool loop, int channel) {
 
 }  // namespace
 
-bool Audio::openDevice(std::string* error) {
-    auto& s = st();
-    if (s.open) return true;
+namespace {
+// The mixer's own set-up, without touching the game's voices: safe on a worker while the main
+// thread plays to the closed device.
+bool openMixer(std::string* error) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return false;
@@ -177,8 +181,24 @@ bool Audio::openDevice(std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return fail(why);
     }
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(Audio::kChannels);
     Mix_ReserveChannels(1);  // the music channel
+    return true;
+}
+
+std::thread& opener() {
+    static auto* t = new std::thread;
+    return *t;
+}
+}  // namespace
+
+bool Audio::openDevice(std::string* error) {
+    auto& s = st();
+    waitForDevice();
+    ++s.openings;
+    if (s.open) return true;
+    // A background opening may have finished without the main thread taking it yet.
+    if (!Mix_QuerySpec(nullptr, nullptr, nullptr) && !openMixer(error)) return false;
     for (auto& v : s.voices) v.active = false;
     s.open = true;
     s.music.clear();
@@ -186,8 +206,46 @@ bool Audio::openDevice(std::string* error) {
     return true;
 }
 
+void Audio::openDeviceInBackground() {
+    if (st().open || opener().joinable()) return;
+    std::uint32_t opening = ++st().openings;
+    opener() = std::thread([opening] {
+        std::string error;
+        bool ok = openMixer(&error);
+        MainQueue::post([ok, error, opening] {
+            waitForDevice();
+            auto& s = st();
+            if (opening != s.openings) return;  // closed (or opened) meanwhile
+            if (!ok) {
+                Log::line("no audio device: " + error);
+                return;
+            }
+            if (s.open) return;
+            // What was asked for while the device was closed: one-shots are over, loops other
+            // than the music are dropped, the music starts now at its own volume × master.
+            std::string music = s.music;
+            float musicVolume = s.voices[std::size_t(kMusicChannel)].volume;
+            bool musicOn = !music.empty() && s.voices[std::size_t(kMusicChannel)].active;
+            for (auto& v : s.voices) v.active = false;
+            s.open = true;
+            s.music.clear();
+            s.musicVoice = 0;
+            if (musicOn) playMusic(music, musicVolume);
+        });
+    });
+}
+
+void Audio::waitForDevice() {
+    if (opener().joinable()) opener().join();
+}
+
 void Audio::closeDevice() {
     auto& s = st();
+    waitForDevice();
+    // A background opening that finished but was never taken by the main thread: the mixer
+    // is open even though the game does not know it yet.
+    ++s.openings;
+    if (!s.open && SDL_WasInit(SDL_INIT_AUDIO) && Mix_QuerySpec(nullptr, nullptr, nullptr)) s.open = true;
     if (!s.open) return;
     Mix_HaltChannel(-1);
     freeChunks();

@@ -18,6 +18,13 @@ public:
 
     // Opens the mixer (44.1 kHz stereo). False with `error` set: the game goes on silent.
     static bool openDevice(std::string* error);
+    // Opens the mixer on a worker, off the path to the first frame. Until it is open, sounds
+    // asked for are dropped (a one-shot ends at once) while the music and the master volume
+    // are remembered: the music starts when the device opens. A failure is logged
+    // ("no audio device: …") on the main thread. MainQueue delivers the outcome.
+    static void openDeviceInBackground();
+    // Waits for a background opening still under way (shutdown, tests).
+    static void waitForDevice();
     static void closeDevice();
     static bool deviceOpen();
 

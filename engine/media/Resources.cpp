@@ -45,7 +45,7 @@ struct TextKeyHash {
 };
 
 struct Entry {
-    enum class Kind { Free, Picture, Text } kind = Kind::Free;
+    enum class Kind { Free, Picture, Text, Adopted } kind = Kind::Free;
     std::string path;  // pictures only
     const SpriteTrim* trim = nullptr;
     SDL_Surface* surface = nullptr;
@@ -498,6 +498,29 @@ void Resources::releaseExcept(const std::unordered_set<std::string>& keep) {
             std::lock_guard lock(preMutex());
             resident().erase(e.path);
         }
+}
+
+TextureId Resources::adopt(SDL_Surface* surface) {
+    if (!surface) return 0;
+    SDL_Surface* surf = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        surf = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!surf) return 0;
+    }
+    auto& s = st();
+    TextureId id = allocEntry();
+    Entry& e = entryAt(id);
+    e.kind = Entry::Kind::Adopted;
+    e.surface = surf;
+    e.w = surf->w;
+    e.h = surf->h;
+    s.stats.surfaceBytes += bytesOf(e.w, e.h);
+    return id;
+}
+
+void Resources::release(TextureId id) {
+    if (Entry* e = entry(id); e && e->kind == Entry::Kind::Adopted) freeEntry(id);
 }
 
 void Resources::resetForTests() { forgetAll(); }

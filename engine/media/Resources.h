@@ -9,6 +9,7 @@
 #include "engine/ui/Painter.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -41,6 +42,10 @@ public:
     static void preload(const std::string& path);
     // How many decoded pictures wait for their first draw.
     static std::size_t preloadedCount();
+    // A picture made at run time (a downloaded icon): takes the surface over. The id stays
+    // valid until `release` or the next renderer change; scene changes never drop it.
+    static TextureId adopt(SDL_Surface* surface);
+    static void release(TextureId id);
 
     // Texts ---------------------------------------------------------------------------
     struct TextStyle {

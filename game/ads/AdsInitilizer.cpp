@@ -1,5 +1,10 @@
 #include "game/ads/AdsInitilizer.h"
 
+#include "engine/core/Prefs.h"
+#include "game/state/Keys.h"
+
+bool AdsInitilizer::ConsentStored() { return eng::Prefs::getInt(keys::PrivacyPolicy) == 1; }
+
 void AdsInitilizer::CallAdsNow() {
     PersonlizedAds = false;
     startRoutine(CallAds());
@@ -7,6 +12,7 @@ void AdsInitilizer::CallAdsNow() {
 
 eng::Routine AdsInitilizer::CallAds() {
     co_await eng::WaitRealSeconds{1.0f};
+    PersonlizedAds = ConsentStored();
     InitlizeAdNetworks();
 }
 

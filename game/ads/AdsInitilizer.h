@@ -9,6 +9,9 @@ class AdsInitilizer : public eng::Behaviour {
     FS_BEHAVIOUR(AdsInitilizer)
 public:
     static inline bool PersonlizedAds = false;
+    // The consent as stored: the privacy panel accepted, now or in an earlier run. Read when
+    // each service starts and before each request, so that a consent given later counts.
+    static bool ConsentStored();
 
     void CallAdsNow();
     eng::Routine CallAds();

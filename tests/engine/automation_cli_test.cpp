@@ -105,6 +105,8 @@ TEST_F(Cli, ABadFlagOrValuePrintsTheUsageAndExits2) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},          {"--window", "12x"}, {"--window", "0x600"}, {"--window"}, {"--seed", "abc"},
         {"--seed", "-3"},     {"--frames", "0"},   {"--headless=yes"},    {"stray"},
+        {"--fps", "-1"},      {"--fps", "sixty"},  {"--fps"},             {"--renderer", "vulkan"},
+        {"--renderer"},
     };
     for (auto& args : cases) {
         Result r = run(args);

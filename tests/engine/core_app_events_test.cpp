@@ -131,7 +131,9 @@ TEST(AppEventsFromSdl, WindowAndAppEventsMapAndOthersDoNot) {
         e.window.event = c.window;
         AppEvent out{};
         EXPECT_EQ(eng::SdlEvents::appEvent(e, out), c.maps) << c.type << "/" << int(c.window);
-        if (c.maps) EXPECT_EQ(out, c.event);
+        if (c.maps) {
+            EXPECT_EQ(out, c.event);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/backend/sdl/SdlRendererPick.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -74,9 +75,9 @@ bool SdlBackend::init(std::string* error) {
             return false;
         }
         keeper_.attach(window_, options_.rememberWindow, plan);
-        Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        std::string why;
+        renderer_ = pickRenderer(window_, options_.renderer, options_.vsync, &why);
+        if (renderer_) Log::line("renderer: " + why);
         if (!renderer_) {
             *error = std::string("renderer: ") + SDL_GetError();
             return false;
@@ -87,9 +88,9 @@ bool SdlBackend::init(std::string* error) {
             return false;
         }
 #ifdef FS_HAVE_AUDIO
-        std::string audioError;
-        audioOpen_ = Audio::openDevice(&audioError);
-        if (!audioOpen_) Log::line("no audio device: " + audioError);
+        // Opening the device takes longer than the whole first frame; it must not delay it.
+        Audio::openDeviceInBackground();
+        audioOpen_ = true;
 #endif
     }
     painter_ = std::make_unique<SdlPainter>(renderer_, target_);
@@ -203,6 +204,14 @@ bool SdlBackend::readFrame(FramePixels& out, std::string* error) const {
     }
     if (target_) SDL_SetRenderTarget(renderer_, before);
     return ok;
+}
+
+int SdlBackend::refreshRate() const {
+    if (!window_) return 0;
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 double SdlBackend::now() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }

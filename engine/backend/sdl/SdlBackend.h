@@ -26,6 +26,7 @@ public:
     bool screenshot(const std::string& pngPath) override;
     double now() const override;
     bool headless() const override { return options_.headless; }
+    int refreshRate() const override;
     void install() override;
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }

@@ -1,0 +1,63 @@
+#include "game/promo/PromoConfig.h"
+
+#include "engine/core/Log.h"
+#include "game/ads/AssignAdIds_CB.h"
+#include "game/state/Settings.h"
+#include "platform/DataFolder.h"
+#include "platform/RemoteSettings.h"
+#include "platform/UrlOpener.h"
+
+namespace promo {
+
+Config::Overrides& Config::overrides() {
+    static Overrides o;
+    return o;
+}
+
+std::filesystem::path Config::DataFolder() {
+    if (overrides().dataFolder) return *overrides().dataFolder;
+    return platform::DataFolder::path();
+}
+
+bool Config::ShowAds() {
+    if (overrides().showAds) return *overrides().showAds;
+    return platform::RemoteSettings::GetBool("showAds", false);
+}
+
+bool Config::TestingInEditor() { return AssignAdIds_CB::Current().TestingInEditor; }
+
+std::string Config::RunningAppId() { return AssignAdIds_CB::Current().AppIdentifier; }
+
+bool Config::HasNetwork() {
+    if (overrides().network) return *overrides().network;
+    return true;
+}
+
+std::string Config::Address(const char* setting) {
+    if (auto it = overrides().settings.find(setting); it != overrides().settings.end()) return it->second;
+    return Settings::Get(setting);
+}
+
+std::string Config::StoreAppLink(const std::string& id) {
+    std::string base = Settings::Get("StoreAppPage");
+    if (base.empty() || id.empty() || id.front() == '-') {
+        eng::Log::line("cannot open the store page for \"" + id + "\"");
+        return {};
+    }
+    return base + "?id=" + platform::urlEncode(id);
+}
+
+platform::HttpLimits Config::DescriptorLimits() {
+    platform::HttpLimits l;
+    l.maxBytes = 64 * 1024;
+    if (overrides().timeoutSeconds) l.timeoutSeconds = *overrides().timeoutSeconds;
+    return l;
+}
+
+platform::HttpLimits Config::PictureLimits() {
+    platform::HttpLimits l = DescriptorLimits();
+    l.maxBytes = 2 * 1024 * 1024;
+    return l;
+}
+
+}  // namespace promo
