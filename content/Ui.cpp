@@ -49,6 +49,10 @@ eng::Text* text(Object* parent, std::string name, std::string str, Vec2 pos, Vec
     return t;
 }
 
+eng::Text* caption(Object* parent, std::string name, std::string str, Vec2 pos, Vec2 size, float px, Color color) {
+    return text(parent, std::move(name), std::move(str), pos, size, px, color, "fonts/display");
+}
+
 std::string buttonName(const std::string& op, const eng::OpArg& arg) {
     std::string a = eng::argAsString(arg);
     return a.empty() ? op : op + " " + a;

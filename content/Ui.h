@@ -36,6 +36,9 @@ eng::Image* image(Object* parent, std::string name, std::string sprite, Vec2 pos
 eng::Image* bar(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size, float fill);
 eng::Text* text(Object* parent, std::string name, std::string str, Vec2 pos, Vec2 size, float fontSize,
                 Color color = colors::white, const char* font = "fonts/text");
+// A caption in the display font, ink by default.
+eng::Text* caption(Object* parent, std::string name, std::string str, Vec2 pos, Vec2 size, float px,
+                   Color color = colors::ink);
 // A button that calls `op` (with `arg`) on `target`. Named after the operation unless a name is given.
 eng::Button* button(Object* parent, std::string sprite, Vec2 pos, Vec2 size, eng::Behaviour* target, std::string op,
                     eng::OpArg arg = {}, std::string name = {});

@@ -36,11 +36,6 @@ std::vector<std::string> strings(const nlohmann::json& j, const char* key) {
     return out;
 }
 
-eng::Text* caption(Object* parent, std::string name, std::string str, Vec2 pos, Vec2 size, float px,
-                   eng::Color c = ui::colors::ink) {
-    return ui::text(parent, std::move(name), std::move(str), pos, size, px, c, "fonts/display");
-}
-
 eng::Image* picture(Object* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size, bool visible = true) {
     auto* img = ui::image(parent, std::move(name), std::move(sprite), pos, size);
     img->raycastTarget = false;
@@ -142,9 +137,9 @@ private:
 
         auto* timer = picture(root_, "TimerObj", "ui/PanelSmall", {-840, 340}, {240, 100});
         picture(&timer->obj(), "TimerIcon", "ui/Timer", {-75, 0}, {76, 76});
-        d_->Min = caption(&timer->obj(), "Min", "01", {0, 0}, {70, 80}, 50);
-        caption(&timer->obj(), "Colon", ":", {38, 4}, {20, 80}, 50);
-        d_->sec = caption(&timer->obj(), "sec", "60", {76, 0}, {70, 80}, 50);
+        d_->Min = ui::caption(&timer->obj(), "Min", "01", {0, 0}, {70, 80}, 50);
+        ui::caption(&timer->obj(), "Colon", ":", {38, 4}, {20, 80}, 50);
+        d_->sec = ui::caption(&timer->obj(), "sec", "60", {76, 0}, {70, 80}, 50);
         d_->TimerObj = &timer->obj();
 
         auto* icon = picture(root_, "SceneOtherIcon", "", {-35, 470}, {120, 120}, false);
@@ -194,7 +189,7 @@ private:
             id->size = {270, 70};
             d_->MyId->fontSize = 34;
         } else {
-            d_->MyId = caption(myName, "MyId", "", {0, 4}, {270, 70}, 34, ui::colors::white);
+            d_->MyId = ui::caption(myName, "MyId", "", {0, 4}, {270, 70}, 34, ui::colors::white);
         }
         Object* myLevel = ui::node(mine, "MyLevel", {-700, -258}, {320, 60});
         panel->MyBar = bar(myLevel, "MyBar", {0, 0}, 300, "ui/BarFill");
@@ -210,7 +205,7 @@ private:
         d_->Icon->setEnabled(false);
         d_->countryIcon = picture(otherCard, "countryIcon", "", {95, -150}, {90, 60});
         Object* otherName = &picture(other, "OtherName", "ui/ButtonPinkSmall", {700, -171}, {300, 90})->obj();
-        d_->Id = caption(otherName, "Id", "", {0, 4}, {270, 70}, 34, ui::colors::white);
+        d_->Id = ui::caption(otherName, "Id", "", {0, 4}, {270, 70}, 34, ui::colors::white);
         Object* otherLevel = ui::node(other, "OtherLevel", {700, -252}, {320, 60});
         panel->OtherBar = bar(otherLevel, "OtherBar", {0, 0}, 300, "ui/BarFillBlue");
         panel->OtherPanel = other;
@@ -218,10 +213,10 @@ private:
         panel->Vrs = &picture(vs, "Vrs", "ui/Versus", {0, 900}, {200, 200})->obj();
 
         // The search caption: spinner, "searching", "found".
-        auto* connecting = caption(card, "Connecting", "", {420, -330}, {700, 80}, 44);
+        auto* connecting = ui::caption(card, "Connecting", "", {420, -330}, {700, 80}, 44);
         spinner(&connecting->obj(), "Searching", {-300, 0}, {80, 80})->setActive(false);
-        caption(&connecting->obj(), "SearchingLabel", "Looking for a rival...", {0, 0}, {500, 70}, 44);
-        caption(&connecting->obj(), "FoundLabel", "Rival found!", {0, 0}, {500, 70}, 48, ui::colors::purple)
+        ui::caption(&connecting->obj(), "SearchingLabel", "Looking for a rival...", {0, 0}, {500, 70}, 44);
+        ui::caption(&connecting->obj(), "FoundLabel", "Rival found!", {0, 0}, {500, 70}, 48, ui::colors::purple)
             ->obj()
             .setActive(false);
         d_->Connecting = &connecting->obj();
@@ -308,10 +303,10 @@ private:
         d_->OtherIcon = picture(v, "OtherIcon", "", {170, 420}, {140, 140});
         picture(v, "VerdictVersus", "ui/Versus", {0, 420}, {150, 150});
 
-        caption(v, "MyScoreCaption", "You", {-110, 150}, {200, 60}, 44, ui::colors::white);
-        caption(v, "OtherScoreCaption", "Rival", {110, 150}, {200, 60}, 44, ui::colors::white);
-        d_->MyScore = caption(v, "MyScore", "0", {-110, 40}, {200, 140}, 120, ui::colors::white);
-        d_->OtherScore = caption(v, "OtherScore", "0", {110, 40}, {200, 140}, 120, ui::colors::white);
+        ui::caption(v, "MyScoreCaption", "You", {-110, 150}, {200, 60}, 44, ui::colors::white);
+        ui::caption(v, "OtherScoreCaption", "Rival", {110, 150}, {200, 60}, 44, ui::colors::white);
+        d_->MyScore = ui::caption(v, "MyScore", "0", {-110, 40}, {200, 140}, 120, ui::colors::white);
+        d_->OtherScore = ui::caption(v, "OtherScore", "0", {110, 40}, {200, 140}, 120, ui::colors::white);
         d_->MyBar = bar(v, "MyBar", {0, -110}, 380, "ui/BarFillGreen");
         d_->OtherBar = bar(v, "OtherBar", {0, -190}, 380, "ui/BarFillBlue");
 
@@ -332,16 +327,16 @@ private:
     void waitingPanel() {
         Object* p = blocker("PanelForWait", {40, 10, 60, 150});
         auto* card = picture(p, "Card", "ui/Panel", {0, 0}, {900, 640});
-        caption(&card->obj(), "Title", "Your rival is finishing her look", {0, 220}, {780, 90}, 52, ui::colors::purple);
+        ui::caption(&card->obj(), "Title", "Your rival is finishing her look", {0, 220}, {780, 90}, 52, ui::colors::purple);
         Object* c = &card->obj();
         d_->WaitLoading = spinner(c, "WaitLoading", {0, 40}, {250, 250});
         auto* icon = picture(c, "WaitOtherIcon", "", {0, 40}, {200, 200});
         d_->WaitOtherIcon = &icon->obj();
         d_->WaitOtherFlag = &picture(c, "WaitOtherFlag", "", {95, -40}, {90, 60})->obj();
         d_->WaitTick = &picture(c, "WaitTick", "ui/Tick", {90, 120}, {80, 80}, false)->obj();
-        d_->WaitMin = caption(c, "WaitMin", "01", {-45, -170}, {80, 80}, 56);
-        caption(c, "Colon", ":", {0, -166}, {20, 80}, 56);
-        d_->WaitSec = caption(c, "WaitSec", "60", {45, -170}, {80, 80}, 56);
+        d_->WaitMin = ui::caption(c, "WaitMin", "01", {-45, -170}, {80, 80}, 56);
+        ui::caption(c, "Colon", ":", {0, -166}, {20, 80}, 56);
+        d_->WaitSec = ui::caption(c, "WaitSec", "60", {45, -170}, {80, 80}, 56);
         d_->PanelForWait = p;
     }
 
@@ -374,8 +369,8 @@ private:
     void timesUpPanel() {
         Object* p = ui::popup(root_, "TimesUpPanel", "Time's up!");  // child 0: the card
         auto* t = p->add<TimesUpPanel>();
-        t->sec = caption(p, "sec", "10", {0, 90}, {200, 120}, 110, ui::colors::purple);           // 1
-        caption(p, "Offer", "20 more seconds?", {0, -20}, {700, 70}, 48);                         // 2
+        t->sec = ui::caption(p, "sec", "10", {0, 90}, {200, 120}, 110, ui::colors::purple);           // 1
+        ui::caption(p, "Offer", "20 more seconds?", {0, -20}, {700, 70}, 48);                         // 2
         ui::captionButton(p, "ui/ButtonYellowSmall", "300", {-170, -170}, {260, 110}, d_, "GetMoreTimes");  // 3
         picture(p, "OfferCoin", "ui/Coin", {-265, -170}, {60, 60});                               // 4
         ui::captionButton(p, "ui/ButtonGreenSmall", "Hand in", {170, -170}, {260, 110}, d_, "SubmitPanelActive");  // 5

@@ -1,19 +1,9 @@
-// DressUp: registration, lifecycle and the small helpers every half of the controller uses.
-// The wardrobe is in DressUpWardrobe.cpp, the scene flow in DressUpFlow.cpp, the judging and
-// results in game/judging/DressUpJudging.cpp.
+// DressUp: the registration of its operations, the scene start, and the forwards that involve
+// more than one room.
 #include "game/dressup/DressUp.h"
 
-#include <algorithm>
-
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Random.h"
-#include "engine/core/Tween.h"
-#include "game/judging/EmojieHandler.h"
+#include "game/multiplayer/MultiDescriptionPanel.h"
 #include "game/state/GameManager.h"
-#include "game/state/Keys.h"
 
 FS_OPS(DressUp,
        // wardrobe
@@ -119,128 +109,108 @@ FS_OPS(DressUp,
        FS_OP(DressUp, FalseOtherCrown)
        FS_OP(DressUp, FalseOthershoes)
        FS_OP(DressUp, FalseOtherBags)
-       FS_OP(DressUp, FalseOtherStickes))
+       FS_OP(DressUp, FalseOtherStickes)
+       // the match
+       FS_OP(DressUp, CallIconCouroutin)
+       FS_OP(DressUp, SetIconImageForScene)
+       FS_OP(DressUp, TimeMechanismOfOpponent)
+       FS_OP(DressUp, GetMoreTimes)
+       FS_OP(DressUp, GetTimeByVideo)
+       FS_OP(DressUp, Submitbtnclick)
+       FS_OP(DressUp, SubmitPanelActive)
+       FS_OP(DressUp, SubmittedPanelFunction)
+       FS_OP(DressUp, ScoringChecking)
+       FS_OP(DressUp, WinningCheck)
+       FS_OP(DressUp, WinnnigImageTrue)
+       FS_OP(DressUp, StyleScoreAddSaveOfMultiPlayer)
+       FS_OP(DressUp, OtherCharacterGettingReady)
+       FS_OP(DressUp, ShowCharForMultiEvents)
+       FS_OP(DressUp, NextbtnClicked))
 
 DressUp* DressUp::instance = nullptr;
 std::weak_ptr<eng::LifeToken> DressUp::instanceLife_;
 
 DressUp* DressUp::live() { return instanceLife_.expired() ? nullptr : instance; }
 
-DressUp::Hooks& DressUp::hooks() {
-    static Hooks h;
-    return h;
+void DressUp::remapRefs(const eng::RefMap& m) {
+    remapCues(m);
+    remapWardrobe(m);
+    remapFlow(m);
+    remapJudging(m);
+    remapClock(m);
+    remapMatch(m);
 }
 
-void DressUp::remapRefs(const eng::RefMap& m) {
-    for (eng::Object** p : {&Char, &RightHand, &LeftHand, &Dress, &Skirt, &JeansShort, &Top, &Jacket, &Hoodie, &OldHair,
-                            &HairNew, &Necklace, &Braclet, &Earings, &Crown, &Shoes, &Bag, &Sticks, &Bouquet, &Glasses,
-                            &Blush, &eyeShade, &Lips, &Bg, &Scroller, &DressItem, &MakeUpItems, &AccessoriesItem,
-                            &character, &MyChar, &TempChar, &Congo, &DescriptionPanel, &SimpleDescription, &MainGrid,
-                            &CoinsPanel, &Homebtn, &SemiFinalGrid, &PanelForImage, &WantToSubmitPanelBeforeTime,
-                            &MainCharacter, &Flying, &FailedPanel, &SubmittingPanel})
-        m(*p);
-    for (Glows* g : {&DressGlow, &SkirtGlow, &JeansShortGlow, &TopGlow, &JacktGlow, &HoodieGlow, &HairsGlow,
-                     &NecklaceGlow, &BracletGlow, &EaringsGlow, &SkinToneGlow, &BlushGlow, &EyeShadeGlow, &LipsGlow,
-                     &CrownGlow, &ShoesGlow, &BagsGlow, &SticksGlow, &GlassesGlow, &MainGridGlows})
-        m(*g);
-    m(AllSubScrollers), m(SoundsArray), m(TaskArray), m(Appreciation), m(TaskParticles);
-    m(CoinsAre), m(MyId), m(SelectionMusic), m(GameMusic), m(ConfettiSound), m(confettiParticle);
-    m(Score1Text), m(StyleScoreTxt), m(EarningCoins);
+void DressUp::start() {
+    instance = this;
+    instanceLife_ = life();
+    MatchRoom::attach(this, this, life());
+
+    forgetLook();
+    beginFlow();
+    beginJudging();
+    beginClock();
+    beginMatch();
+    auto& gm = GameManager::Instance();
+    gm.SubmitIsTrue = false;
+    gm.PopOnHandler = true;
+    gm.Scoring = 0;
+    // The advert pause's 40-second wait starts here once that subsystem is in.
+    if (hooks().sceneStarted) hooks().sceneStarted(*this);
+
+    if (IsMulti()) DesrcriptionTrue = true;
+    showTaskPictures();
+    if (IsMulti()) namePlayer();
+    DescriptionOpen();
 }
 
 void DressUp::onDestroy() {
     if (instance == this) instance = nullptr;
+    MatchRoom::detach(this);
 }
 
-// --- helpers --------------------------------------------------------------------------------
-
-const std::string& DressUp::sceneName() const { return eng::Engine::get().scenes.activeName(); }
-
-bool DressUp::IsMulti() const { return sceneName().find("Multi") != std::string::npos; }
-
-bool DressUp::sceneIs(const char* name) const {
-    const std::string& s = sceneName();
-    return s == name || s == std::string("Multi-") + name;
+void DressUp::BackBtnClicked() {
+    takeBack(stage());
+    backToWardrobe(stage());
 }
 
-bool DressUp::pick(const char* op, const Pictures& pics, int num, std::string& out) const {
-    if (num < 1 || num > int(pics.size())) {
-        eng::Log::line(std::string(op) + ": no item " + std::to_string(num) + " (" + std::to_string(pics.size()) +
-                       " pictures)");
-        return false;
-    }
-    out = pics[std::size_t(num - 1)];
-    return true;
+void DressUp::OkaybtnOfFailed() {
+    dressAgain();
+    reopenWardrobe(stage());
 }
 
-void DressUp::setPicture(eng::Object* layer, const std::string& picture) {
-    if (!layer) return;
-    if (auto* img = layer->get<eng::Image>()) img->sprite = picture;
+// --- navigation ------------------------------------------------------------------------------------
+
+namespace {
+bool inChallenge() { return dressup::sceneName() == "DressUpChallengeMode"; }
+}  // namespace
+
+void DressUp::Home() { leave(stage(), "MainMenu"); }
+void DressUp::HomeForAds() { leave(stage(), "MainMenu"); }
+void DressUp::Next() { leave(stage(), std::string(GameManager::Instance().ScenetoLoad)); }
+void DressUp::NextForAds() { leave(stage(), inChallenge() ? "DressUpChallengeMode" : "SelectionFreeMode"); }
+void DressUp::NextSelection() {
+    if (inChallenge())
+        leave(stage(), "SelectionScene");
+    else
+        leaveVia(stage(), "SelectionFreeMode");
 }
+void DressUp::NextSelectionForAds() { leave(stage(), inChallenge() ? "SelectionScene" : "SelectionFreeMode"); }
+void DressUp::GoMultiAds() { leave(stage(), "SelectionMultiEvents"); }
+void DressUp::GoToMultiEventsSelection() { leaveVia(stage(), "SelectionMultiEvents"); }
+void DressUp::MainSelectionGo() { leave(stage(), "MainSelection"); }
+void DressUp::MainSelectionGoForAds() { leave(stage(), "MainSelection"); }
 
-void DressUp::show(eng::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
+// --- the match ---------------------------------------------------------------------------------------
 
-void DressUp::clearGlows(const Glows& glows) {
-    for (eng::Image* g : glows) {
-        if (!g) continue;
-        g->setEnabled(false);
-        if (eng::Object* normal = g->obj().child(0))
-            if (auto* img = normal->get<eng::Image>()) img->setEnabled(true);
-    }
-}
-
-void DressUp::selectGlow(const Glows& glows, int num) {
-    if (num < 1 || num > int(glows.size()) || !glows[std::size_t(num - 1)]) return;
-    eng::Image* g = glows[std::size_t(num - 1)];
-    g->setEnabled(true);
-    if (eng::Object* normal = g->obj().child(0))
-        if (auto* img = normal->get<eng::Image>()) img->setEnabled(false);
-}
-
-void DressUp::playAnim(eng::Object* o, const char* state) {
-    if (!o) return;
-    auto* anim = o->get<eng::Animator>();
-    if (!anim) return;
-    anim->setEnabled(true);
-    anim->play(state);
-}
-
-void DressUp::happyReaction() {
-    if (EmojieHandler* h = EmojieHandler::live()) h->HappyMood();
-}
-
-void DressUp::playRandom(const std::vector<eng::AudioSource*>& sounds, int upTo) {
-    int r = eng::Random::draw(0, upTo);
-    if (r < int(sounds.size()) && sounds[std::size_t(r)]) sounds[std::size_t(r)]->play();
-}
-
-void DressUp::SoundsPlay() { playRandom(SoundsArray, 4); }
-void DressUp::TaskPlay() { playRandom(TaskArray, 5); }
-void DressUp::AppreciationPlay() { playRandom(Appreciation, 10); }
-
-void DressUp::load(const char* scene) { eng::Engine::get().scenes.load(scene); }
-
-void DressUp::shrinkAchievementsButton(eng::Vec3 to) {
-    if (eng::Object* b = eng::Object::find("Achievements Button")) b->localScale = to;
-}
-
-void DressUp::growCard(eng::Object* panel, std::function<void()> then) { scaleCard(panel, kCardScale, std::move(then)); }
-
-void DressUp::shrinkCard(eng::Object* panel, std::function<void()> then) { scaleCard(panel, 0.0f, std::move(then)); }
-
-// A panel's card (its first child) tweens to `to`; `then` runs when it gets there, unless the
-// scene is gone by then. Without a card, `then` runs at once.
-void DressUp::scaleCard(eng::Object* panel, float to, std::function<void()> then) {
-    eng::Object* card = panel ? panel->child(0) : nullptr;
-    if (!card) {
-        if (then) then();
-        return;
-    }
-    eng::Tweens::cancel(card);
-    std::weak_ptr<eng::LifeToken> alive = life();
-    eng::Tweens::scale(card, to, kCardTime).ease(eng::Ease::OutBack).onComplete([alive, then] {
-        if (!alive.expired() && then) then();
+void DressUp::CallIconCouroutin() {
+    // Once the search settles, the versus panel fills both level bars.
+    search(stage(), [] {
+        if (MultiDescriptionPanel* p = MultiDescriptionPanel::live()) p->BarFillingToshow();
     });
+}
+
+void DressUp::MatchFrame() {
+    if (frame(stage())) giveVerdict(stage());
+    writeClock();
 }

@@ -1,177 +1,147 @@
 #pragma once
-// The controller of every dress-up scene: the wardrobe (categories, item changes, outfit flags,
-// tabs, backgrounds), the scene's flow (task panel, finishing, navigation), the presentation
-// around the judged look, the single-player scoring and the result panels.
-#include <functional>
+// The controller of every dress-up scene, as buttons, scripts and other behaviours reach it by
+// name. Each concern is a room of its own, with its own state and file pair:
+//   SceneCues     game/dressup/SceneCues      sounds, music, particles
+//   WardrobeRoom  game/dressup/WardrobeRoom   layers, items, clash rules, highlights, outfit flags
+//   FlowRoom      game/dressup/FlowRoom       task panels, tabs, full look, leaving the scene
+//   JudgingRoom   game/judging/JudgingRoom    hand-in, style scoring, result panels, payouts
+//   MatchClock    game/multiplayer/MatchClock search, the two clocks, time-up, extra time
+//   MatchRoom     game/multiplayer/MatchRoom  the hand-in against the clock, verdict, match payout
+// The rooms' fields stay reachable here by name (the scene builder wires them); every operation
+// below is a short forward into its room. Later subsystems attach behaviours of their own to the
+// controller's object (see collaborator()) or use the hooks, instead of growing this class.
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Routine.h"
 #include "engine/media/Animator.h"
-#include "engine/media/AudioSource.h"
-#include "engine/media/ParticleSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/dressup/FlowRoom.h"
+#include "game/dressup/SceneCues.h"
+#include "game/dressup/Stage.h"
+#include "game/dressup/WardrobeRoom.h"
+#include "game/judging/JudgingRoom.h"
+#include "game/multiplayer/MatchClock.h"
+#include "game/multiplayer/MatchRoom.h"
 
-class DressUp : public eng::Behaviour {
+class DressUp : public eng::Behaviour,
+                public SceneCues,
+                public WardrobeRoom,
+                public FlowRoom,
+                public JudgingRoom,
+                public MatchClock,
+                public MatchRoom {
     FS_BEHAVIOUR(DressUp)
 public:
     static DressUp* instance;
     // The controller of the current scene, or nullptr (never one of a scene gone).
     static DressUp* live();
 
-    // Calls into subsystems that later builds plug in; each is optional.
-    struct Hooks {
-        std::function<void(DressUp&)> interstitialPacing;  // end of every tab opening
-        std::function<void(DressUp&)> sceneStarted;        // after the scene start, before the task panel
-        std::function<void(DressUp&)> multiTaskClosed;     // multiplayer: the countdown and the opponent's clock start
-    };
-    static Hooks& hooks();
+    using Hooks = dressup::Hooks;
+    static Hooks& hooks() { return dressup::hooks(); }
 
-    // --- Character layers -----------------------------------------------------------------
-    eng::Object *Char = nullptr, *RightHand = nullptr, *LeftHand = nullptr, *Dress = nullptr, *Skirt = nullptr,
-                *JeansShort = nullptr, *Top = nullptr, *Jacket = nullptr, *Hoodie = nullptr, *OldHair = nullptr,
-                *HairNew = nullptr, *Necklace = nullptr, *Braclet = nullptr, *Earings = nullptr, *Crown = nullptr,
-                *Shoes = nullptr, *Bag = nullptr, *Sticks = nullptr, *Bouquet = nullptr, *Glasses = nullptr,
-                *Blush = nullptr, *eyeShade = nullptr, *Lips = nullptr, *Bg = nullptr;
+    using Pictures = WardrobeRoom::Pictures;
+    using Glows = WardrobeRoom::Glows;
 
-    // --- Item pictures: item n shows entry n − 1 ----------------------------------------------
-    using Pictures = std::vector<std::string>;
-    Pictures DressesAssign, SkirtsAssign, JeansAssign, TopAssign, JacktAssign, HoodieAssign, HairsAssign, NeclaceAssign,
-        BracletAssign, EaringAssign, SkinToneAssign, BlushAssign, EyeshadeAssign, LipsAssign, CrownAssign, ShoesAssign,
-        BagsAssign, SticksAssign, GlassesAssign;
-    std::string DefaultEye, DefaultLips;
-    // Where bouquet pictures are looked up when "Flower_basket/<n>" is not among the pictures.
-    Pictures BouquetPictures;
-
-    // --- Item highlights: the selected-state image of each item button -----------------------
-    using Glows = std::vector<eng::Image*>;
-    Glows DressGlow, SkirtGlow, JeansShortGlow, TopGlow, JacktGlow, HoodieGlow, HairsGlow, NecklaceGlow, BracletGlow,
-        EaringsGlow, SkinToneGlow, BlushGlow, EyeShadeGlow, LipsGlow, CrownGlow, ShoesGlow, BagsGlow, SticksGlow,
-        GlassesGlow;
-
-    // --- Outfit flags: an item of the category was chosen and not deleted since ---------------
-    bool DressTrue = false, Skirttrue = false, JeansCheck = false, Toptrue = false, GlassesCheck = false,
-         JacketCheck = false, HoodCheck = false, WingsCheck = false, Wigcheck = false, NeclaceCheck = false,
-         BracletCheck = false, EaringCheck = false, SkinCheck = false, BlushCheck = false, EyeShadecheck = false,
-         LipsCheck = false, CrownCheck = false, ShoesCheck = false, BagCheck = false, StickCheck = false;
-
-    // --- Tab bar -------------------------------------------------------------------------------
-    std::vector<eng::Image*> MainGridGlows;   // by tab number; gaps are nullptr
-    std::vector<eng::Object*> AllSubScrollers;  // item panel of each tab, same index
-    eng::Object *Scroller = nullptr, *DressItem = nullptr, *MakeUpItems = nullptr, *AccessoriesItem = nullptr;
-    eng::Object* character = nullptr;
-    int SwitchCount = 0;
-    bool DressGridCheck = true;
-    int BGcounter = 0;
-
-    // --- Sounds --------------------------------------------------------------------------------
-    std::vector<eng::AudioSource*> SoundsArray, TaskArray, Appreciation;
-
-    // --- Result copy ---------------------------------------------------------------------------
-    eng::Object *MyChar = nullptr, *TempChar = nullptr, *Congo = nullptr;
-
-    // --- Scene flow ----------------------------------------------------------------------------
-    eng::Object *DescriptionPanel = nullptr, *SimpleDescription = nullptr, *MainGrid = nullptr, *CoinsPanel = nullptr,
-                *Homebtn = nullptr, *SemiFinalGrid = nullptr, *PanelForImage = nullptr,
-                *WantToSubmitPanelBeforeTime = nullptr, *MainCharacter = nullptr, *Flying = nullptr,
-                *FailedPanel = nullptr, *SubmittingPanel = nullptr;
-    eng::Text *CoinsAre = nullptr, *MyId = nullptr;
-    std::vector<std::string> MyId_Array;
-    eng::AudioSource *SelectionMusic = nullptr, *GameMusic = nullptr, *ConfettiSound = nullptr;
-    // The scene's own event number, for a scene opened without an event chosen first (a script,
-    // a test, a direct load); the chosen EventNo of GameManager wins.
-    int EventNumber = 0;
-    int gameplaycount = 0;
-    bool DesrcriptionTrue = true;
-    bool TimeStart = false;
-    bool Undressed = true, GamePlay = true, SubmitTrue = false, Winner = false, winingtrue = false,
-         AlreadyGetTime = false;
-
-    // --- Presentation --------------------------------------------------------------------------
-    std::vector<eng::ParticleSystem*> TaskParticles;
-    eng::ParticleSystem* confettiParticle = nullptr;
-
-    // --- Scoring and results -------------------------------------------------------------------
-    int countscoring = 0;
-    int Score1 = 0;
-    int StyleScore = 0;
-    int MyStyleScoreValue = 0;
-    std::string Tag;
-    eng::Text *Score1Text = nullptr, *StyleScoreTxt = nullptr, *EarningCoins = nullptr;
+    // A behaviour attached beside the controller on its object by a later subsystem (capture,
+    // interstitial pacing, advert buttons), or nullptr.
+    template <class T>
+    T* collaborator() const {
+        return obj().get<T>();
+    }
 
     void remapRefs(const eng::RefMap& m) override;
 
     // Wardrobe: changes take the item number from 1, deletes take nothing.
-    void DressChange(int num);
-    void SkirtChange(int num);
-    void JeansChange(int num);
-    void TopChange(int num);
-    void TiesChange(int num);
-    void GlassesChange(int num);
-    void JacketChange(int num);
-    void HoodieChange(int num);
-    void WingsChange(int num);
-    void HairChange(int num);
-    void NecklaceChange(int num);
-    void BracletChange(int num);
-    void EaringChange(int num);
-    void SkinToneChange(int num);
-    void BlushChange(int num);
-    void EyeChange(int num);
-    void LipsStickChange(int num);
-    void CrownChange(int num);
-    void ShoesChange(int num);
-    void BagsChange(int num);
-    void SticksChange(int num);
-    void BouqeutChange(int num);
+    void DressChange(int num) { wear(Item::Dress, num); }
+    void SkirtChange(int num) { wear(Item::Skirt, num); }
+    void JeansChange(int num) { wear(Item::Jeans, num); }
+    void TopChange(int num) { wear(Item::Top, num); }
+    void TiesChange(int num) { wear(Item::Ties, num); }
+    void GlassesChange(int num) { wear(Item::Glasses, num); }
+    void JacketChange(int num) { wear(Item::Jacket, num); }
+    void HoodieChange(int num) { wear(Item::Hoodie, num); }
+    void WingsChange(int num) { wear(Item::Wings, num); }
+    void HairChange(int num) { wear(Item::Hair, num); }
+    void NecklaceChange(int num) { wear(Item::Necklace, num); }
+    void BracletChange(int num) { wear(Item::Bracelet, num); }
+    void EaringChange(int num) { wear(Item::Earrings, num); }
+    void SkinToneChange(int num) { wear(Item::SkinTone, num); }
+    void BlushChange(int num) { wear(Item::Blush, num); }
+    void EyeChange(int num) { wear(Item::EyeShade, num); }
+    void LipsStickChange(int num) { wear(Item::Lips, num); }
+    void CrownChange(int num) { wear(Item::Crown, num); }
+    void ShoesChange(int num) { wear(Item::Shoes, num); }
+    void BagsChange(int num) { wear(Item::Bag, num); }
+    void SticksChange(int num) { wear(Item::Sticks, num); }
+    void BouqeutChange(int num) { wear(Item::Bouquet, num); }
 
-    void DeleteDress();
-    void DeleteSkirt();
-    void DeleteJeans();
-    void DeleteTop();
-    void DeleteGlasses();
-    void DeleteJacket();
-    void DeleteHood();
-    void Deletewig();
-    void DeleteNeclace();
-    void DeleteBraclet();
-    void DeleteEaring();
-    void DeleteSkin();
-    void DeleteBlush();
-    void DeleteEyeShade();
-    void DeleteLips();
-    void DeleteCROWN();
-    void DeleteShoes();
-    void DeleteBags();
-    void DeleteSticks();
-    void DeleteBpuquet();
+    void DeleteDress() { takeOff(Item::Dress); }
+    void DeleteSkirt() { takeOff(Item::Skirt); }
+    void DeleteJeans() { takeOff(Item::Jeans); }
+    void DeleteTop() { takeOff(Item::Top); }
+    void DeleteGlasses() { takeOff(Item::Glasses); }
+    void DeleteJacket() { takeOff(Item::Jacket); }
+    void DeleteHood() { takeOff(Item::Hoodie); }
+    void Deletewig() { takeOff(Item::Hair); }
+    void DeleteNeclace() { takeOff(Item::Necklace); }
+    void DeleteBraclet() { takeOff(Item::Bracelet); }
+    void DeleteEaring() { takeOff(Item::Earrings); }
+    void DeleteSkin() { takeOff(Item::SkinTone); }
+    void DeleteBlush() { takeOff(Item::Blush); }
+    void DeleteEyeShade() { takeOff(Item::EyeShade); }
+    void DeleteLips() { takeOff(Item::Lips); }
+    void DeleteCROWN() { takeOff(Item::Crown); }
+    void DeleteShoes() { takeOff(Item::Shoes); }
+    void DeleteBags() { takeOff(Item::Bag); }
+    void DeleteSticks() { takeOff(Item::Sticks); }
+    void DeleteBpuquet() { takeOff(Item::Bouquet); }
 
-    void MainSelectionButton(int num);
-    void SwitchMaingrid();
-    void AccessoriesBtnClicked();
-    void DressItemBtnClicked();
-    void MakeUpItemBtnClicked();
-    void BgChanger();
-    void FalseOtherMainScroller();
+    // The wardrobe's clear-highlight operations.
+    void FalseOtherDress() { clearHighlights(Item::Dress); }
+    void FalseOtherSkirt() { clearHighlights(Item::Skirt); }
+    void FalseOtherJeans() { clearHighlights(Item::Jeans); }
+    void FalseOtherTop() { clearHighlights(Item::Top); }
+    void FalseOtherGlasses() { clearHighlights(Item::Glasses); }
+    void FalseOtherJacket() { clearHighlights(Item::Jacket); }
+    void FalseOtherHood() { clearHighlights(Item::Hoodie); }
+    void FalseOtherHair() { clearHighlights(Item::Hair); }
+    void FalseOtherNeclace() { clearHighlights(Item::Necklace); }
+    void FalseOtherBraclet() { clearHighlights(Item::Bracelet); }
+    void FalseOtherEarings() { clearHighlights(Item::Earrings); }
+    void FalseOtherSkin() { clearHighlights(Item::SkinTone); }
+    void FalseOtherBlush() { clearHighlights(Item::Blush); }
+    void FalseOthereye() { clearHighlights(Item::EyeShade); }
+    void FalseOtherLips() { clearHighlights(Item::Lips); }
+    void FalseOtherCrown() { clearHighlights(Item::Crown); }
+    void FalseOthershoes() { clearHighlights(Item::Shoes); }
+    void FalseOtherBags() { clearHighlights(Item::Bag); }
+    void FalseOtherStickes() { clearHighlights(Item::Sticks); }
 
-    void SoundsPlay();
-    void TaskPlay();
-    void AppreciationPlay();
-    void DoneMyChar();
-    void ShowChar();
+    // Sounds and particles.
+    void SoundsPlay() { click(); }
+    void TaskPlay() { itemSound(); }
+    void AppreciationPlay() { praise(); }
+    void ParticlesPlay() { sparkle(); }
+    void SoundParticlePlayAfterEffect() { celebrate(); }
 
-    // Scene flow.
-    void DescriptionOpen();
-    void DescriptionCross();
-    void SimpleDescriptionOpen();
-    void SimpleDescriptionCross();
-    void OkBtnClickCameraOn();
+    // Tabs and groups.
+    void MainSelectionButton(int num) { openTab(stage(), num); }
+    void SwitchMaingrid() { switchGroup(stage()); }
+    void AccessoriesBtnClicked() { accessories(stage()); }
+    void DressItemBtnClicked() { clothes(stage()); }
+    void MakeUpItemBtnClicked() { makeUp(stage()); }
+    void BgChanger() { nextBackground(stage()); }
+    void FalseOtherMainScroller() { closeTabs(); }
+
+    // Task panels, the full look and back.
+    void DescriptionOpen() { openTask(stage()); }
+    void DescriptionCross() { closeTask(stage()); }
+    void SimpleDescriptionOpen() { openTips(stage()); }
+    void SimpleDescriptionCross() { closeTips(stage()); }
+    void OkBtnClickCameraOn() { zoomOnLook(stage()); }
+    void CameraZoomingOfchar() { showFullLook(stage()); }
+    void DoneMyChar() { lookDone(stage()); }
     void BackBtnClicked();
-    void DoneBtn();
-    void RestyleClicked();
+    void RestyleClicked() { restyle(stage()); }
     void OkaybtnOfFailed();
 
     // Navigation.
@@ -186,160 +156,50 @@ public:
     void MainSelectionGo();
     void MainSelectionGoForAds();
 
-    // Presentation.
-    void ParticlesPlay();
-    void SoundParticlePlayAfterEffect();
-    void CameraZoomingOfchar();
-
     // Judging and results.
-    void ScoringBoardOn();
-    eng::Routine Scoring();
-    void StyleScoreAddSave();
-    void CongratesPanelOn();
-    void FailedPanelOn();
-    void ForPopupShowing();
+    void DoneBtn() { handIn(stage()); }
+    void ScoringBoardOn() { judge(stage()); }
+    void StyleScoreAddSave() { recordPlay(); }
+    void CongratesPanelOn() { showSuccess(stage()); }
+    void FailedPanelOn() { showFailure(); }
+    void ForPopupShowing() { markPopUps(); }
+    void ShowChar() { copyLookOntoResult(); }
 
-    // The wardrobe's clear-highlight operations.
-    void FalseOtherDress();
-    void FalseOtherSkirt();
-    void FalseOtherJeans();
-    void FalseOtherTop();
-    void FalseOtherGlasses();
-    void FalseOtherJacket();
-    void FalseOtherHood();
-    void FalseOtherHair();
-    void FalseOtherNeclace();
-    void FalseOtherBraclet();
-    void FalseOtherEarings();
-    void FalseOtherSkin();
-    void FalseOtherBlush();
-    void FalseOthereye();
-    void FalseOtherLips();
-    void FalseOtherCrown();
-    void FalseOthershoes();
-    void FalseOtherBags();
-    void FalseOtherStickes();
-
-    bool IsMulti() const;
-    // Where the hand-in stands: dressing, Done pressed (hand-over pending), being judged,
-    // result shown. Guards against a look being judged or paid twice.
-    enum class Judging { Dressing, HandOver, Scoring, Result };
-    Judging judging() const { return judging_; }
-
-    static constexpr float kCardScale = 0.95f;
-    static constexpr float kCardTime = 0.6f;
-    static constexpr float kTaskShowTime = 1.5f;
-    static constexpr float kHandOverDelay = 1.2f;
-    static constexpr float kZoomDelay = 0.3f;
-    static constexpr float kPanelDelay = 0.01f;
-    static constexpr int kCoinDraws = 20;
-
-protected:
-    void start() override;
-    void update() override;
-    void onDestroy() override;
-
-private:
-    const std::string& sceneName() const;
-    bool sceneIs(const char* name) const;  // that scene or its "Multi-" twin
-    // A layer picture: entry num − 1 of `pics`, or false (with a log line) when there is none.
-    bool pick(const char* op, const Pictures& pics, int num, std::string& out) const;
-    void setPicture(eng::Object* layer, const std::string& picture);
-    static void show(eng::Object* o, bool on);
-    static void clearGlows(const Glows& glows);
-    static void selectGlow(const Glows& glows, int num);
-    void playAnim(eng::Object* o, const char* state);
-    void happyReaction();
-    void playRandom(const std::vector<eng::AudioSource*>& sounds, int upTo);
-    void load(const char* scene);
-    void openTab();  // tab 0 or 7, by DressGridCheck
-    void shrinkAchievementsButton(eng::Vec3 to);
-    void growCard(eng::Object* panel, std::function<void()> then);
-    void shrinkCard(eng::Object* panel, std::function<void()> then);
-    void scaleCard(eng::Object* panel, float to, std::function<void()> then);
-    void showTaskPictures();
-
-    Judging judging_ = Judging::Dressing;
-    bool payoutDue_ = false;
-    static std::weak_ptr<eng::LifeToken> instanceLife_;
-
-    // Multiplayer (versus panel, clocks, hand-in, verdict) ------------------------------------
-    // Kept in game/dressup/DressUpMulti*.cpp; the scenes are wired in content/dressup/Multi*.
-public:
-    // The player's clock: 01:60 down to 00:00, then minute −1 (122 seconds in all).
-    int minute = 1, second = 60;
-    bool mb = true;  // the end of the match clock has not been handled yet
-    eng::Text *Min = nullptr, *sec = nullptr, *WaitMin = nullptr, *WaitSec = nullptr;
-    eng::Object *TimesUpPanel = nullptr, *PanelForWait = nullptr, *TimerObj = nullptr;
-    // The opponent search.
-    int iconchangcounter = 0;
-    eng::Text* Id = nullptr;
-    std::vector<std::string> Id_Array;
-    eng::Image *countryIcon = nullptr, *Icon = nullptr, *OtherBackbgImage = nullptr;
-    Pictures CountryIcon_Array, Icons_Array, OtherBackbg, Icon_ArrayRound, MyProfilePhotos, MyIcon_ArrayRound;
-    eng::Object *Connecting = nullptr, *Startbtn = nullptr;
-    int valurofrr = 0;
-    // The opponent's clock and icons.
-    int oppotime = 0, oppoMin = 0;
-    bool Othercheck = false;
-    eng::Object *SceneOtherIcon = nullptr, *SceneFlagIcon = nullptr, *LoadingAnim = nullptr, *WaitLoading = nullptr,
-                *WaitTick = nullptr;
-    eng::Image *MyPhoto = nullptr, *MyDefaultPhoto = nullptr;
-    // The opponent's outfit, by slot.
-    eng::Object *OtherCharacter = nullptr, *OtherDress = nullptr, *OtherTights = nullptr, *OtherWings = nullptr,
-                *OtherShoes = nullptr, *OtherJacket = nullptr, *OtherScarf = nullptr, *OtherGlasses = nullptr,
-                *OtherNeclace = nullptr, *OtherEarings = nullptr, *OtherBraclet = nullptr, *OtherBag = nullptr,
-                *OtherCrown = nullptr, *OtherBouquet = nullptr, *OtherSkinTone = nullptr, *OtherBlushOn = nullptr,
-                *OtherEyeShade = nullptr, *OtherLips = nullptr, *OtherWigs = nullptr, *OtherRightHand = nullptr,
-                *OtherLeftHand = nullptr, *OtherSkirt = nullptr, *OtherHood = nullptr;
-    // Hand-in and verdict.
-    int OtherStyleScoreValue = 0;
-    eng::Text *MyScore = nullptr, *OtherScore = nullptr;
-    eng::Image *MyBar = nullptr, *OtherBar = nullptr, *OtherIcon = nullptr, *MyIcon = nullptr;
-    eng::Object *UndressedPanel = nullptr, *WaitOtherIcon = nullptr, *WaitOtherFlag = nullptr,
-                *FailedPanelOfMulti = nullptr, *NextbtnMultiEvent = nullptr, *YouWinningImg = nullptr,
-                *OtherWinnerImg = nullptr;
-    eng::AudioSource* CompletionSound = nullptr;
-
-    static constexpr int kExtraTimeCost = 300;
-    static constexpr int kExtraSeconds = 20;
-    static constexpr float kSearchStep = 0.1f;
-    static constexpr float kWinnerPictureDelay = 1.22f;
-
+    // The match.
     void CallIconCouroutin();
-    void SetIconImageForScene();
-    void TimeMechanismOfOpponent();
-    void GetMoreTimes();
-    void GetTimeByVideo();
-    void Submitbtnclick();
-    void SubmitPanelActive();
-    void SubmittedPanelFunction();
-    void ScoringChecking();
-    void WinningCheck();
-    void WinnnigImageTrue();
-    void StyleScoreAddSaveOfMultiPlayer();
-    void OtherCharacterGettingReady();
-    void ShowCharForMultiEvents();
-    void NextbtnClicked();
-
+    void SetIconImageForScene() { showOpponentIcons(); }
+    void TimeMechanismOfOpponent() { startOpponentClock(stage()); }
+    void GetMoreTimes() { buyTime(stage(), verdictDue()); }
+    void GetTimeByVideo() { timeByVideo(stage(), verdictDue()); }
+    void Submitbtnclick() { submit(stage()); }
+    void SubmitPanelActive() { openVerdictScreen(stage()); }
+    void SubmittedPanelFunction() { giveVerdict(stage()); }
+    void ScoringChecking() { countMatch(stage()); }
+    void WinningCheck() { drawWinner(); }
+    void WinnnigImageTrue() { showWinnerPicture(); }
+    void StyleScoreAddSaveOfMultiPlayer() { countPlayed(); }
+    void OtherCharacterGettingReady() { dressOpponent(stage()); }
+    void ShowCharForMultiEvents() { copyLookOntoVerdict(stage()); }
+    void NextbtnClicked() { pay(stage()); }
     // The countdown started by the closing of the task panel.
-    void StartMatchClock();
+    void StartMatchClock() { startClock(stage()); }
     // The per-frame checks of a match (run by MultiMatchFrame on the controller's object).
     void MatchFrame();
     // The dressed check of the hand-in, by the exact scene name.
-    bool LookIsDressed() const;
-    // Verdicts given in this scene: exactly one once the look is judged.
-    int verdicts() const { return verdicts_; }
+    bool LookIsDressed() { return lookIsDressed(stage()); }
+
+    bool IsMulti() const { return dressup::isMulti(); }
+
+protected:
+    void start() override;
+    void update() override { showCoins(); }
+    void onDestroy() override;
 
 private:
-    eng::Routine IconCoroutine();
-    eng::Routine TimeCounter();
-    eng::Routine ExtraTimeCounter();
-    eng::Routine TimeOfOpponent();
-    void stopMatchWork();
-    void extraTime();
-    void refuseUndressed(bool hideVerdictScreen);
-    bool timeLeft() const { return minute >= 0 && second > 0; }
-    int verdicts_ = 0;
-    bool matchPaid_ = false;
+    dressup::Stage stage() { return {*this, *this, *this, *this, *this, *this, *this, *this}; }
+    void wear(Item item, int num) { WardrobeRoom::wear(item, num, *this); }
+    std::function<void()> verdictDue() {
+        return [this] { giveVerdict(stage()); };
+    }
+    static std::weak_ptr<eng::LifeToken> instanceLife_;
 };

@@ -6,7 +6,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
-#include "game/dressup/DressUp.h"
+#include "engine/core/Ops.h"
+#include "game/multiplayer/MatchRoom.h"
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
@@ -30,7 +31,7 @@ void MultiDescriptionPanel::onEnable() {
     instanceLife_ = life();
     eng::Log::line("MultiPanle");
 
-    DressUp* d = DressUp::live();
+    MatchRoom* d = MatchRoom::live();
     if (d && d->MyPhoto) {
         int n = eng::Prefs::getInt(keys::PicNo);
         std::size_t i = eng::Prefs::getInt(keys::PicTrue) == 1 && n >= 1 ? std::size_t(n - 1) : 0;
@@ -50,7 +51,8 @@ void MultiDescriptionPanel::onEnable() {
                 // Only the first entrance of the scene searches; a replay just animates.
                 auto& gm = GameManager::Instance();
                 if (gm.DescriptionBool) {
-                    if (DressUp* du = DressUp::live()) du->CallIconCouroutin();
+                    // By name, as a button would: the panel knows the match only by its operations.
+                    if (eng::Behaviour* host = MatchRoom::liveHost()) eng::OpRegistry::invoke(*host, "CallIconCouroutin");
                     gm.DescriptionBool = false;
                 }
                 slide(Vrs, {0, -149, 0}, {});

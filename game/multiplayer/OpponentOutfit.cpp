@@ -2,18 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/dressup/DressUp.h"
+#include "game/dressup/WardrobeRoom.h"
 
 namespace multi {
 
 namespace {
 
 using How = Pick::How;
-using Pictures = DressUp::Pictures;
+using Pictures = WardrobeRoom::Pictures;
 
 class Planner {
 public:
-    explicit Planner(const DressUp& d) : d_(d) {}
+    explicit Planner(const WardrobeRoom& d) : d_(d) {}
 
     // A picture from the first length − k of the array (the last k are never chosen).
     int fromAllBut(Slot slot, const Pictures& pics, int k, How how = How::SetAndShow) {
@@ -62,13 +62,13 @@ private:
         return i;
     }
 
-    const DressUp& d_;
+    const WardrobeRoom& d_;
     std::vector<Pick> out_;
 };
 
 }  // namespace
 
-std::vector<Pick> planOpponent(Event e, const DressUp& d) {
+std::vector<Pick> planOpponent(Event e, const WardrobeRoom& d) {
     Planner p(d);
     switch (e) {
         case Event::Unicorn:

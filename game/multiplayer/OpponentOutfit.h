@@ -2,13 +2,13 @@
 // The computer opponent's outfit for a match: drawn at random from the same picture arrays the
 // player dresses from, event by event, with the last pictures of some arrays never chosen and
 // some slots showing another category than their name says (a tie on the scarf slot, capes on
-// the wings slot). The plan is pure data; DressUp puts it on the opponent's slots.
+// the wings slot). The plan is pure data; the match puts it on the opponent's slots.
 #include <string>
 #include <vector>
 
 #include "game/multiplayer/MatchRules.h"
 
-class DressUp;
+class WardrobeRoom;
 
 namespace multi {
 
@@ -33,6 +33,6 @@ struct Pick {
 };
 
 // Draws the opponent's outfit for the event, in the order the game draws it.
-std::vector<Pick> planOpponent(Event e, const DressUp& wardrobe);
+std::vector<Pick> planOpponent(Event e, const WardrobeRoom& wardrobe);
 
 }  // namespace multi

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/dressup/DressUp.h"
+#include "game/multiplayer/MatchRoom.h"
 #include "game/state/GameManager.h"
 
 FS_OPS(TimesUpPanel, FS_OP(TimesUpPanel, StopAll))
@@ -17,7 +17,7 @@ void TimesUpPanel::onEnable() {
     // A look that has not passed the dressed check cannot be handed in from here; it shows greyed.
     eng::Object* handIn = obj().child(kHandInChild);
     auto* b = handIn ? handIn->get<eng::Button>() : nullptr;
-    DressUp* d = DressUp::live();
+    MatchRoom* d = MatchRoom::live();
     if (b && d) {
         b->interactable = !d->Undressed;
         if (auto* img = handIn->get<eng::Image>())

@@ -1,96 +1,96 @@
-// The judging half of DressUp: the presentation of the finished look, the single-player style
-// scoring with its bookkeeping, and the result panels with their payouts.
+#include "game/judging/JudgingRoom.h"
+
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
-#include "game/dressup/DressUp.h"
+#include "engine/media/Animator.h"
+#include "engine/media/ParticleSystem.h"
+#include "game/dressup/FlowRoom.h"
+#include "game/dressup/SceneCues.h"
+#include "game/dressup/WardrobeRoom.h"
 #include "game/judging/EmojieHandler.h"
 #include "game/judging/StyleRules.h"
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
+using dressup::addInt;
+using dressup::setText;
+using dressup::show;
+
 namespace {
-void addInt(const char* key, int amount) { eng::Prefs::setInt(key, eng::Prefs::getInt(key) + amount); }
-void setText(eng::Text* t, int v) {
-    if (t) t->text = std::to_string(v);
-}
 void burst(EmojiType type) {
     if (EmojieHandler* h = EmojieHandler::live()) h->ShowEmojies(type, h->emojiCount);
 }
+
+judging::LookFlags lookOf(const WardrobeRoom& w) {
+    judging::LookFlags look;
+    look.dress = w.DressTrue, look.top = w.Toptrue, look.skirt = w.Skirttrue, look.jeans = w.JeansCheck;
+    look.necklace = w.NeclaceCheck, look.earrings = w.EaringCheck, look.bracelet = w.BracletCheck;
+    look.skin = w.SkinCheck, look.blush = w.BlushCheck, look.lips = w.LipsCheck, look.eyeShade = w.EyeShadecheck,
+    look.wig = w.Wigcheck;
+    return look;
+}
 }  // namespace
 
-// --- presentation ----------------------------------------------------------------------------------
-
-void DressUp::ParticlesPlay() {
-    int r = eng::Random::draw(0, 3);
-    if (r < int(TaskParticles.size()) && TaskParticles[std::size_t(r)]) TaskParticles[std::size_t(r)]->play();
+void JudgingRoom::beginJudging() {
+    SubmitTrue = false;
+    judging_ = Judging::Dressing;
+    payoutDue_ = false;
 }
 
-void DressUp::SoundParticlePlayAfterEffect() {
-    if (SelectionMusic) SelectionMusic->play();
-    if (GameMusic) GameMusic->stop();
-    if (confettiParticle) confettiParticle->play();
-    if (ConfettiSound) ConfettiSound->play();
-}
+// --- hand-in ------------------------------------------------------------------------------------
 
-void DressUp::CameraZoomingOfchar() {
-    show(SemiFinalGrid, true);
-    show(Flying, false);
-    show(MainGrid, false);
-    show(Scroller, false);
-    show(CoinsPanel, false);
-    show(Homebtn, false);
-    shrinkAchievementsButton({0, 0, 0});
-
-    const std::string& s = sceneName();
-    bool gownEvent = s.find("FairyDressEvent") != std::string::npos || s.find("PromNightEvent") != std::string::npos;
-    bool complete = JeansCheck || (Skirttrue && (DressTrue || Toptrue)) || (gownEvent && DressTrue);
-    if (complete) {
-        playAnim(character, "CharacterZoomOut");
-        playAnim(&obj(), "FullCharShow");  // play() starts from the default pose
+void JudgingRoom::handIn(const dressup::Stage& s) {
+    if (judging_ != Judging::Dressing) {
+        eng::Log::line("DoneBtn: the look is already handed in");
         return;
     }
-    if (gownEvent) return;
-    playAnim(character, "CharacterZoomOut");
-    shrinkAchievementsButton({0, 0, 0});
+    judging_ = Judging::HandOver;
+    s.cues.click();
+    GameManager::Instance().Scoring = 0;
+    show(s.flow.CoinsPanel, true);
+    show(s.flow.MainGrid, false);
+    show(s.flow.Scroller, false);
+    dressup::playAnim(s.flow.MainCharacter, "CharacterAnimScore");
+    s.host.invoke("ScoringBoardOn", kHandOverDelay);
+}
+
+void JudgingRoom::takeBack(const dressup::Stage& s) {
+    if (judging_ != Judging::HandOver) return;
+    s.host.cancelInvoke("ScoringBoardOn");
+    judging_ = Judging::Dressing;
+}
+
+void JudgingRoom::dressAgain() {
+    if (judging_ == Judging::Result) judging_ = Judging::Dressing;
 }
 
 // --- scoring ---------------------------------------------------------------------------------------
 
-void DressUp::ScoringBoardOn() {
+void JudgingRoom::judge(const dressup::Stage& s) {
     // One judgement per hand-in: a look being judged or already shown is not judged (or paid) again.
     if (judging_ == Judging::Scoring || judging_ == Judging::Result) {
         eng::Log::line("ScoringBoardOn: the look is already being judged");
         return;
     }
     judging_ = Judging::Scoring;
-    show(SemiFinalGrid, false);
-    show(MainGrid, false);
-    show(Scroller, false);
-    show(Flying, false);
-    show(CoinsPanel, false);
-    show(Homebtn, false);
-    startRoutine(Scoring());
-    FalseOtherMainScroller();
+    FlowRoom& f = s.flow;
+    for (eng::Object* o : {f.SemiFinalGrid, f.MainGrid, f.Scroller, f.Flying, f.CoinsPanel, f.Homebtn}) show(o, false);
+    s.host.startRoutine(scoring(s));
+    f.closeTabs();
     SubmitTrue = true;
     GameManager::Instance().SubmitIsTrue = true;
-    playAnim(character, "CharacterZoomOut");
+    dressup::playAnim(f.character, "CharacterZoomOut");
 }
 
-eng::Routine DressUp::Scoring() {
+eng::Routine JudgingRoom::scoring(dressup::Stage s) {
     co_await eng::WaitSeconds{0.01f};
 
-    const judging::JudgedEvent* event = judging::judgedEventFor(sceneName());
-    judging::LookFlags look;
-    look.dress = DressTrue, look.top = Toptrue, look.skirt = Skirttrue, look.jeans = JeansCheck;
-    look.necklace = NeclaceCheck, look.earrings = EaringCheck, look.bracelet = BracletCheck;
-    look.skin = SkinCheck, look.blush = BlushCheck, look.lips = LipsCheck, look.eyeShade = EyeShadecheck,
-    look.wig = Wigcheck;
-    judging::Verdict verdict = event ? judging::classify(event->rule, look) : judging::Verdict{};
+    const judging::JudgedEvent* event = judging::judgedEventFor(dressup::sceneName());
+    judging::Verdict verdict = event ? judging::classify(event->rule, lookOf(s.wardrobe)) : judging::Verdict{};
 
     // Twenty coin draws per judged look, of which the last counts. countscoring keeps the
     // number of draws of the whole scene; every look gets coins of its own class (a look that
@@ -115,24 +115,24 @@ eng::Routine DressUp::Scoring() {
                 eng::Prefs::setInt(best, std::max(StyleScore, eng::Prefs::getInt(best)));
         }
         setText(StyleScoreTxt, StyleScore);
-        TaskPlay();
-        ParticlesPlay();
-        AppreciationPlay();
+        s.cues.itemSound();
+        s.cues.sparkle();
+        s.cues.praise();
         payoutDue_ = true;
-        invoke("CongratesPanelOn", kPanelDelay);
-        StyleScoreAddSave();
+        s.host.invoke("CongratesPanelOn", kPanelDelay);
+        recordPlay();
         if (verdict.happyBurst) burst(EmojiType::Happy);
     } else {
         payoutDue_ = true;
-        invoke("FailedPanelOn", kPanelDelay);
+        s.host.invoke("FailedPanelOn", kPanelDelay);
         drawCoins(10, 18, 1);
         burst(EmojiType::Sad);
     }
     GameManager::Instance().Scoring = Score1;
 }
 
-void DressUp::StyleScoreAddSave() {
-    const judging::JudgedEvent* event = judging::judgedEventFor(sceneName());
+void JudgingRoom::recordPlay() {
+    const judging::JudgedEvent* event = judging::judgedEventFor(dressup::sceneName());
     if (!event) return;
     const std::string name = event->name;
     const char* played = event->keys->levelPlayed;
@@ -165,11 +165,11 @@ void DressUp::StyleScoreAddSave() {
 
 // --- results ---------------------------------------------------------------------------------------
 
-void DressUp::CongratesPanelOn() {
+void JudgingRoom::showSuccess(const dressup::Stage& s) {
     judging_ = Judging::Result;
     show(Congo, true);
-    ShowChar();
-    show(CoinsPanel, true);
+    copyLookOntoResult();
+    show(s.flow.CoinsPanel, true);
     if (eng::Object* coins = eng::Object::find("CoinsParticle"))
         if (auto* ps = coins->get<eng::ParticleSystem>()) ps->play();
     setText(EarningCoins, Score1);
@@ -184,7 +184,7 @@ void DressUp::CongratesPanelOn() {
     addInt(keys::TotalCoins, Score1);
     eng::Log::line("PlayerPref coins wala = " + std::to_string(eng::Prefs::getInt(keys::TotalCoins)));
 
-    const judging::CompletionMarker* m = judging::completionFor(sceneName());
+    const judging::CompletionMarker* m = judging::completionFor(dressup::sceneName());
     if (!m) return;
     addInt(keys::LevelPlayed, 1);
     if (std::string(m->name) == "HighSchoolDressEvent")
@@ -192,7 +192,7 @@ void DressUp::CongratesPanelOn() {
     eng::Prefs::setInt(m->marker, 1);
 }
 
-void DressUp::FailedPanelOn() {
+void JudgingRoom::showFailure() {
     judging_ = Judging::Result;
     show(FailedPanel, true);
     if (!payoutDue_) {
@@ -203,10 +203,30 @@ void DressUp::FailedPanelOn() {
     addInt(keys::EarnedCoins, Score1);
 }
 
-void DressUp::ForPopupShowing() {
+void JudgingRoom::markPopUps() {
     for (int n = 1; n <= judging::kMarkerCount; ++n) {
         std::string flag = std::string(keys::PopUpTrue) + std::to_string(n);
         for (const auto& m : judging::kCompletionMarkers)
             if (flag == m.popUpFlag) eng::Prefs::setInt(flag, eng::Prefs::getInt(m.marker) != 1 ? 1 : 0);
     }
+}
+
+void JudgingRoom::copyLookOntoResult() {
+    eng::Object* frame = Congo && Congo->child(0) && Congo->child(0)->child(0) ? Congo->child(0)->child(0)->child(0)
+                                                                               : nullptr;
+    if (!MyChar || !frame) {
+        eng::Log::line("ShowChar: no character or no frame on the result panel");
+        return;
+    }
+    // One copy on the panel, whatever happened before.
+    if (TempChar) TempChar->destroy();
+    TempChar = eng::Object::instantiate(*MyChar, frame);
+    if (auto* anim = TempChar->get<eng::Animator>()) anim->setEnabled(false);
+    TempChar->localScale = {0.75f, 0.75f, 0};
+    TempChar->localPosition = {9, -14, 0};
+}
+
+void JudgingRoom::remapJudging(const eng::RefMap& m) {
+    m(MyChar), m(TempChar), m(Congo), m(FailedPanel);
+    m(Score1Text), m(StyleScoreTxt), m(EarningCoins);
 }

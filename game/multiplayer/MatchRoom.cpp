@@ -1,25 +1,36 @@
-// The match half of DressUp, part two: the hand-in, the verdict with both scores and the
-// opponent's outfit, the winner picture and the match payout.
+#include "game/multiplayer/MatchRoom.h"
+
 #include <algorithm>
 
-#include "engine/ui/Text.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
 #include "engine/media/Animator.h"
-#include "game/dressup/DressUp.h"
+#include "engine/media/ParticleSystem.h"
+#include "game/dressup/FlowRoom.h"
+#include "game/dressup/SceneCues.h"
+#include "game/dressup/WardrobeRoom.h"
 #include "game/judging/EmojieHandler.h"
+#include "game/judging/JudgingRoom.h"
+#include "game/multiplayer/MatchClock.h"
 #include "game/multiplayer/MatchRules.h"
 #include "game/multiplayer/OpponentOutfit.h"
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
+using dressup::addInt;
+using dressup::setText;
+using dressup::show;
+
 namespace {
 
-multi::Look lookOf(const DressUp& d) {
+MatchRoom* liveRoom = nullptr;
+eng::Behaviour* liveRoomHost = nullptr;
+std::weak_ptr<eng::LifeToken> liveRoomLife;
+
+multi::Look lookOf(const WardrobeRoom& d) {
     multi::Look l;
     l.dress = d.DressTrue, l.top = d.Toptrue, l.skirt = d.Skirttrue, l.jeans = d.JeansCheck, l.shoes = d.ShoesCheck;
     l.necklace = d.NeclaceCheck, l.bracelet = d.BracletCheck, l.earrings = d.EaringCheck, l.bag = d.BagCheck;
@@ -30,12 +41,8 @@ multi::Look lookOf(const DressUp& d) {
     return l;
 }
 
-const multi::MatchEvent* currentMatch() { return multi::matchFor(eng::Engine::get().scenes.activeName()); }
+const multi::MatchEvent* currentMatch() { return multi::matchFor(dressup::sceneName()); }
 
-void addInt(const char* key, int amount) { eng::Prefs::setInt(key, eng::Prefs::getInt(key) + amount); }
-void setText(eng::Text* t, int v) {
-    if (t) t->text = std::to_string(v);
-}
 void putPicture(eng::Image* img, const std::vector<std::string>& pics, int i) {
     if (img && i >= 0 && i < int(pics.size())) img->sprite = pics[std::size_t(i)];
 }
@@ -60,106 +67,129 @@ int profilePicture() {
 
 }  // namespace
 
-bool DressUp::LookIsDressed() const {
+MatchRoom* MatchRoom::live() { return liveRoomLife.expired() ? nullptr : liveRoom; }
+eng::Behaviour* MatchRoom::liveHost() { return liveRoomLife.expired() ? nullptr : liveRoomHost; }
+
+void MatchRoom::attach(MatchRoom* room, eng::Behaviour* host, std::weak_ptr<eng::LifeToken> life) {
+    liveRoom = room;
+    liveRoomHost = host;
+    liveRoomLife = std::move(life);
+}
+
+void MatchRoom::detach(const MatchRoom* room) {
+    if (liveRoom != room) return;
+    liveRoom = nullptr;
+    liveRoomHost = nullptr;
+}
+
+void MatchRoom::beginMatch() {
+    winingtrue = Winner = false;
+    GamePlay = Undressed = true;
+}
+
+bool MatchRoom::lookIsDressed(const dressup::Stage& s) const {
     const multi::MatchEvent* m = currentMatch();
-    return m && multi::dressed(m->event, lookOf(*this));
+    return m && multi::dressed(m->event, lookOf(s.wardrobe));
 }
 
 // --- hand-in ------------------------------------------------------------------------------------------
 
-void DressUp::Submitbtnclick() {
-    SoundsPlay();
-    if (verdicts_ > 0 || SubmitTrue) {
+void MatchRoom::submit(const dressup::Stage& s) {
+    MatchClock& c = s.clock;
+    s.cues.click();
+    if (verdicts_ > 0 || s.judging.SubmitTrue) {
         eng::Log::line("Submitbtnclick: the look is already handed in");
         return;
     }
-    if (!timeLeft()) {
-        SubmitPanelActive();
+    if (!c.timeLeft()) {
+        openVerdictScreen(s);
         return;
     }
-    for (eng::Object* o : {SemiFinalGrid, MainGrid, Scroller, Flying, CoinsPanel}) show(o, false);
-    if (!LookIsDressed()) {
+    const FlowRoom& f = s.flow;
+    for (eng::Object* o : {f.SemiFinalGrid, f.MainGrid, f.Scroller, f.Flying, f.CoinsPanel}) show(o, false);
+    if (!lookIsDressed(s)) {
         show(UndressedPanel, true);
         sadBurst();
         return;
     }
     Undressed = false;
-    if (oppotime > 0) {
-        show(WantToSubmitPanelBeforeTime, true);
+    if (c.oppotime > 0) {
+        show(f.WantToSubmitPanelBeforeTime, true);
         return;
     }
-    SubmitPanelActive();
+    openVerdictScreen(s);
 }
 
 // A refused hand-in is taken back, so that the clock, the time-up panel and a later hand-in
 // treat the look as still being dressed.
-void DressUp::refuseUndressed(bool hideVerdictScreen) {
+void MatchRoom::refuseUndressed(const dressup::Stage& s, bool hideVerdictScreen) {
     show(UndressedPanel, true);
     if (hideVerdictScreen) show(SubmittingPanel, false);
     sadBurst();
-    SubmitTrue = false;
+    s.judging.SubmitTrue = false;
     GameManager::Instance().SubmitIsTrue = false;
 }
 
-void DressUp::SubmitPanelActive() {
+void MatchRoom::openVerdictScreen(const dressup::Stage& s) {
+    MatchClock& c = s.clock;
     if (verdicts_ > 0) {
         eng::Log::line("SubmitPanelActive: the verdict is given already");
         return;
     }
-    SubmitTrue = true;
+    s.judging.SubmitTrue = true;
     GameManager::Instance().SubmitIsTrue = true;
     show(SubmittingPanel, true);
-    SoundsPlay();
+    s.cues.click();
 
-    const bool dressed = LookIsDressed();
-    if (!timeLeft() || AlreadyGetTime) {
+    const bool dressed = lookIsDressed(s);
+    if (!c.timeLeft() || c.AlreadyGetTime) {
         if (dressed) {
             Undressed = false;
-            SubmittedPanelFunction();
+            giveVerdict(s);
         } else {
-            refuseUndressed(true);
+            refuseUndressed(s, true);
         }
     } else {
         eng::Log::line("time is remaining so wait ");
         if (Undressed && !dressed) {
-            refuseUndressed(true);
+            refuseUndressed(s, true);
         } else {
             Undressed = false;
-            if (Othercheck) {
-                show(PanelForWait, false);
-                SubmittedPanelFunction();
-                show(TimerObj, false);
+            if (c.Othercheck) {
+                show(c.PanelForWait, false);
+                giveVerdict(s);
+                show(c.TimerObj, false);
             } else {
-                show(PanelForWait, true);
+                show(c.PanelForWait, true);
                 show(WaitOtherIcon, true);
-                putPicture(WaitOtherIcon, Icon_ArrayRound, valurofrr);
-                putPicture(WaitOtherFlag, CountryIcon_Array, valurofrr);
-                if (WaitLoading)
-                    if (auto* a = WaitLoading->get<eng::Animator>()) a->setEnabled(true);
-                show(TimerObj, false);
+                putPicture(WaitOtherIcon, c.Icon_ArrayRound, c.valurofrr);
+                putPicture(WaitOtherFlag, c.CountryIcon_Array, c.valurofrr);
+                if (c.WaitLoading)
+                    if (auto* a = c.WaitLoading->get<eng::Animator>()) a->setEnabled(true);
+                show(c.TimerObj, false);
                 // An opponent far from done hurries: the player waits 3 to 5 seconds at most.
-                if (oppotime > 6) oppotime = eng::Random::draw(3, 6);
+                if (c.oppotime > 6) c.oppotime = eng::Random::draw(3, 6);
             }
         }
     }
 
-    ShowCharForMultiEvents();
-    putPicture(OtherIcon, Icon_ArrayRound, valurofrr);
+    copyLookOntoVerdict(s);
+    putPicture(OtherIcon, c.Icon_ArrayRound, c.valurofrr);
     putPicture(MyIcon, MyIcon_ArrayRound, profilePicture());
     if (MyIcon) MyIcon->setEnabled(true);
 }
 
 // --- verdict ------------------------------------------------------------------------------------------
 
-void DressUp::ScoringChecking() {
+void MatchRoom::countMatch(const dressup::Stage& s) {
     eng::Log::line("coming for total plyd");
     if (!GamePlay) return;
     GamePlay = false;
-    if (!IsMulti()) return;
+    if (!dressup::isMulti()) return;
     addInt(keys::MultiLevelPlayed, 1);
     const multi::MatchEvent* m = currentMatch();
     if (!m) return;
-    if (multi::wearsAll(m->event, lookOf(*this))) {
+    if (multi::wearsAll(m->event, lookOf(s.wardrobe))) {
         eng::Log::line("Congraulations");
         Winner = true;
         Undressed = false;
@@ -168,13 +198,14 @@ void DressUp::ScoringChecking() {
     }
 }
 
-void DressUp::WinningCheck() { Winner = multi::chanceWin(); }
+void MatchRoom::drawWinner() { Winner = multi::chanceWin(); }
 
 // Reached from the hand-in, from the per-frame check once the opponent is done, and from the
 // end of the extra time. Whichever comes first gives the verdict; the scene gives exactly one:
 // a hand-in with the opponent already done would otherwise be judged again on the next frame
 // (another outfit, other scores, a second play counted).
-void DressUp::SubmittedPanelFunction() {
+void MatchRoom::giveVerdict(const dressup::Stage& s) {
+    MatchClock& c = s.clock;
     if (Undressed) {
         show(UndressedPanel, true);
         return;
@@ -184,23 +215,23 @@ void DressUp::SubmittedPanelFunction() {
         return;
     }
     ++verdicts_;
-    mb = false;
+    c.mb = false;
 
-    ScoringChecking();
-    OtherCharacterGettingReady();
+    countMatch(s);
+    dressOpponent(s);
 
     show(FailedPanelOfMulti, false);
-    show(PanelForWait, false);
+    show(c.PanelForWait, false);
     show(SubmittingPanel, true);
-    SubmitTrue = true;
+    s.judging.SubmitTrue = true;
     GameManager::Instance().SubmitIsTrue = true;
     if (CompletionSound) CompletionSound->play();
-    stopMatchWork();
-    show(TimesUpPanel, false);
+    s.host.stopAllRoutines();
+    show(c.TimesUpPanel, false);
 
-    multi::Scores s = multi::drawScores(Winner);
-    MyStyleScoreValue = s.mine;
-    OtherStyleScoreValue = s.other;
+    multi::Scores scores = multi::drawScores(Winner);
+    MyStyleScoreValue = scores.mine;
+    OtherStyleScoreValue = scores.other;
     setText(MyScore, MyStyleScoreValue);
     setText(OtherScore, OtherStyleScoreValue);
     if (Winner) {
@@ -224,34 +255,34 @@ void DressUp::SubmittedPanelFunction() {
     fillOver(OtherBar, float(OtherStyleScoreValue) / 10.0f, 1);
 
     show(NextbtnMultiEvent, true);
-    StyleScoreAddSaveOfMultiPlayer();
-    invoke("WinnnigImageTrue", kWinnerPictureDelay);
-    show(TimerObj, false);
+    countPlayed();
+    s.host.invoke("WinnnigImageTrue", kWinnerPictureDelay);
+    show(c.TimerObj, false);
 }
 
-void DressUp::WinnnigImageTrue() {
+void MatchRoom::showWinnerPicture() {
     Winner = false;
     show(winingtrue ? YouWinningImg : OtherWinnerImg, true);
 }
 
-void DressUp::StyleScoreAddSaveOfMultiPlayer() {
+void MatchRoom::countPlayed() {
     if (const multi::MatchEvent* m = currentMatch()) addInt(m->keys->multiPlayed, 1);
 }
 
 // --- the two looks on the verdict screen --------------------------------------------------------------
 
-void DressUp::OtherCharacterGettingReady() {
-    TaskPlay();
+void MatchRoom::dressOpponent(const dressup::Stage& s) {
+    s.cues.itemSound();
     const multi::MatchEvent* m = currentMatch();
     if (!m) return;
-    eng::Object* DressUp::*slots[] = {
-        &DressUp::OtherCharacter, &DressUp::OtherDress,    &DressUp::OtherTights,   &DressUp::OtherWings,
-        &DressUp::OtherShoes,     &DressUp::OtherJacket,   &DressUp::OtherScarf,    &DressUp::OtherGlasses,
-        &DressUp::OtherNeclace,   &DressUp::OtherEarings,  &DressUp::OtherBraclet,  &DressUp::OtherBag,
-        &DressUp::OtherCrown,     &DressUp::OtherBouquet,  &DressUp::OtherSkinTone, &DressUp::OtherBlushOn,
-        &DressUp::OtherEyeShade,  &DressUp::OtherLips,     &DressUp::OtherWigs,     &DressUp::OtherRightHand,
-        &DressUp::OtherLeftHand};
-    for (const multi::Pick& p : multi::planOpponent(m->event, *this)) {
+    eng::Object* MatchRoom::*slots[] = {
+        &MatchRoom::OtherCharacter, &MatchRoom::OtherDress,    &MatchRoom::OtherTights,   &MatchRoom::OtherWings,
+        &MatchRoom::OtherShoes,     &MatchRoom::OtherJacket,   &MatchRoom::OtherScarf,    &MatchRoom::OtherGlasses,
+        &MatchRoom::OtherNeclace,   &MatchRoom::OtherEarings,  &MatchRoom::OtherBraclet,  &MatchRoom::OtherBag,
+        &MatchRoom::OtherCrown,     &MatchRoom::OtherBouquet,  &MatchRoom::OtherSkinTone, &MatchRoom::OtherBlushOn,
+        &MatchRoom::OtherEyeShade,  &MatchRoom::OtherLips,     &MatchRoom::OtherWigs,     &MatchRoom::OtherRightHand,
+        &MatchRoom::OtherLeftHand};
+    for (const multi::Pick& p : multi::planOpponent(m->event, s.wardrobe)) {
         eng::Object* o = this->*slots[int(p.slot)];
         if (!o) continue;
         using How = multi::Pick::How;
@@ -274,52 +305,67 @@ void DressUp::OtherCharacterGettingReady() {
     }
 }
 
-void DressUp::ShowCharForMultiEvents() {
+void MatchRoom::copyLookOntoVerdict(const dressup::Stage& s) {
+    JudgingRoom& j = s.judging;
     eng::Object* holder = SubmittingPanel ? SubmittingPanel->child(0) : nullptr;
-    if (!MyChar || !holder) {
+    if (!j.MyChar || !holder) {
         eng::Log::line("ShowCharForMultiEvents: no character or no place for it on the verdict screen");
         return;
     }
     // One copy on the screen, however often the look is handed in.
-    if (TempChar) TempChar->destroy();
-    TempChar = eng::Object::instantiate(*MyChar, holder);
-    TempChar->localRotation = 0;
-    if (auto* anim = TempChar->get<eng::Animator>()) anim->setEnabled(false);
-    TempChar->localScale = {0.8478057f, 0.8478057f, 0};
-    TempChar->localPosition = {-6, -76, 0};
+    if (j.TempChar) j.TempChar->destroy();
+    j.TempChar = eng::Object::instantiate(*j.MyChar, holder);
+    j.TempChar->localRotation = 0;
+    if (auto* anim = j.TempChar->get<eng::Animator>()) anim->setEnabled(false);
+    j.TempChar->localScale = {0.8478057f, 0.8478057f, 0};
+    j.TempChar->localPosition = {-6, -76, 0};
 }
 
 // --- payout -------------------------------------------------------------------------------------------
 
-void DressUp::NextbtnClicked() {
+void MatchRoom::pay(const dressup::Stage& s) {
     if (verdicts_ == 0 || matchPaid_) {
         eng::Log::line(matchPaid_ ? "NextbtnClicked: the match is paid already" : "NextbtnClicked: no verdict to pay");
         return;
     }
     matchPaid_ = true;
-    SoundsPlay();
+    s.cues.click();
+    JudgingRoom& j = s.judging;
     show(SubmittingPanel, false);
-    show(Congo, true);
-    show(CoinsPanel, true);
-    ShowChar();  // the finished look in the panel's frame
+    show(j.Congo, true);
+    show(s.flow.CoinsPanel, true);
+    j.copyLookOntoResult();  // the finished look in the panel's frame
 
-    Score1 = multi::drawMatchCoins();
-    setText(Score1Text, Score1);
-    setText(EarningCoins, Score1);
+    j.Score1 = multi::drawMatchCoins();
+    setText(j.Score1Text, j.Score1);
+    setText(j.EarningCoins, j.Score1);
     if (eng::Object* coins = eng::Object::find("CoinsParticle"))
         if (auto* ps = coins->get<eng::ParticleSystem>()) ps->play();
 
-    addInt(keys::EarnedCoinsMulti, Score1);
-    addInt(keys::TotalCoins, Score1);
-    GameManager::Instance().Scoring = Score1;
+    addInt(keys::EarnedCoinsMulti, j.Score1);
+    addInt(keys::TotalCoins, j.Score1);
+    GameManager::Instance().Scoring = j.Score1;
     eng::Log::line("PlayerPref coins wala = " + std::to_string(eng::Prefs::getInt(keys::TotalCoins)));
 
-    setText(StyleScoreTxt, MyStyleScoreValue);
+    setText(j.StyleScoreTxt, MyStyleScoreValue);
     // The panel is the single-player one; its banner says how the match went.
-    if (eng::Object* title = Congo ? Congo->findChild("Card/Ribbon/Title") : nullptr)
+    if (eng::Object* title = j.Congo ? j.Congo->findChild("Card/Ribbon/Title") : nullptr)
         if (auto* t = title->get<eng::Text>()) t->text = winingtrue ? "You won!" : "Well played!";
     if (winingtrue) {
         addInt(keys::TotalWins, 1);
         addInt(keys::TotalRatings, MyStyleScoreValue);
     }
+}
+
+void MatchRoom::remapMatch(const eng::RefMap& m) {
+    for (eng::Object** p :
+         {&OtherCharacter, &OtherDress, &OtherTights, &OtherWings, &OtherShoes, &OtherJacket, &OtherScarf, &OtherGlasses,
+          &OtherNeclace, &OtherEarings, &OtherBraclet, &OtherBag, &OtherCrown, &OtherBouquet, &OtherSkinTone,
+          &OtherBlushOn, &OtherEyeShade, &OtherLips, &OtherWigs, &OtherRightHand, &OtherLeftHand, &OtherSkirt,
+          &OtherHood, &SubmittingPanel, &UndressedPanel, &WaitOtherIcon, &WaitOtherFlag, &FailedPanelOfMulti,
+          &NextbtnMultiEvent, &YouWinningImg, &OtherWinnerImg})
+        m(*p);
+    for (eng::Text** t : {&MyScore, &OtherScore}) m(*t);
+    for (eng::Image** i : {&MyPhoto, &MyDefaultPhoto, &MyBar, &OtherBar, &OtherIcon, &MyIcon}) m(*i);
+    m(CompletionSound);
 }

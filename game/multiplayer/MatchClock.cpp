@@ -1,32 +1,15 @@
-// The match half of DressUp, part one: the opponent search, the player's countdown with its
-// extra time, the opponent's clock and the per-frame checks that end the match clock.
-#include <cstdio>
+#include "game/multiplayer/MatchClock.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/media/Animator.h"
-#include "game/dressup/DressUp.h"
-#include "game/multiplayer/MultiDescriptionPanel.h"
+#include "game/dressup/SceneCues.h"
+#include "game/judging/JudgingRoom.h"
 #include "game/state/Keys.h"
 
-FS_OPS(DressUp,
-       FS_OP(DressUp, CallIconCouroutin)
-       FS_OP(DressUp, SetIconImageForScene)
-       FS_OP(DressUp, TimeMechanismOfOpponent)
-       FS_OP(DressUp, GetMoreTimes)
-       FS_OP(DressUp, GetTimeByVideo)
-       FS_OP(DressUp, Submitbtnclick)
-       FS_OP(DressUp, SubmitPanelActive)
-       FS_OP(DressUp, SubmittedPanelFunction)
-       FS_OP(DressUp, ScoringChecking)
-       FS_OP(DressUp, WinningCheck)
-       FS_OP(DressUp, WinnnigImageTrue)
-       FS_OP(DressUp, StyleScoreAddSaveOfMultiPlayer)
-       FS_OP(DressUp, OtherCharacterGettingReady)
-       FS_OP(DressUp, ShowCharForMultiEvents)
-       FS_OP(DressUp, NextbtnClicked))
+using dressup::show;
 
 namespace {
 const std::string& entry(const std::vector<std::string>& v, int i) {
@@ -46,25 +29,33 @@ void animator(eng::Object* o, bool on) {
 void childShown(eng::Object* o, int i, bool on) {
     if (eng::Object* c = o ? o->child(i) : nullptr) c->setActive(on);
 }
-// "{0:00}": at least two digits.
-std::string twoDigits(int v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, v < 0 ? "-%02d" : "%02d", v < 0 ? -v : v);
-    return buf;
-}
 void write(eng::Text* t, const std::string& s) {
     if (t) t->text = s;
 }
 }  // namespace
 
-// --- opponent search ------------------------------------------------------------------------------
+void MatchClock::beginClock() { AlreadyGetTime = false; }
 
-void DressUp::CallIconCouroutin() {
-    iconchangcounter = 0;
-    startRoutine(IconCoroutine());
+void MatchClock::namePlayer() {
+    if (eng::Prefs::hasKey(keys::MyId)) {
+        if (MyId) MyId->text = eng::Prefs::getString(keys::MyId);
+        return;
+    }
+    int r = eng::Random::draw(0, kNamesToDraw);
+    std::string name = r < int(MyId_Array.size()) ? MyId_Array[std::size_t(r)] : std::string();
+    if (name.empty()) eng::Log::line("DressUp: no player name " + std::to_string(r) + " to draw");
+    if (MyId) MyId->text = name;
+    if (!name.empty()) eng::Prefs::setString(keys::MyId, name);
 }
 
-eng::Routine DressUp::IconCoroutine() {
+// --- opponent search ------------------------------------------------------------------------------
+
+void MatchClock::search(const dressup::Stage& s, std::function<void()> settled) {
+    iconchangcounter = 0;
+    s.host.startRoutine(searchSteps(s, std::move(settled)));
+}
+
+eng::Routine MatchClock::searchSteps(dressup::Stage s, std::function<void()> settled) {
     while (true) {
         co_await eng::WaitSeconds{kSearchStep};
         if (iconchangcounter < 8) {
@@ -92,14 +83,14 @@ eng::Routine DressUp::IconCoroutine() {
             OtherBackbgImage->obj().setActive(true);
         }
         show(Startbtn, true);
-        SetIconImageForScene();
-        if (MultiDescriptionPanel* p = MultiDescriptionPanel::live()) p->BarFillingToshow();
-        TaskPlay();
+        showOpponentIcons();
+        if (settled) settled();
+        s.cues.itemSound();
         co_return;
     }
 }
 
-void DressUp::SetIconImageForScene() {
+void MatchClock::showOpponentIcons() {
     show(SceneOtherIcon, true);
     picture(SceneOtherIcon, entry(Icon_ArrayRound, valurofrr));
     picture(SceneFlagIcon, entry(CountryIcon_Array, valurofrr));
@@ -108,9 +99,9 @@ void DressUp::SetIconImageForScene() {
 
 // --- the player's countdown -------------------------------------------------------------------------
 
-void DressUp::StartMatchClock() { startRoutine(TimeCounter()); }
+void MatchClock::startClock(const dressup::Stage& s) { s.host.startRoutine(playerClock(s)); }
 
-eng::Routine DressUp::TimeCounter() {
+eng::Routine MatchClock::playerClock(dressup::Stage s) {
     while (true) {
         co_await eng::WaitSeconds{1};
         if (second > 0) {
@@ -121,16 +112,14 @@ eng::Routine DressUp::TimeCounter() {
             --minute;
         } else {
             second = minute = 0;
-            stopMatchWork();
+            s.host.stopAllRoutines();
             co_return;
         }
     }
 }
 
-void DressUp::stopMatchWork() { stopAllRoutines(); }
-
-void DressUp::GetMoreTimes() {
-    SoundsPlay();
+void MatchClock::buyTime(const dressup::Stage& s, std::function<void()> verdictDue) {
+    s.cues.click();
     if (!TimesUpPanel || !TimesUpPanel->activeSelf()) {
         eng::Log::line("GetMoreTimes: the time-up panel is not open");
         return;
@@ -138,44 +127,44 @@ void DressUp::GetMoreTimes() {
     int coins = eng::Prefs::getInt(keys::TotalCoins);
     if (coins < kExtraTimeCost) return;
     eng::Prefs::setInt(keys::TotalCoins, coins - kExtraTimeCost);
-    extraTime();
+    extraTime(s, std::move(verdictDue));
 }
 
-void DressUp::GetTimeByVideo() {
+void MatchClock::timeByVideo(const dressup::Stage& s, std::function<void()> verdictDue) {
     // A reward that arrives after the panel has closed (failed, or the verdict came) buys nothing.
     if (!TimesUpPanel || !TimesUpPanel->activeSelf()) {
         eng::Log::line("GetTimeByVideo: the time-up panel is not open");
         return;
     }
-    extraTime();
+    extraTime(s, std::move(verdictDue));
 }
 
-void DressUp::extraTime() {
+void MatchClock::extraTime(const dressup::Stage& s, std::function<void()> verdictDue) {
     minute = 0;
     second = kExtraSeconds;
-    startRoutine(ExtraTimeCounter());
+    s.host.startRoutine(extraClock(s, std::move(verdictDue)));
     show(TimesUpPanel, false);
-    TaskPlay();
+    s.cues.itemSound();
     AlreadyGetTime = true;
 }
 
-eng::Routine DressUp::ExtraTimeCounter() {
+eng::Routine MatchClock::extraClock(dressup::Stage s, std::function<void()> verdictDue) {
     while (true) {
         co_await eng::WaitSeconds{1};
         if (second > 0) {
             --second;
             continue;
         }
-        if (SubmitTrue) {
-            mb = SubmitTrue = false;
+        if (s.judging.SubmitTrue) {
+            mb = s.judging.SubmitTrue = false;
             second = minute = 0;
-            stopMatchWork();
+            s.host.stopAllRoutines();
             show(PanelForWait, false);
-            SubmittedPanelFunction();
+            if (verdictDue) verdictDue();
             co_return;
         }
         second = 0;
-        stopMatchWork();
+        s.host.stopAllRoutines();
         show(TimesUpPanel, true);
         co_return;
     }
@@ -183,12 +172,12 @@ eng::Routine DressUp::ExtraTimeCounter() {
 
 // --- the opponent's clock ---------------------------------------------------------------------------
 
-void DressUp::TimeMechanismOfOpponent() {
+void MatchClock::startOpponentClock(const dressup::Stage& s) {
     oppotime = eng::Random::draw(40, 60);
-    startRoutine(TimeOfOpponent());
+    s.host.startRoutine(opponentClock());
 }
 
-eng::Routine DressUp::TimeOfOpponent() {
+eng::Routine MatchClock::opponentClock() {
     while (true) {
         co_await eng::WaitSeconds{1};
         oppoMin = 0;
@@ -210,21 +199,34 @@ eng::Routine DressUp::TimeOfOpponent() {
 
 // --- every frame of a match ---------------------------------------------------------------------------
 
-void DressUp::MatchFrame() {
-    if (minute < 0 && mb && !SubmitTrue) {
+bool MatchClock::frame(const dressup::Stage& s) {
+    bool& submitted = s.judging.SubmitTrue;
+    if (minute < 0 && mb && !submitted) {
         mb = false;
         second = minute = 0;
-        stopMatchWork();
+        s.host.stopAllRoutines();
         show(TimesUpPanel, true);
-    } else if (oppotime == 0 && mb && SubmitTrue) {
-        mb = SubmitTrue = false;
+    } else if (oppotime == 0 && mb && submitted) {
+        mb = submitted = false;
         oppotime = second = minute = 0;
-        stopMatchWork();
+        s.host.stopAllRoutines();
         show(PanelForWait, false);
-        SubmittedPanelFunction();
+        return true;
     }
-    write(Min, twoDigits(minute));
-    write(WaitMin, twoDigits(minute));
-    write(sec, twoDigits(second));
-    write(WaitSec, twoDigits(second));
+    return false;
+}
+
+void MatchClock::writeClock() {
+    write(Min, dressup::twoDigits(minute));
+    write(WaitMin, dressup::twoDigits(minute));
+    write(sec, dressup::twoDigits(second));
+    write(WaitSec, dressup::twoDigits(second));
+}
+
+void MatchClock::remapClock(const eng::RefMap& m) {
+    for (eng::Object** p : {&TimesUpPanel, &PanelForWait, &TimerObj, &Connecting, &Startbtn, &SceneOtherIcon,
+                            &SceneFlagIcon, &LoadingAnim, &WaitLoading, &WaitTick})
+        m(*p);
+    for (eng::Text** t : {&MyId, &Min, &sec, &WaitMin, &WaitSec, &Id}) m(*t);
+    for (eng::Image** i : {&countryIcon, &Icon, &OtherBackbgImage}) m(*i);
 }

@@ -1,0 +1,9 @@
+// Every subsystem that adds parts to the dress-up scenes, one call each, in build order. A
+// subsystem keeps its builder in its own file and adds its call here.
+#include "content/dressup/SceneParts.h"
+
+namespace dressup {
+
+void addSceneParts(const SceneParts& parts) { (void)parts; }
+
+}  // namespace dressup

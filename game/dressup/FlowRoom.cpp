@@ -1,0 +1,311 @@
+#include "game/dressup/FlowRoom.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Tween.h"
+#include "game/dressup/SceneCues.h"
+#include "game/dressup/WardrobeRoom.h"
+#include "game/state/GameManager.h"
+#include "game/state/Keys.h"
+
+using dressup::show;
+
+namespace {
+constexpr eng::Color kWhite{255, 255, 255, 255};
+constexpr eng::Color kIconGrey{152, 152, 152, 255};
+constexpr eng::Color kChosenTab{203, 25, 255, 255};
+constexpr eng::Color kBackgroundTab{254, 34, 110, 255};
+constexpr int kBackgroundTabNo = 15;
+constexpr int kBackgrounds = 9;  // "bag/bg1" to "bag/bg9", cycled from the first
+
+void paintTab(eng::Image* tab, eng::Color tabColour, eng::Color iconColour) {
+    if (!tab) return;
+    tab->color = tabColour;
+    if (eng::Object* icon = tab->obj().child(0))
+        if (auto* img = icon->get<eng::Image>()) img->color = iconColour;
+}
+}  // namespace
+
+void FlowRoom::beginFlow() {
+    TimeStart = false;
+    DressGridCheck = true;
+    gameplaycount = 0;
+}
+
+void FlowRoom::showCoins() {
+    if (CoinsAre) CoinsAre->text = dressup::twoDigits(eng::Prefs::getInt(keys::TotalCoins));
+}
+
+void FlowRoom::showTaskPictures() {
+    eng::Object* card = DescriptionPanel ? DescriptionPanel->child(0) : nullptr;
+    if (!card) return;
+    int event = GameManager::Instance().EventNo;
+    std::string n = std::to_string(event > 0 ? event : EventNumber);
+    if (dressup::isMulti()) {
+        dressup::setPicture(card->child(1), "MultiEventPop/" + n);
+        if (eng::Object* title = card->child(0)) dressup::setPicture(title->child(0), "MultiEventPop/Title" + n);
+    } else {
+        dressup::setPicture(card, "I/" + n);
+    }
+}
+
+// --- task panels --------------------------------------------------------------------------------
+
+void FlowRoom::openTask(const dressup::Stage& s) {
+    show(DescriptionPanel, true);
+    scaleCard(s, DescriptionPanel, kCardScale, [this, s] {
+        if (dressup::isMulti()) {
+            if (DesrcriptionTrue) {
+                DesrcriptionTrue = false;
+                TimeStart = true;
+                // The versus panel sees this and starts the opponent search.
+                GameManager::Instance().DescriptionBool = true;
+            }
+            showTaskPictures();
+            return;
+        }
+        showTaskPictures();
+        if (gameplaycount == 0) {
+            s.host.invoke("DescriptionCross", kTaskShowTime);
+            gameplaycount = 1;
+        }
+    });
+}
+
+void FlowRoom::closeTask(const dressup::Stage& s) {
+    // A player who closes the panel early must not have it closed (and the tab reset) again.
+    s.host.cancelInvoke("DescriptionCross");
+    scaleCard(s, DescriptionPanel, 0.0f, [this, s] {
+        show(DescriptionPanel, false);
+        show(MainGrid, true);
+        show(CoinsPanel, true);
+        show(Homebtn, true);
+        openGroupTab(s);
+        shrinkAchievementsButton({0, 0, 0});
+        if (dressup::isMulti()) {
+            if (TimeStart) {
+                if (dressup::hooks().multiTaskClosed) dressup::hooks().multiTaskClosed(s.self);
+                TimeStart = false;
+            }
+            openGroupTab(s);
+        }
+    });
+}
+
+void FlowRoom::openTips(const dressup::Stage& s) {
+    show(SimpleDescription, true);
+    scaleCard(s, SimpleDescription, kCardScale, {});
+}
+
+void FlowRoom::closeTips(const dressup::Stage& s) {
+    scaleCard(s, SimpleDescription, 0.0f, [this] { show(SimpleDescription, false); });
+}
+
+// A panel's card (its first child) tweens to `to`; `then` runs when it gets there, unless the
+// scene is gone by then. Without a card, `then` runs at once.
+void FlowRoom::scaleCard(const dressup::Stage& s, eng::Object* panel, float to, std::function<void()> then) {
+    eng::Object* card = panel ? panel->child(0) : nullptr;
+    if (!card) {
+        if (then) then();
+        return;
+    }
+    eng::Tweens::cancel(card);
+    std::weak_ptr<eng::LifeToken> alive = s.host.life();
+    eng::Tweens::scale(card, to, kCardTime).ease(eng::Ease::OutBack).onComplete([alive, then] {
+        if (!alive.expired() && then) then();
+    });
+}
+
+void FlowRoom::shrinkAchievementsButton(eng::Vec3 to) {
+    if (eng::Object* b = eng::Object::find("Achievements Button")) b->localScale = to;
+}
+
+// --- tabs -----------------------------------------------------------------------------------------
+
+void FlowRoom::closeTabs() {
+    for (eng::Image* tab : MainGridGlows) paintTab(tab, kWhite, kIconGrey);
+    for (eng::Object* panel : AllSubScrollers) show(panel, false);
+}
+
+void FlowRoom::openTab(const dressup::Stage& s, int num) {
+    s.cues.click();
+    closeTabs();
+    if (num >= 0 && num < int(MainGridGlows.size())) paintTab(MainGridGlows[std::size_t(num)], kChosenTab, kWhite);
+    show(Scroller, true);
+    if (num >= 0 && num < int(AllSubScrollers.size()) && AllSubScrollers[std::size_t(num)])
+        show(AllSubScrollers[std::size_t(num)], true);
+    else
+        eng::Log::line("MainSelectionButton: no item panel for tab " + std::to_string(num));
+    // Interstitial pacing check: every tab opening counts towards the next advert pause.
+    if (dressup::hooks().interstitialPacing) dressup::hooks().interstitialPacing(s.self);
+}
+
+void FlowRoom::openGroupTab(const dressup::Stage& s) { openTab(s, DressGridCheck ? kClothesTab : kMakeUpTab); }
+
+void FlowRoom::switchGroup(const dressup::Stage& s) {
+    s.cues.click();
+    int was = SwitchCount;
+    ++SwitchCount;
+    if (was == 0) {
+        show(MakeUpItems, true);
+        show(DressItem, false);
+        dressup::playAnim(character, "CharFaceZoom");
+        DressGridCheck = false;
+        openTab(s, kMakeUpTab);
+    } else if (was == 1) {
+        show(DressItem, true);
+        show(MakeUpItems, false);
+        dressup::playAnim(character, "CharFaceZoomBack");
+        openTab(s, kClothesTab);
+        DressGridCheck = true;
+        SwitchCount = 0;
+    }
+}
+
+// The accessory tabs sit inside the make-up group. The make-up button hides them; the
+// accessories button brings them back, else they could not be reached again in this scene.
+void FlowRoom::accessories(const dressup::Stage& s) {
+    s.cues.click();
+    show(MakeUpItems, true);
+    show(AccessoriesItem, true);
+    openTab(s, kMakeUpTab);
+    DressGridCheck = false;
+    show(DressItem, false);
+    dressup::playAnim(character, "CharFaceZoom");
+}
+
+void FlowRoom::clothes(const dressup::Stage& s) {
+    s.cues.click();
+    show(MakeUpItems, false);
+    show(DressItem, true);
+    dressup::playAnim(character, "CharFaceZoomBack");
+    DressGridCheck = true;
+    openTab(s, kClothesTab);
+}
+
+void FlowRoom::makeUp(const dressup::Stage& s) {
+    s.cues.click();
+    show(MakeUpItems, true);
+    show(AccessoriesItem, false);
+    dressup::playAnim(character, "CharFaceZoom");
+}
+
+void FlowRoom::nextBackground(const dressup::Stage& s) {
+    s.cues.click();
+    s.cues.itemSound();
+    for (eng::Image* tab : MainGridGlows) paintTab(tab, kWhite, kIconGrey);
+    if (kBackgroundTabNo < int(MainGridGlows.size()))
+        paintTab(MainGridGlows[std::size_t(kBackgroundTabNo)], kBackgroundTab, kWhite);
+    s.cues.praise();
+    ++BGcounter;
+    if (BGcounter == kBackgrounds + 1) BGcounter = 1;
+    dressup::setPicture(Bg, "bag/bg" + std::to_string(BGcounter));
+}
+
+// --- the full look and back -----------------------------------------------------------------------
+
+void FlowRoom::lookDone(const dressup::Stage& s) {
+    s.cues.click();
+    show(SemiFinalGrid, false);
+    show(MainGrid, false);
+    show(Scroller, false);
+    show(CoinsPanel, false);
+    GameManager::Instance().Scoring = 0;
+    closeTabs();
+}
+
+void FlowRoom::zoomOnLook(const dressup::Stage& s) {
+    if (dressup::isMulti()) {
+        dressup::playAnim(character, "CharacterZoomOut");
+        show(SemiFinalGrid, true);
+        show(MainGrid, false);
+        show(Scroller, false);
+        show(CoinsPanel, false);
+        show(Homebtn, false);
+        s.cues.celebrate();
+        return;
+    }
+    show(MainGrid, false);
+    show(Scroller, false);
+    show(CoinsPanel, false);
+    show(Homebtn, false);
+    s.host.invoke("CameraZoomingOfchar", kZoomDelay);
+}
+
+void FlowRoom::showFullLook(const dressup::Stage& s) {
+    show(SemiFinalGrid, true);
+    show(Flying, false);
+    show(MainGrid, false);
+    show(Scroller, false);
+    show(CoinsPanel, false);
+    show(Homebtn, false);
+    shrinkAchievementsButton({0, 0, 0});
+
+    const WardrobeRoom& w = s.wardrobe;
+    bool gownEvent = dressup::sceneName().find("FairyDressEvent") != std::string::npos ||
+                     dressup::sceneName().find("PromNightEvent") != std::string::npos;
+    bool complete = w.JeansCheck || (w.Skirttrue && (w.DressTrue || w.Toptrue)) || (gownEvent && w.DressTrue);
+    if (complete) {
+        dressup::playAnim(character, "CharacterZoomOut");
+        dressup::playAnim(&s.host.obj(), "FullCharShow");  // play() starts from the default pose
+        return;
+    }
+    if (gownEvent) return;
+    dressup::playAnim(character, "CharacterZoomOut");
+    shrinkAchievementsButton({0, 0, 0});
+}
+
+void FlowRoom::backToWardrobe(const dressup::Stage& s) {
+    s.cues.click();
+    show(SemiFinalGrid, false);
+    show(MainGrid, true);
+    show(Scroller, true);
+    show(CoinsPanel, true);
+    show(Homebtn, true);
+    if (DressGridCheck) {
+        openTab(s, kClothesTab);
+        dressup::playAnim(character, "CharacterZoomOut");
+    } else {
+        dressup::playAnim(character, "CharFaceZoom");
+        openTab(s, kMakeUpTab);
+    }
+    s.cues.dressingMusic();
+}
+
+void FlowRoom::restyle(const dressup::Stage& s) {
+    s.cues.click();
+    show(MainGrid, true);
+    show(CoinsPanel, true);
+    show(WantToSubmitPanelBeforeTime, false);
+    show(Homebtn, true);
+    openTab(s, kClothesTab);
+}
+
+void FlowRoom::reopenWardrobe(const dressup::Stage& s) {
+    show(MainGrid, true);
+    show(CoinsPanel, true);
+    show(Homebtn, true);
+    openGroupTab(s);
+}
+
+// --- leaving ----------------------------------------------------------------------------------------
+
+void FlowRoom::leave(const dressup::Stage& s, const std::string& scene) {
+    s.cues.click();
+    dressup::load(scene);
+}
+
+void FlowRoom::leaveVia(const dressup::Stage& s, const std::string& scene) {
+    s.cues.click();
+    GameManager::Instance().ScenetoLoad = scene;
+    dressup::load("Loading");
+}
+
+void FlowRoom::remapFlow(const eng::RefMap& m) {
+    for (eng::Object** p : {&Bg, &Scroller, &DressItem, &MakeUpItems, &AccessoriesItem, &character, &DescriptionPanel,
+                            &SimpleDescription, &MainGrid, &CoinsPanel, &Homebtn, &SemiFinalGrid, &PanelForImage,
+                            &WantToSubmitPanelBeforeTime, &MainCharacter, &Flying})
+        m(*p);
+    m(MainGridGlows), m(AllSubScrollers), m(CoinsAre);
+}

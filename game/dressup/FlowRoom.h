@@ -1,0 +1,85 @@
+#pragma once
+// The flow of a dress-up scene: the task panels, the tab bar with its groups and the background
+// cycler, the full look before the hand-in, the coin display and the way out of the scene.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/dressup/Stage.h"
+
+class FlowRoom {
+public:
+    // --- Tab bar -------------------------------------------------------------------------------
+    std::vector<eng::Image*> MainGridGlows;   // by tab number; gaps are nullptr
+    std::vector<eng::Object*> AllSubScrollers;  // item panel of each tab, same index
+    eng::Object *Scroller = nullptr, *DressItem = nullptr, *MakeUpItems = nullptr, *AccessoriesItem = nullptr;
+    eng::Object* character = nullptr;
+    int SwitchCount = 0;
+    bool DressGridCheck = true;
+    eng::Object* Bg = nullptr;
+    int BGcounter = 0;
+
+    // --- Panels --------------------------------------------------------------------------------
+    eng::Object *DescriptionPanel = nullptr, *SimpleDescription = nullptr, *MainGrid = nullptr, *CoinsPanel = nullptr,
+                *Homebtn = nullptr, *SemiFinalGrid = nullptr, *PanelForImage = nullptr,
+                *WantToSubmitPanelBeforeTime = nullptr, *MainCharacter = nullptr, *Flying = nullptr;
+    eng::Text* CoinsAre = nullptr;
+    // The scene's own event number, for a scene opened without an event chosen first (a script,
+    // a test, a direct load); the chosen EventNo of GameManager wins.
+    int EventNumber = 0;
+    int gameplaycount = 0;
+    bool DesrcriptionTrue = true;  // a match's task panel has not opened yet
+    bool TimeStart = false;        // a match's clocks start when the task panel closes
+
+    static constexpr float kCardScale = 0.95f;
+    static constexpr float kCardTime = 0.6f;
+    static constexpr float kTaskShowTime = 1.5f;
+    static constexpr float kZoomDelay = 0.3f;
+    static constexpr int kClothesTab = 0;
+    static constexpr int kMakeUpTab = 7;
+
+    void beginFlow();  // the flow's state as a scene starts
+    void showCoins();
+    void showTaskPictures();
+
+    // Task panels.
+    void openTask(const dressup::Stage& s);
+    void closeTask(const dressup::Stage& s);
+    void openTips(const dressup::Stage& s);
+    void closeTips(const dressup::Stage& s);
+
+    // Tabs.
+    void openTab(const dressup::Stage& s, int num);
+    void openGroupTab(const dressup::Stage& s);  // tab 0 or 7, by DressGridCheck
+    void switchGroup(const dressup::Stage& s);
+    void accessories(const dressup::Stage& s);
+    void clothes(const dressup::Stage& s);
+    void makeUp(const dressup::Stage& s);
+    void nextBackground(const dressup::Stage& s);
+    void closeTabs();
+
+    // The full look and back.
+    void lookDone(const dressup::Stage& s);
+    void showFullLook(const dressup::Stage& s);
+    void zoomOnLook(const dressup::Stage& s);
+    void backToWardrobe(const dressup::Stage& s);
+    void restyle(const dressup::Stage& s);
+    void reopenWardrobe(const dressup::Stage& s);
+
+    // Leaves the scene for `scene` after the click.
+    void leave(const dressup::Stage& s, const std::string& scene);
+    // Through the loading scene to `scene`.
+    void leaveVia(const dressup::Stage& s, const std::string& scene);
+
+    static void shrinkAchievementsButton(eng::Vec3 to);
+
+protected:
+    void remapFlow(const eng::RefMap& m);
+
+private:
+    void scaleCard(const dressup::Stage& s, eng::Object* panel, float to, std::function<void()> then);
+};

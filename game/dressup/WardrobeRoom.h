@@ -1,0 +1,64 @@
+#pragma once
+// The wardrobe of a dress-up scene: the character's layers, the pictures and highlights of each
+// category, the outfit flags the judges read, and the one way an item is put on or taken off,
+// with each event's clash rules (which layers a worn item hides).
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "game/dressup/Stage.h"
+
+// Every category an item button or a bin works on. Ties share the top's layer, pictures,
+// highlights and flag; wings share the jacket's pictures and highlights.
+enum class Item {
+    Dress, Skirt, Jeans, Top, Ties, Glasses, Jacket, Hoodie, Wings, Hair, Necklace, Bracelet, Earrings,
+    SkinTone, Blush, EyeShade, Lips, Crown, Shoes, Bag, Sticks, Bouquet
+};
+
+class WardrobeRoom {
+public:
+    // --- Character layers -----------------------------------------------------------------
+    eng::Object *Char = nullptr, *RightHand = nullptr, *LeftHand = nullptr, *Dress = nullptr, *Skirt = nullptr,
+                *JeansShort = nullptr, *Top = nullptr, *Jacket = nullptr, *Hoodie = nullptr, *OldHair = nullptr,
+                *HairNew = nullptr, *Necklace = nullptr, *Braclet = nullptr, *Earings = nullptr, *Crown = nullptr,
+                *Shoes = nullptr, *Bag = nullptr, *Sticks = nullptr, *Bouquet = nullptr, *Glasses = nullptr,
+                *Blush = nullptr, *eyeShade = nullptr, *Lips = nullptr;
+
+    // --- Item pictures: item n shows entry n − 1 ----------------------------------------------
+    using Pictures = std::vector<std::string>;
+    Pictures DressesAssign, SkirtsAssign, JeansAssign, TopAssign, JacktAssign, HoodieAssign, HairsAssign, NeclaceAssign,
+        BracletAssign, EaringAssign, SkinToneAssign, BlushAssign, EyeshadeAssign, LipsAssign, CrownAssign, ShoesAssign,
+        BagsAssign, SticksAssign, GlassesAssign;
+    std::string DefaultEye, DefaultLips;
+    // Where bouquet pictures are looked up when "Flower_basket/<n>" is not among the pictures.
+    Pictures BouquetPictures;
+
+    // --- Item highlights: the selected-state image of each item button -----------------------
+    using Glows = std::vector<eng::Image*>;
+    Glows DressGlow, SkirtGlow, JeansShortGlow, TopGlow, JacktGlow, HoodieGlow, HairsGlow, NecklaceGlow, BracletGlow,
+        EaringsGlow, SkinToneGlow, BlushGlow, EyeShadeGlow, LipsGlow, CrownGlow, ShoesGlow, BagsGlow, SticksGlow,
+        GlassesGlow;
+
+    // --- Outfit flags: an item of the category was chosen and not deleted since ---------------
+    bool DressTrue = false, Skirttrue = false, JeansCheck = false, Toptrue = false, GlassesCheck = false,
+         JacketCheck = false, HoodCheck = false, WingsCheck = false, Wigcheck = false, NeclaceCheck = false,
+         BracletCheck = false, EaringCheck = false, SkinCheck = false, BlushCheck = false, EyeShadecheck = false,
+         LipsCheck = false, CrownCheck = false, ShoesCheck = false, BagCheck = false, StickCheck = false;
+
+    // Item `num` (from 1) of the category on the character: the item sound, its highlight alone,
+    // the layers it hides, its picture, its flag, a happy judge. A number outside the category's
+    // pictures changes nothing (no flag for an item that cannot be shown).
+    void wear(Item item, int num, SceneCues& cues);
+    // The category off the character: no sound, no reaction, the highlight stays on the last item.
+    void takeOff(Item item);
+    void clearHighlights(Item item);
+    // Every outfit flag down: a scene starts undressed.
+    void forgetLook();
+
+protected:
+    void remapWardrobe(const eng::RefMap& m);
+
+private:
+    void wearBouquet(int num, SceneCues& cues);
+};
