@@ -346,7 +346,7 @@ void SceneBuilder::tabBarAndPanels() {
 
 void SceneBuilder::itemPanel(Object* scroller, const WardrobeTab& t, const Category& cat, const std::vector<std::string>& pics) {
     Object* panel = &ui::image(scroller, t.category + "Panel", "ui/PanelTall", {0, 0}, {700, 960})->obj();
-    ui::caption(panel, "Title", t.category, {0, 410}, {600, 90}, 56);
+    ui::caption(panel, "Title", t.title, {0, 410}, {600, 90}, 56);
     const int n = int(pics.size());
     const int cells = n + (t.remove.empty() ? 0 : 1);
     const int rows = (cells + 2) / 3;

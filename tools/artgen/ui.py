@@ -239,8 +239,10 @@ def timer(size=120):
 
 # --- tab icons: item silhouettes -------------------------------------------
 
+# A white glyph whose opacity follows how dark the source is: outlines and mid tones solid,
+# the lightest fills still at half strength, so the icon reads as a shape and not a pale outline.
 ICON_FILTER = ('<filter id="ic" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="'
-               '0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  -0.45 -0.9 -0.15 1.35 0"/></filter>')
+               '0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  -0.3 -0.6 -0.1 1.55 0"/></filter>')
 
 
 def icon_from(doc_inner_svg, region, size=120, pad=10):
