@@ -25,9 +25,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/media/PngWriter.h"
 #include "platform/Analytics.h"
 #include "platform/App.h"
 #include "platform/DataFolder.h"
+#include "platform/UserFolders.h"
 #include "platform/EventLog.h"
 #include "game/state/Settings.h"
 
@@ -46,6 +48,8 @@ constexpr const char* kUsage =
     "  --seed N            seed the random source, so that a run repeats exactly\n"
     "  --data-dir DIR      data folder (default $XDG_DATA_HOME/fashion-stage,\n"
     "                      else ~/.local/share/fashion-stage)\n"
+    "  --pictures-dir DIR  the Pictures folder gallery saves go to (default: the\n"
+    "                      user's Pictures folder)\n"
     "  --frames N          stop after N frames (debugging; not with --script)\n"
     "  --fps N             at most N frames a second in a window (default: the display's\n"
     "                      refresh rate, 60 when unknown; 0: no limit)\n"
@@ -58,7 +62,7 @@ constexpr const char* kUsage =
 struct Options {
     bool help = false, version = false, fullscreen = false, headless = false, log = false, sizeGiven = false;
     int width = 1280, height = 720;
-    std::string script, dataDir;
+    std::string script, dataDir, picturesDir;
     std::optional<std::uint64_t> seed;
     long long frames = -1;
     int fps = -1;  // -1: the display's rate
@@ -131,6 +135,10 @@ Options parseArgs(int argc, char** argv) {
             std::string_view v = value();
             if (v.empty()) throw bad(v);
             o.dataDir = v;
+        } else if (arg == "--pictures-dir") {
+            std::string_view v = value();
+            if (v.empty()) throw bad(v);
+            o.picturesDir = v;
         } else if (arg == "--frames") {
             std::string_view v = value();
             long long n = 0;
@@ -320,6 +328,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fashion-stage: %s\n", eng::Log::lines()[i].c_str());
     if (opt.seed) eng::Random::seed(*opt.seed);
     platform::DataFolder::set(data);
+    if (!opt.picturesDir.empty()) platform::UserFolders::setPictures(opt.picturesDir);
     {
         platform::EventLog::Options lo;
         lo.folder = data / "analytics";
@@ -363,6 +372,8 @@ int main(int argc, char** argv) {
     // still leaving.
     eng::Engine::get().app.post(eng::AppEvent::Quitting);
     eng::Engine::get().deliverAppEvents();
+    // Pictures still being written are finished, never left half-way.
+    eng::PngWriter::waitIdle();
     // Scenes hold the backend's pictures, so they go first.
     eng::Engine::reset();
     backend.reset();

@@ -8,6 +8,8 @@ public:
     static void quit();
     static bool quitRequested();
     static void resetForTests();
+    // The application's display name, as the launcher shows it.
+    static const char* displayName() { return "Fashion Stage"; }
 };
 
 }  // namespace platform

@@ -45,7 +45,7 @@ struct TextKeyHash {
 };
 
 struct Entry {
-    enum class Kind { Free, Picture, Text, Adopted } kind = Kind::Free;
+    enum class Kind { Free, Picture, Text, Adopted, Runtime } kind = Kind::Free;
     std::string path;  // pictures only
     const SpriteTrim* trim = nullptr;
     SDL_Surface* surface = nullptr;
@@ -395,6 +395,39 @@ void Resources::preload(const std::string& path) {
 std::size_t Resources::preloadedCount() {
     std::lock_guard lock(preMutex());
     return preloaded().size();
+}
+
+bool Resources::setRuntimePicture(const std::string& name, int w, int h, const std::uint8_t* pixels, int bytesPerPixel) {
+    if (name.empty() || w <= 0 || h <= 0 || !pixels || (bytesPerPixel != 3 && bytesPerPixel != 4)) return false;
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(pixels), w, h, bytesPerPixel * 8, w * bytesPerPixel,
+        bytesPerPixel == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+    if (!view) return false;
+    SDL_Surface* surf = SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(view);
+    if (!surf) return false;
+    removeRuntimePicture(name);
+    auto& s = st();
+    TextureId id = allocEntry();
+    Entry& e = entryAt(id);
+    e.kind = Entry::Kind::Runtime;
+    e.path = name;
+    e.surface = surf;
+    e.w = surf->w;
+    e.h = surf->h;
+    s.stats.surfaceBytes += bytesOf(e.w, e.h);
+    s.pictures[name] = id;
+    return true;
+}
+
+void Resources::removeRuntimePicture(const std::string& name) {
+    auto& s = st();
+    auto it = s.pictures.find(name);
+    if (it == s.pictures.end()) return;
+    Entry* e = entry(it->second);
+    if (!e || e->kind != Entry::Kind::Runtime) return;
+    freeEntry(it->second);
+    s.pictures.erase(it);
 }
 
 TextureId Resources::text(std::string_view text, const TextStyle& style) {

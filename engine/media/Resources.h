@@ -42,6 +42,12 @@ public:
     static void preload(const std::string& path);
     // How many decoded pictures wait for their first draw.
     static std::size_t preloadedCount();
+    // A picture made at run time (a photo read from a file), shown under `name` like any other
+    // and kept until replaced or removed: a scene change does not drop it. `pixels` holds
+    // w × h pixels of `bytesPerPixel` bytes (4: RGBA, 3: RGB), rows top to bottom without
+    // padding. False when it cannot be made.
+    static bool setRuntimePicture(const std::string& name, int w, int h, const std::uint8_t* pixels, int bytesPerPixel = 4);
+    static void removeRuntimePicture(const std::string& name);
     // A picture made at run time (a downloaded icon): takes the surface over. The id stays
     // valid until `release` or the next renderer change; scene changes never drop it.
     static TextureId adopt(SDL_Surface* surface);

@@ -1,0 +1,127 @@
+#include "game/capture/DressUpPhoto.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "game/capture/GeneralScript.h"
+#include "game/dressup/DressUp.h"
+
+FS_OPS(DressUpPhoto, FS_OP(DressUpPhoto, GoForSS) FS_OP(DressUpPhoto, PicTake) FS_OP(DressUpPhoto, ShareScreen)
+                         FS_OP(DressUpPhoto, ShareAutoImage) FS_OP(DressUpPhoto, CrossScreenShot))
+
+namespace {
+
+// The controller's own names for the photo operations: each hands over to its photo corner.
+template <void (DressUpPhoto::*Op)()>
+void forward(eng::Behaviour& b, const eng::OpArg&) {
+    if (auto* photo = b.obj().get<DressUpPhoto>()) (photo->*Op)();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    eng::OpRegistry::add(DressUp::kTypeName, "GoForSS", {eng::ArgKind::None, forward<&DressUpPhoto::GoForSS>});
+    eng::OpRegistry::add(DressUp::kTypeName, "PicTake", {eng::ArgKind::None, forward<&DressUpPhoto::PicTake>});
+    eng::OpRegistry::add(DressUp::kTypeName, "ShareScreen", {eng::ArgKind::None, forward<&DressUpPhoto::ShareScreen>});
+    eng::OpRegistry::add(DressUp::kTypeName, "ShareAutoImage", {eng::ArgKind::None, forward<&DressUpPhoto::ShareAutoImage>});
+    eng::OpRegistry::add(DressUp::kTypeName, "CrossScreenShot", {eng::ArgKind::None, forward<&DressUpPhoto::CrossScreenShot>});
+    return true;
+}();
+
+void show(eng::Object* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+bool shown(eng::Object* o) { return o && o->activeSelf(); }
+
+void scaleAchievementsButton(eng::Vec3 to) {
+    if (eng::Object* b = eng::Object::find("Achievements Button")) b->localScale = to;
+}
+
+}  // namespace
+
+DressUpPhoto* DressUpPhoto::live() {
+    DressUpPhoto* p = instance_;
+    return p && p->life()->alive && !p->destroyPending() ? p : nullptr;
+}
+
+void DressUpPhoto::awake() { instance_ = this; }
+
+void DressUpPhoto::onDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void DressUpPhoto::update() {
+    // Sharing the picture needs one: until it is saved the button stays greyed.
+    if (!ShareAutoImageButton) return;
+    if (auto* b = ShareAutoImageButton->get<eng::Button>()) {
+        GeneralScript* g = GeneralScript::live();
+        b->interactable = g && !g->imageFinalPath.empty();
+    }
+}
+
+void DressUpPhoto::remapRefs(const eng::RefMap& m) {
+    m(Camerasound);
+    m(CaptureImage);
+    m(PanelForCapture);
+    m(ShareAutoImageButton);
+}
+
+DressUp* DressUpPhoto::dressUp() const { return obj().get<DressUp>(); }
+
+void DressUpPhoto::click() {
+    if (DressUp* d = dressUp()) d->SoundsPlay();
+}
+
+void DressUpPhoto::GoForSS() {
+    click();
+    scaleAchievementsButton({0, 0, 0});
+    if (DressUp* d = dressUp()) {
+        before_ = {true, shown(d->MainGrid), shown(d->SemiFinalGrid), shown(d->CoinsPanel)};
+        show(d->MainGrid, false);
+        show(d->SemiFinalGrid, false);
+        show(d->CoinsPanel, false);
+    }
+    PicTake();
+}
+
+void DressUpPhoto::PicTake() {
+    click();
+    if (GeneralScript* g = GeneralScript::live()) g->TakeAutoScreenShot();
+}
+
+void DressUpPhoto::ShareScreen() {
+    click();
+    // The finished look's buttons step aside for the picture and come back after it.
+    DressUp* d = dressUp();
+    if (GeneralScript* g = GeneralScript::live()) g->TakeScreenShot(d && shown(d->SemiFinalGrid) ? d->SemiFinalGrid : nullptr, nullptr);
+}
+
+void DressUpPhoto::ShareAutoImage() {
+    click();
+    if (GeneralScript* g = GeneralScript::live()) g->ShareAutoImage();
+}
+
+void DressUpPhoto::CrossScreenShot() {
+    click();
+    DressUp* d = dressUp();
+    if (d) show(d->PanelForImage, false);
+    show(PanelForCapture, false);
+    // Back to the view the photo was taken from: the dressing screen, or the finished look
+    // with its coins and hand-in buttons.
+    if (d) {
+        if (before_.saved) {
+            show(d->MainGrid, before_.mainGrid);
+            show(d->SemiFinalGrid, before_.semiFinalGrid);
+            show(d->CoinsPanel, before_.coinsPanel);
+        } else {
+            show(d->MainGrid, true);
+        }
+    }
+    before_ = {};
+    scaleAchievementsButton({0, 0, 1});
+}
+
+void DressUpPhoto::ShowCapturePanel() {
+    if (!PanelForCapture) return;
+    PanelForCapture->setActive(true);
+    if (auto* img = PanelForCapture->get<eng::Image>()) img->setEnabled(false);
+    if (PanelForCapture->childCount() > 0) PanelForCapture->child(0)->setActive(false);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The photo corner of a dress-up scene, attached beside DressUp on its object: the camera sound,
+// the capture panel with the picture just taken, and the photo operations. The buttons call
+// them under DressUp's own names too (DressUp.GoForSS, DressUp.PicTake, …).
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Image.h"
+
+class DressUp;
+
+class DressUpPhoto : public eng::Behaviour {
+    FS_BEHAVIOUR(DressUpPhoto)
+public:
+    // The photo corner of the running dress-up scene, or nullptr.
+    static DressUpPhoto* live();
+
+    eng::AudioSource* Camerasound = nullptr;
+    eng::Image* CaptureImage = nullptr;     // the preview of the picture
+    eng::Object* PanelForCapture = nullptr; // holds the preview and its buttons
+    eng::Object* ShareAutoImageButton = nullptr;  // disabled until a picture is saved
+
+    void GoForSS();
+    void PicTake();
+    void ShareScreen();
+    void ShareAutoImage();
+    void CrossScreenShot();
+
+    // The preview step of a capture: shows the capture panel over the look.
+    void ShowCapturePanel();
+
+    void remapRefs(const eng::RefMap& m) override;
+
+protected:
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    DressUp* dressUp() const;
+    void click();
+    // What the photo hid, so that closing it brings that view back.
+    struct View {
+        bool saved = false;
+        bool mainGrid = false, semiFinalGrid = false, coinsPanel = false;
+    } before_;
+    static inline DressUpPhoto* instance_ = nullptr;
+};

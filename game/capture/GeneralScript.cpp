@@ -1,0 +1,242 @@
+#include "game/capture/GeneralScript.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/media/PngWriter.h"
+#include "engine/media/Resources.h"
+#include "game/ads/AssignAdIds_CB.h"
+#include "game/capture/CaptureNames.h"
+#include "game/capture/DressUpPhoto.h"
+#include "platform/DataFolder.h"
+#include "platform/Toast.h"
+#include "platform/Vibration.h"
+
+namespace fs = std::filesystem;
+
+FS_OPS(GeneralScript, .op("TakeScreenShot", static_cast<void (GeneralScript::*)()>(&GeneralScript::TakeScreenShot))
+                          .op("TakeAutoScreenShot", static_cast<void (GeneralScript::*)()>(&GeneralScript::TakeAutoScreenShot))
+                              FS_OP(GeneralScript, ShareImage) FS_OP(GeneralScript, ShareAutoImage))
+
+namespace {
+
+// Which moment each file name written in this run holds, so that a capture of another moment
+// never replaces it while one of the same second does.
+std::unordered_map<std::string, std::string>& writtenMoments() {
+    static std::unordered_map<std::string, std::string> m;
+    return m;
+}
+
+constexpr const char* kPreviewPicture = "capture/preview";
+constexpr int kVibrateMs = 50;
+
+void setActive(const std::weak_ptr<eng::LifeToken>& life, eng::Object* o, bool on) {
+    if (auto l = life.lock(); l && l->alive && o) o->setActive(on);
+}
+
+}  // namespace
+
+GeneralScript* GeneralScript::live() {
+    GeneralScript* g = _instance;
+    return g && g->life()->alive && !g->destroyPending() ? g : nullptr;
+}
+
+void GeneralScript::awake() {
+    if (!live()) _instance = this;
+}
+
+void GeneralScript::start() {
+    shareRequest = {};
+    isExceptionHandlingSetup = false;
+    // The hook goes with this behaviour, so the log never calls into a scene that is gone.
+    if (!isExceptionHandlingSetup) {
+        logHook_.set([this](std::string_view line) { HandleException(std::string(line), "", 0); });
+        isExceptionHandlingSetup = true;
+    }
+}
+
+void GeneralScript::onDestroy() {
+    logHook_.clear();
+    if (_instance == this) _instance = nullptr;
+}
+
+// --- Capture requests ------------------------------------------------------------------------
+
+void GeneralScript::TakeScreenShot(eng::Object* hide, eng::Object* show) { request(Path::ShareAtOnce, hide, show); }
+
+void GeneralScript::TakeAutoScreenShot(eng::Object* hide, eng::Object* show) { request(Path::Preview, hide, show); }
+
+void GeneralScript::request(Path path, eng::Object* hide, eng::Object* show) {
+    currentDateTime = capture::LocalNow();
+    fileNameByDate = capture::DateStamp(currentDateTime);
+    moment_ = capture::Moment(currentDateTime);
+    std::weak_ptr<eng::LifeToken> hideLife, showLife;
+    if (hide) hideLife = hide->life();
+    if (show) showLife = show->life();
+    startRoutine(CaptureRoutine(path, hideLife, hide, showLife, show, fileNameByDate, moment_));
+}
+
+eng::Routine GeneralScript::CaptureRoutine(Path path, std::weak_ptr<eng::LifeToken> hideLife, eng::Object* hide,
+                                           std::weak_ptr<eng::LifeToken> showLife, eng::Object* show, std::string stamp,
+                                           std::string moment) {
+    setActive(hideLife, hide, false);
+    setActive(showLife, show, true);
+    co_await eng::EndOfFrame{};
+    // Read at the end of this frame, as drawn, before any toast or share panel goes over it.
+    auto shot = eng::FrameGrab::request();
+    co_await eng::EndOfFrame{};
+    setActive(hideLife, hide, true);
+    setActive(showLife, show, false);
+    if (!shot->ok) {
+        eng::Log::line("capture failed: " + shot->error);
+        platform::Toast::show("The picture could not be taken.");
+        co_return;
+    }
+    textureToSave = std::make_shared<const eng::FramePixels>(std::move(shot->pixels));
+    std::string name = std::string(kPrefix) + stamp;
+    moment_ = moment;
+    save(path, textureToSave, kFolder, name);
+}
+
+// --- Saving ----------------------------------------------------------------------------------
+
+void GeneralScript::SaveImageForSharing(std::shared_ptr<const eng::FramePixels> texture, const std::string& directoryName,
+                                        const std::string& pictureName) {
+    save(Path::ShareAtOnce, std::move(texture), directoryName, pictureName);
+}
+
+void GeneralScript::SaveAutoImageForSharing(std::shared_ptr<const eng::FramePixels> texture, const std::string& directoryName,
+                                            const std::string& pictureName) {
+    save(Path::Preview, std::move(texture), directoryName, pictureName);
+}
+
+std::string GeneralScript::FolderFor(const std::string& directoryName) {
+    if (!platform::DataFolder::isSet()) return {};
+    return (platform::DataFolder::path() / directoryName).string();
+}
+
+std::string GeneralScript::FileFor(const std::string& folder, const std::string& pictureName, const std::string& moment) {
+    auto& written = writtenMoments();
+    for (int n = 1;; ++n) {
+        std::string name = n == 1 ? pictureName : pictureName + "-" + std::to_string(n);
+        std::string file = (fs::path(folder) / (name + ".png")).string();
+        auto it = written.find(file);
+        if (it != written.end()) {
+            if (it->second == moment) return file;  // the same second: the later picture wins
+            continue;
+        }
+        std::error_code ec;
+        if (fs::exists(file, ec)) continue;  // from an earlier run: never replaced
+        written[file] = moment;
+        return file;
+    }
+}
+
+void GeneralScript::ForgetWrittenForTests() { writtenMoments().clear(); }
+
+void GeneralScript::save(Path path, std::shared_ptr<const eng::FramePixels> texture, const std::string& directoryName,
+                         const std::string& pictureName) {
+    if (!texture || texture->empty()) return;
+    std::string folder = FolderFor(directoryName);
+    if (folder.empty()) {
+        eng::Log::line("capture: no data folder to save " + pictureName + " in");
+        platform::Toast::show("The picture was not saved.");
+        return;
+    }
+    std::string file = FileFor(folder, pictureName, moment_.empty() ? capture::Moment(capture::LocalNow()) : moment_);
+    std::uint64_t ticket = ++tickets_;
+    std::weak_ptr<eng::LifeToken> self = life();
+    // Encoding and writing happen on the PNG worker; the answer comes back on the main thread.
+    eng::PngWriter::write(*texture, file, [this, self, path, ticket, texture](const eng::PngResult& r) {
+        auto alive = self.lock();
+        if (!alive || !alive->alive) return;  // the scene went meanwhile
+        if (!r.ok) {
+            eng::Log::line("capture: " + r.error);
+            platform::Toast::show("The picture was not saved.");
+            return;
+        }
+        saved(path, ticket, r.path.string(), texture);
+    });
+}
+
+void GeneralScript::saved(Path path, std::uint64_t ticket, const std::string& file,
+                          std::shared_ptr<const eng::FramePixels> texture) {
+    imageFinalPath = file;
+    if (path == Path::ShareAtOnce) {
+        share();
+        return;
+    }
+    // Two captures in flight: only the latest one asked for updates the preview.
+    if (ticket != tickets_) return;
+    latestShown_ = ticket;
+    preview(std::move(texture));
+}
+
+void GeneralScript::preview(std::shared_ptr<const eng::FramePixels> texture) {
+    DressUpPhoto* photo = DressUpPhoto::live();
+    if (photo && photo->Camerasound) photo->Camerasound->play();
+    platform::Vibration::current().vibrate(kVibrateMs);
+    if (!photo) return;
+    // The picture just written, from memory: reading the file back would cost a frame.
+    if (photo->CaptureImage) {
+        bool shown = eng::Resources::setRuntimePicture(kPreviewPicture, texture->width, texture->height, texture->rgb.data(), 3);
+        photo->CaptureImage->sprite = shown ? kPreviewPicture : "";
+    }
+    photo->ShowCapturePanel();
+}
+
+// --- Sharing ---------------------------------------------------------------------------------
+
+void GeneralScript::ShareImage() { share(); }
+
+void GeneralScript::ShareAutoImage() { share(); }
+
+void GeneralScript::share() {
+    if (imageFinalPath.empty()) {
+        platform::Toast::show("Take a photo first, then share it.");
+        return;
+    }
+    // A fresh request each time: a share sends its own picture, not every one shared before.
+    shareRequest = {};
+    shareRequest.text = AssignAdIds_CB::Current().textToShare;
+    shareRequest.files.push_back(imageFinalPath);
+    platform::ShareSheet::current().share(shareRequest);
+}
+
+// --- Reading a picture back ------------------------------------------------------------------
+
+std::optional<LoadedSprite> GeneralScript::LoadSprite(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (raw) SDL_FreeSurface(raw);
+    if (!s) {
+        eng::Log::line("capture: cannot read " + path + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> rgba(std::size_t(s->w) * std::size_t(s->h) * 4);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(rgba.data() + std::size_t(y) * std::size_t(s->w) * 4, static_cast<std::uint8_t*>(s->pixels) + y * s->pitch,
+                    std::size_t(s->w) * 4);
+    LoadedSprite sprite;
+    sprite.picture = "loaded/" + path;
+    sprite.size = {float(s->w), float(s->h)};
+    bool ok = eng::Resources::setRuntimePicture(sprite.picture, s->w, s->h, rgba.data());
+    SDL_FreeSurface(s);
+    if (!ok) return std::nullopt;
+    return sprite;
+}
+
+// --- Failure hooks: they accept what they are given and do nothing ----------------------------
+
+void GeneralScript::SendExceptionEmail(const std::string&, const std::string&) {}
+void GeneralScript::SendEmail(const std::string&) {}
+void GeneralScript::HandleException(const std::string&, const std::string&, int) {}

@@ -1,0 +1,48 @@
+#include "game/capture/TestAdCalls.h"
+
+#include "engine/core/FrameGrab.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/media/PngWriter.h"
+#include "platform/ShareSheet.h"
+#include "platform/Toast.h"
+#include "platform/UserFolders.h"
+
+FS_OPS(TestAdCalls, FS_OP(TestAdCalls, TakeScreenShotAndShare))
+
+void TestAdCalls::TakeScreenShotAndShare() {
+    showControls(false);
+    startRoutine(TakeScreenshotAndShare());
+}
+
+eng::Routine TestAdCalls::TakeScreenshotAndShare() {
+    co_await eng::EndOfFrame{};
+    auto shot = eng::FrameGrab::request();
+    co_await eng::EndOfFrame{};
+    showControls(true);
+    if (!shot->ok) {
+        eng::Log::line("capture failed: " + shot->error);
+        platform::Toast::show("The picture could not be taken.");
+        co_return;
+    }
+    std::weak_ptr<eng::LifeToken> self = life();
+    eng::PngWriter::write(std::move(shot->pixels), platform::UserFolders::cache() / kFileName, [self](const eng::PngResult& r) {
+        auto alive = self.lock();
+        if (!alive || !alive->alive) return;
+        if (!r.ok) {
+            eng::Log::line("capture: " + r.error);
+            platform::Toast::show("The picture was not saved.");
+            return;
+        }
+        platform::ShareRequest request;
+        request.files.push_back(r.path);
+        request.subject = kSubject;
+        request.text = kText;
+        platform::ShareSheet::current().share(request);
+    });
+}
+
+void TestAdCalls::showControls(bool on) {
+    for (eng::Object* o : ToHide)
+        if (o) o->setActive(on);
+}

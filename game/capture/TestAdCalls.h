@@ -1,0 +1,27 @@
+#pragma once
+// The quick share: a fresh picture of the screen into the cache folder as "shared img.png",
+// shared with a fixed subject and text.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+class TestAdCalls : public eng::Behaviour {
+    FS_BEHAVIOUR(TestAdCalls)
+public:
+    // Hidden while the picture is taken (the capture panel and its controls), so the picture
+    // shows the look.
+    std::vector<eng::Object*> ToHide;
+
+    static constexpr const char* kFileName = "shared img.png";
+    static constexpr const char* kSubject = "Subject goes here";
+    static constexpr const char* kText = "Check My Progress";
+
+    void TakeScreenShotAndShare();
+
+    void remapRefs(const eng::RefMap& m) override { m(ToHide); }
+
+private:
+    eng::Routine TakeScreenshotAndShare();
+    void showControls(bool on);
+};
