@@ -2,6 +2,7 @@
 #include "content/BuildOrder.h"
 #include "content/Data.h"
 #include "content/Menus.h"
+#include "content/Progression.h"
 #include "game/scenes/MainMenu.h"
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/SelectionScene.h"
@@ -86,6 +87,7 @@ void buildMainSelection(eng::Scene& scene) {
 
     sel->CoinsAre = ui::coinsPanel(root, {740, 450});
     roundButton(root, "ui/Home", {-860, 440}, sel, "Home");
+    content::buildProgression(root, sel);
 
     // The profile picture opens the chooser.
     auto* chooserOpen = root->add<PanelToggle>();

@@ -223,6 +223,21 @@ void Prefs::setInt(std::string_view key, int value) { write(key, value); }
 void Prefs::setFloat(std::string_view key, float value) { write(key, value); }
 void Prefs::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
 
+void Prefs::transaction(const std::function<void()>& writes) {
+    static int depth = 0;
+    auto& s = store();
+    bool outer = depth == 0 && s.db && exec(s.db, "BEGIN IMMEDIATE", nullptr);
+    struct Guard {
+        bool outer;
+        ~Guard() {
+            --depth;
+            if (outer && store().db) exec(store().db, "COMMIT", nullptr);
+        }
+    } guard{outer};
+    ++depth;
+    writes();
+}
+
 void Prefs::deleteKey(std::string_view key) {
     auto& s = store();
     auto it = s.values.find(key);

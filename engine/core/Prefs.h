@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
     // Stored booleans are integers: true exactly when the stored value is 1.
     static bool getBool(std::string_view key, bool fallback = false);
     static void setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
+    // Runs `writes` so that what it stores reaches the file together or, when the process dies
+    // first, not at all: a payout and the flag that says it was paid. Nests.
+    static void transaction(const std::function<void()>& writes);
     // Not used by the game itself; for tools and tests.
     static void deleteKey(std::string_view key);
     static void deleteAll();

@@ -191,6 +191,13 @@ void SceneManager::applyPending() {
     if (releasedAsync && releaseUnused) releaseUnused();  // what only the old scene used
 }
 
+static std::vector<std::function<void(Scene&)>>& buildHooks() {
+    static std::vector<std::function<void(Scene&)>> hooks;
+    return hooks;
+}
+
+void SceneManager::addBuildHook(std::function<void(Scene&)> hook) { buildHooks().push_back(std::move(hook)); }
+
 void SceneManager::open(const SceneDef& def) {
     auto& engine = Engine::get();
     if (active_) {
@@ -200,6 +207,7 @@ void SceneManager::open(const SceneDef& def) {
     }
     active_ = std::make_unique<Scene>(def.name, def.position);
     engine.beginBuild();
+    for (auto& hook : buildHooks()) hook(*active_);
     if (def.build) def.build(*active_);
     engine.endBuild();
     std::vector<Object*> roots;

@@ -88,6 +88,9 @@ public:
     void applyPending();
     // Builds and activates a scene now (start-up and tests).
     void open(const SceneDef& def);
+    // Runs before every scene's own build, into the scene being built: the game creates there
+    // the objects that live for the whole run, whichever scene happens to come first.
+    static void addBuildHook(std::function<void(Scene&)> hook);
     void closeAll();
 
     // Hook to decode a picture on a worker thread (set by the backend).

@@ -114,3 +114,39 @@ TEST(RandomSource, DrawExcludesTheUpperBoundRangeIncludesBothEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A process killed inside a transaction leaves none of its writes; a finished one leaves all.
+TEST_F(PrefsFile, ATransactionReachesTheFileWholeOrNotAtAll) {
+    auto child = ::fork();
+    if (child == 0) {
+        Prefs::openInMemory();
+        Prefs::open(file);
+        Prefs::setInt("Before", 1);
+        Prefs::transaction([] {
+            Prefs::setInt("TotalCoins", 100);
+            Prefs::transaction([] { Prefs::setInt("LastReward", 1); });  // nested: still one
+            ::_exit(0);  // killed before the claim is stored with it
+        });
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(Prefs::open(file));
+    EXPECT_EQ(Prefs::getInt("Before"), 1);
+    EXPECT_FALSE(Prefs::hasKey("TotalCoins"));
+    EXPECT_FALSE(Prefs::hasKey("LastReward"));
+
+    Prefs::transaction([] {
+        Prefs::setInt("TotalCoins", 100);
+        Prefs::setString("LastRewardTime", "now");
+    });
+    Prefs::openInMemory();
+    ASSERT_TRUE(Prefs::open(file));
+    EXPECT_EQ(Prefs::getInt("TotalCoins"), 100);
+    EXPECT_EQ(Prefs::getString("LastRewardTime"), "now");
+}
+
+}  // namespace

@@ -49,4 +49,6 @@ def all_pictures(root):
     pics += ui.pictures(root)
     pics += scenes.pictures(root)
     pics += people.pictures(root)
+    from . import progression
+    pics += progression.pictures(root)
     return pics

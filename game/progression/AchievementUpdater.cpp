@@ -1,0 +1,122 @@
+#include "game/progression/AchievementUpdater.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "game/progression/AchievementManager.h"
+#include "game/state/RGF_GameData.h"
+#include "game/state/RGF_GlobalConstant.h"
+
+namespace {
+constexpr float kQueueDelay = 0.1f;
+constexpr float kNoticeTime = 2.0f;
+}  // namespace
+
+void AchievementUpdater::awake() {
+    if (!Instance) {
+        Instance = this;
+        // The panel's lists come from here, once, so every panel built later agrees with them.
+        AchievementManager::achivementKeys.clear();
+        AchievementManager::achivementTargetPrograss.clear();
+        for (const auto& a : Achievements) {
+            AchievementManager::achivementKeys.push_back(a.Key);
+            AchievementManager::achivementTargetPrograss.push_back(a.TargetProgress);
+        }
+        RGF_GlobalConstant::notificationCount = UnclaimedCount();
+    }
+    obj().dontDestroyOnLoad();
+}
+
+void AchievementUpdater::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+const Achievement* AchievementUpdater::Find(const std::string& key) const {
+    for (const auto& a : Achievements)
+        if (a.Key == key) return &a;
+    return nullptr;
+}
+
+void AchievementUpdater::Add(const std::string& name, float progress) {
+    const Achievement* goal = Find(name);
+    // An unknown key is refused rather than stored: it could be a key another part of the
+    // game keeps (coins, counters), which a float would overwrite.
+    if (!goal) {
+        eng::Log::line("achievements: a report for \"" + name + "\", which is no goal of the catalogue; ignored");
+        return;
+    }
+    if (!std::isfinite(progress)) {
+        eng::Log::line("achievements: a report for \"" + name + "\" that is not a number; ignored");
+        return;
+    }
+    float total = achievements::StoredProgress(name);
+    data = total;
+    float now = total + progress;
+    if (RGF_GameData::Instance)
+        RGF_GameData::Instance->SetAchievementProgressData(name, now);
+    else
+        eng::Prefs::setFloat(name, now);
+
+    if (now >= goal->TargetProgress) {
+        bool unlocked = RGF_GameData::Instance ? RGF_GameData::Instance->GetAchievemenIsUnlock(name)
+                                               : eng::Prefs::getBool(name + "unlock");
+        if (!unlocked) {
+            if (RGF_GameData::Instance)
+                RGF_GameData::Instance->SetAchievemenIsUnlock(name, true);
+            else
+                eng::Prefs::setBool(name + "unlock", true);
+            dictionaryToQue[++count] = {name, progress, data, true};
+            StartShowNotification();
+        }
+    } else {
+        dictionaryToQue[++count] = {name, progress, data, false};
+        StartShowNotification();
+    }
+    RGF_GlobalConstant::notificationCount = UnclaimedCount();
+}
+
+void AchievementUpdater::StartShowNotification() {
+    if (dictionaryToQue.empty() || playing) return;
+    playing = true;
+    startRoutine(ShowNext());
+}
+
+eng::Routine AchievementUpdater::ShowNext() {
+    // Real time: a paused dress-up scene still lets the notice come and go.
+    co_await eng::WaitRealSeconds{kQueueDelay};
+    if (dictionaryToQue.empty()) {
+        playing = false;
+        co_return;
+    }
+    Queued q = dictionaryToQue.begin()->second;
+    dictionaryToQue.erase(dictionaryToQue.begin());
+    AchivementUnlockNotification* notice = q.unlock ? achivementUnlockNotification : achivementUpdateNotification;
+    if (!notice) {
+        playing = false;
+        StartShowNotification();
+        co_return;
+    }
+    if (q.unlock) {
+        if (notice->descriptionText) notice->descriptionText->text = q.key + "  is Unlocked";
+    } else {
+        if (notice->descriptionText) notice->descriptionText->text = q.key;
+        if (notice->alreadyPoints) notice->alreadyPoints->text = achievements::FormatAmount(q.previous);
+        if (notice->addingPoints) notice->addingPoints->text = "+" + achievements::FormatAmount(q.amount);
+    }
+    notice->obj().setActive(true);
+}
+
+void AchivementUnlockNotification::onEnable() { startRoutine(Stay()); }
+
+eng::Routine AchivementUnlockNotification::Stay() {
+    co_await eng::WaitRealSeconds{kNoticeTime};
+    if (auto* u = AchievementUpdater::Instance) {
+        u->playing = false;
+        u->StartShowNotification();
+    }
+    obj().setActive(false);
+}
+
+FS_OPS(AchievementUpdater, FS_OP(AchievementUpdater, StartShowNotification))
+FS_OPS(AchivementUnlockNotification, )

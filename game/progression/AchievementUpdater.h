@@ -1,0 +1,69 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
+#include "game/progression/Achievement.h"
+
+class AchivementUnlockNotification;
+
+// The one reporter of achievement progress, on a persistent object created when the game
+// starts, so a level reached by any road reports to it. It holds the catalogue from the start
+// (a report before the panel was ever opened still counts) and shows the notices one at a
+// time: the unlock notice and the progress notices share one queue and never overlap.
+class AchievementUpdater : public eng::Behaviour {
+    FS_BEHAVIOUR(AchievementUpdater)
+public:
+    static inline AchievementUpdater* Instance = nullptr;
+
+    struct Queued {
+        std::string key;
+        float amount = 0;
+        float previous = 0;
+        bool unlock = false;  // the goal's unlock notice rather than a progress notice
+    };
+
+    std::vector<Achievement> Achievements;  // the catalogue, in row order
+    AchivementUnlockNotification* achivementUnlockNotification = nullptr;
+    AchivementUnlockNotification* achivementUpdateNotification = nullptr;
+    std::map<int, Queued> dictionaryToQue;
+    int count = 0;
+    bool playing = false;
+    float data = 0;
+    void remapRefs(const eng::RefMap& m) override { m(achivementUnlockNotification), m(achivementUpdateNotification); }
+
+    // Adds `progress` to the total of the goal keyed `name`.
+    void Add(const std::string& name, float progress);
+    // Shows the next queued notice unless one is on screen.
+    void StartShowNotification();
+
+    const Achievement* Find(const std::string& key) const;
+    int UnclaimedCount() const { return achievements::UnclaimedCount(Achievements); }
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    eng::Routine ShowNext();
+};
+
+// One notice panel (unlock or progress). Each time it is shown it stays 2 seconds, then hands
+// the queue on and hides itself.
+class AchivementUnlockNotification : public eng::Behaviour {
+    FS_BEHAVIOUR(AchivementUnlockNotification)
+public:
+    eng::Text* descriptionText = nullptr;
+    eng::Text* alreadyPoints = nullptr;
+    eng::Text* addingPoints = nullptr;
+    void remapRefs(const eng::RefMap& m) override { m(descriptionText), m(alreadyPoints), m(addingPoints); }
+
+protected:
+    void onEnable() override;
+
+private:
+    eng::Routine Stay();
+};
