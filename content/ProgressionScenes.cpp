@@ -4,8 +4,10 @@
 #include "content/Menus.h"
 #include "content/Progression.h"
 #include "engine/ui/ScrollView.h"
+#include "game/dressup/Stage.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/AchievementUpdater.h"
+#include "game/progression/ProfilePanel.h"
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/SelectionScene.h"
 
@@ -73,7 +75,7 @@ void AchievementsPanel(eng::Object* root, MainSelection* sel) {
     // scaling it to nothing, and this one must stay.
     auto* open = root->add<PanelToggle>();
     open->SoundsArray = sel->SoundsArray;
-    auto* button = ui::button(root, "ui/Trophy", {-860, -430}, {150, 150}, open, "Open", {}, "Achievements");
+    auto* button = ui::button(root, "ui/Trophy", {-860, -405}, {150, 150}, open, "Open", {}, "Achievements");
     auto* badge = button->obj().add<AchivementButton>();
     auto* circle = ui::image(&button->obj(), "notificationCircle", "ui/Badge", {52, 52}, {64, 64});
     circle->raycastTarget = false;
@@ -81,7 +83,7 @@ void AchievementsPanel(eng::Object* root, MainSelection* sel) {
     badge->notificationCircleText =
         ui::text(&circle->obj(), "notificationCircleText", "0", {0, 2}, {60, 50}, 34, ui::colors::white, "fonts/display");
     circle->obj().setActive(false);
-    ui::text(&button->obj(), "Label", "Goals", {0, -100}, {200, 50}, 34, ui::colors::white, "fonts/display")->outline =
+    ui::text(&button->obj(), "Label", "Goals", {0, -95}, {200, 50}, 34, ui::colors::white, "fonts/display")->outline =
         ui::colors::ink;
 
     auto* blocker = ui::image(root, "AchievementsPanel", "", {0, 0}, {1920, 1080}, ui::Color{40, 10, 60, 150});
@@ -113,9 +115,66 @@ void AchievementsPanel(eng::Object* root, MainSelection* sel) {
     blocker->obj().setActive(false);
 }
 
+eng::Text* StatCard(eng::Object* parent, const char* name, const char* label, Vec2 pos) {
+    auto* card = ui::image(parent, std::string(name) + "Card", "progression/StatCard", pos, {380, 140});
+    card->raycastTarget = false;
+    ui::text(&card->obj(), "Label", label, {0, 30}, {330, 40}, 28, ui::colors::ink);
+    return ui::text(&card->obj(), name, "0", {0, -20}, {330, 60}, 50, ui::colors::purple, "fonts/display");
+}
+
+void ProfileSection(eng::Object* root, MainSelection* sel) {
+    auto* open = root->add<PanelToggle>();
+    open->SoundsArray = sel->SoundsArray;
+    auto* button = ui::button(root, "ui/Profile", {-690, -405}, {150, 150}, open, "Open", {}, "Profile");
+    ui::text(&button->obj(), "Label", "Profile", {0, -95}, {200, 50}, 34, ui::colors::white, "fonts/display")->outline =
+        ui::colors::ink;
+
+    eng::Object* popup = ui::popup(root, "ProfilePanel", "My Profile", {1400, 860});
+    open->Panel = popup;
+    auto* profile = popup->add<ProfilePanel>();
+    for (auto& p : ui::data("profile.json").value("Photos", nlohmann::json::array())) profile->Photos.push_back(p);
+    if (profile->Photos.empty()) profile->Photos.push_back("profile/1");
+    for (auto& t : ui::data("tags.json").value("TagsImages", nlohmann::json::array())) profile->TagsImages.push_back(t);
+    eng::Object* p = popup->child(0);
+
+    profile->MyPic = ui::image(p, "MyPic", profile->Photos[0], {-430, 120}, {300, 300});
+    ui::image(&profile->MyPic->obj(), "Placeholder", "ui/Profile", {110, -110}, {100, 100});
+    profile->TagImage = ui::image(p, "TagImage", "tags/1", {-430, -110}, {320, 110});
+    profile->TagImage->preserveAspect = true;
+    profile->Tagtxt = ui::text(p, "Tagtxt", "Immature", {-500, -200}, {240, 60}, 42, ui::colors::purple, "fonts/display");
+    ui::text(p, "LevelLabel", "Level", {-330, -200}, {120, 50}, 32, ui::colors::ink);
+    profile->Levelcount = ui::text(p, "Levelcount", "0", {-250, -200}, {70, 56}, 44, ui::colors::pink, "fonts/display");
+    ui::image(p, "CoinIcon", "ui/CoinSmall", {-500, -285}, {56, 56})->raycastTarget = false;
+    profile->Totalcoins2 = ui::text(p, "Totalcoins2", "0", {-380, -285}, {200, 60}, 44, ui::colors::ink, "fonts/display");
+
+    const float cx[2] = {40, 440};
+    const float cy[4] = {200, 50, -100, -250};
+    profile->Totalcoins = StatCard(p, "Totalcoins", "Coins", {cx[0], cy[0]});
+    profile->TotalEarnedCoins = StatCard(p, "TotalEarnedCoins", "Coins earned", {cx[1], cy[0]});
+    profile->TotalLevel = StatCard(p, "TotalLevel", "Levels completed", {cx[0], cy[1]});
+    profile->TotalRating = StatCard(p, "TotalRating", "Average rating", {cx[1], cy[1]});
+    profile->TotalScore = StatCard(p, "TotalScore", "Average coins a level", {cx[0], cy[2]});
+    profile->TotalCoinsMulti = StatCard(p, "TotalCoinsMulti", "Coins from matches", {cx[1], cy[2]});
+    profile->TotalMultiLevelPlayed = StatCard(p, "TotalMultiLevelPlayed", "Matches played", {cx[0], cy[3]});
+    // Wins shown against the matches played: "3 / 5".
+    profile->TotalWins = StatCard(p, "TotalWins", "Matches won", {cx[1], cy[3]});
+    profile->TotalWins->obj().localPosition.x = -60;
+    profile->TotalWins->obj().size = {160, 60};
+    profile->TotalWins->align = eng::Text::Align::Right;
+    ui::text(profile->TotalWins->obj().parent(), "Of", "/", {40, -20}, {40, 60}, 50, ui::colors::ink, "fonts/display");
+    profile->TotalMultiOutOf =
+        ui::text(profile->TotalWins->obj().parent(), "TotalMultiOutOf", "0", {140, -20}, {160, 60}, 50,
+                 ui::colors::ink, "fonts/display");
+    profile->TotalMultiOutOf->align = eng::Text::Align::Left;
+    ui::button(p, "ui/Close", {640, 370}, {130, 130}, open, "Close", {}, "CloseProfile");
+}
+
 }  // namespace
 
-void buildProgression(eng::Object* root, MainSelection* sel) { AchievementsPanel(root, sel); }
+void buildProgression(eng::Object* root, MainSelection* sel) {
+    AchievementsPanel(root, sel);
+    ProfileSection(root, sel);
+}
 
 void buildProgressionServices(eng::Scene& scene) {
     // The engine's own tests register bare scenes from position 900 on; they run without the game.
@@ -130,7 +189,31 @@ void buildProgressionServices(eng::Scene& scene) {
 }
 
 namespace {
-const bool registered = (eng::SceneManager::addBuildHook(buildProgressionServices), true);
+
+// What a level or a match reports to the goals: LevelUp for the level itself ("BronzeFree"),
+// then the counters of the other goals.
+void ReportLevel(DressUp&, int coins) {
+    AchivementButton::ReportLevelUp();
+    if (auto* u = AchievementUpdater::Instance) {
+        u->Add("RunwayRegular", 1);
+        if (coins > 0) u->Add("CoinCollector", float(coins));
+    }
 }
+
+void ReportMatch(DressUp&, int coins, bool won) {
+    if (auto* u = AchievementUpdater::Instance) {
+        if (won) u->Add("MatchWinner", 1);
+        if (coins > 0) u->Add("CoinCollector", float(coins));
+    }
+}
+
+const bool registered = [] {
+    eng::SceneManager::addBuildHook(buildProgressionServices);
+    dressup::hooks().levelCompleted = ReportLevel;
+    dressup::hooks().matchPaid = ReportMatch;
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace content

@@ -25,6 +25,8 @@ struct Hooks {
     std::function<void(DressUp&)> interstitialPacing;  // end of every tab opening
     std::function<void(DressUp&)> sceneStarted;        // after the scene start, before the task panel
     std::function<void(DressUp&)> multiTaskClosed;     // multiplayer: the countdown and the opponent's clock start
+    std::function<void(DressUp&, int coins)> levelCompleted;       // a single-player level passed and paid
+    std::function<void(DressUp&, int coins, bool won)> matchPaid;  // a match's coins paid
 };
 Hooks& hooks();
 

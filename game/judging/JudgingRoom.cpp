@@ -187,9 +187,12 @@ void JudgingRoom::showSuccess(const dressup::Stage& s) {
     const judging::CompletionMarker* m = judging::completionFor(dressup::sceneName());
     if (!m) return;
     addInt(keys::LevelPlayed, 1);
+    // The coins of each level counted, so the profile can show the average payout per level.
+    addInt(keys::TotalScoring, Score1);
     if (std::string(m->name) == "HighSchoolDressEvent")
         eng::Prefs::setInt(keys::PopUpTrue, eng::Prefs::getInt(m->marker) != 1 ? 1 : 0);
     eng::Prefs::setInt(m->marker, 1);
+    if (dressup::hooks().levelCompleted) dressup::hooks().levelCompleted(s.self, Score1);
 }
 
 void JudgingRoom::showFailure() {

@@ -355,6 +355,7 @@ void MatchRoom::pay(const dressup::Stage& s) {
         addInt(keys::TotalWins, 1);
         addInt(keys::TotalRatings, MyStyleScoreValue);
     }
+    if (dressup::hooks().matchPaid) dressup::hooks().matchPaid(s.self, j.Score1, winingtrue);
 }
 
 void MatchRoom::remapMatch(const eng::RefMap& m) {

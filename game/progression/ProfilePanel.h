@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// The player's record: picture, coins, levels and matches, two averages and the title tag.
+// Read from the store each time the panel is shown; it writes nothing.
+class ProfilePanel : public eng::Behaviour {
+    FS_BEHAVIOUR(ProfilePanel)
+public:
+    eng::Text* TotalEarnedCoins = nullptr;
+    eng::Text* TotalWins = nullptr;
+    eng::Text* TotalScore = nullptr;
+    eng::Text* TotalLevel = nullptr;
+    eng::Text* TotalRating = nullptr;
+    eng::Text* TotalMultiLevelPlayed = nullptr;
+    eng::Text* TotalMultiOutOf = nullptr;
+    eng::Text* Tagtxt = nullptr;
+    eng::Text* Totalcoins = nullptr;
+    eng::Text* Totalcoins2 = nullptr;
+    eng::Text* Levelcount = nullptr;
+    eng::Text* TotalCoinsMulti = nullptr;
+    std::vector<std::string> Photos;
+    std::vector<std::string> TagsImages;
+    eng::Image* MyPic = nullptr;
+    eng::Image* TagImage = nullptr;
+    std::string TagName;
+    std::string TagLevel;
+    void remapRefs(const eng::RefMap& m) override {
+        m(TotalEarnedCoins), m(TotalWins), m(TotalScore), m(TotalLevel), m(TotalRating), m(TotalMultiLevelPlayed),
+            m(TotalMultiOutOf), m(Tagtxt), m(Totalcoins), m(Totalcoins2), m(Levelcount), m(TotalCoinsMulti), m(MyPic),
+            m(TagImage);
+    }
+
+    // The tag table: names in order; the level number of tag i is i + 1.
+    static constexpr const char* kTags[7] = {"Immature", "Young", "Mature", "Adult", "Skilled", "Expert", "Master"};
+
+    void Refresh();
+
+protected:
+    void onEnable() override;
+};
