@@ -222,7 +222,8 @@ void SceneBuilder::stageShow() {
     controller_->setAsLastSibling();  // the show draws over the character, not under the background
     auto* anim = controller_->add<eng::Animator>();
     Object* show = ui::node(controller_, "FullCharShow", {kCharX, 0}, {800, 1080});
-    auto* ribbon = ui::image(show, "ShowRibbon", "ui/Ribbon", {0, 420}, {760, 170});
+    // Beside the character, clear of the top bar and of her head.
+    auto* ribbon = ui::image(show, "ShowRibbon", "ui/Ribbon", {850, 150}, {760, 170});
     ribbon->raycastTarget = false;
     ui::caption(&ribbon->obj(), "ShowRibbonText", "Looking fabulous!", {0, 10}, {700, 100}, 64, ui::colors::white);
     ribbon->obj().localScale = {0, 0, 1};
@@ -391,6 +392,7 @@ void buildDressUpScene(eng::Scene& scene, const std::string& sceneName) {
     EventInfo info = eventInfo(sceneName);
     if (info.number == 0 && sceneName == "DressUpChallengeMode") info.background = 9;
     SceneBuilder(scene, sceneName, w, info).build();
+    raisePopups(scene);
 }
 
 std::vector<std::string> dressUpPictures(const std::string& sceneName) {

@@ -4,6 +4,6 @@
 
 namespace dressup {
 
-void addSceneParts(const SceneParts& parts) { (void)parts; }
+void addSceneParts(const SceneParts& parts) { addBackKey(parts); }
 
 }  // namespace dressup

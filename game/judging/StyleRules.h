@@ -2,6 +2,7 @@
 // The fixed judging tables of the single-player events: which event a scene belongs to, how a
 // look is classed from the outfit flags, and which keys the result touches. Pure functions, so
 // that the rules can be checked as tables.
+#include <string>
 #include <string_view>
 
 #include "game/state/Keys.h"
@@ -28,6 +29,10 @@ struct Verdict {
 };
 
 Verdict classify(ClassRule rule, const LookFlags& look);
+
+// What a failed look lacks, as the failure panel names it ("a skirt or jeans"); empty for a
+// look that passes.
+std::string missingFor(ClassRule rule, const LookFlags& look);
 
 // One row of the judging table. Scene names are matched by containment, in table order.
 struct JudgedEvent {
