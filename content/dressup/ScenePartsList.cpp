@@ -2,8 +2,13 @@
 // subsystem keeps its builder in its own file and adds its call here.
 #include "content/dressup/SceneParts.h"
 
+#include "content/capture/CaptureParts.h"
+
 namespace dressup {
 
-void addSceneParts(const SceneParts& parts) { addBackKey(parts); }
+void addSceneParts(const SceneParts& parts) {
+    capture::addCaptureParts(parts);
+    addBackKey(parts);
+}
 
 }  // namespace dressup

@@ -51,6 +51,8 @@ struct Entry {
     SDL_Surface* surface = nullptr;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    std::uint64_t serial = 0;
+    bool opaque = false;
 };
 
 struct TextItem {
@@ -148,6 +150,22 @@ Entry* entry(TextureId id) {
 }
 
 Entry& entryAt(TextureId id) { return st().entries[(id & kIndexMask) - 1]; }
+
+std::uint64_t g_serial = 0;
+
+// Whether a big picture covers what lies under it: worth knowing for full-screen backdrops,
+// too costly to check for every small sprite.
+bool fullyOpaque(SDL_Surface* surf) {
+    if (!surf || std::size_t(surf->w) * std::size_t(surf->h) < std::size_t(512) * 512) return false;
+    if (surf->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < surf->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + std::size_t(y) * std::size_t(surf->pitch));
+        Uint32 all = 0xff000000u;
+        for (int x = 0; x < surf->w; ++x) all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u) return false;
+    }
+    return true;
+}
 
 TextureId allocEntry() {
     auto& s = st();
@@ -343,6 +361,8 @@ TextureId Resources::picture(const std::string& path) {
     TextureId id = allocEntry();
     Entry& e = entryAt(id);
     e.kind = Entry::Kind::Picture;
+    e.serial = ++g_serial;
+    e.opaque = fullyOpaque(surf);
     e.path = path;
     e.trim = findTrim(path);
     e.surface = surf;
@@ -455,6 +475,7 @@ TextureId Resources::text(std::string_view text, const TextStyle& style) {
     TextureId id = allocEntry();
     Entry& e = entryAt(id);
     e.kind = Entry::Kind::Text;
+    e.serial = ++g_serial;
     e.surface = surf;
     e.w = surf->w;
     e.h = surf->h;
@@ -512,6 +533,16 @@ SDL_Texture* Resources::texture(TextureId id) {
     if (e->kind == Entry::Kind::Picture) ++s.stats.pictureTextures;
     dropSurface(*e);
     return e->texture;
+}
+
+std::uint64_t Resources::serial(TextureId id) {
+    Entry* e = entry(id);
+    return e ? e->serial : 0;
+}
+
+bool Resources::opaque(TextureId id) {
+    Entry* e = entry(id);
+    return e && e->opaque;
 }
 
 void Resources::setRenderer(SDL_Renderer* renderer) {
