@@ -35,6 +35,7 @@ void MultiDescriptionPanel::onEnable() {
     if (d && d->MyPhoto) {
         int n = eng::Prefs::getInt(keys::PicNo);
         std::size_t i = eng::Prefs::getInt(keys::PicTrue) == 1 && n >= 1 ? std::size_t(n - 1) : 0;
+        if (i >= d->MyProfilePhotos.size()) i = 0;  // a stored number that is none of the pictures
         if (i < d->MyProfilePhotos.size()) d->MyPhoto->sprite = d->MyProfilePhotos[i];
         d->MyPhoto->obj().setActive(true);
         if (d->MyDefaultPhoto) d->MyDefaultPhoto->obj().setActive(false);
