@@ -224,6 +224,8 @@ void MatchRoom::giveVerdict(const dressup::Stage& s) {
     show(FailedPanelOfMulti, false);
     show(c.PanelForWait, false);
     show(SubmittingPanel, true);
+    // A verdict before the rival's clock ran out must not leave her icon "dressing".
+    c.showRivalDone();
     s.judging.SubmitTrue = true;
     GameManager::Instance().SubmitIsTrue = true;
     if (CompletionSound) CompletionSound->play();

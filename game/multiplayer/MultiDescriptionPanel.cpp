@@ -60,7 +60,9 @@ void MultiDescriptionPanel::onEnable() {
             });
         });
     });
-    if (MyBar) MyBar->setFill(0);
+    // The first entrance fills the bar from empty; a replay (the task panel reopened) shows
+    // it as it was, since nothing fills it again.
+    if (MyBar && GameManager::Instance().DescriptionBool) MyBar->setFill(0);
 }
 
 void MultiDescriptionPanel::slide(eng::Object* o, eng::Vec3 to, std::function<void()> then) {
