@@ -28,6 +28,7 @@
 #include "engine/media/PngWriter.h"
 #include "platform/Analytics.h"
 #include "platform/App.h"
+#include "app/WebLoop.h"
 #include "platform/DataFolder.h"
 #include "platform/UserFolders.h"
 #include "platform/EventLog.h"
@@ -172,10 +173,12 @@ Options parseArgs(int argc, char** argv) {
     return o;
 }
 
+#ifndef __EMSCRIPTEN__
 bool set(const char* env) {
     const char* v = std::getenv(env);
     return v && *v;
 }
+#endif
 
 fs::path dataFolder(const Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
@@ -295,12 +298,14 @@ int main(int argc, char** argv) {
         script = std::move(parsed.script);
     }
 
+#ifndef __EMSCRIPTEN__
     if (!opt.headless && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
         std::fprintf(stderr,
                      "fashion-stage: no display (DISPLAY and WAYLAND_DISPLAY are unset); run without a window "
                      "with: ./run --headless --script FILE\n");
         return 1;
     }
+#endif
 
     // The game's own files come from where this binary lives, never from the tree it was built in.
     if (auto found = eng::Assets::locate(executablePath(argv[0]))) {
@@ -376,6 +381,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         eng::Engine::get().scenes.open(*first);
+#ifdef __EMSCRIPTEN__
+        if (!opt.headless) app::runInBrowser(std::move(backend), data, g_started);
+#endif
         code = opt.headless ? runHeadless(*backend, opt.frames) : playWindowed(*backend, opt.frames, opt.fps);
     }
 

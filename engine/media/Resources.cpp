@@ -38,8 +38,11 @@ struct TextKeyHash {
         std::size_t h = std::hash<std::string>()(k.text);
         auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
         mix(std::hash<std::string>()(k.font));
-        mix(std::size_t(k.px) | std::size_t(k.wrap) << 16 | std::size_t(k.align) << 40 | std::size_t(k.outlinePx) << 48);
-        mix(std::size_t(k.color) << 32 | k.outline);
+        // Packed in 64 bits and folded, since size_t has only 32 on a 32-bit target (the web build).
+        auto fold = [](std::uint64_t v) { return std::size_t(v ^ (v >> 32)); };
+        mix(fold(std::uint64_t(k.px) | std::uint64_t(k.wrap) << 16 | std::uint64_t(k.align) << 40 |
+                 std::uint64_t(k.outlinePx) << 48));
+        mix(fold(std::uint64_t(k.color) << 32 | k.outline));
         return h;
     }
 };
