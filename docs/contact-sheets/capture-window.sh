@@ -4,9 +4,9 @@
 # each time the tour writes a screenshot.
 size=$1; out=$2
 rm -rf "$out" shots_w /tmp/fs-sheet-dw$size; mkdir -p "$out"
-( timeout 900 ./build/fashion-stage --window $size --fps 60 --script /tmp/fs-sheet-tour.fss --data-dir /tmp/fs-sheet-dw$size > /tmp/fs-sheet-w$size.log 2>&1; echo done > /tmp/fs-sheet-w$size.done ) &
-rm -f /tmp/fs-sheet-w$size.done
 sed "s#screenshot shots/#screenshot shots_w/#" docs/contact-sheets/tour.fss > /tmp/fs-sheet-tour.fss
+rm -f /tmp/fs-sheet-w$size.done
+( timeout 900 ./build/fashion-stage --window $size --fps 60 --script /tmp/fs-sheet-tour.fss --data-dir /tmp/fs-sheet-dw$size > /tmp/fs-sheet-w$size.log 2>&1; echo done > /tmp/fs-sheet-w$size.done ) &
 seen=""
 while [ ! -f /tmp/fs-sheet-w$size.done ]; do
   for f in shots_w/*.png; do
