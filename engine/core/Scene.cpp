@@ -198,6 +198,13 @@ static std::vector<std::function<void(Scene&)>>& buildHooks() {
 
 void SceneManager::addBuildHook(std::function<void(Scene&)> hook) { buildHooks().push_back(std::move(hook)); }
 
+static std::vector<std::function<void(Scene&)>>& builtHooks() {
+    static std::vector<std::function<void(Scene&)>> hooks;
+    return hooks;
+}
+
+void SceneManager::addBuiltHook(std::function<void(Scene&)> hook) { builtHooks().push_back(std::move(hook)); }
+
 void SceneManager::open(const SceneDef& def) {
     auto& engine = Engine::get();
     if (active_) {
@@ -209,6 +216,7 @@ void SceneManager::open(const SceneDef& def) {
     engine.beginBuild();
     for (auto& hook : buildHooks()) hook(*active_);
     if (def.build) def.build(*active_);
+    for (auto& hook : builtHooks()) hook(*active_);
     engine.endBuild();
     std::vector<Object*> roots;
     for (auto& r : active_->roots()) roots.push_back(r.get());

@@ -91,6 +91,9 @@ public:
     // Runs before every scene's own build, into the scene being built: the game creates there
     // the objects that live for the whole run, whichever scene happens to come first.
     static void addBuildHook(std::function<void(Scene&)> hook);
+    // Runs after every scene's own build, before it wakes: subsystems that decorate what the
+    // scene built (analytics on its panels and buttons) do it here.
+    static void addBuiltHook(std::function<void(Scene&)> hook);
     void closeAll();
 
     // Hook to decode a picture on a worker thread (set by the backend).
