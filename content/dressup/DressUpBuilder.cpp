@@ -211,7 +211,9 @@ void SceneBuilder::topBar() {
     Object* best = &ui::image(root_, "BestScore", "ui/PanelSmall", {-330, 470}, {240, 110})->obj();
     ui::image(best, "BestStar", "ui/Star", {-70, 0}, {80, 80});
     auto* label = best->add<ScoringScene>();
-    label->Score = ui::text(best, "Score", "0", {40, 0}, {120, 90}, 56, ui::colors::ink, "fonts/display");
+    label->Score = ui::text(best, "Score", "0", {40, -12}, {120, 70}, 52, ui::colors::ink, "fonts/display");
+    // The kept score is a best, not a count of the stars around the stage.
+    ui::text(best, "BestLabel", "Best", {40, 32}, {120, 36}, 26, ui::colors::ink);
     if (const judging::JudgedEvent* ev = judging::judgedEventFor(name_)) {
         label->SceneName = ev->keys->bestScore;
         label->LevelPlayed = ev->keys->levelPlayed;
