@@ -262,7 +262,7 @@ void SceneBuilder::tabBarAndPanels() {
     ui::button(grid, "ui/Clothes", {640, 470}, {104, 104}, d_, "DressItemBtnClicked");
     ui::button(grid, "ui/MakeUp", {760, 470}, {104, 104}, d_, "MakeUpItemBtnClicked");
     ui::button(grid, "ui/Accessories", {880, 470}, {104, 104}, d_, "AccessoriesBtnClicked");
-    ui::button(grid, "ui/Restart", {640, 225}, {104, 104}, d_, "SwitchMaingrid");
+    ui::button(grid, "ui/Switch", {640, 225}, {104, 104}, d_, "SwitchMaingrid");
     ui::button(grid, "ui/Tick", {640, -430}, {150, 150}, d_, "OkBtnClickCameraOn");
 
     Object* scroller = ui::node(root_, "Scroller", {230, -40}, {700, 960});
@@ -355,7 +355,7 @@ std::vector<std::string> dressUpPictures(const std::string& sceneName) {
     int bg = info.background > 0 ? info.background : 9;
     std::vector<std::string> out = {"bag/bg" + std::to_string(bg), "hands/1", "hands/Layer 1", "ui/Home",
                                     "ui/CoinsPanel", "ui/PanelSmall", "ui/Star", "ui/StarEmpty", "ui/Info",
-                                    "ui/Tab", "ui/Clothes", "ui/MakeUp", "ui/Accessories", "ui/Restart",
+                                    "ui/Tab", "ui/Clothes", "ui/MakeUp", "ui/Accessories", "ui/Restart", "ui/Switch",
                                     "ui/Tick", "ui/PanelTall", "ui/ItemSlot", "ui/ItemGlow", "ui/Delete",
                                     "ui/Close", "ui/StarBig"};
     const auto& skins = w.pictures("SkinToneAssign");
