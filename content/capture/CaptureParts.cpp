@@ -7,6 +7,8 @@
 #include "game/capture/TakeImg.h"
 #include "game/capture/TestAdCalls.h"
 #include "game/dressup/DressUp.h"
+#include "game/scenes/BackKey.h"
+#include "platform/ShareSheet.h"
 
 namespace capture {
 namespace {
@@ -60,7 +62,12 @@ void addCaptureParts(const dressup::SceneParts& p) {
     Object* quick = &iconButton(card, "ui/More", {300, -285}, "Quick share", nullptr, "", "TakeScreenShotAndShare")->obj();
     auto* quickShare = quick->add<TestAdCalls>();
     quick->get<eng::Button>()->addListener(quickShare, "TakeScreenShotAndShare");
-    ui::button(card, "ui/Close", {585, 425}, {120, 120}, d, "CrossScreenShot");
+    auto* close = ui::button(card, "ui/Close", {585, 425}, {120, 120}, d, "CrossScreenShot");
+    // The back key closes the photo as its cross does, and the share panel above it first.
+    panel->add<BackAction>()->button = close;
+    platform::DesktopShareSheet::decoratePanel = [](eng::Object* sharePanel, eng::Button* closeShare) {
+        sharePanel->add<BackAction>()->button = closeShare;
+    };
 
     // The pictures of the save and the quick share show the look, not this panel.
     gallery->ToFlase = {panel};

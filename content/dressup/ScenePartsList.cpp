@@ -3,11 +3,13 @@
 #include "content/dressup/SceneParts.h"
 
 #include "content/capture/CaptureParts.h"
+#include "content/dressup/AdvertParts.h"
 
 namespace dressup {
 
 void addSceneParts(const SceneParts& parts) {
     capture::addCaptureParts(parts);
+    addAdvertParts(parts);
 }
 
 }  // namespace dressup
