@@ -7,6 +7,7 @@
 #include "engine/media/Animator.h"
 #include "game/dressup/SceneCues.h"
 #include "game/judging/JudgingRoom.h"
+#include "game/multiplayer/MatchRules.h"
 #include "game/state/Keys.h"
 
 using dressup::show;
@@ -173,7 +174,7 @@ eng::Routine MatchClock::extraClock(dressup::Stage s, std::function<void()> verd
 // --- the opponent's clock ---------------------------------------------------------------------------
 
 void MatchClock::startOpponentClock(const dressup::Stage& s) {
-    oppotime = eng::Random::draw(40, 60);
+    oppotime = multi::drawOpponentTime();
     s.host.startRoutine(opponentClock());
 }
 
