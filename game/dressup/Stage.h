@@ -44,7 +44,7 @@ struct Stage {
 };
 
 const std::string& sceneName();
-// A "Multi-" twin of an event.
+// A multiplayer scene: its name holds "Multi".
 bool isMulti();
 void load(const std::string& scene);
 
