@@ -1,6 +1,5 @@
 #include "game/dressup/Stage.h"
 
-#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -44,15 +43,5 @@ void setText(eng::Text* t, int v) {
 }
 
 void addInt(const char* key, int amount) { eng::Prefs::setInt(key, eng::Prefs::getInt(key) + amount); }
-
-std::string twoDigits(int v) {
-    char buf[24];
-    long long n = v;
-    if (n < 0)
-        std::snprintf(buf, sizeof buf, "-%02lld", -n);
-    else
-        std::snprintf(buf, sizeof buf, "%02lld", n);
-    return buf;
-}
 
 }  // namespace dressup

@@ -8,6 +8,7 @@
 #include "game/dressup/SceneCues.h"
 #include "game/judging/JudgingRoom.h"
 #include "game/multiplayer/MatchRules.h"
+#include "game/state/Format.h"
 #include "game/state/Keys.h"
 
 using dressup::show;
@@ -218,10 +219,10 @@ bool MatchClock::frame(const dressup::Stage& s) {
 }
 
 void MatchClock::writeClock() {
-    write(Min, dressup::twoDigits(minute));
-    write(WaitMin, dressup::twoDigits(minute));
-    write(sec, dressup::twoDigits(second));
-    write(WaitSec, dressup::twoDigits(second));
+    write(Min, twoDigits(minute));
+    write(WaitMin, twoDigits(minute));
+    write(sec, twoDigits(second));
+    write(WaitSec, twoDigits(second));
 }
 
 void MatchClock::remapClock(const eng::RefMap& m) {
