@@ -208,6 +208,8 @@ int playWindowed(eng::Backend& backend, long long frameLimit, int fps) {
     if (fps < 0) fps = backend.refreshRate() > 0 ? backend.refreshRate() : 60;
     eng::FramePacer pacer(fps);
     auto& engine = eng::Engine::get();
+    // The menu on screen keeps playing while the next scene's pictures decode.
+    engine.scenes.waitForPictures = false;
     double last = backend.now();
     long long frames = 0;
     while (backend.pumpEvents() && !platform::App::quitRequested()) {

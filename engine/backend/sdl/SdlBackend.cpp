@@ -143,6 +143,7 @@ void SdlBackend::install() {
     FrameGrab::setReader([this](FramePixels& out, std::string* error) { return readFrame(out, error); });
     SceneManager::preloadPicture = [](const std::string& path) { Resources::preload(path); };
     SceneManager::releaseUnused = [] { releaseUnreferencedPictures(); };
+    SceneManager::picturesShown = [] { return picturesShownNow(); };
 }
 
 Letterbox SdlBackend::letterbox() const {
