@@ -44,7 +44,7 @@ void addAdvertParts(const SceneParts& parts) {
 
 void addTimeUpVideo(eng::Object* canvas, eng::Object* timesUp, eng::Object* coinButton, eng::Object* stage) {
     (void)stage;
-    content::videoButton(timesUp, "TimeVideoButton", "ui/ButtonPinkSmall", "Video", {0, -300}, {300, 100},
+    content::videoButton(timesUp, "TimeVideoButton", "ui/ButtonPinkSmall", "Video", {0, -170}, {240, 110},
                 RewardVideoAdCaller_CB::ExtraTime);
 
     eng::Object* need = ui::popup(canvas, "NeedcoinsPanel", "Not enough coins");
