@@ -14,14 +14,15 @@
 namespace dressup {
 namespace {
 
-const bool pacing = [] {
+const bool pacing = (installAdvertHooks(), true);
+
+}  // namespace
+
+void installAdvertHooks() {
     hooks().interstitialPacing = [](DressUp& d) {
         if (auto* a = d.collaborator<DressUpAdverts>()) a->CallAdAfterFive();
     };
-    return true;
-}();
-
-}  // namespace
+}
 
 void addAdvertParts(const SceneParts& parts) {
     auto* adverts = parts.stage->add<DressUpAdverts>();
