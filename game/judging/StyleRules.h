@@ -4,6 +4,7 @@
 // touches. Pure functions, so that the rules can be checked as tables.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/state/Keys.h"
@@ -38,6 +39,10 @@ inline constexpr int kCoinDraws = 20;
 int drawCoins(LookClass cls);
 // The style score of a passed look: 8 or 9 for a high one, 4 to 6 for a medium one.
 int drawStyleScore(LookClass cls);
+
+// What a failed look lacks, as the failure panel names it ("a skirt or jeans"); empty for a
+// look that passes.
+std::string missingFor(ClassRule rule, const LookFlags& look);
 
 // One event as the judging sees it.
 struct JudgedEvent {
