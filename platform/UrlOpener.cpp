@@ -14,9 +14,16 @@
 extern char** environ;
 
 namespace platform {
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<UrlOpener> makeBrowserUrlOpener();
+#endif
 namespace {
 std::unique_ptr<UrlOpener>& slot() {
+#ifdef __EMSCRIPTEN__
+    static std::unique_ptr<UrlOpener> o = makeBrowserUrlOpener();
+#else
     static std::unique_ptr<UrlOpener> o = std::make_unique<DesktopUrlOpener>();
+#endif
     return o;
 }
 
