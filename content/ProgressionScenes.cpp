@@ -8,6 +8,10 @@
 #include "game/progression/AchievementManager.h"
 #include "game/progression/AchievementUpdater.h"
 #include "game/progression/ProfilePanel.h"
+#include "game/progression/DailyRewardsInterface.h"
+#include "game/effects/LoopEffects.h"
+#include "engine/core/Log.h"
+#include "engine/media/ParticleSystem.h"
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/SelectionScene.h"
 
@@ -169,26 +173,118 @@ void ProfileSection(eng::Object* root, MainSelection* sel) {
     ui::button(p, "ui/Close", {640, 370}, {130, 130}, open, "Close", {}, "CloseProfile");
 }
 
-}  // namespace
-
-void buildProgression(eng::Object* root, MainSelection* sel) {
-    AchievementsPanel(root, sel);
-    ProfileSection(root, sel);
-}
-
-void buildProgressionServices(eng::Scene& scene) {
-    // The engine's own tests register bare scenes from position 900 on; they run without the game.
-    if (scene.buildIndex() >= 900) return;
-    if (!AchievementUpdater::Instance) {
-        eng::Object* holder = ui::canvas(scene, "AchievementUpdater", 100);
-        auto* updater = holder->add<AchievementUpdater>();
-        updater->Achievements = Catalogue();
-        updater->achivementUnlockNotification = Notice(holder, "AchivementUnlockNotification", true);
-        updater->achivementUpdateNotification = Notice(holder, "AchivementUpdateNotification", false);
+std::vector<Reward> Prizes() {
+    std::vector<Reward> out;
+    for (const auto& r : ui::data("daily_rewards.json").value("rewards", nlohmann::json::array())) {
+        if (!r.is_object()) continue;
+        Reward w;
+        w.unit = r.value("unit", "");
+        w.reward = r.value("reward", 0);
+        w.sprite = r.value("sprite", "ui/Coin");
+        out.push_back(w);
     }
+    if (out.size() != 7) eng::Log::line("daily gift: the prize list has " + std::to_string(out.size()) + " days, not 7");
+    return out;
 }
 
-namespace {
+// One day cell, kept hidden as the template the window copies.
+eng::Object* DayTemplate(eng::Object* parent, int d, Vec2 pos) {
+    auto* bg = ui::image(parent, "DayTemplate " + std::to_string(d), d == 7 ? "progression/DayToday" : "progression/Day",
+                         pos, {172, 236});
+    auto* cell = bg->obj().add<DailyRewardUI>();
+    cell->imageRewardBackground = bg;
+    cell->showRewardName = false;
+    cell->textDay = ui::text(&bg->obj(), "textDay", "Day", {0, 80}, {150, 50}, 36, ui::colors::purple, "fonts/display");
+    cell->imageReward = ui::image(&bg->obj(), "imageReward", "ui/Coin", {0, 0}, {96, 96});
+    cell->imageReward->preserveAspect = true;
+    cell->textReward = ui::text(&bg->obj(), "textReward", "0", {0, -76}, {150, 50}, 38, ui::colors::ink, "fonts/display");
+    auto* dull = ui::image(&bg->obj(), "DullImage", "", {0, 4}, {150, 210}, ui::Color{90, 70, 110, 110});
+    dull->solidColor = true;
+    dull->raycastTarget = false;
+    cell->DullImage = &dull->obj();
+    auto* tick = ui::image(&bg->obj(), "ClaimedMark", "ui/Tick", {50, -30}, {64, 64});
+    tick->raycastTarget = false;
+    cell->ClaimedMark = &tick->obj();
+    tick->obj().setActive(false);
+    bg->obj().setActive(false);
+    return &bg->obj();
+}
+
+void DailyGift(eng::Object* root, MainSelection* sel) {
+    // The gift box (under the window, which dims it): its first child is the marker shown
+    // while a prize is ready.
+    auto* gift = ui::button(root, "ui/GiftBox", {680, -400}, {180, 180}, nullptr, "OpenWindow", {}, "GiftBox");
+    eng::Object* holder = ui::node(root, "DailyRewards Window", {0, 0}, {1920, 1080});
+    auto* window = holder->add<DailyRewardsInterface>();
+    gift->addListener(window, "OpenWindow");
+    auto* marker = ui::image(&gift->obj(), "ReadyMarker", "ui/Badge", {62, 70}, {70, 70});
+    marker->raycastTarget = false;
+    ui::text(&marker->obj(), "Bang", "!", {0, 2}, {60, 60}, 44, ui::colors::white, "fonts/display");
+    marker->obj().add<DownArrowEffect>();
+    marker->obj().setActive(false);
+    gift->obj().add<ButtonEffect>()->setEnabled(false);
+    ui::text(&gift->obj(), "Label", "Daily gift", {0, -100}, {240, 50}, 34, ui::colors::white, "fonts/display")->outline =
+        ui::colors::ink;
+    window->GiftBox = &gift->obj();
+
+    eng::Object* popup = ui::popup(holder, "DailyRewardWindow", "Daily Gift", {1400, 860});
+    window->canvas = popup;
+    eng::Object* p = popup->child(0);
+    ui::text(p, "Subtitle", "A present every day. Come back tomorrow for a bigger one!", {0, 230}, {1200, 60}, 36,
+             ui::colors::ink);
+    eng::Object* templates = ui::node(p, "Templates", {0, 40}, {1300, 240});
+    window->dailyRewardsGroup = ui::node(p, "dailyRewardsGroup", {0, 40}, {1300, 240});
+    for (int d = 1; d <= 7; ++d)
+        window->dailyRewardTemplates.push_back(DayTemplate(templates, d, {-558.0f + 186.0f * float(d - 1), 0}));
+    window->textTimeDue = ui::text(p, "textTimeDue", "", {0, -140}, {1200, 60}, 40, ui::colors::purple, "fonts/display");
+    window->buttonClaim = ui::captionButton(p, "ui/ButtonGreen", "Claim", {0, -270}, {380, 130}, window, "Claim");
+    window->buttonClose = ui::captionButton(p, "ui/ButtonPink", "Close", {0, -270}, {380, 130}, window, "CloseWindow",
+                                            {}, "buttonClose");
+    window->buttonCloseWindow = ui::button(p, "ui/Close", {640, 370}, {130, 130}, window, "CloseWindow", {}, "CloseDaily");
+
+    // The testing aids, shown only when the "DailyRewardsDebug" setting is on.
+    eng::Object* debug = ui::node(p, "panelDebug", {0, -385}, {1200, 80});
+    window->panelDebug = debug;
+    window->buttonAdvanceDay = ui::captionButton(debug, "ui/ButtonBlueSmall", "+1 day", {-390, 0}, {240, 80}, window, "AdvanceDay");
+    window->buttonAdvanceHour = ui::captionButton(debug, "ui/ButtonBlueSmall", "+1 hour", {-130, 0}, {240, 80}, window, "AdvanceHour");
+    window->buttonReset = ui::captionButton(debug, "ui/ButtonGreySmall", "Reset", {130, 0}, {240, 80}, window, "ResetRewards");
+    window->buttonReloadScene = ui::captionButton(debug, "ui/ButtonGreySmall", "Reload", {390, 0}, {240, 80}, window, "ReloadScene");
+    debug->setActive(false);
+
+    // The prize just claimed.
+    auto* reward = ui::image(popup, "panelReward", "", {0, 0}, {1920, 1080}, ui::Color{40, 10, 60, 120});
+    reward->solidColor = true;
+    window->panelReward = &reward->obj();
+    auto* card = ui::image(&reward->obj(), "Card", "progression/RewardPanel", {0, 0}, {900, 600});
+    window->imageReward = ui::image(&card->obj(), "imageReward", "ui/Coin", {0, 90}, {200, 200});
+    window->imageReward->preserveAspect = true;
+    window->textReward = ui::text(&card->obj(), "textReward", "", {0, -60}, {780, 110}, 44, ui::colors::purple, "fonts/display");
+    window->buttonCloseReward =
+        ui::captionButton(&card->obj(), "ui/ButtonGreen", "Collect", {0, -200}, {340, 120}, window, "CloseReward");
+    reward->obj().setActive(false);
+    (void)sel;
+}
+
+// Coins and sounds the claims play.
+void ClaimEffects(eng::Scene& scene) {
+    eng::Object* fx = ui::canvas(scene, "ProgressionFx", 6);
+    auto* coins = ui::node(fx, "CoinsParticle", {0, 0}, {10, 10})->add<eng::ParticleSystem>();
+    coins->playOnAwake = false;
+    coins->duration = 1;
+    coins->bursts = {{0, 30}};
+    coins->maxParticles = 40;
+    coins->startLifetimeMin = 0.8f, coins->startLifetimeMax = 1.4f;
+    coins->startSpeedMin = 300, coins->startSpeedMax = 700;
+    coins->direction = 90;
+    coins->spread = 120;
+    coins->startSizeMin = 40, coins->startSizeMax = 60;
+    coins->gravity = {0, -900};
+    coins->sprites = {"ui/Coin"};
+    coins->raycastTarget = false;
+    ui::node(fx, "CoinSound")->add<eng::AudioSource>()->clip = "coins";
+    ui::node(fx, "celebration")->add<eng::AudioSource>()->clip = "celebration";
+}
+
 
 // What a level or a match reports to the goals: LevelUp for the level itself ("BronzeFree"),
 // then the counters of the other goals.
@@ -207,12 +303,33 @@ void ReportMatch(DressUp&, int coins, bool won) {
     }
 }
 
-const bool registered = [] {
-    eng::SceneManager::addBuildHook(buildProgressionServices);
+}  // namespace
+
+void buildProgression(eng::Object* root, MainSelection* sel) {
+    AchievementsPanel(root, sel);
+    ProfileSection(root, sel);
+    DailyGift(root, sel);
+    if (eng::Scene* scene = root->scene()) ClaimEffects(*scene);
+}
+
+void buildProgressionServices(eng::Scene& scene) {
+    // The engine's own tests register bare scenes from position 900 on; they run without the game.
+    if (scene.buildIndex() >= 900) return;
+    if (!AchievementUpdater::Instance) {
+        eng::Object* holder = ui::canvas(scene, "AchievementUpdater", 100);
+        auto* updater = holder->add<AchievementUpdater>();
+        updater->Achievements = Catalogue();
+        updater->achivementUnlockNotification = Notice(holder, "AchivementUnlockNotification", true);
+        updater->achivementUpdateNotification = Notice(holder, "AchivementUpdateNotification", false);
+    }
+    if (!DailyRewards::_instance) scene.createRoot("DailyRewards")->add<DailyRewards>()->rewards = Prizes();
+    // Set before every scene, since tests of the dress-up scene clear the hooks.
     dressup::hooks().levelCompleted = ReportLevel;
     dressup::hooks().matchPaid = ReportMatch;
-    return true;
-}();
+}
+
+namespace {
+const bool registered = (eng::SceneManager::addBuildHook(buildProgressionServices), true);
 
 }  // namespace
 
