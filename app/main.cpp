@@ -31,7 +31,10 @@
 #include "platform/DataFolder.h"
 #include "platform/UserFolders.h"
 #include "platform/EventLog.h"
+#include "game/ads/AdSettings.h"
 #include "game/state/Settings.h"
+#include "platform/HouseAds.h"
+#include "platform/Notifications.h"
 
 namespace fs = std::filesystem;
 
@@ -334,6 +337,12 @@ int main(int argc, char** argv) {
         lo.folder = data / "analytics";
         lo.uploadEndpoint = Settings::Get("AnalyticsEndpoint");
         platform::AnalyticsSink::set(std::make_unique<platform::EventLog>(std::move(lo)));
+        // The desktop's ad services are local house adverts that load as the settings say.
+        auto ads = AdSettings::FromSettings();
+        platform::AdNetwork::setMediation(std::make_unique<platform::HouseAdNetwork>(
+            platform::HouseAdNetwork::Options{"mediation", ads.MediationFillRate, ads.MediationLatency, 0}));
+        platform::AdNetwork::setSecondary(std::make_unique<platform::HouseAdNetwork>(
+            platform::HouseAdNetwork::Options{"secondary", ads.SecondaryFillRate, ads.SecondaryLatency, 0}));
     }
 
     eng::BackendOptions bo;
@@ -352,6 +361,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fashion-stage: cannot start: %s\n", error.empty() ? "unknown error" : error.c_str());
         return 1;
     }
+
+    // Real desktop timers only for play in a window, never for scripts or headless runs.
+    platform::NotificationScheduler::set(std::make_unique<platform::DesktopNotifications>(!script && !opt.headless));
 
     int code = 0;
     if (script) {
@@ -377,8 +389,10 @@ int main(int argc, char** argv) {
     // Scenes hold the backend's pictures, so they go first.
     eng::Engine::reset();
     backend.reset();
-    // The event log's worker writes what is still queued before it stops.
+    // The event log's worker writes what is still queued before it stops; reminders being
+    // handed to the desktop finish.
     platform::AnalyticsSink::set(nullptr);
+    platform::NotificationScheduler::set(nullptr);
     eng::Prefs::close();
     return code;
 }

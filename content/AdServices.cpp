@@ -1,15 +1,36 @@
 #include "content/AdServices.h"
 
+#include "content/Data.h"
 #include "engine/core/Scene.h"
 #include "game/ads/AdsInitilizer.h"
+#include "game/ads/AnalyticsStarter.h"
 #include "game/ads/AssignAdIds_CB.h"
+#include "game/ads/CheckInternetConnectivity_CB.h"
+#include "game/ads/IntiizeLovin_CB.h"
+#include "game/ads/IntitializeAdmobAds_CB.h"
+#include "game/ads/SendNotificationScript.h"
+#include "game/ads/WatchRewardedVideoAd_CB.h"
+#include "platform/HouseAdPlayer.h"
 
 namespace content {
 
 void buildAdServices(eng::Scene& scene) {
+    // The house adverts promote the game's own events.
+    std::vector<platform::HouseAdCreative> creatives;
+    for (auto& e : ui::data("events.json").value("events", nlohmann::json::array()))
+        if (e.is_object())
+            creatives.push_back({e.value("button", std::string()), e.value("title", std::string()) + " is waiting for you"});
+    platform::HouseAdPlayer::setCreatives(std::move(creatives));
+
     eng::Object* kit = scene.createRoot("AdsKit");
     kit->add<AssignAdIds_CB>();
-    kit->add<AdsInitilizer>();
+    kit->add<CheckInternetConnectivity_CB>();
+    kit->add<IntiizeLovin_CB>();
+    kit->add<IntitializeAdmobAds_CB>();
+    kit->add<WatchRewardedVideoAd_CB>();
+    kit->add<AdsInitilizer>()->CallAdsOnStart = true;
+    kit->add<AnalyticsStarter>();
+    kit->add<SendNotificationScript>()->Data = SendNotificationScript::FromDataFile();
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 // "Loading": pre-loads the next scene behind a progress bar, then waits for a tap.
 #include "content/BuildOrder.h"
+#include "content/PromoContent.h"
 #include "content/Ui.h"
 #include "game/scenes/LoadingHandeler_CB.h"
 #include "game/scenes/SmallSceneBehaviours.h"
@@ -32,6 +33,9 @@ void buildLoading(eng::Scene& scene) {
     handler->sliderText = sliderText;
     handler->loadingCaption = &loadingCaption->obj();
     handler->TapToContinueCaption = &tapCaption->obj();
+
+    // Above the tap area, so that its buttons take their own taps.
+    ui::loadingPromotion(root);
 }
 
 std::vector<std::string> loadingPictures() { return {"bag/bg9", "ui/Panel", "ui/BarFrame", "ui/BarFill"}; }

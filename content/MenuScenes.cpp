@@ -2,6 +2,8 @@
 #include "content/BuildOrder.h"
 #include "content/Data.h"
 #include "content/Menus.h"
+#include "content/PromoContent.h"
+#include "game/promo/MoreAppsHandler.h"
 #include "content/Progression.h"
 #include "game/scenes/MainMenu.h"
 #include "game/scenes/MainSelection.h"
@@ -87,6 +89,7 @@ void buildMainSelection(eng::Scene& scene) {
 
     sel->CoinsAre = ui::coinsPanel(root, {740, 450});
     roundButton(root, "ui/Home", {-860, 440}, sel, "Home");
+    ui::promotionCard(root, {560, -370});
     content::buildProgression(root, sel);
 
     // The profile picture opens the chooser.
@@ -107,7 +110,9 @@ void buildMainSelection(eng::Scene& scene) {
     ui::text(sp, "SoundLabel", "Sound", {-240, -10}, {240, 60}, 40, ui::colors::ink);
     roundButton(sp, "ui/Rate", {0, 90}, sel, "YesRateApp");
     ui::text(sp, "RateLabel", "Rate us", {0, -10}, {240, 60}, 40, ui::colors::ink);
-    roundButton(sp, "ui/More", {240, 90}, sel, "MoreGames");
+    // With a cached list of the publisher's apps "More games" opens it, else the store's page.
+    MoreAppsHandler* moreApps = ui::moreAppsPage(root, sel->SoundsArray);
+    roundButton(sp, "ui/More", {240, 90}, moreApps, "MoreGames")->addListener(sel, "SoundsPlay");
     ui::text(sp, "MoreLabel", "More games", {240, -10}, {260, 60}, 40, ui::colors::ink);
     ui::captionButton(sp, "ui/ButtonBlueSmall", "Privacy", {-150, -180}, {280, 100}, sel, "VistSite");
     ui::captionButton(sp, "ui/ButtonBlueSmall", "Our data", {150, -180}, {280, 100}, sel, "VisitSite");
@@ -130,6 +135,8 @@ void buildMainSelection(eng::Scene& scene) {
         pick->Ticks.push_back(&tick->obj());
     }
     roundButton(cp, "ui/Close", {640, 370}, chooserOpen, "Close", "ClosePictures");
+
+    ui::privacyPanel(root, sel->SoundsArray);  // on top of everything: asked before anything else
 }
 
 const eng::SceneRegistrar mainMenu{"MainMenu", build::kMainMenu, buildMainMenu,

@@ -3,6 +3,7 @@
 #include "content/Data.h"
 #include "content/Menus.h"
 #include "engine/ui/ScrollView.h"
+#include "game/promo/RatePopups.h"
 #include "game/scenes/SelectionScene.h"
 #include "game/scenes/SmallSceneBehaviours.h"
 
@@ -76,7 +77,11 @@ void buildSelection(eng::Scene& scene, Kind kind, const char* title, const char*
     eng::Object* rate = ui::popup(root, "RatePopup", "Enjoying Fashion Stage?");
     ui::text(rate->child(0), "Body", "Tell us with a rating - it helps a lot!", {0, 40}, {760, 160}, 44,
              ui::colors::ink);
-    ui::captionButton(rate->child(0), "ui/ButtonGreenSmall", "Rate", {-170, -210}, {280, 110}, sel, "YesRateApp");
+    // Shown on every third return from an event until the player rates.
+    auto* rater = root->add<PopupHandler_CB>();
+    rater->rateUsPopUp = rate;
+    ui::captionButton(rate->child(0), "ui/ButtonGreenSmall", "Rate", {-170, -210}, {280, 110}, rater, "RateUs")
+        ->addListener(sel, "CrossRate");
     ui::backPresses(rate, ui::captionButton(rate->child(0), "ui/ButtonGreySmall", "Later", {170, -210}, {280, 110},
                                             sel, "CrossRate"));
     sel->PopUps = {nullptr, nullptr, rate};

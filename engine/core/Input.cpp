@@ -15,6 +15,11 @@ void Input::beginFrame() {
     queued_.clear();
     frameKeys_.swap(queuedKeys_);
     queuedKeys_.clear();
+    if (keyGrab) {
+        // The grab may clear itself while it runs.
+        auto grab = keyGrab;
+        frameKeys_.erase(std::remove_if(frameKeys_.begin(), frameKeys_.end(), grab), frameKeys_.end());
+    }
 }
 bool Input::keyDown(Key k) const { return std::find(frameKeys_.begin(), frameKeys_.end(), k) != frameKeys_.end(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,6 +23,9 @@ public:
     void beginFrame();  // moves queued input into "this frame"
 
     bool keyDown(Key k) const;
+    // While set, sees each key of a frame first; a key it answers true for reaches nobody
+    // else (a full-screen advert takes the back key and keeps every key from the game below).
+    std::function<bool(Key)> keyGrab;
     const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
     bool multiTouch = true;
 

@@ -9,6 +9,8 @@ class AdsInitilizer : public eng::Behaviour {
     FS_BEHAVIOUR(AdsInitilizer)
 public:
     static inline bool PersonlizedAds = false;
+    // The first scene starts the services as soon as it runs.
+    bool CallAdsOnStart = false;
     // The consent as stored: the privacy panel accepted, now or in an earlier run. Read when
     // each service starts and before each request, so that a consent given later counts.
     static bool ConsentStored();
@@ -16,4 +18,12 @@ public:
     void CallAdsNow();
     eng::Routine CallAds();
     void InitlizeAdNetworks();
+
+protected:
+    void start() override {
+        if (CallAdsOnStart) CallAdsNow();
+    }
+
+private:
+    bool started_ = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/promo/RuntimePicture.h"
+#include "game/scenes/MenuCommon.h"
 
 const PromoTable MoreAppsHandler::kTable{"Pennick_MoreApps.json", "MoreAppIcon_", ".png", "MoreAppsPage: ",
                                          "MoreAppsUrl", /*asksShowAds=*/false, /*checksNetworkFirst=*/false,
@@ -44,4 +45,13 @@ void MoreAppsHandler::fillPage() {
     }
 }
 
-FS_OPS(MoreAppsHandler, )
+void MoreAppsHandler::MoreGames() {
+    if (Page && HasCache())
+        Page->setActive(true);
+    else
+        AllGames();
+}
+
+void MoreAppsHandler::AllGames() { menu::OpenDeveloperPage(true); }
+
+FS_OPS(MoreAppsHandler, FS_OP(MoreAppsHandler, MoreGames) FS_OP(MoreAppsHandler, AllGames))

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/promo/RatePopups.h"
 #include "game/scenes/MainMenu.h"
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/MenuCommon.h"
@@ -15,12 +16,6 @@ namespace {
 
 using eng::Engine;
 using eng::Object;
-
-// Stands in for the rate pop-up handler that selection scenes carry.
-class PopupHandler_CB : public eng::Behaviour {
-    FS_BEHAVIOUR(PopupHandler_CB)
-};
-FS_OPS(PopupHandler_CB, )
 
 class Menus : public GameTest {
 protected:
@@ -242,9 +237,10 @@ TEST_F(Selection, AnEventButtonPicksTheEventThenOpensItsScene) {
 TEST_F(Selection, TheRatePopupHandlerRunsOnlyAfterAnEvent) {
     auto enter = [&](const char* name) {
         open(name);
-        auto* handler = Object::find("Canvas")->add<PopupHandler_CB>();
+        auto* handler = Object::find("Canvas")->get<PopupHandler_CB>();
+        EXPECT_NE(handler, nullptr) << name;
         frames(1);
-        return handler->enabled();
+        return handler && handler->enabled();
     };
     GameManager::Instance().PopOnHandler = true;  // back from an event
     EXPECT_TRUE(enter("SelectionFreeMode"));

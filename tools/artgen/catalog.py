@@ -49,6 +49,8 @@ def all_pictures(root):
     pics += ui.pictures(root)
     pics += scenes.pictures(root)
     pics += people.pictures(root)
+    from . import promo
+    pics += promo.pictures(root)
     from . import progression
     pics += progression.pictures(root)
     return pics

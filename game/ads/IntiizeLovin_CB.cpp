@@ -1,0 +1,185 @@
+#include "game/ads/IntiizeLovin_CB.h"
+
+#include "engine/core/Log.h"
+#include "game/ads/AdsGuard.h"
+#include "game/ads/AdsInitilizer.h"
+#include "game/ads/AssignAdIds_CB.h"
+#include "game/ads/EventReporting.h"
+#include "game/ads/RetryWait.h"
+#include "game/ads/WatchRewardedVideoAd_CB.h"
+
+using platform::AdFormat;
+using Action = EventReporting::AdAction;
+using Type = EventReporting::AdType;
+
+namespace {
+void adEvent(Action a, Type t = Type::RewardedVideo) { EventReporting::ReportAdEvent(a, t, "null", "null"); }
+}  // namespace
+
+void IntiizeLovin_CB::awake() {
+    if (!instance) instance = this;
+}
+
+void IntiizeLovin_CB::onDestroy() {
+    if (instance == this) instance = nullptr;
+    if (rewarded_) rewarded_->destroy();
+    if (interstitial_) interstitial_->destroy();
+}
+
+void IntiizeLovin_CB::CallAds() {
+    ads::Guarded("IntiizeLovin_CB.CallAds", [&] {
+        auto& sdk = platform::AdNetwork::mediation();
+        sdk.setUserConsent(AdsInitilizer::PersonlizedAds);
+        sdk.setSdkKey(AssignAdIds_CB::_lovinid);
+        sdk.initialize([life = this->life(), this] { ads::ToMain(life, [this] { OnSdkInitialized(); }); });
+    });
+}
+
+void IntiizeLovin_CB::OnSdkInitialized() {
+    eng::Log::line("MAX SDK Initialized");
+    InitializeInterstitialAds();
+    InitializeRewardedAds();
+}
+
+// Each callback comes on the service's thread; only the hand-over happens there.
+platform::AdListener IntiizeLovin_CB::listen(bool rewarded) {
+    auto life = this->life();
+    auto main = [life, this](void (IntiizeLovin_CB::*f)()) {
+        return [life, this, f] { ads::ToMain(life, [this, f] { (this->*f)(); }); };
+    };
+    auto mainWith = [life, this](void (IntiizeLovin_CB::*f)(const std::string&)) {
+        return [life, this, f](const std::string& e) { ads::ToMain(life, [this, f, e] { (this->*f)(e); }); };
+    };
+    platform::AdListener l;
+    if (rewarded) {
+        l.loaded = main(&IntiizeLovin_CB::OnRewardedAdLoadedEvent);
+        l.failedToLoad = mainWith(&IntiizeLovin_CB::OnRewardedAdFailedEvent);
+        l.failedToShow = mainWith(&IntiizeLovin_CB::OnRewardedAdFailedToDisplayEvent);
+        l.opened = main(&IntiizeLovin_CB::OnRewardedAdDisplayedEvent);
+        l.clicked = main(&IntiizeLovin_CB::OnRewardedAdClickedEvent);
+        l.closed = main(&IntiizeLovin_CB::OnRewardedAdDismissedEvent);
+        l.rewarded = [life, this](double, const std::string&) {
+            ads::ToMain(life, [this] { OnRewardedAdReceivedRewardEvent(); });
+        };
+    } else {
+        l.loaded = main(&IntiizeLovin_CB::OnInterstitialLoadedEvent);
+        l.failedToLoad = mainWith(&IntiizeLovin_CB::OnInterstitialFailedEvent);
+    }
+    return l;
+}
+
+// --- Rewarded videos ----------------------------------------------------------------------
+
+void IntiizeLovin_CB::InitializeRewardedAds() {
+    ads::Guarded("InitializeRewardedAds", [&] {
+        if (!rewarded_)
+            rewarded_ = platform::AdNetwork::mediation().create(AdFormat::Rewarded,
+                                                                AssignAdIds_CB::Current().LovinRewarded, listen(true));
+        LoadRewardedAd();
+    });
+}
+
+void IntiizeLovin_CB::LoadRewardedAd() {
+    ads::Guarded("LoadRewardedAd", [&] {
+        if (rewarded_) rewarded_->load({AdsInitilizer::PersonlizedAds ? "0" : "1"});
+    });
+}
+
+bool IntiizeLovin_CB::HasRewardedAd() const { return rewarded_ && rewarded_->isLoaded(); }
+
+void IntiizeLovin_CB::ShowRewardedAd(eng::Object*) {
+    ads::Guarded("IntiizeLovin_CB.ShowRewardedAd", [&] {
+        if (HasRewardedAd())
+            rewarded_->show();
+        else
+            eng::Log::line("Ad not ready");
+    });
+}
+
+void IntiizeLovin_CB::OnRewardedAdLoadedEvent() {
+    eng::Log::line("Rewarded ad loaded");
+    rewardedRetryAttempt = 0;
+    adEvent(Action::Loaded);
+}
+
+void IntiizeLovin_CB::OnRewardedAdFailedEvent(const std::string& error) {
+    eng::Log::line("Rewarded ad failed to load with error code: " + error);
+    rewardedRetryAttempt = ads::NextFailureCount(rewardedRetryAttempt);
+    startRoutine(RetryRewarded(ads::RetryWaitSeconds(rewardedRetryAttempt)));
+}
+
+eng::Routine IntiizeLovin_CB::RetryRewarded(double seconds) {
+    co_await ads::WaitRealLong(seconds);
+    LoadRewardedAd();
+}
+
+void IntiizeLovin_CB::OnRewardedAdDisplayedEvent() {
+    LoadRewardedAd();
+    eng::Log::line("Rewarded ad displayed");
+    adEvent(Action::Show);
+}
+
+void IntiizeLovin_CB::OnRewardedAdClickedEvent() {
+    eng::Log::line("Rewarded ad clicked " + AssignAdIds_CB::Current().LovinRewarded);
+    adEvent(Action::Clicked);
+}
+
+void IntiizeLovin_CB::OnRewardedAdFailedToDisplayEvent(const std::string& error) {
+    eng::Log::line("Rewarded ad failed to display with error code: " + error);
+    LoadRewardedAd();
+    adEvent(Action::FailedShow);
+    // No failure message on this path; the request is over all the same.
+    WatchRewardedVideoAd_CB::EndRequest();
+}
+
+void IntiizeLovin_CB::OnRewardedAdReceivedRewardEvent() {
+    eng::Log::line("Rewarded ad received reward");
+    WatchRewardedVideoAd_CB::SendVideoWatches();
+    adEvent(Action::RewardReceived);
+}
+
+void IntiizeLovin_CB::OnRewardedAdDismissedEvent() {
+    eng::Log::line("Rewarded ad dismissed");
+    LoadRewardedAd();
+    WatchRewardedVideoAd_CB::EndRequest();
+}
+
+// --- Interstitials (loaded and asked about, never shown) ------------------------------------
+
+void IntiizeLovin_CB::InitializeInterstitialAds() {
+    ads::Guarded("InitializeInterstitialAds", [&] {
+        if (!interstitial_)
+            interstitial_ = platform::AdNetwork::mediation().create(AdFormat::Interstitial,
+                                                                    AssignAdIds_CB::Current().LovinInter, listen(false));
+        LoadInterstitialAd();
+    });
+}
+
+void IntiizeLovin_CB::LoadInterstitialAd() {
+    ads::Guarded("LoadInterstitialAd", [&] {
+        if (interstitial_) interstitial_->load({AdsInitilizer::PersonlizedAds ? "0" : "1"});
+    });
+}
+
+bool IntiizeLovin_CB::HasInterstitalAd() const { return interstitial_ && interstitial_->isLoaded(); }
+
+void IntiizeLovin_CB::OnInterstitialLoadedEvent() {
+    eng::Log::line("Interstitial loaded");
+    interstitialRetryAttempt = 0;
+    adEvent(Action::Loaded, Type::Interstitial);
+}
+
+void IntiizeLovin_CB::OnInterstitialFailedEvent(const std::string& error) {
+    eng::Log::line(AssignAdIds_CB::Current().LovinInter + "InterstitialAdUnitId");
+    eng::Log::line("Interstitial failed to load with error code: " + error);
+    interstitialRetryAttempt = ads::NextFailureCount(interstitialRetryAttempt);
+    startRoutine(RetryInterstitial(ads::RetryWaitSeconds(interstitialRetryAttempt)));
+}
+
+eng::Routine IntiizeLovin_CB::RetryInterstitial(double seconds) {
+    co_await ads::WaitRealLong(seconds);
+    LoadInterstitialAd();
+}
+
+FS_OPS(IntiizeLovin_CB, FS_OP(IntiizeLovin_CB, CallAds) FS_OP(IntiizeLovin_CB, LoadRewardedAd)
+                            FS_OP(IntiizeLovin_CB, LoadInterstitialAd))

@@ -1,0 +1,101 @@
+#include "game/ads/RewardVideoAdCaller_CB.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Prefs.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdsGuard.h"
+#include "game/ads/AssignAdIds_CB.h"
+#include "game/capture/TestAdCalls.h"
+#include "game/ads/WatchRewardedVideoAd_CB.h"
+#include "game/dressup/DressUp.h"
+#include "game/state/GameManager.h"
+#include "game/state/Keys.h"
+#include "platform/Network.h"
+#include "platform/Toast.h"
+
+using eng::Prefs;
+
+namespace {
+void playCoinsParticle() {
+    if (eng::Object* o = eng::Object::find("CoinsParticle"))
+        if (auto* p = o->get<eng::ParticleSystem>()) p->play();
+}
+}  // namespace
+
+void RewardVideoAdCaller_CB::CallRewardedVideo() {
+    ads::Guarded("CallRewardedVideo", [&] {
+        if (!platform::Network::current().reachable()) {
+            platform::Toast::show("No, Network Available", platform::ToastLength::Long);
+            OnWatchVideoFailed.Invoke();
+            return;
+        }
+        // A second press while a video is being found or shown changes nothing.
+        if (!WatchRewardedVideoAd_CB::TakeCaller(gameObject())) return;
+        if (showPopup && confirmationPopup) {
+            confirmationPopup->setActive(true);
+            return;
+        }
+        if (!WatchRewardedVideoAd_CB::instance) throw std::runtime_error("no rewarded-video chooser");
+        WatchRewardedVideoAd_CB::instance->CallRewardedAd();
+    });
+}
+
+void RewardVideoAdCaller_CB::VideoWatches() {
+    ads::Guarded("VideoWatches", [&] {
+        OnWatchVideoSuccess.Invoke();
+        Grant();
+    });
+    if (showPopup && confirmationPopup) confirmationPopup->setActive(false);
+}
+
+void RewardVideoAdCaller_CB::Grant() {
+    switch (RewardInteger) {
+        case TestReward:
+            if (auto* t = eng::Object::findObjectOfType<TestAdCalls>())
+                t->AddReward();
+            else
+                eng::Log::line("Rewarded object is null");
+            break;
+        case HundredCoins:
+            Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins) + 100);
+            playCoinsParticle();
+            AssignAdIds_CB::SendAnalytics("Rewarded Video", "Coins", "DressUp");
+            if (NeedcoinsPanel) NeedcoinsPanel->setActive(false);
+            if (CoinSound) CoinSound->play();
+            break;
+        case DoubleCoins: {
+            if (auto* b = obj().get<eng::Button>()) b->interactable = false;
+            int twice = 2 * GameManager::Instance().Scoring;
+            Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins) + twice);
+            AssignAdIds_CB::SendAnalytics("Rewarded Video", "2xCoins", "DressUp");
+            if (txt) txt->text = std::to_string(twice);
+            playCoinsParticle();
+            if (CoinSound) CoinSound->play();
+            if (eng::Engine::get().scenes.activeName().find("Multi") == std::string::npos)
+                Prefs::setInt(keys::EarnedCoins, Prefs::getInt(keys::EarnedCoins) + twice);
+            break;
+        }
+        case ExtraTime:
+            if (!DressUp::instance) throw std::runtime_error("no dress-up scene for the extra time");
+            DressUp::instance->GetTimeByVideo();
+            break;
+        default:
+            break;
+    }
+}
+
+void RewardVideoAdCaller_CB::RewardedVideoFailed() {
+    ads::Guarded("RewardedVideoFailed", [&] {
+        // The secondary service reports its close as a failure, after the reward.
+        if (WatchRewardedVideoAd_CB::RequestWasRewarded()) return;
+        OnWatchVideoFailed.Invoke();
+    });
+}
+
+FS_OPS(RewardVideoAdCaller_CB, FS_OP(RewardVideoAdCaller_CB, CallRewardedVideo)
+                                   FS_OP(RewardVideoAdCaller_CB, CallRewardedVideoLovin)
+                                   FS_OP(RewardVideoAdCaller_CB, VideoWatches)
+                                   FS_OP(RewardVideoAdCaller_CB, RewardedVideoFailed))

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class Button;
+}
+
+// On a video button that asks for coins: each press reports "RewardedAd" with the field
+// SceneName = ReasonForCallingAd ("MainMenu" = "Get Coins" as shipped).
+class SendAnalyticsDetails : public eng::Behaviour {
+    FS_BEHAVIOUR(SendAnalyticsDetails)
+public:
+    enum class EventType { RewardedAd = 0 };
+    EventType eventType = EventType::RewardedAd;
+    std::string SceneName = "MainMenu";
+    std::string ReasonForCallingAd = "Get Coins";
+    eng::Button* CurrentButton = nullptr;
+
+    void ReportClickedEvent();
+    void remapRefs(const eng::RefMap& m) override { m(CurrentButton); }
+
+protected:
+    void start() override;
+};

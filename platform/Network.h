@@ -1,0 +1,48 @@
+#pragma once
+#include <atomic>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// A ping under way. The game polls it from the main thread; it finishes on a thread of its own.
+class Ping {
+public:
+    virtual ~Ping() = default;
+    virtual bool isDone() const = 0;
+    // Milliseconds the answer took; -1 when there was none.
+    virtual int time() const = 0;
+};
+
+// Network reachability and the ping facility.
+class Network {
+public:
+    virtual ~Network() = default;
+    virtual bool reachable() = 0;
+    virtual std::shared_ptr<Ping> ping(const std::string& address) = 0;
+
+    static Network& current();
+    static void set(std::unique_ptr<Network> n);
+};
+
+// The desktop: reachable when a network interface other than loopback is up with an address;
+// a ping times a TCP connect to "host:port" (IPv4 or IPv6 literal; a refused connection is an
+// answer too: the host replied). Names are never looked up, so a ping can never stall on DNS.
+class DesktopNetwork : public Network {
+public:
+    bool reachable() override;
+    std::shared_ptr<Ping> ping(const std::string& address) override;
+};
+
+// Tests: scripted reachability and ping times (-1: never answers).
+class FakeNetwork : public Network {
+public:
+    bool online = true;
+    int pingMs = 20;
+    int pings = 0;
+    std::string lastAddress;
+    bool reachable() override { return online; }
+    std::shared_ptr<Ping> ping(const std::string& address) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,302 @@
+#include "engine/core/Prefs.h"
+#include "game/ads/AssignAdIds_CB.h"
+#include "game/ads/CheckInternetConnectivity_CB.h"
+#include "game/ads/IntiizeLovin_CB.h"
+#include "game/ads/IntitializeAdmobAds_CB.h"
+#include "game/ads/RetryWait.h"
+#include "game/capture/TestAdCalls.h"
+#include "game/ads/WatchRewardedVideoAd_CB.h"
+#include "game/state/GameManager.h"
+#include "tests/game/ads_kit_fixture.h"
+
+FS_OPS(VideoOutcome, FS_OP(VideoOutcome, Success) FS_OP(VideoOutcome, Failed))
+
+using eng::Log;
+using eng::Prefs;
+
+namespace {
+constexpr const char* kMediationShown = "Rewarded ad displayed";
+constexpr const char* kSecondaryShown = "HandleRewardBasedVideoOpened event received";
+}  // namespace
+
+using RewardedChoice = AdsKitTest;
+
+TEST_F(RewardedChoice, ServiceFollowsNetworkPingFamilyModeAndReadiness) {
+    struct Case {
+        const char* name;
+        bool online;
+        int pingMs;  // -1: never answers
+        bool family;
+        const char* remote;  // remote settings served
+        bool mediationFills, secondaryFills;
+        const char* shown;  // log line of the service that showed, or nullptr
+        const char* toast;
+    } cases[] = {
+        {"no network", false, 20, false, R"({"showAds": true})", true, true, nullptr, "No, Network Available"},
+        {"ping 100 ms", true, 100, false, R"({"showAds": true})", true, true, kMediationShown, nullptr},
+        {"ping 150 ms", true, 150, false, R"({"showAds": true})", true, true, kSecondaryShown, nullptr},
+        {"ping times out", true, -1, false, R"({"showAds": true})", true, true, kSecondaryShown, nullptr},
+        {"family, showAds missing", true, 100, true, R"({})", true, true, kSecondaryShown, nullptr},
+        {"family, showAds true", true, 100, true, R"({"showAds": true})", true, true, kMediationShown, nullptr},
+        {"only the secondary ready", true, 100, false, R"({"showAds": true})", false, true, kSecondaryShown, nullptr},
+        {"only the mediation ready, slow", true, 150, false, R"({"showAds": true})", true, false, nullptr,
+         "Sorry,No Video Available"},
+        {"none ready", true, 100, false, R"({"showAds": true})", false, false, nullptr, "Sorry,No Video Available"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Settings::SetForTests(c.family ? R"({"IsForFamily": true})" : R"({"IsForFamily": false})");
+        platform::RemoteSettings::SetForTests(c.remote);
+        // Loads in start-up order: interstitial, then rewarded video.
+        mediation->scriptFills({true, c.mediationFills});
+        secondary->scriptFills({true, c.secondaryFills, c.secondaryFills});
+        startKit();
+        network->online = c.online;
+        network->pingMs = c.pingMs;
+        Log::clear();
+        caller->CallRewardedVideo();
+        settle();
+        if (c.pingMs < 0) {
+            frames(70);  // the check gives up after timeOut (1 s) of real time
+            settle();
+        }
+        EXPECT_EQ(Log::contains(kMediationShown), c.shown == kMediationShown);
+        EXPECT_EQ(Log::contains(kSecondaryShown), c.shown == kSecondaryShown);
+        EXPECT_EQ(platform::HouseAdPlayer::showing(), c.shown != nullptr);
+        if (c.toast) {
+            EXPECT_TRUE(toasts->saw(c.toast));
+            // A failed background load of the secondary service tells the last caller as well.
+            EXPECT_GE(outcome->failed, 1);
+        } else {
+            EXPECT_TRUE(toasts->shown.empty());
+        }
+        platform::HouseAdPlayer::close();
+        settle();
+    }
+}
+
+TEST_F(RewardedChoice, TimeOutRunsOnRealTimeWhileTheGameIsPaused) {
+    startKit();
+    network->pingMs = -1;
+    eng::Engine::get().clock.timeScale = 0;
+    caller->CallRewardedVideo();
+    auto* check = CheckInternetConnectivity_CB::_instance;
+    ASSERT_TRUE(check->busy);
+    frames(58);
+    EXPECT_TRUE(check->busy);
+    frames(6);
+    settle();
+    EXPECT_FALSE(check->busy);
+    EXPECT_TRUE(Log::contains(kSecondaryShown));
+    platform::HouseAdPlayer::close();
+    settle();
+}
+
+TEST_F(RewardedChoice, ASecondPressDuringTheCheckChangesNothing) {
+    startKit("Boot", RewardVideoAdCaller_CB::HundredCoins);
+    network->pingMs = -1;
+    caller->CallRewardedVideo();
+    // Another button presses while the first check runs.
+    eng::Object* other = eng::Object::create("OtherButton");
+    auto* second = other->add<RewardVideoAdCaller_CB>();
+    second->RewardInteger = RewardVideoAdCaller_CB::HundredCoins;
+    second->CallRewardedVideo();
+    caller->CallRewardedVideo();
+    EXPECT_EQ(WatchRewardedVideoAd_CB::callBackObject.get(), &caller->obj());
+    EXPECT_EQ(network->pings, 1);
+    frames(70);
+    settle();
+    frames(5 * 60 + 5);
+    settle();
+    platform::HouseAdPlayer::close();
+    settle();
+    EXPECT_EQ(Prefs::getInt("TotalCoins"), 100);
+    EXPECT_EQ(outcome->success, 1);
+}
+
+TEST_F(RewardedChoice, LateCallbacksDoNotReachAnObjectOfALeftScene) {
+    startKit("Boot", RewardVideoAdCaller_CB::HundredCoins);
+    network->pingMs = 150;  // the secondary service, whose close comes back as a failure
+    caller->CallRewardedVideo();
+    settle();
+    ASSERT_TRUE(platform::HouseAdPlayer::showing());
+    caller->obj().destroy();
+    frames(1);
+    EXPECT_EQ(WatchRewardedVideoAd_CB::callBackObject.get(), nullptr);
+    frames(5 * 60 + 5);
+    settle();
+    platform::HouseAdPlayer::close();
+    settle();
+    EXPECT_EQ(Prefs::getInt("TotalCoins"), 0);
+}
+
+using RewardedOutcome = AdsKitTest;
+
+TEST_F(RewardedOutcome, SecondaryVideoIsRewardedOnceAndNotReportedAsFailed) {
+    startKit("Boot", RewardVideoAdCaller_CB::HundredCoins);
+    network->pingMs = 150;
+    watch();
+    EXPECT_TRUE(Log::contains("HandleRewardBasedVideoRewarded event received for 1 reward"));
+    EXPECT_TRUE(Log::contains("HandleRewardBasedVideoClosed event received"));
+    EXPECT_EQ(Prefs::getInt("TotalCoins"), 100);
+    EXPECT_EQ(outcome->success, 1);
+    EXPECT_EQ(outcome->failed, 0);
+    // A fresh video was loaded for the next press.
+    EXPECT_TRUE(IntitializeAdmobAds_CB::_instance->HasRewardedAvaiable());
+}
+
+TEST_F(RewardedOutcome, ClosingEarlyEarnsNothingAndTellsTheButton) {
+    for (int ping : {100, 150}) {
+        SCOPED_TRACE(ping);
+        TearDown();
+        SetUp();
+        startKit("Boot", RewardVideoAdCaller_CB::HundredCoins);
+        network->pingMs = ping;
+        caller->CallRewardedVideo();
+        settle();
+        frames(2 * 60);
+        eng::Engine::get().input.pushKey(eng::Key::Back);  // the back key closes a video early
+        frames(1);
+        settle();
+        EXPECT_FALSE(platform::HouseAdPlayer::showing());
+        EXPECT_EQ(Prefs::getInt("TotalCoins"), 0);
+        EXPECT_EQ(outcome->success, 0);
+        // The secondary service reports the close as a failure; the mediation one says nothing.
+        EXPECT_EQ(outcome->failed, ping == 150 ? 1 : 0);
+        // The request is over: the button works again.
+        EXPECT_FALSE(WatchRewardedVideoAd_CB::CurrentRequest().inFlight);
+    }
+}
+
+TEST_F(RewardedOutcome, VideoPausesTheGameAndRestoresItsTimeScale) {
+    startKit();
+    eng::Engine::get().clock.timeScale = 0.5f;
+    caller->CallRewardedVideo();
+    settle();
+    ASSERT_TRUE(platform::HouseAdPlayer::showing());
+    EXPECT_EQ(eng::Engine::get().clock.timeScale, 0.0f);
+    eng::Engine::get().input.pushKey(eng::Key::Space);  // never reaches the game
+    frames(1);
+    EXPECT_FALSE(eng::Engine::get().input.keyDown(eng::Key::Space));
+    platform::HouseAdPlayer::close();
+    EXPECT_EQ(eng::Engine::get().clock.timeScale, 0.5f);
+}
+
+class RewardDispatch : public AdsKitTest {};
+
+TEST_F(RewardDispatch, EachRewardIntegerInFreeAndMultiScenes) {
+    struct Case {
+        int reward;
+        const char* scene;
+        int coins, earned;
+        const char* analytics;  // field of "Rewarded Video", or nullptr
+        const char* logged;
+    } cases[] = {
+        {0, "Boot", 0, 0, nullptr, "Rewarded object is null"},
+        {1, "Boot", 0, 0, nullptr, nullptr},
+        {2, "Boot", 100, 0, "Coins", nullptr},
+        {3, "Boot", 80, 80, "2xCoins", nullptr},
+        {3, "Multi-Boot", 80, 0, "2xCoins", nullptr},
+        {4, "Boot", 0, 0, nullptr, "no dress-up scene for the extra time"},
+        {7, "Multi-Boot", 0, 0, nullptr, nullptr},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reward) + " in " + c.scene);
+        TearDown();
+        SetUp();
+        GameManager::Instance().Scoring = 40;
+        startKit(c.scene, c.reward);
+        eng::Object* popup = eng::Object::create("Confirm");
+        caller->showPopup = true;
+        caller->confirmationPopup = popup;
+        caller->VideoWatches();
+        EXPECT_EQ(outcome->success, 1);
+        EXPECT_EQ(Prefs::getInt("TotalCoins"), c.coins);
+        EXPECT_EQ(Prefs::getInt("EarnedCoins"), c.earned);
+        EXPECT_FALSE(popup->activeSelf());
+        bool sent = false;
+        for (auto& e : analytics->events)
+            if (e.name == "Rewarded Video") sent = e.fields.value(c.analytics ? c.analytics : "", "") == "DressUp";
+        EXPECT_EQ(sent, c.analytics != nullptr);
+        if (c.logged) {
+            EXPECT_TRUE(Log::contains(c.logged));
+        }
+        if (c.reward == 3) {
+            EXPECT_FALSE(caller->obj().get<eng::Button>() && caller->obj().get<eng::Button>()->interactable);
+        }
+    }
+}
+
+TEST_F(RewardDispatch, TestPanelAddsToScoreAndTheNeedCoinsPanelCloses) {
+    startKit("Boot", RewardVideoAdCaller_CB::TestReward);
+    eng::Object* panel = eng::Object::create("TestAdCalls");
+    auto* t = panel->add<TestAdCalls>();
+    t->RewardedText = panel->add<eng::Text>();
+    caller->VideoWatches();
+    EXPECT_EQ(Prefs::getInt("Score"), 300);
+    EXPECT_EQ(t->RewardedText->text, "300");
+
+    eng::Object* need = eng::Object::create("NeedcoinsPanel");
+    caller->RewardInteger = RewardVideoAdCaller_CB::HundredCoins;
+    caller->NeedcoinsPanel = need;
+    caller->VideoWatches();
+    EXPECT_FALSE(need->activeSelf());
+}
+
+using Retries = AdsKitTest;
+
+TEST_F(Retries, BackOffDoublesWithoutBoundAndNeverOverflows) {
+    for (int n = 1; n <= 10; ++n) EXPECT_DOUBLE_EQ(ads::RetryWaitSeconds(n), double(1 << n));
+    for (int n : {64, 1000, 1023, 1024, 5000, INT_MAX}) {
+        double w = ads::RetryWaitSeconds(n);
+        EXPECT_TRUE(std::isfinite(w)) << n;
+        EXPECT_GE(w, ads::RetryWaitSeconds(n - 1)) << n;
+    }
+    EXPECT_EQ(ads::NextFailureCount(INT_MAX), INT_MAX);
+}
+
+TEST_F(Retries, FailedMediationLoadsWaitTwoFourEightAndResetOnSuccess) {
+    // Interstitial fills; the rewarded video fails three times, then fills.
+    mediation->scriptFills({true, false, false, false, true});
+    startKit();
+    auto* lovin = IntiizeLovin_CB::instance;
+    ASSERT_EQ(lovin->rewardedRetryAttempt, 1);
+    int loadsBefore = mediation->loads();
+    for (int expected : {2, 4, 8}) {
+        SCOPED_TRACE(expected);
+        frames(expected - 1, 1.0f);  // one-second frames: the retry is not due yet
+        settle();
+        EXPECT_EQ(mediation->loads(), loadsBefore);
+        frames(1, 1.0f);
+        settle();
+        EXPECT_EQ(mediation->loads(), loadsBefore + 1);
+        loadsBefore = mediation->loads();
+    }
+    EXPECT_EQ(lovin->rewardedRetryAttempt, 0);
+    EXPECT_TRUE(lovin->HasRewardedAd());
+    EXPECT_TRUE(Log::contains("Rewarded ad failed to load with error code: No fill"));
+}
+
+TEST_F(Retries, StartUpInitialisesBothServicesWithConsentAndFamilyRequests) {
+    AssignAdIds_CB::_lovinid.clear();
+    Prefs::setString("LovinID", "stored-key");
+    startKit();
+    EXPECT_TRUE(Log::contains("MAX SDK Initialized"));
+    EXPECT_TRUE(IntitializeAdmobAds_CB::_instance->IsInitialized);
+    EXPECT_EQ(mediation->sdkKey(), "stored-key");
+    EXPECT_FALSE(mediation->consent());
+    EXPECT_TRUE(secondary->underAge());
+    EXPECT_EQ(secondary->lastNpa(), "1");
+    EXPECT_TRUE(IntiizeLovin_CB::instance->HasInterstitalAd());
+    EXPECT_TRUE(IntitializeAdmobAds_CB::_instance->HasAdmobInterstialAvaible());
+}
+
+TEST_F(Retries, LowEndDeviceNeverStartsTheMediationService) {
+    platform::DeviceInfo::SetMemoryForTests(1024);
+    startKit();
+    EXPECT_FALSE(Log::contains("MAX SDK Initialized"));
+    EXPECT_TRUE(IntitializeAdmobAds_CB::_instance->IsInitialized);
+    EXPECT_FALSE(IntiizeLovin_CB::instance->HasRewardedAd());
+}
