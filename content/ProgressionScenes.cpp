@@ -9,7 +9,12 @@
 #include "game/progression/AchievementUpdater.h"
 #include "game/progression/ProfilePanel.h"
 #include "game/progression/DailyRewardsInterface.h"
+#include "game/effects/BlinkEffects.h"
 #include "game/effects/LoopEffects.h"
+#include "game/effects/ScrollSnapRect.h"
+#include "game/effects/SmallEffects.h"
+#include "game/effects/VelkorDrag.h"
+#include "game/progression/RewardPanels.h"
 #include "engine/core/Log.h"
 #include "engine/media/ParticleSystem.h"
 #include "game/scenes/MainSelection.h"
@@ -29,7 +34,9 @@ AchivementUnlockNotification* Notice(eng::Object* parent, const char* name, bool
     auto* panel = ui::image(parent, name, "progression/Notice", {0, 420}, {820, 190});
     panel->raycastTarget = false;
     auto* n = panel->obj().add<AchivementUnlockNotification>();
-    ui::image(&panel->obj(), "Icon", unlock ? "ui/Trophy" : "ui/Star", {-320, 0}, {120, 120})->raycastTarget = false;
+    auto* icon = ui::image(&panel->obj(), "Icon", unlock ? "ui/Trophy" : "ui/Star", {-320, 0}, {120, 120});
+    icon->raycastTarget = false;
+    if (unlock) icon->obj().add<moveobj>();
     n->descriptionText = ui::text(&panel->obj(), "descriptionText", "", {40, unlock ? 0.0f : 32.0f}, {600, 70}, 46,
                                   ui::colors::purple, "fonts/display");
     if (!unlock) {
@@ -65,6 +72,7 @@ eng::Object* AchievementRow(eng::Object* parent, int n, Vec2 pos, AchievementMan
     item->rewardText = ui::text(row, "rewardText", "", {440, -36}, {150, 44}, 34, ui::colors::ink, "fonts/display");
     auto* claim = ui::captionButton(row, "ui/ButtonGreenSmall", "Claim", {440, 20}, {200, 84}, item, "ClaimBtn", {},
                                     "claimBtn");
+    claim->obj().add<ScaleBtnEffect>();
     item->claimBtn = &claim->obj();
     item->claimBtn->setActive(false);
     item->claimedImage = &ui::image(row, "claimedImage", "ui/Tick", {300, 20}, {80, 80})->obj();
@@ -103,18 +111,47 @@ void AchievementsPanel(eng::Object* root, MainSelection* sel) {
     eng::Object* p = &panel->obj();
     ui::text(p, "Title", "Achievements", {0, 320}, {1100, 90}, 64, ui::colors::purple, "fonts/display");
 
-    auto* viewport = ui::image(p, "List", "", {0, -50}, {1220, 600}, ui::colors::clear);
+    // Three goals a page; the list snaps to pages, the arrows and the dots follow.
+    auto* viewport = ui::image(p, "List", "", {0, -30}, {1220, 560}, ui::colors::clear);
     auto* scroll = viewport->obj().add<eng::ScrollView>();
-    scroll->horizontal = false;
-    scroll->vertical = true;
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->content = ui::node(&viewport->obj(), "Pages", {0, 0}, {1220, 560});
+    constexpr int kPerPage = 3;
     int rows = int(manager->Achievements.size());
-    float rowH = 175;
-    float contentH = std::max(600.0f, rowH * float(rows));
-    eng::Object* list = ui::node(&viewport->obj(), "Rows", {0, 300 - contentH / 2}, {1220, contentH});
-    scroll->content = list;
-    for (int i = 0; i < rows; ++i)
-        manager->achievementsRows.push_back(
-            AchievementRow(list, i + 1, {0, contentH / 2 - rowH / 2 - rowH * float(i)}, manager));
+    int pages = std::max(1, (rows + kPerPage - 1) / kPerPage);
+    for (int pg = 0; pg < pages; ++pg) {
+        eng::Object* page = ui::node(scroll->content, "Page " + std::to_string(pg + 1), {0, 0}, {1220, 560});
+        for (int r = 0; r < kPerPage && pg * kPerPage + r < rows; ++r) {
+            int i = pg * kPerPage + r;
+            manager->achievementsRows.push_back(AchievementRow(page, i + 1, {0, 180.0f - 180.0f * float(r)}, manager));
+        }
+    }
+    auto* snap = viewport->obj().add<ScrollSnapRect>();
+    snap->selectedPage = "ui/Star";
+    snap->unselectedPage = "ui/StarEmpty";
+    snap->prevButton = &ui::button(p, "ui/Back", {-650, -30}, {110, 110}, nullptr, "PreviousScreen", {}, "PreviousGoals")->obj();
+    snap->nextButton = &ui::button(p, "ui/Next", {650, -30}, {110, 110}, nullptr, "NextScreen", {}, "NextGoals")->obj();
+    eng::Object* dots = ui::node(p, "PageDots", {0, -345}, {400, 50});
+    snap->pageSelectionIcons = dots;
+    for (int pg = 0; pg < pages; ++pg)
+        ui::image(dots, "Dot " + std::to_string(pg + 1), pg == 0 ? "ui/Star" : "ui/StarEmpty",
+                  {(float(pg) - float(pages - 1) / 2) * 60, 0}, {46, 46})
+            ->raycastTarget = false;
+    if (pages > 1) {
+        // A hint beside the arrow, gone once the player has turned a page.
+        auto* hint = ui::text(p, "SwipeHint", "More goals", {520, -345}, {260, 46}, 30, ui::colors::pink, "fonts/display");
+        auto* hide = hint->obj().add<ScrollingImages>();
+        snap->nextButton->get<eng::Button>()->addListener(hide, "OtherImageOn");
+    }
+
+    // "+50" over the panel after a claim; it goes by itself.
+    auto* notice = ui::image(p, "RewardNotice", "progression/Notice", {0, 0}, {520, 150});
+    notice->raycastTarget = false;
+    ui::image(&notice->obj(), "Coin", "ui/Coin", {-150, 0}, {90, 90})->raycastTarget = false;
+    ui::text(&notice->obj(), "Amount", "", {50, 0}, {300, 90}, 64, ui::colors::purple, "fonts/display");
+    notice->obj().add<PanelReward>();
+    notice->obj().setActive(false);
     ui::button(p, "ui/Close", {640, 370}, {130, 130}, manager, "Close", {}, "CloseAchievements");
     blocker->obj().setActive(false);
 }
@@ -233,7 +270,10 @@ void DailyGift(eng::Object* root, MainSelection* sel) {
     ui::text(p, "Subtitle", "A present every day. Come back tomorrow for a bigger one!", {0, 230}, {1200, 60}, 36,
              ui::colors::ink);
     eng::Object* templates = ui::node(p, "Templates", {0, 40}, {1300, 240});
-    window->dailyRewardsGroup = ui::node(p, "dailyRewardsGroup", {0, 40}, {1300, 240});
+    // The row of days slides in from the right the first time the window opens.
+    eng::Object* slide = ui::node(p, "DaysSlide", {0, 40}, {1300, 240});
+    slide->add<ScrollerMove>()->Pos = {0, 0, 0};
+    window->dailyRewardsGroup = ui::node(slide, "dailyRewardsGroup", {1400, 0}, {1300, 240});
     for (int d = 1; d <= 7; ++d)
         window->dailyRewardTemplates.push_back(DayTemplate(templates, d, {-558.0f + 186.0f * float(d - 1), 0}));
     window->textTimeDue = ui::text(p, "textTimeDue", "", {0, -140}, {1200, 60}, 40, ui::colors::purple, "fonts/display");
@@ -258,6 +298,12 @@ void DailyGift(eng::Object* root, MainSelection* sel) {
     auto* card = ui::image(&reward->obj(), "Card", "progression/RewardPanel", {0, 0}, {900, 600});
     window->imageReward = ui::image(&card->obj(), "imageReward", "ui/Coin", {0, 90}, {200, 200});
     window->imageReward->preserveAspect = true;
+    window->imageReward->obj().add<VelkorDrag>();  // a toy: pull the prize, it bounces back
+    for (Vec2 at : {Vec2{-130, 170}, Vec2{140, 40}, Vec2{-110, 20}}) {
+        auto* sparkle = ui::image(&card->obj(), "Sparkle", "ui/Star", at, {44, 44});
+        sparkle->raycastTarget = false;
+        sparkle->obj().add<Blink2>();
+    }
     window->textReward = ui::text(&card->obj(), "textReward", "", {0, -60}, {780, 110}, 44, ui::colors::purple, "fonts/display");
     window->buttonCloseReward =
         ui::captionButton(&card->obj(), "ui/ButtonGreen", "Collect", {0, -200}, {340, 120}, window, "CloseReward");
@@ -305,7 +351,17 @@ void ReportMatch(DressUp&, int coins, bool won) {
 
 }  // namespace
 
+// Stickers that twinkle around the title.
+void TitleStickers(eng::Object* root) {
+    for (Vec2 at : {Vec2{-560, 380}, Vec2{540, 300}, Vec2{600, 400}, Vec2{-500, 270}}) {
+        auto* star = ui::image(root, "Sticker", "ui/Star", at, {56, 56});
+        star->raycastTarget = false;
+        star->obj().add<BlinkEffect>();
+    }
+}
+
 void buildProgression(eng::Object* root, MainSelection* sel) {
+    TitleStickers(root);
     AchievementsPanel(root, sel);
     ProfileSection(root, sel);
     DailyGift(root, sel);
