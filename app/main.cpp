@@ -28,6 +28,7 @@
 #include "engine/media/PngWriter.h"
 #include "platform/Analytics.h"
 #include "platform/App.h"
+#include "app/WebLoop.h"
 #include "platform/DataFolder.h"
 #include "platform/UserFolders.h"
 #include "platform/EventLog.h"
@@ -172,10 +173,12 @@ Options parseArgs(int argc, char** argv) {
     return o;
 }
 
+#ifndef __EMSCRIPTEN__
 bool set(const char* env) {
     const char* v = std::getenv(env);
     return v && *v;
 }
+#endif
 
 fs::path dataFolder(const Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
@@ -205,6 +208,8 @@ int playWindowed(eng::Backend& backend, long long frameLimit, int fps) {
     if (fps < 0) fps = backend.refreshRate() > 0 ? backend.refreshRate() : 60;
     eng::FramePacer pacer(fps);
     auto& engine = eng::Engine::get();
+    // The menu on screen keeps playing while the next scene's pictures decode.
+    engine.scenes.waitForPictures = false;
     double last = backend.now();
     long long frames = 0;
     while (backend.pumpEvents() && !platform::App::quitRequested()) {
@@ -295,12 +300,14 @@ int main(int argc, char** argv) {
         script = std::move(parsed.script);
     }
 
+#ifndef __EMSCRIPTEN__
     if (!opt.headless && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
         std::fprintf(stderr,
                      "fashion-stage: no display (DISPLAY and WAYLAND_DISPLAY are unset); run without a window "
                      "with: ./run --headless --script FILE\n");
         return 1;
     }
+#endif
 
     // The game's own files come from where this binary lives, never from the tree it was built in.
     if (auto found = eng::Assets::locate(executablePath(argv[0]))) {
@@ -376,6 +383,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         eng::Engine::get().scenes.open(*first);
+#ifdef __EMSCRIPTEN__
+        if (!opt.headless) app::runInBrowser(std::move(backend), data, g_started);
+#endif
         code = opt.headless ? runHeadless(*backend, opt.frames) : playWindowed(*backend, opt.frames, opt.fps);
     }
 

@@ -1,4 +1,5 @@
 // "MainMenu" and "MainSelection".
+#include "content/AdButtons.h"
 #include "content/BuildOrder.h"
 #include "content/Data.h"
 #include "content/Menus.h"
@@ -41,6 +42,9 @@ void buildMainMenu(eng::Scene& scene) {
     menu->Playbtn = ui::captionButton(root, "ui/ButtonPink", "PLAY", {280, -110}, {460, 156}, menu, "Play");
     ui::image(root, "BarFrame", "ui/BarFrame", {280, -245}, {600, 64})->raycastTarget = false;
     menu->Bar = ui::bar(root, "Bar", "ui/BarFill", {280, -245}, {584, 48}, 0.0f);
+
+    // A video for 100 coins, top right.
+    content::coinVideo(root, {760, 460});
 
     // Round buttons along the bottom right.
     ui::button(root, "ui/More", {200, -430}, {140, 140}, menu, "MoreGm");

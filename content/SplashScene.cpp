@@ -1,5 +1,4 @@
 // The first scene: the logo animation over the blue background and the splash bar.
-#include "content/AdServices.h"
 #include "content/BuildOrder.h"
 #include "content/Ui.h"
 #include "game/scenes/NewLoadingBrisvaleScript.h"
@@ -13,7 +12,6 @@ void buildSplash(eng::Scene& scene) {
     ui::mainCamera(scene)->add<CAmRes>();
     scene.createRoot("DisableLogs")->add<DisableLogs>()->ShowLogs = true;
     scene.createRoot("RGF_GameData")->add<RGF_GameData>();
-    content::buildAdServices(scene);
 
     eng::Object* root = ui::canvas(scene, "Canvas");
     ui::image(root, "Backdrop", "bag/bg9", {0, 0}, {1920, 1080});

@@ -1,6 +1,8 @@
 #include "platform/Http.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <atomic>
 #include <condition_variable>
@@ -14,6 +16,7 @@
 namespace platform {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 struct Sink {
     std::string* body;
     std::size_t cap;
@@ -32,13 +35,16 @@ std::size_t onData(char* data, std::size_t size, std::size_t n, void* user) {
 }
 
 int onProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return Background::stopping() ? 1 : 0; }
+#endif
 
 class Pool {
 public:
     Pool() {
         // The main queue must outlive the workers that post into it at exit.
         eng::MainQueue::drain();
+#ifndef __EMSCRIPTEN__
         curl_global_init(CURL_GLOBAL_DEFAULT);
+#endif
         unsigned n = 2;
         for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { loop(); });
     }
@@ -95,6 +101,15 @@ Pool& pool() {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no libcurl; its downloads would go through the browser's own fetch,
+// which is not wired yet, so a request fails plainly and the caller's failure path runs.
+HttpResult Http::get(const std::string&, const HttpLimits&) {
+    HttpResult r;
+    r.error = "web requests are not available in the browser build";
+    return r;
+}
+#else
 HttpResult Http::get(const std::string& url, const HttpLimits& limits) {
     HttpResult r;
     pool();  // curl's global set-up happens once, there
@@ -137,6 +152,7 @@ HttpResult Http::get(const std::string& url, const HttpLimits& limits) {
     r.body.clear();
     return r;
 }
+#endif
 
 void Background::post(std::function<void()> job) { pool().post(std::move(job)); }
 void Background::waitIdle() { pool().waitIdle(); }

@@ -123,7 +123,9 @@ void DesktopShareSheet::build() {
     button(card, "OpenPicture", "ui/ButtonPurple", "Open picture", {450, 150}, {380, 130})->addListener([this] { openPicture(); });
     button(card, "ShowInFolder", "ui/ButtonBlue", "Show in folder", {450, 0}, {380, 130})->addListener([this] { showInFolder(); });
     button(card, "CopyText", "ui/ButtonGreen", "Copy text", {450, -150}, {380, 130})->addListener([this] { copyText(); });
-    button(card, "CloseShare", "ui/Close", "", {640, 370}, {110, 110})->addListener([this] { close(); });
+    auto* closeButton = button(card, "CloseShare", "ui/Close", "", {640, 370}, {110, 110});
+    closeButton->addListener([this] { close(); });
+    if (decoratePanel) decoratePanel(view_, closeButton);
     view_->setActive(false);
 }
 

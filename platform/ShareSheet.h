@@ -1,11 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace eng {
+class Button;
 class Object;
 struct LifeToken;
 }  // namespace eng
@@ -40,6 +42,10 @@ public:
     DesktopShareSheet& operator=(const DesktopShareSheet&) = delete;
     ~DesktopShareSheet() override;
     void share(const ShareRequest& request) override;
+
+    // Runs once on each new panel with its close button: the game hangs its back-key handling
+    // on it there (the platform knows nothing of the game).
+    static inline std::function<void(eng::Object* panel, eng::Button* close)> decoratePanel;
 
     const ShareRequest& showing() const { return request_; }
     void openPicture();

@@ -103,8 +103,12 @@ void DesktopToast::present() {
     eng::Resources::TextStyle style;
     style.font = text->font;
     style.px = int(kFontSize);
-    style.wrapWidth = int(kMaxTextWidth);
     eng::Vec2 px = eng::Resources::textureSize(eng::Resources::text(current_, style));
+    if (px.x > kMaxTextWidth) {
+        style.wrapWidth = int(kMaxTextWidth);
+        px = eng::Resources::textureSize(eng::Resources::text(current_, style));
+        px.x = kMaxTextWidth;
+    }
     float w = std::clamp(px.x + 100, 360.0f, kMaxTextWidth + 100);
     float h = std::max(px.y + 50, 110.0f);
     bg->size = {w, h};

@@ -1,5 +1,7 @@
 #include "content/dressup/MultiBuilder.h"
 
+#include "content/dressup/AdvertParts.h"
+
 #include "content/Data.h"
 #include "content/Menus.h"
 #include "content/Ui.h"
@@ -371,12 +373,13 @@ private:
         auto* t = p->add<TimesUpPanel>();
         t->sec = ui::caption(p, "sec", "10", {0, 90}, {200, 120}, 110, ui::colors::purple);           // 1
         ui::caption(p, "Offer", "20 more seconds?", {0, -20}, {700, 70}, 48);                         // 2
-        ui::captionButton(p, "ui/ButtonYellowSmall", "300", {-170, -170}, {260, 110}, d_, "GetMoreTimes");  // 3
+        auto* buy = ui::captionButton(p, "ui/ButtonYellowSmall", "300", {-170, -170}, {260, 110}, d_, "GetMoreTimes");  // 3
         picture(p, "OfferCoin", "ui/Coin", {-265, -170}, {60, 60});                               // 4
         ui::captionButton(p, "ui/ButtonGreenSmall", "Hand in", {170, -170}, {260, 110}, d_, "SubmitPanelActive");  // 5
         t->FailedPanel = d_->FailedPanelOfMulti;
         t->WantToModifyPanel = d_->WantToSubmitPanelBeforeTime;
         d_->TimesUpPanel = p;
+        dressup::addTimeUpVideo(root_, p, &buy->obj(), &d_->obj());  // 6: the video for 20 seconds
     }
 
     void undressedPanel() {

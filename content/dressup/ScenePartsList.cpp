@@ -2,8 +2,14 @@
 // subsystem keeps its builder in its own file and adds its call here.
 #include "content/dressup/SceneParts.h"
 
+#include "content/capture/CaptureParts.h"
+#include "content/dressup/AdvertParts.h"
+
 namespace dressup {
 
-void addSceneParts(const SceneParts& parts) { (void)parts; }
+void addSceneParts(const SceneParts& parts) {
+    capture::addCaptureParts(parts);
+    addAdvertParts(parts);
+}
 
 }  // namespace dressup

@@ -340,6 +340,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) {
         std::string error;
         savedPreload_ = SceneManager::preloadPicture;
         savedRelease_ = SceneManager::releaseUnused;
+        savedShown_ = SceneManager::picturesShown;
         ownedBackend_ = Backend::create(bo, &error);
         if (!ownedBackend_) Log::line("headless backend did not start: " + error);
         setBackend(ownedBackend_.get());
@@ -353,6 +354,7 @@ HeadlessGame::~HeadlessGame() {
         ownedBackend_.reset();
         SceneManager::preloadPicture = savedPreload_;
         SceneManager::releaseUnused = savedRelease_;
+        SceneManager::picturesShown = savedShown_;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -150,6 +151,7 @@ private:
     // The backend sets the scene manager's picture hooks; they must not outlive it.
     std::function<void(const std::string&)> savedPreload_;
     std::function<void()> savedRelease_;
+    std::function<std::vector<std::string>()> savedShown_;
 };
 
 }  // namespace test

@@ -79,6 +79,39 @@ std::vector<const SceneDef*> SceneCatalogue::all() {
     return out;
 }
 
+// Workers that decode a list of pictures, each taking the next one not yet taken.
+class PictureJob {
+public:
+    PictureJob(std::vector<std::string> paths, std::function<void(const std::string&)> decode)
+        : paths_(std::move(paths)), decode_(std::move(decode)) {
+        unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        n = std::min<unsigned>(n, unsigned(paths_.size()));
+        for (unsigned i = 0; i < n; ++i)
+            workers_.emplace_back([this] {
+                for (std::size_t k; !cancelled_ && (k = next_.fetch_add(1)) < paths_.size();) {
+                    decode_(paths_[k]);
+                    done_.fetch_add(1);
+                }
+            });
+    }
+    ~PictureJob() {
+        cancelled_ = true;
+        wait();
+    }
+    bool done() const { return done_.load() >= paths_.size(); }
+    void wait() {
+        for (auto& w : workers_)
+            if (w.joinable()) w.join();
+    }
+
+private:
+    std::vector<std::string> paths_;
+    std::function<void(const std::string&)> decode_;
+    std::atomic<std::size_t> next_{0}, done_{0};
+    std::atomic<bool> cancelled_{false};
+    std::vector<std::thread> workers_;
+};
+
 AsyncLoad::~AsyncLoad() {
     cancelled = true;
     for (auto& w : workers)
@@ -93,6 +126,19 @@ float AsyncLoad::progress() const {
 
 // At exit nothing runs its destroy handlers: objects are simply freed with the manager.
 SceneManager::~SceneManager() = default;
+
+void SceneManager::startPreload(const SceneDef* def) {
+    if (preloadFor_ == def && preload_) return;
+    preload_.reset();
+    preloadFor_ = def;
+    deferred_ = 0;
+    if (!preloadPicture) return;
+    std::vector<std::string> list = def->pictures ? def->pictures() : std::vector<std::string>{};
+    if (auto it = shown_.find(def->name); it != shown_.end()) list.insert(list.end(), it->second.begin(), it->second.end());
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    if (!list.empty()) preload_ = std::make_shared<PictureJob>(std::move(list), preloadPicture);
+}
 
 Scene& SceneManager::active() {
     if (!active_) active_ = std::make_unique<Scene>("", -1);
@@ -112,6 +158,7 @@ bool SceneManager::load(std::string_view name) {
         return false;
     }
     pending_ = def;
+    startPreload(def);
     return true;
 }
 
@@ -123,6 +170,7 @@ bool SceneManager::load(int index) {
         return false;
     }
     pending_ = def;
+    startPreload(def);
     return true;
 }
 
@@ -185,6 +233,12 @@ void SceneManager::applyPending() {
     }
     async_.erase(std::remove_if(async_.begin(), async_.end(), [](auto& op) { return op->done_; }), async_.end());
     if (!pending_) return;
+    if (preload_ && preloadFor_ == pending_ && !preload_->done()) {
+        if (!waitForPictures && !releasedAsync && ++deferred_ <= kMaxDeferredFrames) return;
+        preload_->wait();
+    }
+    preload_.reset();
+    preloadFor_ = nullptr;
     const SceneDef* def = pending_;
     pending_ = nullptr;
     open(*def);
@@ -198,6 +252,13 @@ static std::vector<std::function<void(Scene&)>>& buildHooks() {
 
 void SceneManager::addBuildHook(std::function<void(Scene&)> hook) { buildHooks().push_back(std::move(hook)); }
 
+static std::vector<std::function<void(Scene&)>>& builtHooks() {
+    static std::vector<std::function<void(Scene&)>> hooks;
+    return hooks;
+}
+
+void SceneManager::addBuiltHook(std::function<void(Scene&)> hook) { builtHooks().push_back(std::move(hook)); }
+
 void SceneManager::open(const SceneDef& def) {
     auto& engine = Engine::get();
     if (active_) {
@@ -209,16 +270,26 @@ void SceneManager::open(const SceneDef& def) {
     engine.beginBuild();
     for (auto& hook : buildHooks()) hook(*active_);
     if (def.build) def.build(*active_);
+    for (auto& hook : builtHooks()) hook(*active_);
     engine.endBuild();
     std::vector<Object*> roots;
     for (auto& r : active_->roots()) roots.push_back(r.get());
     for (auto* r : roots)
         if (r->activeSelf()) engine.activateTree(r);
+    // What the first frame shows is decoded now, on every worker at once, not one picture
+    // after the other as the frame draws.
+    if (picturesShown && preloadPicture) {
+        auto shown = picturesShown();
+        shown_[def.name] = shown;
+        if (!shown.empty()) PictureJob(std::move(shown), preloadPicture).wait();
+    }
     ++loadsDone_;
 }
 
 void SceneManager::closeAll() {
     pending_ = nullptr;
+    preload_.reset();
+    preloadFor_ = nullptr;
     async_.clear();
     if (!active_ && persistent_.empty()) return;
     auto& engine = Engine::get();

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ private:
     std::vector<std::thread> workers;
 };
 
+// Pictures decoded by workers (SceneManager's preloads); cancelled and joined when it goes.
+class PictureJob;
+
 class SceneManager {
 public:
     ~SceneManager();
@@ -91,11 +95,26 @@ public:
     // Runs before every scene's own build, into the scene being built: the game creates there
     // the objects that live for the whole run, whichever scene happens to come first.
     static void addBuildHook(std::function<void(Scene&)> hook);
+    // Runs after every scene's own build, before it wakes: subsystems that decorate what the
+    // scene built (analytics on its panels and buttons) do it here.
+    static void addBuiltHook(std::function<void(Scene&)> hook);
     void closeAll();
 
     // Hook to decode a picture on a worker thread (set by the backend).
     static inline std::function<void(const std::string&)> preloadPicture;
     static inline std::function<void()> releaseUnused;
+    // Hook: the pictures the live scene shows now (set by the UI layer). They are decoded in
+    // parallel right after a scene is built, so that its first frame does not decode them one
+    // by one, and remembered, so that the next load of that scene decodes them ahead.
+    static inline std::function<std::vector<std::string>()> picturesShown;
+
+    // A load decodes the next scene's pictures on workers before the switch. With this set
+    // (headless runs, scripts, tests) the switch still comes on the frame it is due and waits
+    // there for the workers, so every run counts the same frames; without it (play in a
+    // window) the old scene runs on for the few frames the workers need, at most
+    // kMaxDeferredFrames.
+    bool waitForPictures = true;
+    static constexpr int kMaxDeferredFrames = 30;
 
     std::uint64_t loadsDone() const { return loadsDone_; }
     // The scene named by the latest load request, known or not.
@@ -103,7 +122,12 @@ public:
 
 private:
     std::shared_ptr<AsyncLoad> startAsync(const SceneDef* def);
+    void startPreload(const SceneDef* def);
     const SceneDef* pending_ = nullptr;
+    std::shared_ptr<PictureJob> preload_;
+    const SceneDef* preloadFor_ = nullptr;
+    int deferred_ = 0;
+    std::map<std::string, std::vector<std::string>, std::less<>> shown_;  // by scene, as last opened
     std::vector<std::shared_ptr<AsyncLoad>> async_;
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<Object>> persistent_;

@@ -38,8 +38,11 @@ struct TextKeyHash {
         std::size_t h = std::hash<std::string>()(k.text);
         auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
         mix(std::hash<std::string>()(k.font));
-        mix(std::size_t(k.px) | std::size_t(k.wrap) << 16 | std::size_t(k.align) << 40 | std::size_t(k.outlinePx) << 48);
-        mix(std::size_t(k.color) << 32 | k.outline);
+        // Packed in 64 bits and folded, since size_t has only 32 on a 32-bit target (the web build).
+        auto fold = [](std::uint64_t v) { return std::size_t(v ^ (v >> 32)); };
+        mix(fold(std::uint64_t(k.px) | std::uint64_t(k.wrap) << 16 | std::uint64_t(k.align) << 40 |
+                 std::uint64_t(k.outlinePx) << 48));
+        mix(fold(std::uint64_t(k.color) << 32 | k.outline));
         return h;
     }
 };
@@ -51,6 +54,8 @@ struct Entry {
     SDL_Surface* surface = nullptr;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    std::uint64_t serial = 0;
+    bool opaque = false;
 };
 
 struct TextItem {
@@ -148,6 +153,22 @@ Entry* entry(TextureId id) {
 }
 
 Entry& entryAt(TextureId id) { return st().entries[(id & kIndexMask) - 1]; }
+
+std::uint64_t g_serial = 0;
+
+// Whether a big picture covers what lies under it: worth knowing for full-screen backdrops,
+// too costly to check for every small sprite.
+bool fullyOpaque(SDL_Surface* surf) {
+    if (!surf || std::size_t(surf->w) * std::size_t(surf->h) < std::size_t(512) * 512) return false;
+    if (surf->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < surf->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + std::size_t(y) * std::size_t(surf->pitch));
+        Uint32 all = 0xff000000u;
+        for (int x = 0; x < surf->w; ++x) all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u) return false;
+    }
+    return true;
+}
 
 TextureId allocEntry() {
     auto& s = st();
@@ -343,6 +364,8 @@ TextureId Resources::picture(const std::string& path) {
     TextureId id = allocEntry();
     Entry& e = entryAt(id);
     e.kind = Entry::Kind::Picture;
+    e.serial = ++g_serial;
+    e.opaque = fullyOpaque(surf);
     e.path = path;
     e.trim = findTrim(path);
     e.surface = surf;
@@ -455,6 +478,7 @@ TextureId Resources::text(std::string_view text, const TextStyle& style) {
     TextureId id = allocEntry();
     Entry& e = entryAt(id);
     e.kind = Entry::Kind::Text;
+    e.serial = ++g_serial;
     e.surface = surf;
     e.w = surf->w;
     e.h = surf->h;
@@ -512,6 +536,16 @@ SDL_Texture* Resources::texture(TextureId id) {
     if (e->kind == Entry::Kind::Picture) ++s.stats.pictureTextures;
     dropSurface(*e);
     return e->texture;
+}
+
+std::uint64_t Resources::serial(TextureId id) {
+    Entry* e = entry(id);
+    return e ? e->serial : 0;
+}
+
+bool Resources::opaque(TextureId id) {
+    Entry* e = entry(id);
+    return e && e->opaque;
 }
 
 void Resources::setRenderer(SDL_Renderer* renderer) {

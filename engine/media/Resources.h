@@ -76,6 +76,12 @@ public:
     static Vec2 textureSize(TextureId id);
     // The uploaded texture (uploading it now if needed); nullptr without a renderer.
     static SDL_Texture* texture(TextureId id);
+    // Tells apart what one id has held: an id freed and given to another text or picture gets
+    // a new serial (0 for no such id). Caches of what a texture looks like key on it.
+    static std::uint64_t serial(TextureId id);
+    // A large picture with no transparent pixel (it hides whatever it covers); small ones and
+    // texts are never checked and say false.
+    static bool opaque(TextureId id);
 
     // Lifetime ------------------------------------------------------------------------
     // The renderer textures are uploaded to. Changing it (a new backend, or nullptr when the

@@ -44,4 +44,18 @@ void releaseUnreferencedPictures() {
     Resources::releaseExcept(keep);
 }
 
+std::vector<std::string> picturesShownNow() {
+    std::vector<std::string> out;
+    std::unordered_set<std::string> seen;
+    walkObjects(
+        [&](Object& o) {
+            for (auto& c : o.components())
+                if (auto* img = dynamic_cast<Image*>(c.get()); img && c->enabled() && !img->sprite.empty())
+                    if (seen.insert(img->sprite).second) out.push_back(img->sprite);
+            return true;
+        },
+        false);
+    return out;
+}
+
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Painter.h"
@@ -31,5 +33,7 @@ private:
 
 // Drops picture textures nothing in the live scenes shows (the scene manager's releaseUnused).
 void releaseUnreferencedPictures();
+// The pictures of every enabled image on an active object (the scene manager's picturesShown).
+std::vector<std::string> picturesShownNow();
 
 }  // namespace eng

@@ -167,6 +167,7 @@ void GeneralScript::save(Path path, std::shared_ptr<const eng::FramePixels> text
 
 void GeneralScript::saved(Path path, std::uint64_t ticket, const std::string& file,
                           std::shared_ptr<const eng::FramePixels> texture) {
+    eng::Log::line("capture: saved " + file);
     imageFinalPath = file;
     if (path == Path::ShareAtOnce) {
         share();

@@ -72,7 +72,7 @@ TEST_F(ToastTest, ItIsDrawnOverTheGameButNotInItsPicture) {
     // The panel's middle, 400 design pixels below the centre.
     const auto* px = shot->pixels.at(960, 540 + 400);
     EXPECT_EQ((std::array<int, 3>{px[0], px[1], px[2]}), (std::array<int, 3>{20, 160, 40}));
-    SDL_Color seen = at(-300, -400);
+    SDL_Color seen = at(0, -440);  // below the text, inside the panel
     EXPECT_LT(seen.g, 120) << "the dark panel shows on screen";
 }
 

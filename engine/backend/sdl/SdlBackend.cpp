@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/backend/sdl/SdlRendererPick.h"
@@ -82,8 +84,8 @@ bool SdlBackend::init(std::string* error) {
             *error = std::string("renderer: ") + SDL_GetError();
             return false;
         }
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1920, 1080);
-        if (!target_) {
+        painter_ = std::make_unique<SdlPainter>(renderer_, nullptr);
+        if (!fitTarget()) {
             *error = std::string("frame texture: ") + SDL_GetError();
             return false;
         }
@@ -93,12 +95,32 @@ bool SdlBackend::init(std::string* error) {
         audioOpen_ = true;
 #endif
     }
-    painter_ = std::make_unique<SdlPainter>(renderer_, target_);
+    if (!painter_) painter_ = std::make_unique<SdlPainter>(renderer_, target_);
     ui_ = UiLayer::make(*painter_);
     Resources::setRenderer(renderer_);
     // A frame before the first draw is black, not whatever the memory held.
     painter_->beginFrame({0, 0, 0, 255});
     painter_->endFrame();
+    return true;
+}
+
+bool SdlBackend::fitTarget() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Letterbox box = Letterbox::fit(w, h);
+    int tw = std::max(1, int(std::lround(box.w))), th = std::max(1, int(std::lround(box.h)));
+    if (target_) {
+        int cw = 0, ch = 0;
+        SDL_QueryTexture(target_, nullptr, nullptr, &cw, &ch);
+        if (cw == tw && ch == th) return true;
+        SDL_DestroyTexture(target_);
+    }
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+    if (!target_) return false;
+    // Shown as it is: the copy into the window replaces, it does not blend.
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    painter_->setTarget(target_, float(tw) / Letterbox::kDesignW);
+    exposed_ = true;
     return true;
 }
 
@@ -121,6 +143,7 @@ void SdlBackend::install() {
     FrameGrab::setReader([this](FramePixels& out, std::string* error) { return readFrame(out, error); });
     SceneManager::preloadPicture = [](const std::string& path) { Resources::preload(path); };
     SceneManager::releaseUnused = [] { releaseUnreferencedPictures(); };
+    SceneManager::picturesShown = [] { return picturesShownNow(); };
 }
 
 Letterbox SdlBackend::letterbox() const {
@@ -144,12 +167,23 @@ bool SdlBackend::pumpEvents() {
                 SDL_GetWindowSize(window_, &w, &h);
                 box = Letterbox::fit(w, h);
             }
+            if (e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED))
+                exposed_ = true;
+            if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+                painter_->invalidate();
+                exposed_ = true;
+            }
             if (keeper_.handle(e)) continue;
             if (!events_.handle(e, box, w, h, in)) quit_ = true;
         } else if (e.type == SDL_QUIT) {
             quit_ = true;  // a signal in a headless run
         }
     }
+    // A new size (or a move to a display of another density) gets a target of its own
+    // before the frame draws.
+    if (window_ && !fitTarget()) Log::line(std::string("frame texture: ") + SDL_GetError());
     return !quit_;
 }
 
@@ -158,6 +192,10 @@ void SdlBackend::present() {
         SDL_RenderFlush(renderer_);
         return;
     }
+    // An unchanged frame is already on the screen.
+    bool drawn = painter_->takeDrawn();
+    if (!drawn && !exposed_) return;
+    exposed_ = false;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -165,8 +203,10 @@ void SdlBackend::present() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Letterbox box = Letterbox::fit(w, h);
-    SDL_FRect dst{box.x, box.y, box.w, box.h};
-    SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th);
+    SDL_Rect dst{int(std::lround(box.x)), int(std::lround(box.y)), tw, th};
+    SDL_RenderCopy(renderer_, target_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
 }
 
@@ -176,9 +216,24 @@ bool SdlBackend::screenshot(const std::string& pngPath) {
         Log::line(std::string("screenshot failed: ") + SDL_GetError());
         return false;
     }
-    if (target_) SDL_SetRenderTarget(renderer_, target_);
+    // A window draws at its own size: the picture is drawn again at 1920×1080 for the file,
+    // so that screenshots compare across window sizes.
+    SDL_Texture* full = nullptr;
+    if (target_) {
+        full = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1920, 1080);
+        if (!full) {
+            Log::line(std::string("screenshot failed: ") + SDL_GetError());
+            SDL_FreeSurface(shot);
+            return false;
+        }
+        painter_->redrawLastFrame(full, 1.0f);
+        SDL_SetRenderTarget(renderer_, full);
+    }
     int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch);
-    if (target_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (full) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_DestroyTexture(full);
+    }
     bool ok = rc == 0 && IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!ok) Log::line("screenshot " + pngPath + " failed: " + SDL_GetError());
     SDL_FreeSurface(shot);

@@ -12,9 +12,10 @@
 
 namespace eng {
 
-// The desktop backend over SDL2. Windowed: a resizable window, an accelerated renderer
-// (software when none) drawing each frame into a 1920×1080 target texture that present()
-// letterboxes into the window. Headless: no window and no audio, the software renderer
+// The desktop backend over SDL2. Windowed: a resizable window, the renderer that fits the
+// machine, drawing each frame at the window's own resolution into a target texture the size
+// of the letterbox, which present() copies into the window unscaled (and not at all when the
+// frame did not change). Headless: no window and no audio, the software renderer
 // drawing straight into a 1920×1080 surface.
 class SdlBackend final : public Backend {
 public:
@@ -48,7 +49,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
-    SDL_Texture* target_ = nullptr;   // windowed target
+    SDL_Texture* target_ = nullptr;   // windowed target: the letterbox in output pixels
+    bool fitTarget();                 // (re)makes target_ for the window as it is now
+    bool exposed_ = true;             // the window needs the frame shown again
     std::unique_ptr<SdlPainter> painter_;
     std::shared_ptr<UiLayer> ui_;
     SdlEvents events_;

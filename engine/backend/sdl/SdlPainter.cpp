@@ -8,7 +8,252 @@
 namespace eng {
 namespace {
 SDL_Color sdlColor(Color c) { return {c.r, c.g, c.b, c.a}; }
+bool sameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool sameAffine(const Affine& a, const Affine& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+constexpr Rect kScreen{-960, -540, 1920, 1080};
+
+Rect boundsOf(const Rect& r, const Affine& m) {
+    Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+// Scaled copies not drawn for this many frames go.
+constexpr std::uint64_t kCopyIdleFrames = 120;
 }  // namespace
+
+bool SdlPainter::Cmd::operator==(const Cmd& o) const {
+    return op == o.op && hasSrc == o.hasSrc && color == o.color && tex == o.tex && serial == o.serial &&
+           sameRect(src, o.src) && sameRect(dst, o.dst) && sameAffine(m, o.m) && first == o.first && count == o.count;
+}
+
+bool SdlPainter::Batch::operator==(const Batch& o) const {
+    if (cmds != o.cmds || verts.size() != o.verts.size()) return false;
+    for (std::size_t i = 0; i < verts.size(); ++i)
+        if (!(verts[i].pos == o.verts[i].pos) || !(verts[i].uv == o.verts[i].uv)) return false;
+    return true;
+}
+
+std::size_t SdlPainter::CopyKeyHash::operator()(const CopyKey& k) const {
+    std::size_t h = std::hash<std::uint64_t>()(k.serial);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) h ^= std::size_t(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+SdlPainter::~SdlPainter() { dropScaledCopies(); }
+
+// --- Recording ---------------------------------------------------------------------------
+
+bool SdlPainter::visible(const Rect& dst, const Affine& m) const {
+    Rect b = boundsOf(dst, m);
+    if (!overlaps(b, kScreen)) return false;
+    return recordClips_.empty() || overlaps(b, recordClips_.back());
+}
+
+void SdlPainter::drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, const Affine& m, Color tint) {
+    if (tint.a == 0 || dst.w == 0 || dst.h == 0 || tex == 0) return;
+    Batch& b = inFrame_ ? frame_ : overlay_;
+    ++stats_.recorded;
+    if (!visible(dst, m)) {
+        ++stats_.culled;
+        return;
+    }
+    Cmd c;
+    c.op = Op::Texture;
+    c.tex = tex;
+    c.serial = Resources::serial(tex);
+    c.hasSrc = srcPx != nullptr;
+    if (srcPx) c.src = *srcPx;
+    c.dst = dst;
+    c.m = m;
+    c.color = tint;
+    b.cmds.push_back(c);
+}
+
+void SdlPainter::fillRect(const Rect& dst, const Affine& m, Color col) {
+    if (col.a == 0) return;
+    Batch& b = inFrame_ ? frame_ : overlay_;
+    ++stats_.recorded;
+    if (!visible(dst, m)) {
+        ++stats_.culled;
+        return;
+    }
+    Cmd c;
+    c.op = Op::Fill;
+    c.dst = dst;
+    c.m = m;
+    c.color = col;
+    b.cmds.push_back(c);
+}
+
+void SdlPainter::drawTriangles(TextureId tex, const PaintVertex* v, int count, const Affine& m, Color tint) {
+    if (count < 3 || tint.a == 0) return;
+    Batch& b = inFrame_ ? frame_ : overlay_;
+    count -= count % 3;
+    Cmd c;
+    c.op = Op::Triangles;
+    c.tex = tex;
+    c.serial = tex ? Resources::serial(tex) : 0;
+    c.m = m;
+    c.color = tint;
+    c.first = int(b.verts.size());
+    c.count = count;
+    b.verts.insert(b.verts.end(), v, v + count);
+    b.cmds.push_back(c);
+    ++stats_.recorded;
+}
+
+void SdlPainter::pushClip(const Rect& designRect) {
+    Batch& b = inFrame_ ? frame_ : overlay_;
+    Rect r = designRect;
+    if (!recordClips_.empty()) {
+        const Rect& o = recordClips_.back();
+        float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
+        float x1 = std::min(r.x + r.w, o.x + o.w), y1 = std::min(r.y + r.h, o.y + o.h);
+        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    recordClips_.push_back(r);
+    Cmd c;
+    c.op = Op::PushClip;
+    c.dst = designRect;
+    b.cmds.push_back(c);
+}
+
+void SdlPainter::popClip() {
+    Batch& b = inFrame_ ? frame_ : overlay_;
+    if (!recordClips_.empty()) recordClips_.pop_back();
+    Cmd c;
+    c.op = Op::PopClip;
+    b.cmds.push_back(c);
+}
+
+void SdlPainter::beginFrame(Color bg) {
+    frame_.clear();
+    overlay_.clear();
+    recordClips_.clear();
+    stats_.recorded = stats_.culled = stats_.hidden = stats_.cachedCopies = 0;
+    stats_.skipped = false;
+    Cmd c;
+    c.op = Op::Clear;
+    c.color = {bg.r, bg.g, bg.b, 255};
+    frame_.cmds.push_back(c);
+    inFrame_ = true;
+}
+
+void SdlPainter::endFrame() {
+    recordClips_.clear();
+    if (!inFrame_) {
+        // Drawn over the finished frame (system overlays): the target no longer holds a
+        // frame of its own, so the next one is drawn in full.
+        if (overlay_.cmds.empty()) return;
+        replay(overlay_, 0, true);
+        std::swap(lastOverlay_, overlay_);
+        overlay_.clear();
+        lastValid_ = false;
+        drawn_ = true;
+        return;
+    }
+    inFrame_ = false;
+    ++frameNo_;
+    lastOverlay_.clear();
+    if (lastValid_ && frame_ == last_) {
+        stats_.skipped = true;
+    } else {
+        replay(frame_, firstShown(frame_), true);
+        drawn_ = true;
+        lastValid_ = true;
+    }
+    std::swap(last_, frame_);
+    if (frameNo_ % 60 == 0) sweepCopies();
+}
+
+bool SdlPainter::takeDrawn() {
+    bool d = drawn_;
+    drawn_ = false;
+    return d;
+}
+
+void SdlPainter::setTarget(SDL_Texture* target, float scale) {
+    if (scale != scale_) dropScaledCopies();
+    target_ = target;
+    scale_ = scale;
+    lastValid_ = false;
+}
+
+void SdlPainter::redrawLastFrame(SDL_Texture* target, float scale) {
+    SDL_Texture* keptTarget = target_;
+    float keptScale = scale_;
+    target_ = target;
+    scale_ = scale;
+    replay(last_, 0, false);
+    if (!lastOverlay_.cmds.empty()) replay(lastOverlay_, 0, false);
+    target_ = keptTarget;
+    scale_ = keptScale;
+    SDL_SetRenderTarget(r_, target_);
+}
+
+// --- Carrying out ------------------------------------------------------------------------
+
+// The last draw that hides the whole screen under opaque pixels: nothing before it can show.
+std::size_t SdlPainter::firstShown(const Batch& b) {
+    int depth = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < b.cmds.size(); ++i) {
+        const Cmd& c = b.cmds[i];
+        if (c.op == Op::PushClip) ++depth;
+        if (c.op == Op::PopClip) depth = std::max(0, depth - 1);
+        if (depth > 0 || c.color.a != 255 || c.m.b != 0 || c.m.c != 0) continue;
+        bool opaque = c.op == Op::Fill ||
+                      (c.op == Op::Texture && c.color == Color{255, 255, 255, 255} && Resources::opaque(c.tex));
+        if (opaque && covers(boundsOf(c.dst, c.m), kScreen)) from = i;
+    }
+    for (std::size_t i = 1; i < from; ++i)
+        if (b.cmds[i].op == Op::Texture || b.cmds[i].op == Op::Fill || b.cmds[i].op == Op::Triangles) ++stats_.hidden;
+    return from;
+}
+
+void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies) {
+    SDL_SetRenderTarget(r_, target_);
+    clips_.clear();
+    SDL_RenderSetClipRect(r_, nullptr);
+    // Clips pushed before the first shown draw still hold for it.
+    for (std::size_t i = 0; i < from; ++i) {
+        if (b.cmds[i].op == Op::PushClip) execPushClip(b.cmds[i].dst);
+        if (b.cmds[i].op == Op::PopClip) execPopClip();
+    }
+    for (std::size_t i = from; i < b.cmds.size(); ++i) {
+        const Cmd& c = b.cmds[i];
+        switch (c.op) {
+        case Op::Clear:
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r_, c.color.r, c.color.g, c.color.b, 255);
+            SDL_RenderClear(r_);
+            break;
+        case Op::Texture: execTexture(c, useCopies); break;
+        case Op::Fill: execFill(c); break;
+        case Op::Triangles: execTriangles(b, c); break;
+        case Op::PushClip: execPushClip(c.dst); break;
+        case Op::PopClip: execPopClip(); break;
+        }
+    }
+    if (!clips_.empty()) {
+        clips_.clear();
+        SDL_RenderSetClipRect(r_, nullptr);
+    }
+}
 
 void SdlPainter::quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0, float v0, float u1, float v1, Color c) {
     SDL_Color col = sdlColor(c);
@@ -26,16 +271,73 @@ void SdlPainter::quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0
     SDL_RenderGeometry(r_, t, v, 4, idx, 6);
 }
 
-void SdlPainter::drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, const Affine& m, Color tint) {
-    if (tint.a == 0 || dst.w == 0 || dst.h == 0) return;
-    SDL_Texture* t = Resources::texture(tex);
+SDL_Texture* SdlPainter::scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int w, int h) {
+    CopyKey key{c.serial, src ? src->x : -1, src ? src->y : -1, src ? src->w : -1, src ? src->h : -1, w, h};
+    auto [it, fresh] = copies_.try_emplace(key);
+    Copy& copy = it->second;
+    bool seenLastFrame = !fresh && copy.lastUsed + 1 >= frameNo_;
+    copy.lastUsed = frameNo_;
+    if (copy.tex) return copy.tex;
+    // A size seen in two frames running is a resting picture; one that changes every frame
+    // (a tween) is drawn scaled rather than copied at every size it passes through.
+    if (!seenLastFrame) return nullptr;
+    SDL_Texture* out = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!out) return nullptr;
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(t, &mode);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetRenderTarget(r_, out);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderCopy(r_, t, src, nullptr);
+    SDL_SetRenderTarget(r_, target_);
+    applyClip();
+    SDL_SetTextureBlendMode(t, mode);
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    copy.tex = out;
+    stats_.scaledBytes += std::size_t(w) * std::size_t(h) * 4;
+    ++stats_.scaledCount;
+    return out;
+}
+
+void SdlPainter::sweepCopies() {
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (it->second.lastUsed + kCopyIdleFrames < frameNo_) {
+            if (SDL_Texture* t = it->second.tex) {
+                int w = 0, h = 0;
+                SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+                stats_.scaledBytes -= std::size_t(w) * std::size_t(h) * 4;
+                --stats_.scaledCount;
+                SDL_DestroyTexture(t);
+            }
+            it = copies_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlPainter::dropScaledCopies() {
+    for (auto& [k, c] : copies_)
+        if (c.tex) SDL_DestroyTexture(c.tex);
+    copies_.clear();
+    stats_.scaledBytes = 0;
+    stats_.scaledCount = 0;
+}
+
+void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
+    SDL_Texture* t = Resources::texture(cmd.tex);
     if (!t) return;
-    const Affine T = kToTarget * m;
+    const Affine T = toTarget() * cmd.m;
+    const Color tint = cmd.color;
+    const Rect& dst = cmd.dst;
     SDL_Rect srcRect;
     const SDL_Rect* src = nullptr;
-    if (srcPx) {
-        int x0 = int(std::lround(srcPx->x)), y0 = int(std::lround(srcPx->y));
-        int x1 = int(std::lround(srcPx->x + srcPx->w)), y1 = int(std::lround(srcPx->y + srcPx->h));
+    if (cmd.hasSrc) {
+        const Rect& s = cmd.src;
+        int x0 = int(std::lround(s.x)), y0 = int(std::lround(s.y));
+        int x1 = int(std::lround(s.x + s.w)), y1 = int(std::lround(s.y + s.h));
         if (x1 <= x0 || y1 <= y0) return;
         srcRect = {x0, y0, x1 - x0, y1 - y0};
         src = &srcRect;
@@ -44,16 +346,33 @@ void SdlPainter::drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, 
     const float la = std::hypot(T.a, T.b), lc = std::hypot(T.c, T.d);
     const bool axisAligned = T.b == 0 && T.c == 0;
     const bool orthogonal = std::fabs(T.a * T.c + T.b * T.d) <= 1e-4f * la * lc;
-    if (axisAligned || orthogonal) {
-        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(t, tint.a);
-    }
     if (axisAligned) {
         float x0 = T.a * dst.x + T.tx, x1 = T.a * (dst.x + dst.w) + T.tx;
         float yTop = T.d * (dst.y + dst.h) + T.ty, yBottom = T.d * dst.y + T.ty;
         int flip = SDL_FLIP_NONE;
         if (x1 < x0) std::swap(x0, x1), flip |= SDL_FLIP_HORIZONTAL;
         if (yTop > yBottom) std::swap(yTop, yBottom), flip |= SDL_FLIP_VERTICAL;
+        if (useCopies && flip == SDL_FLIP_NONE) {
+            int ix0 = int(std::lround(x0)), iy0 = int(std::lround(yTop));
+            int w = int(std::lround(x1)) - ix0, h = int(std::lround(yBottom)) - iy0;
+            int tw = 0, th = 0;
+            if (src)
+                tw = src->w, th = src->h;
+            else
+                SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+            if (w > 0 && h > 0 && (w != tw || h != th)) {
+                if (SDL_Texture* copy = scaledCopy(t, cmd, src, w, h)) {
+                    SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+                    SDL_SetTextureAlphaMod(copy, tint.a);
+                    SDL_Rect d{ix0, iy0, w, h};
+                    SDL_RenderCopy(r_, copy, nullptr, &d);
+                    ++stats_.cachedCopies;
+                    return;
+                }
+            }
+        }
+        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(t, tint.a);
         SDL_FRect d{x0, yTop, x1 - x0, yBottom - yTop};
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(r_, t, src, &d);
@@ -62,6 +381,8 @@ void SdlPainter::drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, 
         return;
     }
     if (orthogonal) {
+        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(t, tint.a);
         // Rotation (and scale) only: a rotated copy around the rectangle's centre.
         Affine M = T;
         Rect d = dst;
@@ -91,14 +412,15 @@ void SdlPainter::drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, 
     quad(t, dst, T, u0, v0, u1, v1, tint);
 }
 
-void SdlPainter::fillRect(const Rect& dst, const Affine& m, Color c) {
-    if (c.a == 0) return;
-    const Affine T = kToTarget * m;
+void SdlPainter::execFill(const Cmd& cmd) {
+    const Color c = cmd.color;
+    const Rect& dst = cmd.dst;
+    const Affine T = toTarget() * cmd.m;
     if (T.b == 0 && T.c == 0) {
         float x0 = T.a * dst.x + T.tx, x1 = T.a * (dst.x + dst.w) + T.tx;
         float y0 = T.d * (dst.y + dst.h) + T.ty, y1 = T.d * dst.y + T.ty;
         SDL_FRect d{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(r_, &d);
         return;
@@ -106,23 +428,23 @@ void SdlPainter::fillRect(const Rect& dst, const Affine& m, Color c) {
     quad(nullptr, dst, T, 0, 0, 1, 1, c);
 }
 
-void SdlPainter::drawTriangles(TextureId tex, const PaintVertex* v, int count, const Affine& m, Color tint) {
-    if (count < 3 || tint.a == 0) return;
+void SdlPainter::execTriangles(const Batch& b, const Cmd& cmd) {
     SDL_Texture* t = nullptr;
-    if (tex) {
-        t = Resources::texture(tex);
+    if (cmd.tex) {
+        t = Resources::texture(cmd.tex);
         if (!t) return;
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
     }
-    const Affine T = kToTarget * m;
-    verts_.resize(std::size_t(count));
-    SDL_Color col = sdlColor(tint);
-    for (int i = 0; i < count; ++i) {
-        Vec2 p = T.apply(v[i].pos);
-        verts_[std::size_t(i)] = {{p.x, p.y}, col, {v[i].uv.x, v[i].uv.y}};
+    const Affine T = toTarget() * cmd.m;
+    verts_.resize(std::size_t(cmd.count));
+    SDL_Color col = sdlColor(cmd.color);
+    for (int i = 0; i < cmd.count; ++i) {
+        const PaintVertex& v = b.verts[std::size_t(cmd.first + i)];
+        Vec2 p = T.apply(v.pos);
+        verts_[std::size_t(i)] = {{p.x, p.y}, col, {v.uv.x, v.uv.y}};
     }
-    SDL_RenderGeometry(r_, t, verts_.data(), count - count % 3, nullptr, 0);
+    SDL_RenderGeometry(r_, t, verts_.data(), cmd.count, nullptr, 0);
 }
 
 void SdlPainter::applyClip() {
@@ -132,9 +454,10 @@ void SdlPainter::applyClip() {
         SDL_RenderSetClipRect(r_, &clips_.back());
 }
 
-void SdlPainter::pushClip(const Rect& designRect) {
-    int x0 = int(std::floor(designRect.x + 960)), x1 = int(std::ceil(designRect.x + designRect.w + 960));
-    int y0 = int(std::floor(540 - (designRect.y + designRect.h))), y1 = int(std::ceil(540 - designRect.y));
+void SdlPainter::execPushClip(const Rect& designRect) {
+    const float s = scale_;
+    int x0 = int(std::floor((designRect.x + 960) * s)), x1 = int(std::ceil((designRect.x + designRect.w + 960) * s));
+    int y0 = int(std::floor((540 - (designRect.y + designRect.h)) * s)), y1 = int(std::ceil((540 - designRect.y) * s));
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (!clips_.empty()) {
         SDL_Rect out;
@@ -145,25 +468,9 @@ void SdlPainter::pushClip(const Rect& designRect) {
     applyClip();
 }
 
-void SdlPainter::popClip() {
+void SdlPainter::execPopClip() {
     if (!clips_.empty()) clips_.pop_back();
     applyClip();
-}
-
-void SdlPainter::beginFrame(Color bg) {
-    if (target_) SDL_SetRenderTarget(r_, target_);
-    clips_.clear();
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(r_);
-}
-
-void SdlPainter::endFrame() {
-    if (!clips_.empty()) {
-        clips_.clear();
-        SDL_RenderSetClipRect(r_, nullptr);
-    }
 }
 
 }  // namespace eng

@@ -1,18 +1,28 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/Painter.h"
 
 namespace eng {
 
-// Paints design space into a 1920×1080 SDL target: the software renderer's surface when
-// headless, a target texture that present() letterboxes into the window otherwise.
+// Paints design space into an SDL target at any scale: the software renderer's 1920×1080
+// surface when headless, a texture the size of the window's letterbox otherwise, so that a
+// small window pays only for the pixels it shows.
+//
+// A frame's draws are written down first and carried out at endFrame, which lets the painter
+// skip what cannot show (off screen, outside the clip, under a full-screen opaque picture)
+// and leave the target alone when the frame is the same as the one it already holds. Pictures
+// drawn at the same size frame after frame are scaled once into a copy of that size, so that
+// drawing them is a plain copy.
 class SdlPainter : public Painter {
 public:
-    // `target` nullptr: draw into the renderer's own output (it must be 1920×1080).
+    // `target` nullptr: draw into the renderer's own output (1920×1080 at scale 1).
     SdlPainter(SDL_Renderer* renderer, SDL_Texture* target) : r_(renderer), target_(target) {}
+    ~SdlPainter() override;
 
     void drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, const Affine& m, Color tint) override;
     void fillRect(const Rect& dst, const Affine& m, Color c) override;
@@ -22,17 +32,96 @@ public:
     void beginFrame(Color background) override;
     void endFrame() override;
 
-    // Design space → target pixels (y down, top-left origin).
-    static constexpr Affine kToTarget{1, 0, 0, -1, 960, 540};
+    // A new target and its scale (target pixels per design unit). The next frame is drawn
+    // in full, and the scaled copies of the old scale go.
+    void setTarget(SDL_Texture* target, float scale);
+    SDL_Texture* target() const { return target_; }
+    float scale() const { return scale_; }
+    // Draws the last frame again, in full and without the scaled copies, into `target` at
+    // `scale` (a 1920×1080 screenshot of a smaller window); the painter's own target is left
+    // as it is.
+    void redrawLastFrame(SDL_Texture* target, float scale);
+
+    // Whether anything reached the target since the last call (present can skip otherwise).
+    bool takeDrawn();
+    // The next frame is drawn in full even if it is the same as the last.
+    void invalidate() { lastValid_ = false; }
+
+    struct Stats {
+        int recorded = 0;  // draws asked for in the last frame
+        int culled = 0;    // of them, skipped as off screen or clipped away
+        int hidden = 0;    // skipped under a full-screen opaque picture
+        int cachedCopies = 0;  // drawn from a scaled copy
+        bool skipped = false;  // the whole frame was the same as the last
+        std::size_t scaledBytes = 0;  // held by the scaled copies
+        std::size_t scaledCount = 0;
+    };
+    const Stats& stats() const { return stats_; }
+    // Drops every scaled copy (tests and memory reports).
+    void dropScaledCopies();
 
 private:
+    enum class Op : std::uint8_t { Clear, Texture, Fill, PushClip, PopClip, Triangles };
+    struct Cmd {
+        Op op = Op::Clear;
+        bool hasSrc = false;
+        Color color{0, 0, 0, 0};
+        TextureId tex = 0;
+        std::uint64_t serial = 0;  // what the texture held when drawn
+        Rect src{0, 0, 0, 0}, dst{0, 0, 0, 0};
+        Affine m{};
+        int first = 0, count = 0;  // triangles: vertices in the frame's pool
+        bool operator==(const Cmd& o) const;
+    };
+    struct Batch {
+        std::vector<Cmd> cmds;
+        std::vector<PaintVertex> verts;
+        void clear() {
+            cmds.clear();
+            verts.clear();
+        }
+        bool operator==(const Batch& o) const;
+    };
+    struct CopyKey {
+        std::uint64_t serial;
+        int sx, sy, sw, sh, w, h;
+        bool operator==(const CopyKey&) const = default;
+    };
+    struct CopyKeyHash {
+        std::size_t operator()(const CopyKey& k) const;
+    };
+    struct Copy {
+        SDL_Texture* tex = nullptr;  // nullptr: seen once, not made yet
+        std::uint64_t lastUsed = 0;
+    };
+
+    bool visible(const Rect& dst, const Affine& m) const;
+    void replay(const Batch& b, std::size_t from, bool useCopies);
+    void execTexture(const Cmd& c, bool useCopies);
+    void execFill(const Cmd& c);
+    void execTriangles(const Batch& b, const Cmd& c);
+    void execPushClip(const Rect& designRect);
+    void execPopClip();
+    std::size_t firstShown(const Batch& b);
+    SDL_Texture* scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int w, int h);
+    void sweepCopies();
+    Affine toTarget() const { return {scale_, 0, 0, -scale_, 960 * scale_, 540 * scale_}; }
     void quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0, float v0, float u1, float v1, Color c);
     void applyClip();
 
     SDL_Renderer* r_;
     SDL_Texture* target_;
-    std::vector<SDL_Rect> clips_;
+    float scale_ = 1;
+    bool inFrame_ = false;
+    Batch frame_, last_, overlay_, lastOverlay_;
+    bool lastValid_ = false;   // the target holds exactly `last_`
+    bool drawn_ = false;
+    std::vector<Rect> recordClips_;  // design space, while recording
+    std::vector<SDL_Rect> clips_;    // target pixels, while replaying
     std::vector<SDL_Vertex> verts_;
+    std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
+    std::uint64_t frameNo_ = 0;
+    Stats stats_;
 };
 
 }  // namespace eng

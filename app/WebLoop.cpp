@@ -1,0 +1,107 @@
+#ifdef __EMSCRIPTEN__
+#include "app/WebLoop.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "platform/App.h"
+
+namespace app {
+
+namespace {
+
+struct Run {
+    std::unique_ptr<eng::Backend> backend;
+    std::filesystem::path saves;
+    std::chrono::steady_clock::time_point started;
+    double last = 0;
+    bool first = true;
+    std::filesystem::file_time_type savedAt{};
+};
+
+// The newest change among the save folder's files (the store and its write-ahead files).
+std::filesystem::file_time_type newestChange(const std::filesystem::path& dir) {
+    std::filesystem::file_time_type newest{};
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file(ec)) newest = std::max(newest, it->last_write_time(ec));
+    return newest;
+}
+
+void frame(void* arg) {
+    auto& run = *static_cast<Run*>(arg);
+    if (!run.backend->pumpEvents() || platform::App::quitRequested()) {
+        emscripten_cancel_main_loop();
+        eng::Engine::get().app.post(eng::AppEvent::Quitting);
+        eng::Engine::get().deliverAppEvents();
+        EM_ASM({ if (Module.onGameQuit) Module.onGameQuit(); });
+        return;
+    }
+    // A hidden tab gets no frames; the step after it is clamped like any other stall.
+    double now = run.backend->now();
+    double dt = std::clamp(now - run.last, 0.0, 0.1);
+    run.last = now;
+    eng::Engine::get().frame(float(dt));
+    run.backend->present();
+    if (run.first) {
+        run.first = false;
+        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run.started).count();
+        eng::Log::line("first frame presented " + std::to_string(int(ms)) + " ms after start");
+        EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+    }
+    auto changed = newestChange(run.saves);
+    if (changed != run.savedAt) {
+        run.savedAt = changed;
+        EM_ASM({ if (Module.onSavesChanged) Module.onSavesChanged(); });
+    }
+}
+
+}  // namespace
+
+void runInBrowser(std::unique_ptr<eng::Backend> backend, const std::filesystem::path& saves,
+                  std::chrono::steady_clock::time_point started) {
+    static Run run;
+    run.backend = std::move(backend);
+    run.saves = saves;
+    run.started = started;
+    run.last = run.backend->now();
+    run.savedAt = newestChange(saves);
+    // 0: the browser's own frame callback paces the loop (it is the frame limiter here).
+    emscripten_set_main_loop_arg(frame, &run, 0, 1);
+    __builtin_unreachable();
+}
+
+}  // namespace app
+
+// What the page's own test asks of the running game: the scene, where an object stands (design
+// space: y up, origin at the centre, so the page maps it onto the canvas as the letterbox does)
+// and a stored number. Reading only; a tap is a real touch on the canvas.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* fs_scene() {
+    static std::string name;
+    name = eng::Engine::get().scenes.activeName();
+    return name.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* fs_where(const char* nameOrPath) {
+    static std::string where;
+    where.clear();
+    if (eng::Object* o = eng::Object::find(nameOrPath ? nameOrPath : "")) {
+        auto p = o->worldPosition();
+        where = std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    return where.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int fs_int(const char* key) { return eng::Prefs::getInt(key ? key : ""); }
+}
+#endif

@@ -1,0 +1,21 @@
+# The browser page: fashion-stage.html (the game's own page, web/shell.html), .js, .wasm and the
+# packed assets (.data). Threads run on Web Workers, so the page must be served cross-origin
+# isolated (web/serve.py does).
+set(FS_WEB_ASSETS "" CACHE PATH "the built assets to pack into the page (the desktop build's assets folder)")
+if(NOT EXISTS "${FS_WEB_ASSETS}/pictures/sprites.json")
+  message(FATAL_ERROR "FS_WEB_ASSETS=${FS_WEB_ASSETS} holds no built assets: build the desktop 'assets' target first")
+endif()
+
+set_target_properties(fashion-stage PROPERTIES SUFFIX ".html")
+# Flags whose values hold brackets and quotes go through a response file, untouched by the shell.
+file(WRITE "${CMAKE_BINARY_DIR}/web-link.rsp"
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n"
+  "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]\n")
+target_link_options(fashion-stage PRIVATE
+  -pthread -sPTHREAD_POOL_SIZE=6 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
+  -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
+  "@${CMAKE_BINARY_DIR}/web-link.rsp"
+  "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
+  "--preload-file=${FS_WEB_ASSETS}@/assets"
+  "--exclude-file=${FS_WEB_ASSETS}/.cache")
+set_property(TARGET fashion-stage APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")

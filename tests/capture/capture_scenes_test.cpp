@@ -1,0 +1,78 @@
+// Every dress-up scene has its photo corner, and a photo taken from the finished look gives
+// that view back when it is closed.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "game/capture/DressUpPhoto.h"
+#include "game/capture/GeneralScript.h"
+#include "game/state/Keys.h"
+#include "platform/Toast.h"
+#include "tests/game/dressup_fixture.h"
+
+namespace {
+
+class CaptureScenes : public DressUpTest {
+protected:
+    CaptureScenes() {
+        auto t = std::make_unique<platform::RecordingToast>();
+        toasts = t.get();
+        platform::Toast::set(std::move(t));
+    }
+    ~CaptureScenes() override { platform::Toast::set(nullptr); }
+    static eng::Object* inScene(const char* path) { return eng::test::Driver::anyObject(path); }
+    platform::RecordingToast* toasts = nullptr;
+};
+
+TEST_F(CaptureScenes, EveryDressUpSceneHasThePhotoButtonsAndTheCapturePanel) {
+    std::vector<std::string> scenes = {"DressUpChallengeMode"};
+    for (auto& e : keys::kEvents) scenes.push_back(e.scene), scenes.push_back(e.multiScene);
+    for (auto& s : scenes) {
+        SCOPED_TRACE(s);
+        DressUp& d = open(s);
+        auto* photo = d.collaborator<DressUpPhoto>();
+        ASSERT_NE(photo, nullptr);
+        EXPECT_EQ(DressUpPhoto::live(), photo);
+        EXPECT_NE(GeneralScript::live(), nullptr);
+        EXPECT_NE(photo->Camerasound, nullptr);
+        ASSERT_NE(photo->PanelForCapture, nullptr);
+        EXPECT_EQ(d.PanelForImage, photo->PanelForCapture);
+        EXPECT_FALSE(visible(photo->PanelForCapture));
+        for (const char* b : {"SemiFinalGrid/GoForSS", "SemiFinalGrid/ShareScreen", "PanelForCapture/CaptureCard/CaptureScreenshot",
+                              "PanelForCapture/CaptureCard/ShareAutoImage", "PanelForCapture/CaptureCard/TakeScreenShotAndShare",
+                              "PanelForCapture/CaptureCard/CrossScreenShot"})
+            EXPECT_NE(inScene(b), nullptr) << b;
+    }
+}
+
+TEST_F(CaptureScenes, ClosingThePhotoBringsBackTheFinishedLookItWasTakenFrom) {
+    DressUp& d = openDressing("CollegeEvent");
+    ASSERT_TRUE(tap("OkBtnClickCameraOn"));
+    game.wait(0.5);
+    ASSERT_TRUE(visible(d.SemiFinalGrid));
+    const bool coins = visible(d.CoinsPanel), grid = visible(d.MainGrid);
+    ASSERT_TRUE(tap("GoForSS"));
+    EXPECT_FALSE(visible(d.SemiFinalGrid));
+    EXPECT_FALSE(visible(d.CoinsPanel));
+    // Nothing draws in this run, so the picture fails and says so; the panel is opened by hand.
+    game.frames(3);
+    EXPECT_TRUE(toasts->saw("The picture could not be taken."));
+    d.collaborator<DressUpPhoto>()->ShowCapturePanel();
+    ASSERT_TRUE(tap("CrossScreenShot"));
+    EXPECT_FALSE(visible(d.PanelForImage));
+    EXPECT_TRUE(visible(d.SemiFinalGrid));
+    EXPECT_EQ(visible(d.CoinsPanel), coins);
+    EXPECT_EQ(visible(d.MainGrid), grid);
+    EXPECT_EQ(eng::Object::find("Achievements Button") ? eng::Object::find("Achievements Button")->localScale.z : 1.0f, 1.0f);
+}
+
+TEST_F(CaptureScenes, TheShareButtonOfThePanelWaitsForASavedPicture) {
+    open("CollegeEvent");
+    game.frames(1);
+    auto* share = inScene("PanelForCapture/CaptureCard/ShareAutoImage")->get<eng::Button>();
+    EXPECT_FALSE(share->interactable);
+    GeneralScript::live()->imageFinalPath = "/tmp/some.png";
+    game.frames(1);
+    EXPECT_TRUE(share->interactable);
+}
+
+}  // namespace

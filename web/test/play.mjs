@@ -1,0 +1,153 @@
+// Plays the browser build the way a phone player would: Debian's headless Chromium, a
+// phone-sized landscape touch screen, real touches on the canvas. From the splash to the main
+// menu, Play, an event, a few items, the look handed in and paid; then the page is reloaded and
+// the coins must still be there. Screenshots and figures go to the output folder.
+//   node play.mjs GAME_DIR OUT_DIR
+import { spawn } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const [gameDir, outDir] = process.argv.slice(2);
+if (!gameDir || !outDir) {
+  console.error('usage: node play.mjs GAME_DIR OUT_DIR');
+  process.exit(2);
+}
+mkdirSync(outDir, { recursive: true });
+const here = path.dirname(fileURLToPath(import.meta.url));
+const figures = {};
+let failures = 0;
+
+function check(ok, what) {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  if (!ok) failures++;
+  return ok;
+}
+
+// The page's server on a free loopback port.
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(here, '..', 'serve.py'), gameDir, '--port', '0', '--quiet'],
+                         { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.stdout.on('data', (d) => {
+      const m = /http:\/\/[\d.]+:\d+\//.exec(String(d));
+      if (m) resolve({ server, url: m[0] + 'fashion-stage.html' });
+    });
+    server.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
+  });
+}
+
+const { server, url } = await serve();
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+});
+// A 19.5:9 phone held sideways.
+const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true,
+                                           deviceScaleFactor: 2 });
+const page = await context.newPage();
+page.on('pageerror', (e) => console.log('page error: ' + e.message));
+const consoleLines = [];
+page.on('console', (m) => consoleLines.push(m.text()));
+
+const game = {
+  scene: () => page.evaluate(() => Module.ccall('fs_scene', 'string', [], [])),
+  int: (key) => page.evaluate((k) => Module.ccall('fs_int', 'number', ['string'], [k]), key),
+  // Design space (1920x1080, y up, centre origin) to the page's CSS pixels, as the letterbox fits it.
+  async where(name) {
+    const xy = await page.evaluate((n) => Module.ccall('fs_where', 'string', ['string'], [n]), name);
+    if (!xy) return null;
+    const [dx, dy] = xy.split(' ').map(Number);
+    const { w, h } = await page.evaluate(() => ({ w: innerWidth, h: innerHeight }));
+    const scale = Math.min(w / 1920, h / 1080);
+    return { x: (w - 1920 * scale) / 2 + (dx + 960) * scale, y: (h - 1080 * scale) / 2 + (540 - dy) * scale };
+  },
+  async tap(name) {
+    const p = await this.where(name);
+    if (!check(p !== null, `"${name}" is on screen to tap`)) return false;
+    await page.touchscreen.tap(p.x, p.y);
+    await page.waitForTimeout(150);
+    return true;
+  },
+  async waitScene(name, seconds) {
+    const until = Date.now() + seconds * 1000;
+    while (Date.now() < until) {
+      if ((await this.scene()) === name) return true;
+      await page.waitForTimeout(100);
+    }
+    return false;
+  },
+};
+
+async function open() {
+  const t0 = Date.now();
+  await page.goto(url);
+  await page.waitForFunction(() => window.fsFirstFrameAt !== undefined, null, { timeout: 120000 });
+  return Date.now() - t0;
+}
+
+try {
+  figures.firstFrameColdMs = await open();
+  await page.screenshot({ path: path.join(outDir, 'splash.png') });
+  check(await game.waitScene('MainMenu', 30), 'the splash hands over to the main menu');
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(outDir, 'menu.png') });
+
+  await game.tap('Play');
+  check(await game.waitScene('MainSelection', 15), 'Play opens the mode selection');
+  await page.waitForTimeout(1500);
+  await game.tap('SceneSelection 1');
+  check(await game.waitScene('SelectionFreeMode', 15), 'free mode opens its event list');
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: path.join(outDir, 'events.png') });
+  await game.tap('EventSelection 3');
+  check(await game.waitScene('PromNightEvent', 20), 'an event opens its dress-up scene');
+  await page.waitForTimeout(3500);
+
+  // Frames per second while dressing: the page's own animation frames over two seconds.
+  figures.dressUpFps = await page.evaluate(() => new Promise((done) => {
+    let n = 0;
+    const t0 = performance.now();
+    const tick = () => { n++; if (performance.now() - t0 < 2000) requestAnimationFrame(tick); else done(n / 2); };
+    requestAnimationFrame(tick);
+  }));
+  for (const name of ['DressChange 5', 'MainSelectionButton 3', 'ShoesChange 2']) await game.tap(name);
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: path.join(outDir, 'dressup.png') });
+  await game.tap('OkBtnClickCameraOn');
+  await page.waitForTimeout(800);
+  await game.tap('DoneBtn');
+  await page.waitForTimeout(4000);
+  const coins = await game.int('TotalCoins');
+  check(coins > 0, `the level paid coins (${coins})`);
+  await page.screenshot({ path: path.join(outDir, 'paid.png') });
+
+  // Saved once the page's copy to the browser storage has finished (at most a second later).
+  await page.waitForTimeout(2500);
+  figures.firstFrameWarmMs = await open();
+  check(await game.waitScene('MainMenu', 30), 'the reloaded page reaches the main menu');
+  const after = await game.int('TotalCoins');
+  check(after === coins, `the coins survived a reload (${after} after, ${coins} before)`);
+
+  // A second tab on the same game says so instead of playing on the same saves.
+  const second = await context.newPage();
+  await second.goto(url);
+  await second.waitForTimeout(1500);
+  const text = await second.evaluate(() => document.getElementById('status').textContent);
+  check(/already open/.test(text), `a second tab refuses to play ("${text}")`);
+  await second.close();
+} catch (e) {
+  check(false, 'the play-through ran to its end: ' + e.message);
+} finally {
+  figures.transferBytes = await page.evaluate(() =>
+    performance.getEntriesByType('resource').reduce((n, r) => n + (r.transferSize || r.encodedBodySize || 0), 0)).catch(() => 0);
+  writeFileSync(path.join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+  writeFileSync(path.join(outDir, 'console.log'), consoleLines.join('\n') + '\n');
+  console.log('figures: ' + JSON.stringify(figures));
+  await browser.close();
+  server.kill();
+}
+console.log(`${failures === 0 ? 1 : 0} passed, ${failures === 0 ? 0 : 1} failed`);
+process.exit(failures === 0 ? 0 : 1);
