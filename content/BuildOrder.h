@@ -10,7 +10,6 @@ inline constexpr int kSelectionFreeMode = 4;
 inline constexpr int kSelectionScene = 5;
 inline constexpr int kSelectionMultiEvents = 6;
 inline constexpr int kDressUpChallengeMode = 7;
-inline constexpr int kFirstEvent = 8;        // the eight events, 8 … 15, in event order
-inline constexpr int kFirstMultiEvent = 16;  // their "Multi-" twins, 16 … 23
-inline constexpr int kMainPage = 24;
+// The eight events and their "Multi-" twins take the positions their table gives
+// (game/state/Events.h): 8 … 15 and 16 … 23.
 }  // namespace build

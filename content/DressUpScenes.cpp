@@ -2,15 +2,15 @@
 // from its wardrobe data.
 #include "content/BuildOrder.h"
 #include "content/dressup/DressUpBuilder.h"
-#include "game/state/Keys.h"
+#include "game/state/Events.h"
 
 namespace {
 
 struct Registrations {
     Registrations() {
-        for (int i = 0; i < 8; ++i) {
-            std::string name = keys::kEvents[i].scene;
-            eng::SceneCatalogue::add({name, build::kFirstEvent + i,
+        for (const events::Event& e : events::kEvents) {
+            std::string name = e.scene;
+            eng::SceneCatalogue::add({name, e.build,
                                       [name](eng::Scene& s) { dressup::buildDressUpScene(s, name); },
                                       [name] { return dressup::dressUpPictures(name); }});
         }

@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/promo/GifCrossPromotionHandler_CB.h"
 #include "game/promo/MoreAppsHandler.h"
+#include "game/promo/NativeAdsHandler.h"
 #include "game/promo/RatePopups.h"
 #include "game/promo/RuntimePicture.h"
 #include "game/promo/SelfCrossPromotionHandler.h"
@@ -153,6 +154,17 @@ void loadingPromotion(Object* root) {
     anim->Still = node(f, "Still", {0, -22}, {420, 230})->add<RuntimePicture>();
     anim->OpenBtn = anim->Still->obj().add<eng::Button>();
     anim->PromoWindow = f;
+
+    // A featured app opposite the animated promotion.
+    Object* featured = node(root, "NativeAds", {-660, 20}, {460, 300});
+    auto* native = featured->add<NativeAdsHandler>();
+    auto* card = image(featured, "NativeAdsWindow", "promo/Card", {0, 0}, {460, 300});
+    Object* c = &card->obj();
+    text(c, "Heading", "Featured game", {0, 106}, {380, 50}, 34, colors::white, "fonts/display");
+    native->PromoImage = appPicture(c, "NativeAdsImage", {-112, -26}, {170, 170});
+    native->PromoTitle = label(c, "NativeAdsTitle", "", {92, 16}, {220, 96}, 38);
+    native->OkBtn = captionButton(c, "ui/ButtonGreenSmall", "Get", {92, -74}, {200, 84}, nullptr, "", {}, "NativeAdsGet");
+    native->PromoWindow = c;
 
     // The kit menu: links, the consent panel, the rate panel behind the back key.
     Object* kitRoot = node(root, "KitMenu");

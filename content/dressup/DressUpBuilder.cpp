@@ -18,36 +18,6 @@
 
 namespace dressup {
 
-const Category kCategories[] = {
-    {"DressChange", &DressUp::DressesAssign, &DressUp::DressGlow},
-    {"SkirtChange", &DressUp::SkirtsAssign, &DressUp::SkirtGlow},
-    {"JeansChange", &DressUp::JeansAssign, &DressUp::JeansShortGlow},
-    {"TopChange", &DressUp::TopAssign, &DressUp::TopGlow},
-    {"TiesChange", &DressUp::TopAssign, &DressUp::TopGlow},
-    {"GlassesChange", &DressUp::GlassesAssign, &DressUp::GlassesGlow},
-    {"JacketChange", &DressUp::JacktAssign, &DressUp::JacktGlow},
-    {"HoodieChange", &DressUp::HoodieAssign, &DressUp::HoodieGlow},
-    {"WingsChange", &DressUp::JacktAssign, &DressUp::JacktGlow},
-    {"HairChange", &DressUp::HairsAssign, &DressUp::HairsGlow},
-    {"NecklaceChange", &DressUp::NeclaceAssign, &DressUp::NecklaceGlow},
-    {"BracletChange", &DressUp::BracletAssign, &DressUp::BracletGlow},
-    {"EaringChange", &DressUp::EaringAssign, &DressUp::EaringsGlow},
-    {"SkinToneChange", &DressUp::SkinToneAssign, &DressUp::SkinToneGlow},
-    {"BlushChange", &DressUp::BlushAssign, &DressUp::BlushGlow},
-    {"EyeChange", &DressUp::EyeshadeAssign, &DressUp::EyeShadeGlow},
-    {"LipsStickChange", &DressUp::LipsAssign, &DressUp::LipsGlow},
-    {"CrownChange", &DressUp::CrownAssign, &DressUp::CrownGlow},
-    {"ShoesChange", &DressUp::ShoesAssign, &DressUp::ShoesGlow},
-    {"BagsChange", &DressUp::BagsAssign, &DressUp::BagsGlow},
-    {"SticksChange", &DressUp::SticksAssign, &DressUp::SticksGlow},
-    {"BouqeutChange", nullptr, nullptr},
-};
-const Category* categoryOf(const std::string& change) {
-    for (auto& c : kCategories)
-        if (change == c.change) return &c;
-    return nullptr;
-}
-
 eng::AudioSource* sound(Object* holder, const std::string& clip, bool loop, bool playOnAwake,
                         float volume) {
     auto* a = holder->add<eng::AudioSource>();
@@ -83,34 +53,15 @@ eng::Button* button2(Object* parent, std::string sprite, Vec2 pos, Vec2 size, en
 
 namespace {
 
-const char* kArrays[] = {"DressesAssign", "SkirtsAssign", "JeansAssign", "TopAssign", "JacktAssign",
-                         "HoodieAssign", "HairsAssign", "NeclaceAssign", "BracletAssign", "EaringAssign",
-                         "SkinToneAssign", "BlushAssign", "EyeshadeAssign", "LipsAssign", "CrownAssign",
-                         "ShoesAssign", "BagsAssign", "SticksAssign", "GlassesAssign"};
-DressUp::Pictures DressUp::*arrayField(const std::string& name) {
-    static const std::map<std::string, DressUp::Pictures DressUp::*> m = {
-        {"DressesAssign", &DressUp::DressesAssign}, {"SkirtsAssign", &DressUp::SkirtsAssign},
-        {"JeansAssign", &DressUp::JeansAssign},     {"TopAssign", &DressUp::TopAssign},
-        {"JacktAssign", &DressUp::JacktAssign},     {"HoodieAssign", &DressUp::HoodieAssign},
-        {"HairsAssign", &DressUp::HairsAssign},     {"NeclaceAssign", &DressUp::NeclaceAssign},
-        {"BracletAssign", &DressUp::BracletAssign}, {"EaringAssign", &DressUp::EaringAssign},
-        {"SkinToneAssign", &DressUp::SkinToneAssign}, {"BlushAssign", &DressUp::BlushAssign},
-        {"EyeshadeAssign", &DressUp::EyeshadeAssign}, {"LipsAssign", &DressUp::LipsAssign},
-        {"CrownAssign", &DressUp::CrownAssign},     {"ShoesAssign", &DressUp::ShoesAssign},
-        {"BagsAssign", &DressUp::BagsAssign},       {"SticksAssign", &DressUp::SticksAssign},
-        {"GlassesAssign", &DressUp::GlassesAssign}};
-    auto it = m.find(name);
-    return it == m.end() ? nullptr : it->second;
-}
 
 // The challenge scene has no wardrobe of its own; it dresses from the fullest one.
 constexpr const char* kChallengeWardrobe = "ShoppingDressUpEvent";
 
-// A "Multi-" twin dresses from its event's wardrobe.
+// An event and its "Multi-" twin dress from the event's wardrobe.
 const Wardrobe& wardrobeOf(const std::string& sceneName) {
-    const std::string scene = sceneName.rfind("Multi-", 0) == 0 ? sceneName.substr(6) : sceneName;
-    const Wardrobe& w = wardrobeFor(scene);
-    if (w.ok || scene != "DressUpChallengeMode") return w;
+    if (const events::Event* e = events::byScene(sceneName)) return wardrobeFor(e->wardrobe);
+    const Wardrobe& w = wardrobeFor(sceneName);
+    if (w.ok || sceneName != "DressUpChallengeMode") return w;
     return wardrobeFor(kChallengeWardrobe);
 }
 
@@ -237,7 +188,8 @@ void SceneBuilder::stageShow() {
 }
 
 void SceneBuilder::wardrobeData() {
-    for (const char* a : kArrays) d_->*arrayField(a) = w_.pictures(a);
+    for (const Category& c : WardrobeRoom::categories())
+        if (c.pictures) d_->*c.pictures = w_.pictures(c.array);
     d_->DefaultEye = w_.defaultEye;
     d_->DefaultLips = w_.defaultLips;
     d_->BouquetPictures = w_.bouquets;
@@ -322,7 +274,7 @@ void SceneBuilder::tabBarAndPanels() {
             tabButton(grid, t, {640, 340});
             continue;
         }
-        const Category* cat = categoryOf(t.change);
+        const Category* cat = WardrobeRoom::categoryOf(t.change);
         const auto& pics = w_.pictures(t.array);
         if (!cat || pics.empty()) {
             eng::Log::line("dress-up: " + name_ + ": tab " + std::to_string(t.tab) + " (" + t.category +

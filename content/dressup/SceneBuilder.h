@@ -23,13 +23,7 @@ using eng::Vec2;
 
 inline constexpr Vec2 kCanvas{600, 1000};  // the character canvas every layer is drawn on
 
-// Where the wardrobe's picture arrays and highlight arrays live on DressUp, by change operation.
-struct Category {
-    const char* change;
-    DressUp::Pictures DressUp::*pictures;  // nullptr: bouquets
-    DressUp::Glows DressUp::*glows;        // nullptr: no highlights
-};
-const Category* categoryOf(const std::string& change);
+using Category = WardrobeRoom::Category;
 
 eng::AudioSource* sound(Object* holder, const std::string& clip, bool loop = false, bool playOnAwake = false,
                         float volume = 1);

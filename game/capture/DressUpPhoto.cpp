@@ -38,11 +38,14 @@ void scaleAchievementsButton(eng::Vec3 to) {
 }  // namespace
 
 DressUpPhoto* DressUpPhoto::live() {
-    DressUpPhoto* p = instance_;
-    return p && p->life()->alive && !p->destroyPending() ? p : nullptr;
+    auto life = instanceLife_.lock();
+    return life && life->alive && !instance_->destroyPending() ? instance_ : nullptr;
 }
 
-void DressUpPhoto::awake() { instance_ = this; }
+void DressUpPhoto::awake() {
+    instance_ = this;
+    instanceLife_ = life();
+}
 
 void DressUpPhoto::onDestroy() {
     if (instance_ == this) instance_ = nullptr;

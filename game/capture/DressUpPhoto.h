@@ -46,4 +46,5 @@ private:
         bool mainGrid = false, semiFinalGrid = false, coinsPanel = false;
     } before_;
     static inline DressUpPhoto* instance_ = nullptr;
+    static inline std::weak_ptr<eng::LifeToken> instanceLife_;
 };

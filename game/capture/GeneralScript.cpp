@@ -43,12 +43,16 @@ void setActive(const std::weak_ptr<eng::LifeToken>& life, eng::Object* o, bool o
 }  // namespace
 
 GeneralScript* GeneralScript::live() {
-    GeneralScript* g = _instance;
-    return g && g->life()->alive && !g->destroyPending() ? g : nullptr;
+    // The token, not the pointer, says whether it is still there: an engine reset deletes
+    // behaviours without their destroy call.
+    auto life = instanceLife_.lock();
+    return life && life->alive && !_instance->destroyPending() ? _instance : nullptr;
 }
 
 void GeneralScript::awake() {
-    if (!live()) _instance = this;
+    if (live()) return;
+    _instance = this;
+    instanceLife_ = life();
 }
 
 void GeneralScript::start() {

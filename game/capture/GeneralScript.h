@@ -82,6 +82,7 @@ private:
     void share();
     void preview(std::shared_ptr<const eng::FramePixels> texture);
 
+    static inline std::weak_ptr<eng::LifeToken> instanceLife_;
     eng::LogHook logHook_;
     std::string moment_;           // of the latest capture request
     std::uint64_t tickets_ = 0;    // saves asked for

@@ -6,6 +6,7 @@
 #include "engine/core/Tween.h"
 #include "game/dressup/SceneCues.h"
 #include "game/dressup/WardrobeRoom.h"
+#include "game/state/Events.h"
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
@@ -243,8 +244,9 @@ void FlowRoom::showFullLook(const dressup::Stage& s) {
     shrinkAchievementsButton({0, 0, 0});
 
     const WardrobeRoom& w = s.wardrobe;
-    bool gownEvent = dressup::sceneName().find("FairyDressEvent") != std::string::npos ||
-                     dressup::sceneName().find("PromNightEvent") != std::string::npos;
+    // Where a gown alone passes the judges (their rule is not the common one), it completes the look.
+    const events::Event* event = events::byScene(dressup::sceneName());
+    bool gownEvent = event && event->classRule != events::ClassRule::Common;
     bool complete = w.JeansCheck || (w.Skirttrue && (w.DressTrue || w.Toptrue)) || (gownEvent && w.DressTrue);
     if (complete) {
         dressup::playAnim(character, "CharacterZoomOut");

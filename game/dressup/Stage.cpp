@@ -8,6 +8,7 @@
 #include "engine/media/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/state/Events.h"
 
 namespace dressup {
 
@@ -18,12 +19,10 @@ Hooks& hooks() {
 
 const std::string& sceneName() { return eng::Engine::get().scenes.activeName(); }
 
-bool sceneIs(const char* name) {
-    const std::string& s = sceneName();
-    return s == name || s == std::string("Multi-") + name;
+bool isMulti() {
+    const events::Event* e = events::byScene(sceneName());
+    return e && sceneName() == e->multiScene;
 }
-
-bool isMulti() { return sceneName().find("Multi") != std::string::npos; }
 
 void load(const std::string& scene) { eng::Engine::get().scenes.load(scene); }
 

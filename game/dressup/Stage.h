@@ -44,8 +44,7 @@ struct Stage {
 };
 
 const std::string& sceneName();
-// That scene or its "Multi-" twin.
-bool sceneIs(const char* name);
+// A "Multi-" twin of an event.
 bool isMulti();
 void load(const std::string& scene);
 

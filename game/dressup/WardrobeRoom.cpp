@@ -1,97 +1,61 @@
 #include "game/dressup/WardrobeRoom.h"
 
+#include <string_view>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/media/Resources.h"
 #include "game/dressup/SceneCues.h"
 #include "game/judging/EmojieHandler.h"
+#include "game/state/Events.h"
 
 namespace {
 
 using Layer = eng::Object* WardrobeRoom::*;
+using W = WardrobeRoom;
 
-// How a worn item reaches the character.
-enum class Fit {
-    Layer,     // its layer shown with the picture
-    Children,  // its layer shown, the picture on the layer's first two children (wings)
-    Face,      // the picture on its layer, which is always shown (eye shade, lips)
-    Body,      // the body picture, with the matching hands (skin tones)
+// Every category, in the order of Item. Ties share the top's bin, wings the jacket's.
+const std::vector<W::Category> kItems = {
+    {Item::Dress, "DressChange", "DeleteDress", "DressesAssign", &W::DressesAssign, &W::DressGlow, &W::Dress, &W::DressTrue, Fit::Layer, &W::Top},
+    {Item::Skirt, "SkirtChange", "DeleteSkirt", "SkirtsAssign", &W::SkirtsAssign, &W::SkirtGlow, &W::Skirt, &W::Skirttrue, Fit::Layer, &W::JeansShort},
+    {Item::Jeans, "JeansChange", "DeleteJeans", "JeansAssign", &W::JeansAssign, &W::JeansShortGlow, &W::JeansShort, &W::JeansCheck, Fit::Layer, &W::Skirt},
+    {Item::Top, "TopChange", "DeleteTop", "TopAssign", &W::TopAssign, &W::TopGlow, &W::Top, &W::Toptrue, Fit::Layer, &W::Dress},
+    {Item::Ties, "TiesChange", "DeleteTop", "TopAssign", &W::TopAssign, &W::TopGlow, &W::Top, &W::Toptrue, Fit::Layer, nullptr},
+    {Item::Glasses, "GlassesChange", "DeleteGlasses", "GlassesAssign", &W::GlassesAssign, &W::GlassesGlow, &W::Glasses, &W::GlassesCheck, Fit::Layer, nullptr},
+    {Item::Jacket, "JacketChange", "DeleteJacket", "JacktAssign", &W::JacktAssign, &W::JacktGlow, &W::Jacket, &W::JacketCheck, Fit::Layer, &W::Hoodie},
+    {Item::Hoodie, "HoodieChange", "DeleteHood", "HoodieAssign", &W::HoodieAssign, &W::HoodieGlow, &W::Hoodie, &W::HoodCheck, Fit::Layer, &W::Jacket},
+    {Item::Wings, "WingsChange", "DeleteJacket", "JacktAssign", &W::JacktAssign, &W::JacktGlow, &W::Jacket, &W::WingsCheck, Fit::Children, nullptr},
+    {Item::Hair, "HairChange", "Deletewig", "HairsAssign", &W::HairsAssign, &W::HairsGlow, &W::HairNew, &W::Wigcheck, Fit::Layer, &W::OldHair},
+    {Item::Necklace, "NecklaceChange", "DeleteNeclace", "NeclaceAssign", &W::NeclaceAssign, &W::NecklaceGlow, &W::Necklace, &W::NeclaceCheck, Fit::Layer, nullptr},
+    {Item::Bracelet, "BracletChange", "DeleteBraclet", "BracletAssign", &W::BracletAssign, &W::BracletGlow, &W::Braclet, &W::BracletCheck, Fit::Layer, nullptr},
+    {Item::Earrings, "EaringChange", "DeleteEaring", "EaringAssign", &W::EaringAssign, &W::EaringsGlow, &W::Earings, &W::EaringCheck, Fit::Layer, nullptr},
+    {Item::SkinTone, "SkinToneChange", "DeleteSkin", "SkinToneAssign", &W::SkinToneAssign, &W::SkinToneGlow, &W::Char, &W::SkinCheck, Fit::Body, nullptr},
+    {Item::Blush, "BlushChange", "DeleteBlush", "BlushAssign", &W::BlushAssign, &W::BlushGlow, &W::Blush, &W::BlushCheck, Fit::Layer, nullptr},
+    {Item::EyeShade, "EyeChange", "DeleteEyeShade", "EyeshadeAssign", &W::EyeshadeAssign, &W::EyeShadeGlow, &W::eyeShade, &W::EyeShadecheck, Fit::Face, nullptr},
+    {Item::Lips, "LipsStickChange", "DeleteLips", "LipsAssign", &W::LipsAssign, &W::LipsGlow, &W::Lips, &W::LipsCheck, Fit::Face, nullptr},
+    {Item::Crown, "CrownChange", "DeleteCROWN", "CrownAssign", &W::CrownAssign, &W::CrownGlow, &W::Crown, &W::CrownCheck, Fit::Layer, nullptr},
+    {Item::Shoes, "ShoesChange", "DeleteShoes", "ShoesAssign", &W::ShoesAssign, &W::ShoesGlow, &W::Shoes, &W::ShoesCheck, Fit::Layer, nullptr},
+    {Item::Bag, "BagsChange", "DeleteBags", "BagsAssign", &W::BagsAssign, &W::BagsGlow, &W::Bag, &W::BagCheck, Fit::Layer, nullptr},
+    {Item::Sticks, "SticksChange", "DeleteSticks", "SticksAssign", &W::SticksAssign, &W::SticksGlow, &W::Sticks, &W::StickCheck, Fit::Layer, nullptr},
+    {Item::Bouquet, "BouqeutChange", "DeleteBpuquet", "bouquets", nullptr, nullptr, &W::Bouquet, nullptr, Fit::Layer, nullptr},
 };
 
-struct ItemRule {
-    Item item;
-    const char* change;  // the operation's name, for the log
-    WardrobeRoom::Pictures WardrobeRoom::*pictures;
-    WardrobeRoom::Glows WardrobeRoom::*glows;
-    Layer layer;
-    bool WardrobeRoom::*flag;
-    Fit fit;
-    Layer hides;  // the layer it always hides, or nullptr
-};
+const W::Category& ruleOf(Item item) { return kItems[std::size_t(item)]; }
 
-const ItemRule kItems[] = {
-    {Item::Dress, "DressChange", &WardrobeRoom::DressesAssign, &WardrobeRoom::DressGlow, &WardrobeRoom::Dress,
-     &WardrobeRoom::DressTrue, Fit::Layer, &WardrobeRoom::Top},
-    {Item::Skirt, "SkirtChange", &WardrobeRoom::SkirtsAssign, &WardrobeRoom::SkirtGlow, &WardrobeRoom::Skirt,
-     &WardrobeRoom::Skirttrue, Fit::Layer, &WardrobeRoom::JeansShort},
-    {Item::Jeans, "JeansChange", &WardrobeRoom::JeansAssign, &WardrobeRoom::JeansShortGlow, &WardrobeRoom::JeansShort,
-     &WardrobeRoom::JeansCheck, Fit::Layer, &WardrobeRoom::Skirt},
-    {Item::Top, "TopChange", &WardrobeRoom::TopAssign, &WardrobeRoom::TopGlow, &WardrobeRoom::Top,
-     &WardrobeRoom::Toptrue, Fit::Layer, &WardrobeRoom::Dress},
-    // A tie leaves the dress on.
-    {Item::Ties, "TiesChange", &WardrobeRoom::TopAssign, &WardrobeRoom::TopGlow, &WardrobeRoom::Top,
-     &WardrobeRoom::Toptrue, Fit::Layer, nullptr},
-    {Item::Glasses, "GlassesChange", &WardrobeRoom::GlassesAssign, &WardrobeRoom::GlassesGlow, &WardrobeRoom::Glasses,
-     &WardrobeRoom::GlassesCheck, Fit::Layer, nullptr},
-    {Item::Jacket, "JacketChange", &WardrobeRoom::JacktAssign, &WardrobeRoom::JacktGlow, &WardrobeRoom::Jacket,
-     &WardrobeRoom::JacketCheck, Fit::Layer, &WardrobeRoom::Hoodie},
-    {Item::Hoodie, "HoodieChange", &WardrobeRoom::HoodieAssign, &WardrobeRoom::HoodieGlow, &WardrobeRoom::Hoodie,
-     &WardrobeRoom::HoodCheck, Fit::Layer, &WardrobeRoom::Jacket},
-    {Item::Wings, "WingsChange", &WardrobeRoom::JacktAssign, &WardrobeRoom::JacktGlow, &WardrobeRoom::Jacket,
-     &WardrobeRoom::WingsCheck, Fit::Children, nullptr},
-    {Item::Hair, "HairChange", &WardrobeRoom::HairsAssign, &WardrobeRoom::HairsGlow, &WardrobeRoom::HairNew,
-     &WardrobeRoom::Wigcheck, Fit::Layer, &WardrobeRoom::OldHair},
-    {Item::Necklace, "NecklaceChange", &WardrobeRoom::NeclaceAssign, &WardrobeRoom::NecklaceGlow,
-     &WardrobeRoom::Necklace, &WardrobeRoom::NeclaceCheck, Fit::Layer, nullptr},
-    {Item::Bracelet, "BracletChange", &WardrobeRoom::BracletAssign, &WardrobeRoom::BracletGlow, &WardrobeRoom::Braclet,
-     &WardrobeRoom::BracletCheck, Fit::Layer, nullptr},
-    {Item::Earrings, "EaringChange", &WardrobeRoom::EaringAssign, &WardrobeRoom::EaringsGlow, &WardrobeRoom::Earings,
-     &WardrobeRoom::EaringCheck, Fit::Layer, nullptr},
-    {Item::SkinTone, "SkinToneChange", &WardrobeRoom::SkinToneAssign, &WardrobeRoom::SkinToneGlow,
-     &WardrobeRoom::Char, &WardrobeRoom::SkinCheck, Fit::Body, nullptr},
-    {Item::Blush, "BlushChange", &WardrobeRoom::BlushAssign, &WardrobeRoom::BlushGlow, &WardrobeRoom::Blush,
-     &WardrobeRoom::BlushCheck, Fit::Layer, nullptr},
-    {Item::EyeShade, "EyeChange", &WardrobeRoom::EyeshadeAssign, &WardrobeRoom::EyeShadeGlow, &WardrobeRoom::eyeShade,
-     &WardrobeRoom::EyeShadecheck, Fit::Face, nullptr},
-    {Item::Lips, "LipsStickChange", &WardrobeRoom::LipsAssign, &WardrobeRoom::LipsGlow, &WardrobeRoom::Lips,
-     &WardrobeRoom::LipsCheck, Fit::Face, nullptr},
-    {Item::Crown, "CrownChange", &WardrobeRoom::CrownAssign, &WardrobeRoom::CrownGlow, &WardrobeRoom::Crown,
-     &WardrobeRoom::CrownCheck, Fit::Layer, nullptr},
-    {Item::Shoes, "ShoesChange", &WardrobeRoom::ShoesAssign, &WardrobeRoom::ShoesGlow, &WardrobeRoom::Shoes,
-     &WardrobeRoom::ShoesCheck, Fit::Layer, nullptr},
-    {Item::Bag, "BagsChange", &WardrobeRoom::BagsAssign, &WardrobeRoom::BagsGlow, &WardrobeRoom::Bag,
-     &WardrobeRoom::BagCheck, Fit::Layer, nullptr},
-    {Item::Sticks, "SticksChange", &WardrobeRoom::SticksAssign, &WardrobeRoom::SticksGlow, &WardrobeRoom::Sticks,
-     &WardrobeRoom::StickCheck, Fit::Layer, nullptr},
-    {Item::Bouquet, "BouqeutChange", nullptr, nullptr, &WardrobeRoom::Bouquet, nullptr, Fit::Layer, nullptr},
+// The layers by the names the events' clash rules use (their objects' names).
+const std::pair<const char*, Layer> kLayerNames[] = {
+    {"Char", &W::Char},         {"RightHand", &W::RightHand}, {"LeftHand", &W::LeftHand}, {"Dress", &W::Dress},
+    {"Skirt", &W::Skirt},       {"JeansShort", &W::JeansShort}, {"Top", &W::Top},         {"Jacket", &W::Jacket},
+    {"Hoodie", &W::Hoodie},     {"OldHair", &W::OldHair},     {"HairNew", &W::HairNew},   {"Necklace", &W::Necklace},
+    {"Braclet", &W::Braclet},   {"Earings", &W::Earings},     {"Crown", &W::Crown},       {"Shoes", &W::Shoes},
+    {"Bag", &W::Bag},           {"Sticks", &W::Sticks},       {"Bouquet", &W::Bouquet},   {"Glasses", &W::Glasses},
+    {"Blush", &W::Blush},       {"eyeShade", &W::eyeShade},   {"Lips", &W::Lips},
 };
-
-const ItemRule& ruleOf(Item item) { return kItems[int(item)]; }
-
-// Event by event, the layers a worn item hides besides its own clash (in that event's art the
-// two would overlap). Scenes match exactly or as their "Multi-" twin.
-struct Clash {
-    const char* scene;
-    Item item;
-    Layer hides;
-};
-const Clash kClashes[] = {
-    {"FairyDressEvent", Item::Dress, &WardrobeRoom::Skirt},
-    {"FairyDressEvent", Item::Skirt, &WardrobeRoom::Dress},
-    {"HighSchoolDressEvent", Item::Ties, &WardrobeRoom::Necklace},
-    {"ShoppingDressUpEvent", Item::Necklace, &WardrobeRoom::Sticks},
-    {"HighSchoolDressEvent", Item::Necklace, &WardrobeRoom::Top},
-    {"ShoppingDressUpEvent", Item::Sticks, &WardrobeRoom::Necklace},
-};
+Layer layerNamed(std::string_view name) {
+    for (const auto& [n, layer] : kLayerNames)
+        if (name == n) return layer;
+    return nullptr;
+}
 
 void happyReaction() {
     if (EmojieHandler* h = EmojieHandler::live()) h->HappyMood();
@@ -122,20 +86,31 @@ bool outOfRange(const char* op, int num, std::size_t count) {
 
 }  // namespace
 
+const std::vector<WardrobeRoom::Category>& WardrobeRoom::categories() { return kItems; }
+
+const WardrobeRoom::Category* WardrobeRoom::categoryOf(const std::string& change) {
+    for (const Category& c : kItems)
+        if (change == c.change) return &c;
+    return nullptr;
+}
+
 void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
     if (item == Item::Bouquet) {
         wearBouquet(num, cues);
         return;
     }
-    const ItemRule& r = ruleOf(item);
+    const W::Category& r = ruleOf(item);
     const Pictures& pics = this->*r.pictures;
     if (outOfRange(r.change, num, pics.size())) return;
     const std::string& pic = pics[std::size_t(num - 1)];
     cues.itemSound();
     clearGlows(this->*r.glows);
     selectGlow(this->*r.glows, num);
-    for (const Clash& c : kClashes)
-        if (c.item == item && dressup::sceneIs(c.scene)) dressup::show(this->*c.hides, false);
+    // The event's own clashes: layers that overlap this item in its art.
+    if (const events::Event* e = events::byScene(dressup::sceneName()))
+        for (int i = 0; i < e->clashCount; ++i)
+            if (std::string_view(e->clashes[i].item) == r.change)
+                if (Layer hidden = layerNamed(e->clashes[i].hides)) dressup::show(this->*hidden, false);
     eng::Object* layer = this->*r.layer;
     switch (r.fit) {
         case Fit::Layer:
@@ -174,7 +149,7 @@ void WardrobeRoom::wearBouquet(int num, SceneCues& cues) {
 }
 
 void WardrobeRoom::takeOff(Item item) {
-    const ItemRule& r = ruleOf(item);
+    const W::Category& r = ruleOf(item);
     switch (r.fit) {
         case Fit::Body:
             if (!SkinToneAssign.empty()) dressup::setPicture(Char, SkinToneAssign.front());
@@ -195,7 +170,7 @@ void WardrobeRoom::clearHighlights(Item item) {
 }
 
 void WardrobeRoom::forgetLook() {
-    for (const ItemRule& r : kItems)
+    for (const W::Category& r : kItems)
         if (r.flag) this->*r.flag = false;
 }
 

@@ -16,6 +16,16 @@ enum class Item {
     SkinTone, Blush, EyeShade, Lips, Crown, Shoes, Bag, Sticks, Bouquet
 };
 
+class WardrobeRoom;
+
+// How a worn item reaches the character.
+enum class Fit {
+    Layer,     // its layer shown with the picture
+    Children,  // its layer shown, the picture on the layer's first two children (wings)
+    Face,      // the picture on its layer, which is always shown (eye shade, lips)
+    Body,      // the body picture, with the matching hands (skin tones)
+};
+
 class WardrobeRoom {
 public:
     // --- Character layers -----------------------------------------------------------------
@@ -45,6 +55,24 @@ public:
          JacketCheck = false, HoodCheck = false, WingsCheck = false, Wigcheck = false, NeclaceCheck = false,
          BracletCheck = false, EaringCheck = false, SkinCheck = false, BlushCheck = false, EyeShadecheck = false,
          LipsCheck = false, CrownCheck = false, ShoesCheck = false, BagCheck = false, StickCheck = false;
+
+    // One category: the operations its item buttons and its bin call, where its pictures,
+    // highlights, layer and flag live, and the layer it always hides.
+    struct Category {
+        Item item;
+        const char* change;   // the item buttons' operation
+        const char* remove;   // the bin's operation; nullptr: the category has no bin of its own
+        const char* array;    // the name of its picture list in the wardrobe files
+        Pictures WardrobeRoom::*pictures;  // nullptr: bouquets
+        Glows WardrobeRoom::*glows;        // nullptr: no highlights
+        eng::Object* WardrobeRoom::*layer;
+        bool WardrobeRoom::*flag;          // nullptr: no flag
+        Fit fit;
+        eng::Object* WardrobeRoom::*hides;  // nullptr: none
+    };
+    static const std::vector<Category>& categories();
+    // The category whose item buttons call `change` ("DressChange"), or nullptr.
+    static const Category* categoryOf(const std::string& change);
 
     // Item `num` (from 1) of the category on the character: the item sound, its highlight alone,
     // the layers it hides, its picture, its flag, a happy judge. A number outside the category's

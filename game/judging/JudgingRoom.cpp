@@ -134,32 +134,35 @@ eng::Routine JudgingRoom::scoring(dressup::Stage s) {
 void JudgingRoom::recordPlay() {
     const judging::JudgedEvent* event = judging::judgedEventFor(dressup::sceneName());
     if (!event) return;
-    const std::string name = event->name;
     const char* played = event->keys->levelPlayed;
+    addInt(played, 1);
+    const bool first = eng::Prefs::getInt(played) == 1;
+    // A title earned by a first success; a Master stays a Master.
     auto award = [this](const char* tag) {
         Tag = tag;
         eng::Prefs::setString(keys::Tagname, eng::Prefs::getString(keys::Tagname) == "Master" ? "Master" : tag);
     };
-
-    if (name == "PromNightEvent") {
-        addInt(played, 1);
-        Tag = "Master";
-        if (eng::Prefs::getString(keys::Tagname) == "Master") eng::Prefs::setString(keys::TagLevelUpdate, "8");
-    } else if (name == "HighSchoolDressEvent") {
-        addInt(played, 1);
-        if (eng::Prefs::getInt(played) == 1) {
-            Tag = "Immature";
-            eng::Prefs::setString(keys::Tagname, "Immature");
+    switch (event->scoring) {
+        case events::Scoring::Master:
+            Tag = "Master";
+            if (eng::Prefs::getString(keys::Tagname) == "Master") eng::Prefs::setString(keys::TagLevelUpdate, "8");
+            break;
+        case events::Scoring::NamesFirstTag:
+            if (first) {
+                Tag = event->firstTag;
+                eng::Prefs::setString(keys::Tagname, event->firstTag);
+            }
+            break;
+        case events::Scoring::KeepsPreviousScore: {
+            const char* score = event->keys->bestScore;
+            eng::Prefs::setInt(keys::OldHighSchoolCasualValue, eng::Prefs::getInt(score));
+            eng::Prefs::setInt(score, StyleScore);
+            if (first) award(event->firstTag);
+            break;
         }
-    } else if (name == "HighSchoolCasualEvent") {
-        addInt(played, 1);
-        const char* score = event->keys->bestScore;
-        eng::Prefs::setInt(keys::OldHighSchoolCasualValue, eng::Prefs::getInt(score));
-        eng::Prefs::setInt(score, StyleScore);
-        if (eng::Prefs::getInt(played) == 1) award(event->firstTag);
-    } else {
-        addInt(played, 1);
-        if (eng::Prefs::getInt(played) == 1) award(event->firstTag);
+        case events::Scoring::FirstPlayTag:
+            if (first) award(event->firstTag);
+            break;
     }
 }
 
@@ -189,7 +192,7 @@ void JudgingRoom::showSuccess(const dressup::Stage& s) {
     addInt(keys::LevelPlayed, 1);
     // The coins of each level counted, so the profile can show the average payout per level.
     addInt(keys::TotalScoring, Score1);
-    if (std::string(m->name) == "HighSchoolDressEvent")
+    if (events::byScene(m->name)->successOpensPopUp)
         eng::Prefs::setInt(keys::PopUpTrue, eng::Prefs::getInt(m->marker) != 1 ? 1 : 0);
     eng::Prefs::setInt(m->marker, 1);
     if (dressup::hooks().levelCompleted) dressup::hooks().levelCompleted(s.self, Score1);

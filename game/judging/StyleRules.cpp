@@ -1,89 +1,64 @@
 #include "game/judging/StyleRules.h"
 
+#include <array>
+#include <utility>
+
 namespace judging {
 
 namespace {
 
-Verdict commonRule(const LookFlags& l) {
-    bool lower = l.skirt || l.jeans;
-    bool dressed = l.accessory() && l.makeUp();
-    if (((l.dress && l.skirt) || l.jeans) && dressed) return {LookClass::High, false};
-    if (l.dress && lower) return {LookClass::Medium, false};
-    if (l.top && lower && dressed) return {LookClass::High, true};
-    if (l.top && lower) return {LookClass::Medium, true};
-    return {LookClass::Fail, false};
-}
-
-Verdict fairyRule(const LookFlags& l) {
-    bool dressed = l.accessory() && l.makeUp();
-    if (l.dress && dressed) return {LookClass::High, false};
-    if (l.top && (l.skirt || l.jeans) && dressed) return {LookClass::High, true};
-    if (l.dress || l.top) return {LookClass::Medium, false};
-    return {LookClass::Fail, false};
-}
-
-Verdict promRule(const LookFlags& l) {
-    bool dressed = l.accessory() && l.makeUp();
-    if (l.dress && dressed) return {LookClass::High, false};
-    if (l.top && dressed) return {LookClass::High, true};
-    if (l.dress || l.top) return {LookClass::Medium, false};
-    return {LookClass::Fail, false};
-}
-
-const keys::EventKeys& ev(std::string_view scene) {
-    for (auto& e : keys::kEvents)
-        if (scene == e.scene) return e;
-    return keys::kEvents[0];  // unreachable for the names below
-}
-
-const JudgedEvent kJudged[] = {
-    {"FairyDressEvent", &ev("FairyDressEvent"), ClassRule::Fairy, "Expert"},
-    {"PromNightEvent", &ev("PromNightEvent"), ClassRule::Prom, nullptr},
-    {"CollegeEvent", &ev("CollegeEvent"), ClassRule::Common, "Adult"},
-    {"BeachEvent", &ev("BeachEvent"), ClassRule::Common, "Mature"},
-    {"HighSchoolCasualEvent", &ev("HighSchoolCasualEvent"), ClassRule::Common, "Young"},
-    {"HighSchoolDressEvent", &ev("HighSchoolDressEvent"), ClassRule::Common, "Immature"},
-    {"ShoppingDressUpEvent", &ev("ShoppingDressUpEvent"), ClassRule::Common, "Master"},
-    {"UnicornDressUpEvent", &ev("UnicornDressUpEvent"), ClassRule::Common, "Skilled"},
-};
+constexpr auto kJudged = [] {
+    std::array<JudgedEvent, events::kEventCount> out{};
+    for (int i = 0; i < events::kEventCount; ++i) {
+        const events::Event& e = events::kEvents[i];
+        out[std::size_t(i)] = {e.scene, &e, e.classRule, e.tag, e.scoring};
+    }
+    return out;
+}();
 
 }  // namespace
 
+std::uint32_t LookFlags::worn() const {
+    using W = events::Wear;
+    std::uint32_t w = 0;
+    for (auto [on, bit] : {std::pair{dress, W::Dress}, {top, W::Top}, {skirt, W::Skirt}, {jeans, W::Jeans},
+                           {necklace, W::Necklace}, {earrings, W::Earrings}, {bracelet, W::Bracelet}, {skin, W::Skin},
+                           {blush, W::Blush}, {lips, W::Lips}, {eyeShade, W::EyeShade}, {wig, W::Wig}})
+        if (on) w |= bit;
+    return w;
+}
+
 Verdict classify(ClassRule rule, const LookFlags& look) {
-    switch (rule) {
-        case ClassRule::Common: return commonRule(look);
-        case ClassRule::Fairy: return fairyRule(look);
-        case ClassRule::Prom: return promRule(look);
-    }
-    return {};
+    const events::ClassRuleSteps& r = events::stepsOf(rule);
+    const std::uint32_t worn = look.worn();
+    for (int i = 0; i < r.count; ++i)
+        if (r.steps[i].when.holds(worn)) return {r.steps[i].cls, r.steps[i].cheer};
+    return {LookClass::Fail, false};
 }
 
 const JudgedEvent* judgedEventFor(std::string_view sceneName) {
-    for (auto& e : kJudged)
-        if (sceneName.find(e.name) != std::string_view::npos) return &e;
-    return nullptr;
+    const events::Event* e = events::byScene(sceneName);
+    return e ? &kJudged[std::size_t(events::indexOf(*e))] : nullptr;
 }
 
-const CompletionMarker kCompletionMarkers[kMarkerCount] = {
-    {"BeachEvent", "Multi-BeachEvent", "PopUpTrue1"},
-    {"CollegeEvent", "Multi-CollegeEvent", "PopUpTrue8"},
-    {"FairyDressEvent", "Multi-FairyDressEvent", "PopUpTrue7"},
-    {"HighSchoolCasualEvent", "Multi-HighSchoolCasualEvent", "PopUpTrue6"},
-    {"HighSchoolDressEvent", "Multi-HighSchoolDressEvent", "PopUpTrue5"},
-    {"PromNightEvent", "Multi-PromEvent", "PopUpTrue4"},
-    {"ShoppingDressUpEvent", "Multi-ShoppingDressUpEvent", "PopUpTrue3"},
-    {"UnicornDressUpEvent", "Multi-UnicornDressUpEvent", "PopUpTrue2"},
-};
+static_assert(kMarkerCount == events::kEventCount);
+const std::array<CompletionMarker, kMarkerCount> kCompletionMarkers = [] {
+    std::array<CompletionMarker, kMarkerCount> out{};
+    for (int i = 0; i < kMarkerCount; ++i) {
+        const events::Event& e = events::kEvents[i];
+        out[std::size_t(i)] = {e.scene, e.completion, e.popUp};
+    }
+    return out;
+}();
 
 const CompletionMarker* completionFor(std::string_view sceneName) {
-    for (auto& m : kCompletionMarkers)
-        if (sceneName.find(m.name) != std::string_view::npos) return &m;
-    return nullptr;
+    const events::Event* e = events::byScene(sceneName);
+    return e ? &kCompletionMarkers[std::size_t(events::indexOf(*e))] : nullptr;
 }
 
 int eventIndex(std::string_view eventName) {
-    for (int i = 0; i < 8; ++i)
-        if (eventName == keys::kEvents[i].scene) return i;
+    for (int i = 0; i < events::kEventCount; ++i)
+        if (eventName == events::kEvents[i].scene) return i;
     return -1;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The fixed judging tables of the single-player events: which event a scene belongs to, how a
-// look is classed from the outfit flags, and which keys the result touches. Pure functions, so
-// that the rules can be checked as tables.
+// The judging of the single-player events, read from the one table of the events: which event a
+// scene belongs to, how a look is classed from the outfit flags, and which keys the result
+// touches. Pure functions, so that the rules can be checked as tables.
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "game/state/Keys.h"
@@ -16,10 +18,11 @@ struct LookFlags {
 
     bool accessory() const { return necklace || earrings || bracelet; }
     bool makeUp() const { return skin || blush || lips || eyeShade || wig; }
+    std::uint32_t worn() const;
 };
 
-enum class ClassRule { Common, Fairy, Prom };
-enum class LookClass { High, Medium, Fail };
+using ClassRule = events::ClassRule;
+using LookClass = events::LookClass;
 
 struct Verdict {
     LookClass cls = LookClass::Fail;
@@ -29,26 +32,26 @@ struct Verdict {
 
 Verdict classify(ClassRule rule, const LookFlags& look);
 
-// One row of the judging table. Scene names are matched by containment, in table order.
+// One event as the judging sees it.
 struct JudgedEvent {
     const char* name;
     const keys::EventKeys* keys;  // best-score and play-count keys
     ClassRule rule;
     const char* firstTag;  // title tag of the first successful play; nullptr for prom night
+    events::Scoring scoring;
 };
-// The judging order: fairy, prom, college, beach, high-school casual, high-school dress,
-// shopping, unicorn. nullptr when the scene holds none of the names (the challenge scene).
+// The event of a scene or of its "Multi-" twin, by the whole name; nullptr for any other
+// scene (the challenge scene).
 const JudgedEvent* judgedEventFor(std::string_view sceneName);
 
-// Completion markers, tested in their own order: beach, college, fairy, high-school casual,
-// high-school dress, prom, shopping, unicorn.
+// Completion markers, in event order.
 struct CompletionMarker {
     const char* name;
     const char* marker;     // 1 once the event has been passed in single-player
     const char* popUpFlag;  // "PopUpTrue1" … "PopUpTrue8"
 };
 inline constexpr int kMarkerCount = 8;
-extern const CompletionMarker kCompletionMarkers[kMarkerCount];
+extern const std::array<CompletionMarker, kMarkerCount> kCompletionMarkers;
 const CompletionMarker* completionFor(std::string_view sceneName);
 
 // Index into keys::kEvents of an event name ("FairyDressEvent"); -1 when unknown.

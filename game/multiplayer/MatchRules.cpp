@@ -1,17 +1,31 @@
 #include "game/multiplayer/MatchRules.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/core/Random.h"
 
 namespace multi {
 
 namespace {
-const MatchEvent kMatches[8] = {
-    {Event::HighSchoolDress, &keys::kEvents[0]}, {Event::HighSchoolCasual, &keys::kEvents[1]},
-    {Event::PromNight, &keys::kEvents[2]},       {Event::College, &keys::kEvents[3]},
-    {Event::Beach, &keys::kEvents[4]},           {Event::FairyDress, &keys::kEvents[5]},
-    {Event::Unicorn, &keys::kEvents[6]},         {Event::Shopping, &keys::kEvents[7]},
-};
+constexpr auto kMatches = [] {
+    std::array<MatchEvent, events::kEventCount> out{};
+    for (int i = 0; i < events::kEventCount; ++i) out[std::size_t(i)] = {Event(i), &events::kEvents[i]};
+    return out;
+}();
 }  // namespace
+
+std::uint32_t Look::worn() const {
+    using W = events::Wear;
+    std::uint32_t w = 0;
+    for (auto [on, bit] :
+         {std::pair{dress, W::Dress}, {top, W::Top}, {skirt, W::Skirt}, {jeans, W::Jeans}, {shoes, W::Shoes},
+          {necklace, W::Necklace}, {bracelet, W::Bracelet}, {earrings, W::Earrings}, {bag, W::Bag}, {crown, W::Crown},
+          {wings, W::Wings}, {stick, W::Stick}, {jacket, W::Jacket}, {hoodie, W::Hoodie}, {glasses, W::Glasses},
+          {skin, W::Skin}, {blush, W::Blush}, {lips, W::Lips}, {eyeShade, W::EyeShade}, {wig, W::Wig}})
+        if (on) w |= bit;
+    return w;
+}
 
 const MatchEvent* matchFor(std::string_view sceneName) {
     for (auto& m : kMatches)
@@ -19,42 +33,11 @@ const MatchEvent* matchFor(std::string_view sceneName) {
     return nullptr;
 }
 
-const MatchEvent& matchOf(Event e) { return kMatches[int(e)]; }
+const MatchEvent& matchOf(Event e) { return kMatches[std::size_t(e)]; }
 
-bool dressed(Event e, const Look& l) {
-    switch (e) {
-        case Event::PromNight: return l.dress || l.top;
-        case Event::Beach: return l.top || (l.dress && l.skirt);
-        case Event::FairyDress: return l.dress || (l.top && l.skirt);
-        default: return l.dress || (l.top && (l.skirt || l.jeans));
-    }
-}
+bool dressed(Event e, const Look& l) { return matchOf(e).keys->dressed.holds(l.worn()); }
 
-bool wearsAll(Event e, const Look& l) {
-    if (!l.fullMakeUp()) return false;
-    const bool jewellery = l.necklace && l.bracelet && l.earrings;
-    switch (e) {
-        case Event::Unicorn:
-            return l.dress && l.skirt && l.shoes && jewellery && l.bag && l.crown && l.wings && l.glasses;
-        case Event::PromNight:
-            return (l.dress || l.top) && l.jeans && l.shoes && jewellery && l.bag && l.crown && l.stick && l.glasses;
-        case Event::Shopping:
-            return l.dress && (l.jeans || l.skirt) && (l.jacket || l.hoodie) && l.stick && l.shoes && jewellery &&
-                   l.bag && l.crown && l.glasses;
-        case Event::HighSchoolDress:
-            return l.dress && l.skirt && l.top && l.shoes && jewellery && l.bag && l.crown && l.glasses;
-        case Event::HighSchoolCasual:  // no necklace in this wardrobe
-            return l.dress && l.skirt && l.jacket && l.shoes && l.bracelet && l.earrings && l.bag && l.crown &&
-                   l.glasses;
-        case Event::College:  // no crown in this wardrobe
-            return l.dress && l.skirt && l.jacket && l.shoes && jewellery && l.bag && l.glasses;
-        case Event::FairyDress:  // no glasses in this wardrobe
-            return (l.dress || (l.top && (l.skirt || l.jeans))) && l.wings && l.shoes && l.crown && jewellery &&
-                   l.bag && l.stick;
-        case Event::Beach: return (l.top || (l.dress && l.skirt)) && l.shoes && jewellery;
-    }
-    return false;
-}
+bool wearsAll(Event e, const Look& l) { return matchOf(e).keys->winsWith.holds(l.worn()); }
 
 bool chanceWin() { return eng::Random::draw(1, 10) < 8; }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The fixed rules of a multiplayer match: which scenes are matches (whole names), when a look
-// counts as dressed, what a look must wear to win for certain, and the draws that follow the
-// verdict. Pure functions over the outfit flags, so the rules can be checked as tables.
+// The rules of a multiplayer match, from the one table of the events: which scenes are matches
+// (whole names), when a look counts as dressed, what a look must wear to win for certain, and
+// the draws that follow the verdict. Pure functions over the outfit flags, so the rules can be
+// checked as tables.
+#include <cstdint>
 #include <string_view>
 
 #include "game/state/Keys.h"
@@ -19,11 +21,12 @@ struct Look {
     bool skin = false, blush = false, lips = false, eyeShade = false, wig = false;
 
     bool fullMakeUp() const { return skin && blush && lips && eyeShade && wig; }
+    std::uint32_t worn() const;
 };
 
 struct MatchEvent {
     Event event;
-    const keys::EventKeys* keys;  // multiScene, multiBestScore, multiPlayed
+    const keys::EventKeys* keys;  // multiScene, multiBestScore, multiPlayed, the match rules
 };
 
 // The match of a scene named exactly like one of the eight "Multi-" scenes; nullptr otherwise.

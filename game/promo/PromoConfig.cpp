@@ -4,6 +4,7 @@
 #include "game/ads/AssignAdIds_CB.h"
 #include "game/state/Settings.h"
 #include "platform/DataFolder.h"
+#include "platform/Network.h"
 #include "platform/RemoteSettings.h"
 #include "platform/UrlOpener.h"
 
@@ -30,7 +31,7 @@ std::string Config::RunningAppId() { return AssignAdIds_CB::Current().AppIdentif
 
 bool Config::HasNetwork() {
     if (overrides().network) return *overrides().network;
-    return true;
+    return platform::Network::current().reachable();
 }
 
 std::string Config::Address(const char* setting) {

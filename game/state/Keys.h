@@ -1,6 +1,8 @@
 #pragma once
 // Every key the game keeps in the preference store. Integers double as flags (1 = set),
 // counters and sums; booleans are stored as 1/0.
+#include "game/state/Events.h"
+
 namespace keys {
 
 // Coins and the player's profile.
@@ -41,34 +43,8 @@ inline constexpr const char* PrivacyPolicy = "PrivacyPolicy";
 inline constexpr const char* privacy = "privacy";
 inline constexpr const char* rateus = "rateus";
 
-// Per-event keys, in event order: high-school dress, high-school casual, prom night, college,
-// beach, fairy dress, unicorn dress-up, shopping dress-up.
-struct EventKeys {
-    const char* scene;            // the single-player scene
-    const char* bestScore;        // kept style score, 0 to 9
-    const char* levelPlayed;      // successful plays
-    const char* completion;       // 1 once the event has been passed
-    const char* multiScene;       // the multiplayer twin
-    const char* multiBestScore;
-    const char* multiPlayed;
-};
-inline constexpr EventKeys kEvents[8] = {
-    {"HighSchoolDressEvent", "HighSchoolDressScore", "HighSchoolDressLevelPlayed", "Multi-HighSchoolDressEvent",
-     "Multi-HighSchoolDressEvent", "Multi-HighSchoolDressEventScore", "Multi-HighSchoolPlayed"},
-    {"HighSchoolCasualEvent", "HighSchoolCasualScore", "HighSchoolCasualLevelPlayed", "Multi-HighSchoolCasualEvent",
-     "Multi-HighSchoolCasualEvent", "Multi-HighSchoolCasualEventScore", "Multi-HighSchoolCasualPlayed"},
-    {"PromNightEvent", "PromNightEventScore", "PromNightEventLevelPlayed", "Multi-PromEvent", "Multi-PromNightEvent",
-     "Multi-PromNightEventScore", "Multi-PromNightPlayed"},
-    {"CollegeEvent", "CollegeEventScore", "CollegeLevelPlayed", "Multi-CollegeEvent", "Multi-CollegeEvent",
-     "Multi-CollegeEventScore", "Multi-CollegePlayed"},
-    {"BeachEvent", "BeachEventScore", "BeachLevelPlayed", "Multi-BeachEvent", "Multi-BeachEvent",
-     "Multi-BeachEventScore", "Multi-BeachPlayed"},
-    {"FairyDressEvent", "FairyDressEventScore", "FairyLevelPlayed", "Multi-FairyDressEvent", "Multi-FairyDressEvent",
-     "Multi-FairyDressEventScore", "Multi-FairyPlayed"},
-    {"UnicornDressUpEvent", "UnicornDressUpEventScore", "UnicornDressUpPlayed", "Multi-UnicornDressUpEvent",
-     "Multi-UnicornDressUpEvent", "Multi-UnicornDressUpEventScore", "MultiUnicornDressUpPlayed"},
-    {"ShoppingDressUpEvent", "ShoppingDressUpEventScore", "ShoppingDressPlayed", "Multi-ShoppingDressUpEvent",
-     "Multi-ShoppingDressUpEvent", "Multi-ShoppingDressUpEventScore", "Multi-ShoppingPlayed"},
-};
+// Per-event keys, in event order, from the one table of the events.
+using EventKeys = events::Event;
+inline constexpr const EventKeys (&kEvents)[events::kEventCount] = events::kEvents;
 
 }  // namespace keys

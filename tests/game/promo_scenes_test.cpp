@@ -172,4 +172,22 @@ TEST_F(PromoScenes, TheLoadingScreenFillsTheCachesAndTurnsTheStills) {
     EXPECT_NE(still->pictureSize().x, first) << "the next still after 2.5 s";
 }
 
+TEST_F(PromoScenes, TheLoadingScreenFeaturesAnAppOtherThanTheRunningOne) {
+    server.route("/native.json", {200, descriptor(1, 2, promo::Config::RunningAppId())});
+    serveIcons(2);
+    promo::Config::overrides().settings["NativeAdsUrl"] = server.url("/native.json");
+    Prefs::setInt(keys::privacy, 1);
+    for (int visit = 0; visit < 4; ++visit) {
+        open("Loading");
+        settle();
+        ASSERT_TRUE(active("NativeAdsWindow")) << visit;
+        EXPECT_EQ(Object::find("NativeAdsTitle")->get<eng::Text>()->text, "Game 1") << "parsed whole, filtered when shown";
+        EXPECT_TRUE(active("NativeAdsImage"));
+    }
+    tap("NativeAdsGet");
+    ASSERT_EQ(opened->opened.size(), 1u);
+    EXPECT_NE(opened->opened[0].find("?id=com.example.game1"), std::string::npos);
+    EXPECT_TRUE(exists("NativeAds_0.png")) << "the running app's picture is cached with the list";
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 // The desktop stand-ins behind capture: the Pictures folder, the PNG worker's naming and
 // failures, and the in-game share panel.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -88,6 +91,30 @@ TEST(PngWriterTest, AFailedWriteLeavesNoFileAndSaysWhy) {
     auto empty = eng::PngWriter::writeNow({}, dir / "b.png", eng::PngWriter::Naming::Replace);
     EXPECT_FALSE(empty.ok);
     EXPECT_EQ(names(dir), std::vector<std::string>{"notafolder"});
+    fs::remove_all(dir);
+}
+
+TEST(PngWriterTest, ADiskThatFillsWhileWritingLeavesNeitherTheFileNorItsTemporary) {
+    fs::path dir = freshDir("pngfull");
+    std::ofstream(dir / "old.png") << "the earlier picture";
+    // A file size limit fails the write part-way, as a full disk does.
+    struct rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    eng::FramePixels noisy = picture(256, 256, 0);  // noise does not compress below the limit
+    std::uint32_t seed = 12345;
+    for (auto& b : noisy.rgb) b = std::uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
+    auto r = eng::PngWriter::writeNow(noisy, dir / "old.png", eng::PngWriter::Naming::Replace);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("cannot write"), std::string::npos) << r.error;
+    EXPECT_EQ(names(dir), std::vector<std::string>{"old.png"});
+    std::ifstream in(dir / "old.png");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "the earlier picture");
     fs::remove_all(dir);
 }
 

@@ -1,10 +1,9 @@
 """Scene pictures: the nine backgrounds, the splash logo pieces, the task
 cards and titles, and the event buttons."""
-import json
 import math
-import os
 import random
 
+from . import events
 from .picture import Picture
 from .svg import Doc, darken, lighten, mix, outline_of, circle_path, ellipse_path, star_path, heart_path, rrect_path
 
@@ -374,13 +373,10 @@ def pictures(root):
     L.append(Picture('splash/Letter2', word_art('Stage', 760, 260, 190, '#e0a0ff', '#9a20e0'), SRC, trim=False))
     L.append(Picture('splash/Letter3', emblem(), SRC, trim=False))
     L.append(Picture('splash/Caption', caption(), SRC, trim=False))
-    p = os.path.join(root, 'assets', 'data', 'events.json')
-    with open(p) as fh:
-        events = json.load(fh)['events']
-    for ev in events:
+    for ev in events.load(root):
         n = ev['number']
-        L.append(Picture('I/%d' % n, task_card(ev), 'assets/data/events.json', trim=False))
-        L.append(Picture('MultiEventPop/%d' % n, task_card(ev, True), 'assets/data/events.json', trim=False))
-        L.append(Picture('MultiEventPop/Title%d' % n, title_doc(ev), 'assets/data/events.json', trim=False))
-        L.append(Picture('events/%d' % n, event_button(ev), 'assets/data/events.json', trim=False))
+        L.append(Picture('I/%d' % n, task_card(ev), events.SOURCE, trim=False))
+        L.append(Picture('MultiEventPop/%d' % n, task_card(ev, True), events.SOURCE, trim=False))
+        L.append(Picture('MultiEventPop/Title%d' % n, title_doc(ev), events.SOURCE, trim=False))
+        L.append(Picture('events/%d' % n, event_button(ev), events.SOURCE, trim=False))
     return L

@@ -1,0 +1,102 @@
+#pragma once
+// The one table of the eight events, compiled from assets/data/events.json (which the art tools
+// and the event texts read too): scenes and their build positions, the stored keys, the judging
+// and scoring rules, the title tag, the pop-up flag, the clash rules and the match rules.
+#include <cstdint>
+#include <string_view>
+
+namespace events {
+
+// What a look wears, one bit per garment group; only whether a group is worn counts.
+enum Wear : std::uint32_t {
+    Dress = 1u << 0, Top = 1u << 1, Skirt = 1u << 2, Jeans = 1u << 3, Shoes = 1u << 4, Necklace = 1u << 5,
+    Bracelet = 1u << 6, Earrings = 1u << 7, Bag = 1u << 8, Crown = 1u << 9, Wings = 1u << 10, Stick = 1u << 11,
+    Jacket = 1u << 12, Hoodie = 1u << 13, Glasses = 1u << 14, Skin = 1u << 15, Blush = 1u << 16, Lips = 1u << 17,
+    EyeShade = 1u << 18, Wig = 1u << 19,
+};
+
+// One of the choices must be worn in full.
+struct Group {
+    int count = 0;
+    std::uint32_t choices[6] = {};
+    constexpr bool holds(std::uint32_t worn) const {
+        for (int i = 0; i < count; ++i)
+            if ((worn & choices[i]) == choices[i]) return true;
+        return false;
+    }
+};
+// Every group must hold.
+struct Condition {
+    int count = 0;
+    Group groups[20] = {};
+    constexpr bool holds(std::uint32_t worn) const {
+        for (int i = 0; i < count; ++i)
+            if (!groups[i].holds(worn)) return false;
+        return true;
+    }
+};
+
+enum class ClassRule { Common, Fairy, Prom };
+enum class LookClass { High, Medium, Fail };
+// The first step whose condition holds classes the look; none: it fails.
+struct ClassStep {
+    Condition when;
+    LookClass cls = LookClass::Fail;
+    bool cheer = false;  // the judges cheer on top of the panel
+};
+struct ClassRuleSteps {
+    int count = 0;
+    ClassStep steps[4] = {};
+};
+
+// What a judged play records besides its count.
+enum class Scoring {
+    FirstPlayTag,        // the first success earns the event's tag, unless the player is a Master
+    NamesFirstTag,       // the first success names the tag, whatever the title was
+    KeepsPreviousScore,  // the score replaces the kept one; the previous is kept aside
+    Master,              // the title "Master"
+};
+
+// In this event, wearing `item` (a change operation) also hides the layer named `hides`.
+struct Clash {
+    const char* item;
+    const char* hides;
+};
+
+struct Event {
+    int number;
+    const char* scene;       // the single-player scene
+    const char* multiScene;  // the multiplayer twin
+    int build, multiBuild;   // their build positions
+    const char* wardrobe;    // its wardrobe file: assets/data/wardrobes/<wardrobe>.json
+    const char* bestScore;   // kept style score, 0 to 9
+    const char* levelPlayed;  // successful plays
+    const char* completion;  // 1 once the event has been passed
+    const char* multiBestScore;
+    const char* multiPlayed;
+    const char* popUp;  // "PopUpTrue1" … "PopUpTrue8"
+    ClassRule classRule;
+    Scoring scoring;
+    const char* tag;  // the title earned by the first success; nullptr: none
+    bool successOpensPopUp;  // a passed play sets keys::PopUpTrue from the completion marker
+    int clashCount;
+    Clash clashes[4];
+    Condition dressed;   // a match refuses a look that fails this
+    Condition winsWith;  // a match look that holds this always wins
+};
+
+#include "game/state/EventTable.inc"
+
+inline constexpr int kEventCount = int(sizeof kEvents / sizeof kEvents[0]);
+
+// The event of a scene or of its "Multi-" twin, by the whole name; nullptr for any other scene
+// (the challenge scene has none).
+constexpr const Event* byScene(std::string_view scene) {
+    for (const Event& e : kEvents)
+        if (scene == e.scene || scene == e.multiScene) return &e;
+    return nullptr;
+}
+constexpr int indexOf(const Event& e) { return int(&e - kEvents); }
+constexpr const ClassRuleSteps& stepsOf(ClassRule r) { return kClassRules[int(r)]; }
+
+}  // namespace events
