@@ -1,6 +1,9 @@
 // Engine frame cost and preference writes.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <unistd.h>
@@ -66,7 +69,11 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PrefsWrite(benchmark::State& state) {
+// One preference write as the game makes it: a WAL commit with synchronous=NORMAL, which
+// survives a killed process (a power loss may roll the last commits back). Named for what it
+// measures; the durable figure (the write and an fsync of the log, as synchronous=FULL would
+// pay) stands beside it.
+void BM_PrefsWriteCommit(benchmark::State& state) {
     auto file = std::filesystem::temp_directory_path() / ("fs-bench-prefs-" + std::to_string(::getpid()) + ".sqlite3");
     std::filesystem::remove(file);
     eng::Prefs::open(file);
@@ -75,10 +82,25 @@ void BM_PrefsWrite(benchmark::State& state) {
     eng::Prefs::openInMemory();
     for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + side);
 }
-BENCHMARK(BM_PrefsWrite)->Unit(benchmark::kMicrosecond)->ComputeStatistics("median", [](const std::vector<double>& v) {
-    auto c = v;
-    std::sort(c.begin(), c.end());
-    return c[c.size() / 2];
-})->Repetitions(5);
+BENCHMARK(BM_PrefsWriteCommit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PrefsWriteDurable(benchmark::State& state) {
+    auto file = std::filesystem::temp_directory_path() / ("fs-bench-prefs-d-" + std::to_string(::getpid()) + ".sqlite3");
+    std::filesystem::remove(file);
+    eng::Prefs::open(file);
+    int coins = 0;
+    for (auto _ : state) {
+        eng::Prefs::setInt("TotalCoins", ++coins);
+        // What a durable commit adds: the log on the disk before the write returns.
+        int fd = ::open((file.string() + "-wal").c_str(), O_WRONLY);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    eng::Prefs::openInMemory();
+    for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + side);
+}
+BENCHMARK(BM_PrefsWriteDurable)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

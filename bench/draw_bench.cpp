@@ -137,6 +137,8 @@ struct Ours {
         eng::Log::setEnabled(true);
     }
     void frame() {
+        // The same frame over and over would not be drawn again: this measures drawing.
+        backend->sdlPainter().invalidate();
         eng::Engine::get().render();
         backend->present();
     }

@@ -3,18 +3,24 @@
 // Targets: open < 150 ms, item change < 1 ms, burst frame < 2 ms of CPU, resident < 200 MB.
 #include <benchmark/benchmark.h>
 
+#include "bench/ResidentChild.h"
 #include "bench/SceneBench.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
+#include "engine/automation/TestDriver.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
 #include "engine/media/Audio.h"
 #include "engine/media/Resources.h"
 #include "engine/ui/UiLayer.h"
@@ -118,23 +124,82 @@ void BM_BurstFrameGameCpu(benchmark::State& state) { burstFrames(state, false); 
 BENCHMARK(BM_BurstFrameGameCpu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Resident memory with the scene open, drawn and judged.
+// Resident memory of the heaviest scene, measured in a process of its own (the benchmarks
+// before it would otherwise count): the shopping event with every item worn once.
 void BM_ResidentMemory(benchmark::State& state) {
-    Game g;
-    if (!g.backend) return state.SkipWithError("no headless backend");
-    for (auto _ : state) {
-        g.open(kScene);
-        g.frames(200);
-        DressUp* d = DressUp::live();
-        d->DressChange(2);
-        d->SkirtChange(3);
-        d->OkBtnClickCameraOn();
-        g.frames(30);
-        d->DoneBtn();
-        g.frames(120);
+    static const char* modes[] = {"headless", "software", "opengl"};
+    const char* mode = modes[state.range(0)];
+    state.SetLabel(mode);
+    bool window = std::getenv("FS_BENCH_WINDOW") && *std::getenv("FS_BENCH_WINDOW") != '0';
+    if (state.range(0) > 0 && !window) {
+        for (auto _ : state) {
+        }
+        return state.SkipWithError("a window: FS_BENCH_WINDOW=1 with DISPLAY set");
     }
-    state.counters["resident_MB"] = residentMegabytes();
-    state.counters["texture_MB"] = double(eng::Resources::stats().textureBytes) / (1024.0 * 1024.0);
+    double rss = 0, tex = 0;
+    for (auto _ : state) {
+        // popen goes through a shell: name this program itself, not /proc/self/exe.
+        std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        std::string cmd = "'" + self + "' --resident-child " + std::string(mode);
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p || std::fscanf(p, "%lf %lf", &rss, &tex) != 2) {
+            if (p) pclose(p);
+            return state.SkipWithError("the measuring process failed");
+        }
+        pclose(p);
+    }
+    state.counters["resident_MB"] = rss;
+    state.counters["texture_MB"] = tex;
 }
-BENCHMARK(BM_ResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ResidentMemory)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+namespace bench {
+
+int residentChild(const char* mode) {
+    bool headless = std::strcmp(mode, "headless") == 0;
+    if (headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::Prefs::openInMemory();
+    eng::Log::setEnabled(false);
+    eng::BackendOptions o;
+    o.headless = headless;
+    o.renderer = std::strcmp(mode, "opengl") == 0 ? eng::RendererChoice::OpenGL : eng::RendererChoice::Software;
+    std::string error;
+    auto backend = eng::SdlBackend::start(o, &error);
+    if (!backend) return 1;
+    eng::test::Driver d(backend.get());
+    d.afterFrame = [&]() -> std::string {
+        backend->pumpEvents();
+        backend->present();
+        return {};
+    };
+    if (!d.load("ShoppingDressUpEvent")) return 1;
+    d.wait(3);
+    // Every item button of every category, pressed once: each picture shown once.
+    std::vector<std::pair<std::string, int>> items;
+    eng::walkObjects(
+        [&](eng::Object& obj) {
+            const std::string& n = obj.name;
+            auto space = n.rfind(' ');
+            if (space != std::string::npos && space > 6 && n.compare(space - 6, 6, "Change") == 0)
+                items.push_back({n.substr(0, space), std::atoi(n.c_str() + space + 1)});
+            return true;
+        },
+        true);
+    for (auto& [op, n] : items) {
+        d.call("DressUp", op, n);
+        d.frames(1);
+    }
+    d.frames(10);
+    std::printf("%.1f %.1f\n", residentMegabytes(), double(eng::Resources::stats().textureBytes) / (1024.0 * 1024.0));
+    eng::Engine::reset();
+    return 0;
+}
+
+}  // namespace bench
+
+namespace {
 
 }  // namespace

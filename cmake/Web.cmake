@@ -22,5 +22,5 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 add_library(PkgConfig::CURL INTERFACE IMPORTED)
 
 # clang 14 still takes the experimental coroutines the web compat header maps to, with a warning.
-add_compile_options(-pthread -Wno-deprecated-experimental-coroutine)
+add_compile_options(-pthread -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/compat")

@@ -19,3 +19,7 @@ target_link_options(fashion-stage PRIVATE
   "--preload-file=${FS_WEB_ASSETS}@/assets"
   "--exclude-file=${FS_WEB_ASSETS}/.cache")
 set_property(TARGET fashion-stage APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")
+
+# The outward pages the game ships open in a new tab, so the server has them beside the game.
+add_custom_command(TARGET fashion-stage POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_directory "${FS_WEB_ASSETS}/data/pages" "${CMAKE_BINARY_DIR}/assets/data/pages")

@@ -59,11 +59,17 @@ bool run(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+#ifdef __EMSCRIPTEN__
+    // A browser starts no programs: the reminders stay in the data folder.
+    (void)argv;
+    return false;
+#else
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 nlohmann::json readKept() {

@@ -10,13 +10,22 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainQueue.h"
+#include "platform/Toast.h"
 
 extern char** environ;
 
 namespace platform {
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<UrlOpener> makeBrowserUrlOpener();
+#endif
 namespace {
 std::unique_ptr<UrlOpener>& slot() {
+#ifdef __EMSCRIPTEN__
+    static std::unique_ptr<UrlOpener> o = makeBrowserUrlOpener();
+#else
     static std::unique_ptr<UrlOpener> o = std::make_unique<DesktopUrlOpener>();
+#endif
     return o;
 }
 
@@ -35,6 +44,12 @@ std::string findOnPath(const std::string& name) {
     }
     return {};
 }
+
+// A page that did not open is not silent: the player is told, with the address to open by hand.
+// Posted, since the handler's end is seen on its reaper thread.
+void tellNotOpened(const std::string& url) {
+    eng::MainQueue::post([url] { Toast::show("The page could not be opened. Its address: " + url); });
+}
 }  // namespace
 
 UrlOpener& UrlOpener::current() { return *slot(); }
@@ -44,6 +59,7 @@ bool DesktopUrlOpener::open(const std::string& url) {
     std::string exe = findOnPath(handler_);
     if (exe.empty()) {
         eng::Log::line("cannot open " + url + ": no " + handler_ + " found");
+        tellNotOpened(url);
         return false;
     }
     std::vector<char*> argv{const_cast<char*>(exe.c_str()), const_cast<char*>(url.c_str()), nullptr};
@@ -56,12 +72,14 @@ bool DesktopUrlOpener::open(const std::string& url) {
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         eng::Log::line("cannot open " + url + ": " + handler_ + " did not start");
+        tellNotOpened(url);
         return false;
     }
-    // Reap the handler when it ends so it leaves no zombie; the game does not wait for it.
-    std::thread([pid] {
+    // Reap the handler when it ends so it leaves no zombie; the game does not wait for it. A
+    // handler that fails (no browser for the page) ends with a non-zero status.
+    std::thread([pid, url] {
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) tellNotOpened(url);
     }).detach();
     return true;
 }

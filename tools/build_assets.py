@@ -23,7 +23,7 @@ from concurrent.futures import ThreadPoolExecutor
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-RENDER_VERSION = '3'
+RENDER_VERSION = '5'
 THUMB = 160          # thumbnail edge in pixels
 THUMB_PAD = 10
 
@@ -82,6 +82,10 @@ def render_picture(pic, out):
             except subprocess.CalledProcessError as e:
                 raise BuildError('%s: rsvg-convert failed on the thumbnail of %s: %s' % (pic.source, pic.name, e.stderr.decode(errors='replace').strip()))
             src = Image.open(io.BytesIO(r2.stdout)).convert('RGBA')
+        elif pic.trim and max(crop.width, crop.height) < THUMB:
+            # A small item (an earring, a bracelet) is drawn again, only its own box and larger,
+            # so its thumbnail is sharp rather than blown up from a few pixels.
+            src = render_region(svg, [v for v in entry['rect']], THUMB * 2) or crop
         t = make_thumb(src)
         tdest = os.path.join(out, 'pictures', 'thumbs', pic.name + '.png')
         os.makedirs(os.path.dirname(tdest), exist_ok=True)
@@ -90,11 +94,64 @@ def render_picture(pic, out):
     return entry, files
 
 
+def render_region(svg, rect, edge):
+    """The part `rect` (logical units) of a picture, rendered with its longer side `edge` pixels."""
+    import re
+    from PIL import Image
+    x, y, w, h = rect
+    k = edge / float(max(w, h))
+    text = svg.decode()
+    m = re.match(r'<svg [^>]*>', text)
+    if not m or 'viewBox=' not in m.group(0):
+        return None
+    root = re.sub(r'width="[^"]*"', 'width="%d"' % max(1, round(w * k)), m.group(0), count=1)
+    root = re.sub(r'height="[^"]*"', 'height="%d"' % max(1, round(h * k)), root, count=1)
+    root = re.sub(r'viewBox="[^"]*"', 'viewBox="%g %g %g %g"' % (x, y, w, h), root, count=1)
+    try:
+        r = subprocess.run(['rsvg-convert', '-f', 'png'], input=(root + text[m.end():]).encode(),
+                           capture_output=True, check=True)
+    except subprocess.CalledProcessError:
+        return None
+    return Image.open(io.BytesIO(r.stdout)).convert('RGBA')
+
+
+def one_of_a_pair(img):
+    """A pair drawn far apart on the character (earrings, bracelets, blush) as one piece:
+    two runs of columns with a gap wider than both is a pair, and the left one stands for it."""
+    peak = img.getchannel('A').getextrema()[1]
+    alpha = img.getchannel('A').point(lambda a: 255 if a > peak // 4 else 0)
+    w, h = img.size
+    cols = [alpha.crop((x, 0, x + 1, h)).getbbox() is not None for x in range(w)]
+    runs, start = [], None
+    for x, on in enumerate(cols + [False]):
+        if on and start is None:
+            start = x
+        elif not on and start is not None:
+            runs.append((start, x))
+            start = None
+    if len(runs) < 2:
+        return img
+    left, right = runs[0], runs[-1]
+    widest = max(b - a for a, b in runs)
+    gap = right[0] - left[1]
+    if gap < 1.5 * widest:
+        return img  # shoes, eyes: a pair that reads best together
+    part = img.crop((left[0], 0, left[1], h))
+    bbox = part.getchannel('A').getbbox()
+    return part.crop(bbox) if bbox else img
+
+
 def make_thumb(img):
     from PIL import Image
     bbox = img.getchannel('A').getbbox()
     if bbox:
         img = img.crop(bbox)
+    img = one_of_a_pair(img)
+    # Soft make-up (blush) is nearly clear on the character; at button size it must show.
+    peak = img.getchannel('A').getextrema()[1]
+    if 0 < peak < 200:
+        img = img.copy()
+        img.putalpha(img.getchannel('A').point(lambda a: min(255, a * 255 // peak)))
     room = THUMB - 2 * THUMB_PAD
     k = min(room / img.width, room / img.height)
     w, h = max(1, int(img.width * k)), max(1, int(img.height * k))

@@ -173,7 +173,8 @@ void SceneBuilder::stageShow() {
     controller_->setAsLastSibling();  // the show draws over the character, not under the background
     auto* anim = controller_->add<eng::Animator>();
     Object* show = ui::node(controller_, "FullCharShow", {kCharX, 0}, {800, 1080});
-    auto* ribbon = ui::image(show, "ShowRibbon", "ui/Ribbon", {0, 420}, {760, 170});
+    // Beside the character, clear of the top bar and of her head.
+    auto* ribbon = ui::image(show, "ShowRibbon", "ui/Ribbon", {850, 150}, {760, 170});
     ribbon->raycastTarget = false;
     ui::caption(&ribbon->obj(), "ShowRibbonText", "Looking fabulous!", {0, 10}, {700, 100}, 64, ui::colors::white);
     ribbon->obj().localScale = {0, 0, 1};
@@ -210,7 +211,9 @@ void SceneBuilder::topBar() {
     Object* best = &ui::image(root_, "BestScore", "ui/PanelSmall", {-330, 470}, {240, 110})->obj();
     ui::image(best, "BestStar", "ui/Star", {-70, 0}, {80, 80});
     auto* label = best->add<ScoringScene>();
-    label->Score = ui::text(best, "Score", "0", {40, 0}, {120, 90}, 56, ui::colors::ink, "fonts/display");
+    label->Score = ui::text(best, "Score", "0", {40, -12}, {120, 70}, 52, ui::colors::ink, "fonts/display");
+    // The kept score is a best, not a count of the stars around the stage.
+    ui::text(best, "BestLabel", "Best", {40, 32}, {120, 36}, 26, ui::colors::ink);
     if (const judging::JudgedEvent* ev = judging::judgedEventFor(name_)) {
         label->SceneName = ev->keys->bestScore;
         label->LevelPlayed = ev->keys->levelPlayed;
@@ -259,7 +262,7 @@ void SceneBuilder::tabBarAndPanels() {
     ui::button(grid, "ui/Clothes", {640, 470}, {104, 104}, d_, "DressItemBtnClicked");
     ui::button(grid, "ui/MakeUp", {760, 470}, {104, 104}, d_, "MakeUpItemBtnClicked");
     ui::button(grid, "ui/Accessories", {880, 470}, {104, 104}, d_, "AccessoriesBtnClicked");
-    ui::button(grid, "ui/Restart", {640, 225}, {104, 104}, d_, "SwitchMaingrid");
+    ui::button(grid, "ui/Switch", {640, 225}, {104, 104}, d_, "SwitchMaingrid");
     ui::button(grid, "ui/Tick", {640, -430}, {150, 150}, d_, "OkBtnClickCameraOn");
 
     Object* scroller = ui::node(root_, "Scroller", {230, -40}, {700, 960});
@@ -298,7 +301,7 @@ void SceneBuilder::tabBarAndPanels() {
 
 void SceneBuilder::itemPanel(Object* scroller, const WardrobeTab& t, const Category& cat, const std::vector<std::string>& pics) {
     Object* panel = &ui::image(scroller, t.category + "Panel", "ui/PanelTall", {0, 0}, {700, 960})->obj();
-    ui::caption(panel, "Title", t.category, {0, 410}, {600, 90}, 56);
+    ui::caption(panel, "Title", t.title, {0, 410}, {600, 90}, 56);
     const int n = int(pics.size());
     const int cells = n + (t.remove.empty() ? 0 : 1);
     const int rows = (cells + 2) / 3;
@@ -343,6 +346,7 @@ void buildDressUpScene(eng::Scene& scene, const std::string& sceneName) {
     EventInfo info = eventInfo(sceneName);
     if (info.number == 0 && sceneName == "DressUpChallengeMode") info.background = 9;
     SceneBuilder(scene, sceneName, w, info).build();
+    raisePopups(scene);
 }
 
 std::vector<std::string> dressUpPictures(const std::string& sceneName) {
@@ -351,7 +355,7 @@ std::vector<std::string> dressUpPictures(const std::string& sceneName) {
     int bg = info.background > 0 ? info.background : 9;
     std::vector<std::string> out = {"bag/bg" + std::to_string(bg), "hands/1", "hands/Layer 1", "ui/Home",
                                     "ui/CoinsPanel", "ui/PanelSmall", "ui/Star", "ui/StarEmpty", "ui/Info",
-                                    "ui/Tab", "ui/Clothes", "ui/MakeUp", "ui/Accessories", "ui/Restart",
+                                    "ui/Tab", "ui/Clothes", "ui/MakeUp", "ui/Accessories", "ui/Restart", "ui/Switch",
                                     "ui/Tick", "ui/PanelTall", "ui/ItemSlot", "ui/ItemGlow", "ui/Delete",
                                     "ui/Close", "ui/StarBig"};
     const auto& skins = w.pictures("SkinToneAssign");

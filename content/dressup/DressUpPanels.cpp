@@ -52,7 +52,7 @@ void SceneBuilder::resultPanels() {
     auto* ribbon = ui::image(c, "Ribbon", "ui/Ribbon", {0, 400}, {760, 170});
     ui::caption(&ribbon->obj(), "Title", "Fabulous!", {0, 10}, {700, 100}, 64, ui::colors::white);
     Object* board = ui::node(c, "ScoreBoard", {250, 150}, {700, 300});
-    ui::caption(board, "StyleCaption", "Style score", {0, 110}, {600, 70}, 48);
+    ui::caption(board, "StyleCaption", "Style score out of 10", {0, 110}, {600, 70}, 48);
     d_->StyleScoreTxt = ui::text(board, "StyleScoreTxt", "0", {0, 20}, {300, 110}, 96, ui::colors::purple, "fonts/display");
     // The coin draws land here; the panel shows the amount once, in EarningCoins.
     d_->Score1Text = ui::text(board, "Score1Text", "0", {0, -80}, {300, 70}, 44, ui::colors::ink);
@@ -64,7 +64,7 @@ void SceneBuilder::resultPanels() {
     navButton(c, "ui/Restart", {180, -300}, "Next", "Play again");
     navButton(c, "ui/More", {340, -300}, "MainSelectionGo", "Modes");
     navButton(c, "ui/Versus", {500, -300}, "GoToMultiEventsSelection", "Versus");
-    auto* next = navButton(c, "ui/Next", {560, 140}, "NextSelection", "Next event");
+    auto* next = navButton(c, "ui/Next", {560, 140}, "NextSelection", "Event list");
     next->addListener(d_, "ForPopupShowing");
     next->obj().localScale = {0, 0, 1};  // grows in once the player has seen the result
     congoPanel->Continue = &next->obj();

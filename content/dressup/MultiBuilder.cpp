@@ -4,6 +4,7 @@
 
 #include "content/Data.h"
 #include "content/Menus.h"
+#include "content/dressup/SceneParts.h"
 #include "content/Ui.h"
 #include "content/dressup/DressUpBuilder.h"
 #include "content/dressup/WardrobeData.h"
@@ -229,6 +230,9 @@ private:
                                         "DescriptionCross", {}, "Startbtn");
         start->obj().setActive(false);
         d_->Startbtn = &start->obj();
+        // The card's own close button, in its corner, shows with the start button and does
+        // what it does.
+        ui::button(&start->obj(), "ui/Close", {410, 880}, {110, 110}, d_, "DescriptionCross", {}, "VersusClose");
     }
 
     // In a match the finished look is handed in, not judged on its own.
@@ -296,7 +300,8 @@ private:
 
     // Both looks side by side with the scores between them; the next button pays the match.
     void verdictScreen() {
-        Object* v = blocker("SubmittingPanel");
+        // Opaque: the dress-up character behind must not show through beside the copies.
+        Object* v = blocker("SubmittingPanel", {40, 10, 60, 255});
         ui::node(v, "MyCharHolder", {-480, 0}, kCanvas);  // the player's copy lands here
         opponent(ui::node(v, "OtherCharHolder", {480, 0}, kCanvas));
 
@@ -373,9 +378,9 @@ private:
         auto* t = p->add<TimesUpPanel>();
         t->sec = ui::caption(p, "sec", "10", {0, 90}, {200, 120}, 110, ui::colors::purple);           // 1
         ui::caption(p, "Offer", "20 more seconds?", {0, -20}, {700, 70}, 48);                         // 2
-        auto* buy = ui::captionButton(p, "ui/ButtonYellowSmall", "300", {-170, -170}, {260, 110}, d_, "GetMoreTimes");  // 3
-        picture(p, "OfferCoin", "ui/Coin", {-265, -170}, {60, 60});                               // 4
-        ui::captionButton(p, "ui/ButtonGreenSmall", "Hand in", {170, -170}, {260, 110}, d_, "SubmitPanelActive");  // 5
+        auto* buy = ui::captionButton(p, "ui/ButtonYellowSmall", "300", {-280, -170}, {240, 110}, d_, "GetMoreTimes");  // 3
+        picture(p, "OfferCoin", "ui/Coin", {-360, -170}, {60, 60});                               // 4
+        ui::captionButton(p, "ui/ButtonGreenSmall", "Hand in", {280, -170}, {240, 110}, d_, "SubmitPanelActive");  // 5
         t->FailedPanel = d_->FailedPanelOfMulti;
         t->WantToModifyPanel = d_->WantToSubmitPanelBeforeTime;
         d_->TimesUpPanel = p;
@@ -405,6 +410,7 @@ private:
 void buildMultiScene(eng::Scene& scene, const std::string& multiScene, const std::string& twin) {
     buildDressUpScene(scene, multiScene);
     MultiBuilder(scene, multiScene, twin).build();
+    raisePopups(scene);
 }
 
 std::vector<std::string> multiPictures(const std::string& multiScene, const std::string& twin) {

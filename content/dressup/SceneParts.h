@@ -25,4 +25,10 @@ struct SceneParts {
 // of the scene's build.
 void addSceneParts(const SceneParts& parts);
 
+// The back key of the scene (closes the top-most pop-up, else asks whether to leave).
+void addBackKey(const SceneParts& parts);
+// Moves the scene's pop-ups onto a canvas above every effect and dims behind them; run again
+// after a match's panels are added.
+void raisePopups(eng::Scene& scene);
+
 }  // namespace dressup

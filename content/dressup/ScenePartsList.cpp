@@ -10,6 +10,7 @@ namespace dressup {
 void addSceneParts(const SceneParts& parts) {
     capture::addCaptureParts(parts);
     addAdvertParts(parts);
+    addBackKey(parts);
 }
 
 }  // namespace dressup

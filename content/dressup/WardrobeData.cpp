@@ -1,6 +1,8 @@
 #include "content/dressup/WardrobeData.h"
 
+#include <cctype>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +42,24 @@ int num(const nlohmann::json& j, const char* key, int fallback) {
     return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
+// The name a category's panel shows: its words apart, as a player reads them; a few
+// categories are named for what they hold.
+std::string tabTitle(const std::string& category) {
+    static const std::map<std::string, std::string> named{
+        {"SkinTones", "Skin tone"}, {"EyeShade", "Eye shadow"}, {"Fans", "Fans, roses & wands"},
+        {"Hairs", "Hair"}, {"Background", "Backgrounds"}};
+    if (auto it = named.find(category); it != named.end()) return it->second;
+    std::string out;
+    for (char c : category) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !out.empty()) {
+            out += ' ';
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        }
+        out += c;
+    }
+    return out;
+}
+
 Wardrobe parse(const std::string& scene) {
     Wardrobe w;
     w.scene = scene;
@@ -67,6 +87,8 @@ Wardrobe parse(const std::string& scene) {
             tab.change = str(e, "change");
             tab.remove = str(e, "delete");
             tab.icon = str(e, "icon");
+            tab.title = str(e, "title");
+            if (tab.title.empty()) tab.title = tabTitle(tab.category);
             tab.count = num(e, "count", 0);
             // Tab numbers index the tab bar; anything else would be a hole the size of the number.
             if (tab.tab < 0 || tab.tab > 63 || tab.change.empty()) {

@@ -15,6 +15,7 @@ struct WardrobeTab {
     std::string change;    // "DressChange", …, "BgChanger"
     std::string remove;    // the delete operation, if any
     std::string icon;
+    std::string title;     // what the player reads over the tab's panel ("Skin tone")
     int count = 0;
 };
 

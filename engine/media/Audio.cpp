@@ -207,6 +207,12 @@ bool Audio::openDevice(std::string* error) {
 }
 
 void Audio::openDeviceInBackground() {
+#ifdef __EMSCRIPTEN__
+    // A browser's audio belongs to the page's own thread, and opening it there costs nothing.
+    std::string error;
+    if (!openDevice(&error)) Log::line("no audio device: " + error);
+    return;
+#endif
     if (st().open || opener().joinable()) return;
     std::uint32_t opening = ++st().openings;
     opener() = std::thread([opening] {

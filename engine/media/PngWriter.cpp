@@ -197,11 +197,16 @@ PngResult PngWriter::writeNow(const FramePixels& pixels, const fs::path& path, N
     const std::string name = path.filename().string();
     for (int n = 1; n < 100000; ++n) {
         fs::path target = dir / numbered(name, n);
+#ifdef __EMSCRIPTEN__
+        // The browser's file system has no renameat2; the hard link below never replaces either.
+        errno = ENOSYS;
+#else
         if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
             r.ok = true;
             r.path = target;
             return r;
         }
+#endif
         if (errno == EINVAL || errno == ENOSYS) {
             if (::link(temp.c_str(), target.c_str()) == 0) {
                 ::unlink(temp.c_str());

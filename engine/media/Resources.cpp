@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +60,7 @@ struct Entry {
     int w = 0, h = 0;
     std::uint64_t serial = 0;
     bool opaque = false;
+    std::uint64_t lastDrawn = 0;  // the draw count when it was last drawn
 };
 
 struct TextItem {
@@ -155,6 +160,10 @@ Entry* entry(TextureId id) {
 Entry& entryAt(TextureId id) { return st().entries[(id & kIndexMask) - 1]; }
 
 std::uint64_t g_serial = 0;
+std::uint64_t g_draws = 0;
+// Enough for a dress-up scene's visible pictures several times over; what the wardrobe has
+// shown and no longer shows goes first.
+std::size_t g_pictureBudget = std::size_t(40) << 20;
 
 // Whether a big picture covers what lies under it: worth knowing for full-screen backdrops,
 // too costly to check for every small sprite.
@@ -515,6 +524,7 @@ Vec2 Resources::textureSize(TextureId id) {
 SDL_Texture* Resources::texture(TextureId id) {
     Entry* e = entry(id);
     if (!e) return nullptr;
+    e->lastDrawn = ++g_draws;
     if (e->texture) return e->texture;
     auto& s = st();
     if (!s.renderer) return nullptr;
@@ -556,6 +566,37 @@ void Resources::setRenderer(SDL_Renderer* renderer) {
 }
 
 SDL_Renderer* Resources::renderer() { return st().renderer; }
+
+void Resources::setPictureBudget(std::size_t bytes) { g_pictureBudget = bytes; }
+
+void Resources::trimPictures() {
+    auto& s = st();
+    if (g_pictureBudget == 0) return;
+    std::size_t held = 0;
+    std::vector<Entry*> pics;
+    for (auto& e : s.entries)
+        if (e.kind == Entry::Kind::Picture && e.texture) {
+            held += bytesOf(e.w, e.h);
+            pics.push_back(&e);
+        }
+    if (held <= g_pictureBudget) return;
+    std::sort(pics.begin(), pics.end(), [](Entry* a, Entry* b) { return a->lastDrawn < b->lastDrawn; });
+    // What the latest frames drew stays, whatever the budget says.
+    constexpr std::uint64_t kRecentDraws = 2000;
+    bool dropped = false;
+    for (Entry* e : pics) {
+        if (held <= g_pictureBudget || e->lastDrawn + kRecentDraws > g_draws) break;
+        held -= bytesOf(e->w, e->h);
+        dropTexture(*e);
+        dropped = true;
+        std::lock_guard lock(preMutex());
+        resident().erase(e->path);
+    }
+#ifdef __GLIBC__
+    // Pictures are big blocks from the middle of the heap: give their pages back for real.
+    if (dropped) malloc_trim(0);
+#endif
+}
 
 void Resources::releaseExcept(const std::unordered_set<std::string>& keep) {
     auto& s = st();

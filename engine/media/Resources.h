@@ -88,6 +88,11 @@ public:
     // backend goes) drops every texture and starts the caches afresh.
     static void setRenderer(SDL_Renderer* renderer);
     static SDL_Renderer* renderer();
+    // Picture textures beyond `bytes` that were not drawn lately go, least recently drawn
+    // first (they are read from their files again when next drawn). The painter calls
+    // `trimPictures` now and then with the limit set here; 0: no limit.
+    static void setPictureBudget(std::size_t bytes);
+    static void trimPictures();
     // Drops the textures of pictures not named in `keep` (after a scene change).
     static void releaseExcept(const std::unordered_set<std::string>& keep);
     // Forgets everything: caches, the missing-picture log, the figures below, sprites.json.

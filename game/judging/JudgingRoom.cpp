@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/media/Animator.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "game/dressup/FlowRoom.h"
 #include "game/dressup/SceneCues.h"
 #include "game/dressup/WardrobeRoom.h"
@@ -124,6 +125,11 @@ eng::Routine JudgingRoom::scoring(dressup::Stage s) {
         if (verdict.happyBurst) burst(EmojiType::Happy);
     } else {
         payoutDue_ = true;
+        // The panel names what the look lacks, not only that it is incomplete.
+        std::string missing = event ? judging::missingFor(event->rule, lookOf(s.wardrobe)) : std::string();
+        if (eng::Object* m = FailedPanel ? FailedPanel->findChild("Card/Message") : nullptr)
+            if (auto* t = m->get<eng::Text>(); t && !missing.empty())
+                t->text = "The judges want a complete outfit: add " + missing + ".";
         s.host.invoke("FailedPanelOn", kPanelDelay);
         drawCoins(10, 18, 1);
         burst(EmojiType::Sad);

@@ -11,6 +11,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 FS_OPS(PathMover, )
 FS_OPS(star_gotopos, FS_OP(star_gotopos, star_press)
@@ -94,7 +95,11 @@ void star_gotopos::start() {
 void star_gotopos::update() { star = eng::Object::findAllWithTag("stars"); }
 
 void star_gotopos::setStarButtons(bool on) {
-    for (eng::Object* s : star) setButton(s, on);
+    for (eng::Object* s : star) {
+        setButton(s, on);
+        // A star that cannot be tapped now looks it, while another one flies.
+        if (auto* img = s ? s->get<eng::Image>() : nullptr) img->color.a = on ? 255 : 110;
+    }
 }
 
 void star_gotopos::launchCopy() {

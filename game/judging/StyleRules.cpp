@@ -28,6 +28,15 @@ std::uint32_t LookFlags::worn() const {
     return w;
 }
 
+std::string missingFor(ClassRule rule, const LookFlags& l) {
+    if (classify(rule, l).cls != LookClass::Fail) return {};
+    // Fairy and prom looks need only a dress or a top; the others a lower half as well.
+    if (rule != ClassRule::Common) return "a dress or a top";
+    if (l.dress || l.top) return "a skirt or jeans";
+    if (l.skirt || l.jeans) return "a dress or a top";
+    return "a dress or a top, and a skirt or jeans";
+}
+
 Verdict classify(ClassRule rule, const LookFlags& look) {
     const events::ClassRuleSteps& r = events::stepsOf(rule);
     const std::uint32_t worn = look.worn();

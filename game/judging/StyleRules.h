@@ -4,6 +4,7 @@
 // touches. Pure functions, so that the rules can be checked as tables.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/state/Keys.h"
@@ -31,6 +32,10 @@ struct Verdict {
 };
 
 Verdict classify(ClassRule rule, const LookFlags& look);
+
+// What a failed look lacks, as the failure panel names it ("a skirt or jeans"); empty for a
+// look that passes.
+std::string missingFor(ClassRule rule, const LookFlags& look);
 
 // One event as the judging sees it.
 struct JudgedEvent {

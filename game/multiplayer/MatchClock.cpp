@@ -184,17 +184,21 @@ eng::Routine MatchClock::opponentClock() {
         if (Othercheck) co_return;
         if (oppotime <= 0) {
             Othercheck = true;
-            animator(LoadingAnim, false);
-            show(LoadingAnim, false);
-            childShown(SceneOtherIcon, 2, true);
-            animator(WaitLoading, false);
-            show(WaitLoading, false);
-            show(WaitTick, true);
+            showRivalDone();
             co_return;
         }
         --oppotime;
         write(WaitSec, std::to_string(oppotime));
     }
+}
+
+void MatchClock::showRivalDone() {
+    animator(LoadingAnim, false);
+    show(LoadingAnim, false);
+    childShown(SceneOtherIcon, 2, true);
+    animator(WaitLoading, false);
+    show(WaitLoading, false);
+    show(WaitTick, true);
 }
 
 // --- every frame of a match ---------------------------------------------------------------------------

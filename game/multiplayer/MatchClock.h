@@ -51,6 +51,8 @@ public:
     void showOpponentIcons();
     void startClock(const dressup::Stage& s);
     void startOpponentClock(const dressup::Stage& s);
+    // The rival's icons show her done mark (when her clock runs out, and with the verdict).
+    void showRivalDone();
     // Extra time, for coins or for a watched video, while the time-up panel is open. A look
     // handed in when the extra time runs out gets `verdictDue`.
     void buyTime(const dressup::Stage& s, std::function<void()> verdictDue);

@@ -59,10 +59,11 @@ void fillOver(eng::Image* bar, float to, float seconds) {
 void sadBurst() {
     if (EmojieHandler* h = EmojieHandler::live()) h->SadMood();
 }
-// The player's round picture: the chosen profile picture, else the first.
-int profilePicture() {
+// The player's round picture: the chosen profile picture, else the first (also for a stored
+// number that is none of the pictures, as the menus show it).
+int profilePicture(std::size_t count) {
     int n = eng::Prefs::getInt(keys::PicNo);
-    return eng::Prefs::getInt(keys::PicTrue) == 1 && n >= 1 ? n - 1 : 0;
+    return eng::Prefs::getInt(keys::PicTrue) == 1 && n >= 1 && std::size_t(n) <= count ? n - 1 : 0;
 }
 
 }  // namespace
@@ -175,7 +176,7 @@ void MatchRoom::openVerdictScreen(const dressup::Stage& s) {
 
     copyLookOntoVerdict(s);
     putPicture(OtherIcon, c.Icon_ArrayRound, c.valurofrr);
-    putPicture(MyIcon, MyIcon_ArrayRound, profilePicture());
+    putPicture(MyIcon, MyIcon_ArrayRound, profilePicture(MyIcon_ArrayRound.size()));
     if (MyIcon) MyIcon->setEnabled(true);
 }
 
@@ -223,6 +224,8 @@ void MatchRoom::giveVerdict(const dressup::Stage& s) {
     show(FailedPanelOfMulti, false);
     show(c.PanelForWait, false);
     show(SubmittingPanel, true);
+    // A verdict before the rival's clock ran out must not leave her icon "dressing".
+    c.showRivalDone();
     s.judging.SubmitTrue = true;
     GameManager::Instance().SubmitIsTrue = true;
     if (CompletionSound) CompletionSound->play();

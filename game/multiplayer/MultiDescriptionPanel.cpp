@@ -35,6 +35,7 @@ void MultiDescriptionPanel::onEnable() {
     if (d && d->MyPhoto) {
         int n = eng::Prefs::getInt(keys::PicNo);
         std::size_t i = eng::Prefs::getInt(keys::PicTrue) == 1 && n >= 1 ? std::size_t(n - 1) : 0;
+        if (i >= d->MyProfilePhotos.size()) i = 0;  // a stored number that is none of the pictures
         if (i < d->MyProfilePhotos.size()) d->MyPhoto->sprite = d->MyProfilePhotos[i];
         d->MyPhoto->obj().setActive(true);
         if (d->MyDefaultPhoto) d->MyDefaultPhoto->obj().setActive(false);
@@ -59,7 +60,9 @@ void MultiDescriptionPanel::onEnable() {
             });
         });
     });
-    if (MyBar) MyBar->setFill(0);
+    // The first entrance fills the bar from empty; a replay (the task panel reopened) shows
+    // it as it was, since nothing fills it again.
+    if (MyBar && GameManager::Instance().DescriptionBool) MyBar->setFill(0);
 }
 
 void MultiDescriptionPanel::slide(eng::Object* o, eng::Vec3 to, std::function<void()> then) {

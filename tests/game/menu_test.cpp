@@ -9,6 +9,7 @@
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/MenuCommon.h"
 #include "game/scenes/SelectionScene.h"
+#include "platform/Toast.h"
 #include "platform/UrlOpener.h"
 #include "tests/game/GameFixture.h"
 
@@ -136,14 +137,21 @@ TEST_F(Menus, OutwardLinksAreBuiltFromSettingsWithTheirSounds) {
     EXPECT_EQ(platform::urlEncode("a b&c=d/é"), "a%20b%26c%3Dd%2F%C3%A9");
 }
 
-TEST_F(Menus, AMissingUrlHandlerIsLoggedAndNothingElseHappens) {
+TEST_F(Menus, AMissingUrlHandlerIsLoggedAndToldWithTheAddress) {
+    auto toast = std::make_unique<platform::RecordingToast>();
+    auto* told = toast.get();
+    platform::Toast::set(std::move(toast));
     platform::UrlOpener::set(std::make_unique<platform::DesktopUrlOpener>("no-such-url-handler-here"));
     open("MainMenu");
     frames(1);
     tap("PrivacyClick");
     tap("VisitSite");
+    frames(1);
     EXPECT_TRUE(eng::Log::contains("no no-such-url-handler-here found"));
     EXPECT_EQ(scene(), "MainMenu");
+    ASSERT_EQ(told->shown.size(), 1u);
+    EXPECT_EQ(told->shown[0].message.rfind("The page could not be opened. Its address: ", 0), 0u) << told->shown[0].message;
+    platform::Toast::set(nullptr);
 }
 
 TEST_F(Menus, TheProfilePictureFollowsTheStoredChoice) {

@@ -257,8 +257,9 @@ def draw_crown(doc, r):
         for i, c in enumerate(r.get('flowers', ['#ffb8d0', '#c8b0ff'])):
             doc.shape([circle_path(272 + i * 56, 78, 8)], c, ow=1.2)
     elif kind == 'headband':
-        doc.line('M224 112 Q300 22 376 112', ol, 14)
-        doc.line('M224 112 Q300 22 376 112', base, 9)
+        # over the crown of the head, behind the fringe, down to the temples
+        doc.line('M218 128 Q300 -40 382 128', ol, 14)
+        doc.line('M218 128 Q300 -40 382 128', base, 9)
         if r.get('bow'):
             from .garments import add_bow
             add_bow(doc, 346, 66, r.get('bow_colour', base), 1.2)

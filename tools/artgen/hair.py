@@ -142,7 +142,11 @@ def draw_hair(doc, spec):
             doc.shape([ellipse_path(386, 62, 12, 16)], acc)
         elif style == 'halfup':
             doc.shape([G.path([(300, 40), (276, 22), (270, 48), (300, 44), (330, 48), (324, 22)])], acc)
-    # strand texture and a glossy ring
+    # strand texture and a glossy ring, kept on the hair: where a fringe leaves the forehead
+    # bare they must not run across the face
+    clip = doc.uid('hair')
+    doc.raw_def('<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, ' '.join(extras + pieces)))
+    doc.add('<g clip-path="url(#%s)">' % clip)
     tex = darken(base, 0.18)
     doc.line('M262 52 Q246 84 244 118', tex, 2, 0.6)
     doc.line('M338 52 Q354 84 356 118', tex, 2, 0.6)
@@ -152,6 +156,7 @@ def draw_hair(doc, spec):
         doc.line('M394 240 Q386 300 384 %d' % (length - 40), tex, 2, 0.55)
     doc.line('M248 62 Q300 40 352 62', '#ffffff', 5, 0.35)
     doc.line('M232 86 Q238 74 246 68', '#ffffff', 3, 0.4)
+    doc.add('</g>')
 
 
 def hair_doc(spec):

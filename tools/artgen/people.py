@@ -39,7 +39,7 @@ def portrait(ch, bg1, bg2, size=400, round_=False):
     for i in range(6):
         a = math.radians(i * 60 + 15)
         d.fill(star_path(size / 2 + size * 0.38 * math.cos(a), size / 2 + size * 0.38 * math.sin(a), 10, 3, 4), '#ffffff', 0.7)
-    d.add('<svg x="0" y="0" width="%d" height="%d" viewBox="150 20 300 300">%s</svg></g>' % (size, size, inner))
+    d.add('<svg x="0" y="0" width="%d" height="%d" viewBox="135 -10 330 330">%s</svg></g>' % (size, size, inner))
     d.add('<path d="%s" fill="none" stroke="#ffffff" stroke-width="10"/>' % clip)
     return d
 

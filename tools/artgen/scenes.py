@@ -3,7 +3,7 @@ cards and titles, and the event buttons."""
 import math
 import random
 
-from . import events
+from . import events, taskcards
 from .picture import Picture
 from .svg import Doc, darken, lighten, mix, outline_of, circle_path, ellipse_path, star_path, heart_path, rrect_path
 
@@ -325,7 +325,7 @@ def mini_bg(d, i, x, y, w, h, r=30):
           % (cid, x, y, w, h, inner))
 
 
-def task_card(ev, multi=False):
+def task_card(root, ev, multi=False):
     w, h = 1100, 700
     d = Doc(w, h)
     from .ui import shadowed
@@ -334,9 +334,14 @@ def task_card(ev, multi=False):
     mini_bg(d, ev['background'] - 1, 60, 60, 400, 560, 34)
     d.add('<path d="%s" fill="none" stroke="#ffffff" stroke-width="8"/>' % rrect_path(60, 60, 400, 560, 34))
     d.text(770, 150, 'Multiplayer' if multi else 'Your task', 56, ev['accent'])
-    text = ev['multi_task'] if multi else ev['task']
-    for i, line in enumerate(wrap(text, 24)):
-        d.text(770, 240 + i * 56, line, 40, '#5a3a6a', font='Lato')
+    # What the card says comes from the event's rules, so it names what the judges check.
+    text = taskcards.card_text(root, ev, multi)
+    for size, width, step in ((40, 24, 56), (36, 27, 50), (32, 30, 45), (28, 34, 40)):
+        lines = wrap(text, width)
+        if len(lines) * step <= 400:
+            break
+    for i, line in enumerate(lines):
+        d.text(770, 236 + i * step, line, size, '#5a3a6a', font='Lato')
     for (x, y, s) in ((1000, 80, 18), (520, 90, 12), (1010, 600, 14)):
         d.fill(star_path(x, y, s, s * .3, 4), ev['accent'])
     return d
@@ -375,8 +380,8 @@ def pictures(root):
     L.append(Picture('splash/Caption', caption(), SRC, trim=False))
     for ev in events.load(root):
         n = ev['number']
-        L.append(Picture('I/%d' % n, task_card(ev), events.SOURCE, trim=False))
-        L.append(Picture('MultiEventPop/%d' % n, task_card(ev, True), events.SOURCE, trim=False))
+        L.append(Picture('I/%d' % n, task_card(root, ev), events.SOURCE, trim=False))
+        L.append(Picture('MultiEventPop/%d' % n, task_card(root, ev, True), events.SOURCE, trim=False))
         L.append(Picture('MultiEventPop/Title%d' % n, title_doc(ev), events.SOURCE, trim=False))
         L.append(Picture('events/%d' % n, event_button(ev), events.SOURCE, trim=False))
     return L

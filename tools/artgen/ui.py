@@ -85,6 +85,10 @@ GLYPHS = {
                '<path d="M0 -18 C-20 -40 -30 -20 0 -18 C30 -20 20 -40 0 -18" fill="none" stroke-width="6"/>'),
     'Rate': G_('<path d="%s" stroke-width="4"/>' % heart_path(0, 2, 26)),
     'More': G_('<circle cx="-22" r="8" stroke="none"/><circle r="8" stroke="none"/><circle cx="22" r="8" stroke="none"/>'),
+    # Clothes and make-up with an arrow each way: the button swaps the wardrobe between them.
+    'Switch': G_('<g transform="translate(-18 -8) scale(0.55)"><path d="M-12 -30 Q0 -20 12 -30 L34 -18 L26 -2 L16 -8 V30 H-16 V-8 L-26 -2 L-34 -18 Z" stroke-width="6"/></g>'
+                 '<g transform="translate(20 -6) scale(0.6)"><rect x="-10" y="-4" width="20" height="34" rx="3" stroke="none"/><path d="M-8 -6 V-22 L8 -34 V-6 Z" stroke-width="4"/></g>'
+                 '<path d="M-24 26 H24 M-24 26 L-15 18 M-24 26 L-15 34 M24 26 L15 18 M24 26 L15 34" fill="none" stroke-width="6"/>'),
 }
 
 
@@ -239,8 +243,10 @@ def timer(size=120):
 
 # --- tab icons: item silhouettes -------------------------------------------
 
+# A white glyph whose opacity follows how dark the source is: outlines and mid tones solid,
+# the lightest fills still at half strength, so the icon reads as a shape and not a pale outline.
 ICON_FILTER = ('<filter id="ic" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="'
-               '0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  -0.45 -0.9 -0.15 1.35 0"/></filter>')
+               '0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  -0.3 -0.6 -0.1 1.55 0"/></filter>')
 
 
 def icon_from(doc_inner_svg, region, size=120, pad=10):
@@ -350,7 +356,7 @@ def pictures(root):
                'Camera': PURPLE, 'Share': '#2ca0f0', 'Settings': '#8a7ab8', 'Video': '#ff7a20', 'Gallery': '#2ca0f0',
                'Restart': '#ffb820', 'Submit': PINK, 'Delete': '#ff5060', 'Info': '#2ca0f0', 'Clothes': PINK,
                'MakeUp': PURPLE, 'Accessories': '#ffb820', 'Coins': '#ffb820', 'Trophy': '#ffb820', 'Profile': PURPLE,
-               'Gift': PINK, 'Rate': PINK, 'More': '#2ca0f0'}
+               'Gift': PINK, 'Rate': PINK, 'More': '#2ca0f0', 'Switch': '#ffb820'}
     for name, c in colours.items():
         L.append(Picture('ui/%s' % name, round_button(c, GLYPHS[name]), SRC, trim=False))
     L.append(Picture('bag/On', sound_icon(True), SRC, trim=False))

@@ -98,10 +98,29 @@ try {
   await game.tap('Play');
   check(await game.waitScene('MainSelection', 15), 'Play opens the mode selection');
   await page.waitForTimeout(1500);
+  // The privacy question comes first on a fresh install.
+  if (await game.where('NotNow')) await game.tap('NotNow');
+  await page.waitForTimeout(800);
   await game.tap('SceneSelection 1');
   check(await game.waitScene('SelectionFreeMode', 15), 'free mode opens its event list');
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(outDir, 'events.png') });
+  // The phone's back key: the on-screen button, then the browser's own back gesture.
+  const back = await page.locator('#back').boundingBox();
+  await page.touchscreen.tap(back.x + back.width / 2, back.y + back.height / 2);
+  check(await game.waitScene('MainSelection', 15), 'the on-screen back button leads back to the mode selection');
+  await page.waitForTimeout(1500);
+  if (await game.where('NotNow')) await game.tap('NotNow');
+  await game.tap('SceneSelection 1');
+  check(await game.waitScene('SelectionFreeMode', 15), 'free mode opens its event list again');
+  await page.waitForTimeout(1500);
+  await page.evaluate(() => history.back());
+  check(await game.waitScene('MainSelection', 15), "the browser's back gesture leads back as well");
+  await page.waitForTimeout(1500);
+  if (await game.where('NotNow')) await game.tap('NotNow');
+  await game.tap('SceneSelection 1');
+  check(await game.waitScene('SelectionFreeMode', 15), 'and free mode opens once more');
+  await page.waitForTimeout(1500);
   await game.tap('EventSelection 3');
   check(await game.waitScene('PromNightEvent', 20), 'an event opens its dress-up scene');
   await page.waitForTimeout(3500);
@@ -124,8 +143,10 @@ try {
   check(coins > 0, `the level paid coins (${coins})`);
   await page.screenshot({ path: path.join(outDir, 'paid.png') });
 
-  // Saved once the page's copy to the browser storage has finished (at most a second later).
-  await page.waitForTimeout(2500);
+  // Saved once the page's copy to the browser storage has finished (it starts at most a second
+  // after the change).
+  await page.waitForTimeout(1200);
+  await page.waitForFunction(() => !window.fsSavesPending(), null, { timeout: 15000 });
   figures.firstFrameWarmMs = await open();
   check(await game.waitScene('MainMenu', 30), 'the reloaded page reaches the main menu');
   const after = await game.int('TotalCoins');

@@ -33,6 +33,7 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     UiLayer& ui() const { return *ui_; }
     Painter& painter() const { return *painter_; }
+    SdlPainter& sdlPainter() const { return *painter_; }
     // The letterbox of the window as it is now (the whole surface when headless).
     Letterbox letterbox() const;
     // The frame the painter drew, as the player sees it, at the frame's own size.

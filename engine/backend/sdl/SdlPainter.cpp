@@ -177,7 +177,10 @@ void SdlPainter::endFrame() {
         lastValid_ = true;
     }
     std::swap(last_, frame_);
-    if (frameNo_ % 60 == 0) sweepCopies();
+    if (frameNo_ % 60 == 0) {
+        sweepCopies();
+        Resources::trimPictures();
+    }
 }
 
 bool SdlPainter::takeDrawn() {

@@ -1,0 +1,61 @@
+// The pop-ups of a dress-up scene on a canvas of their own, above the effects (confetti, the
+// judges' faces, sparkles) and above the top bar: nothing is drawn over a question the player
+// must answer, and every pop-up dims what lies behind it.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/Ui.h"
+#include "content/dressup/SceneParts.h"
+#include "engine/ui/Image.h"
+#include "game/dressup/DressUp.h"
+#include "game/dressup/DressUpBackKey.h"
+
+namespace dressup {
+
+namespace {
+// In the order they are built, which stays their drawing order.
+const std::set<std::string> kPopups = {"Congo",
+                                       "FailedPanel",
+                                       "HomeExitPanel",
+                                       "DescriptionPanel",
+                                       "SimpleDescription",
+                                       "PanelForWait",
+                                       "WantToSubmitPanelBeforeTime",
+                                       "FailedPanelOfMulti",
+                                       "TimesUpPanel",
+                                       "UndressedPanel"};
+constexpr ui::Color kDim{40, 10, 60, 150};
+constexpr int kPopupOrder = 20;  // over FxCanvas (5) and EmojiCanvas (10)
+}  // namespace
+
+void raisePopups(eng::Scene& scene) {
+    eng::Object* canvas = nullptr;
+    eng::Object* layer = nullptr;
+    for (auto& r : scene.roots()) {
+        if (r->name == "Canvas") canvas = r.get();
+        if (r->name == "PopupCanvas") layer = r.get();
+    }
+    if (!canvas) return;
+    std::vector<eng::Object*> moving;
+    for (int i = 0; i < canvas->childCount(); ++i)
+        if (kPopups.count(canvas->child(i)->name)) moving.push_back(canvas->child(i));
+    if (moving.empty()) return;
+    if (!layer) layer = ui::canvas(scene, "PopupCanvas", kPopupOrder);
+    for (eng::Object* p : moving) {
+        p->setParent(layer);
+        if (auto* img = p->get<eng::Image>(); img && img->color.a == 0) {
+            img->solidColor = true;
+            img->color = kDim;
+        }
+    }
+}
+
+void addBackKey(const SceneParts& parts) {
+    auto* key = parts.stage->add<DressUpBackKey>();
+    key->Controller = parts.controller;
+    for (int i = 0; i < parts.canvas->childCount(); ++i)
+        if (parts.canvas->child(i)->name == "HomeExitPanel") key->LeavePanel = parts.canvas->child(i);
+}
+
+}  // namespace dressup
