@@ -27,6 +27,7 @@
 #include "engine/core/Scene.h"
 #include "engine/media/PngWriter.h"
 #include "platform/Analytics.h"
+#include "platform/AnalyticsUpload.h"
 #include "platform/App.h"
 #include "app/WebLoop.h"
 #include "platform/DataFolder.h"
@@ -343,6 +344,7 @@ int main(int argc, char** argv) {
         platform::EventLog::Options lo;
         lo.folder = data / "analytics";
         lo.uploadEndpoint = Settings::Get("AnalyticsEndpoint");
+        lo.upload = platform::PostAnalyticsLines;
         platform::AnalyticsSink::set(std::make_unique<platform::EventLog>(std::move(lo)));
         // The desktop's ad services are local house adverts that load as the settings say.
         auto ads = AdSettings::FromSettings();

@@ -9,7 +9,12 @@ std::unique_ptr<AnalyticsSink>& sink() {
 }  // namespace
 
 std::string AnalyticsEvent::jsonLine() const {
-    nlohmann::json j{{"time", time}, {"channel", channel}, {"name", name}, {"fields", fields}};
+    // In this key order, so a line reads as when, where, what.
+    nlohmann::ordered_json j;
+    j["time"] = time;
+    j["channel"] = channel;
+    j["name"] = name;
+    j["fields"] = fields;
     // Names come from scene data; replace rather than throw on text that is not UTF-8.
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

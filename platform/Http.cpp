@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 
 #ifndef __EMSCRIPTEN__
+#include <SDL.h>
 #include <curl/curl.h>
 #endif
 
@@ -77,7 +78,7 @@ private:
             {
                 std::unique_lock lock(m_);
                 cv_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-                if (jobs_.empty()) return;
+                if (jobs_.empty()) break;
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
@@ -85,6 +86,9 @@ private:
             std::lock_guard lock(m_);
             if (--unfinished_ == 0) idle_.notify_all();
         }
+        // A failed decode leaves SDL's error text in this thread's storage, which SDL frees
+        // only for its own threads.
+        SDL_TLSCleanup();
     }
     std::mutex m_;
     std::condition_variable cv_, idle_;

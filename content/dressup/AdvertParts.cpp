@@ -14,14 +14,15 @@
 namespace dressup {
 namespace {
 
-const bool pacing = [] {
+const bool pacing = (installAdvertHooks(), true);
+
+}  // namespace
+
+void installAdvertHooks() {
     hooks().interstitialPacing = [](DressUp& d) {
         if (auto* a = d.collaborator<DressUpAdverts>()) a->CallAdAfterFive();
     };
-    return true;
-}();
-
-}  // namespace
+}
 
 void addAdvertParts(const SceneParts& parts) {
     auto* adverts = parts.stage->add<DressUpAdverts>();
@@ -44,7 +45,7 @@ void addAdvertParts(const SceneParts& parts) {
 
 void addTimeUpVideo(eng::Object* canvas, eng::Object* timesUp, eng::Object* coinButton, eng::Object* stage) {
     (void)stage;
-    content::videoButton(timesUp, "TimeVideoButton", "ui/ButtonPinkSmall", "Video", {0, -300}, {300, 100},
+    content::videoButton(timesUp, "TimeVideoButton", "ui/ButtonPinkSmall", "Video", {0, -170}, {240, 110},
                 RewardVideoAdCaller_CB::ExtraTime);
 
     eng::Object* need = ui::popup(canvas, "NeedcoinsPanel", "Not enough coins");

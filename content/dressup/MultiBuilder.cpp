@@ -378,9 +378,9 @@ private:
         auto* t = p->add<TimesUpPanel>();
         t->sec = ui::caption(p, "sec", "10", {0, 90}, {200, 120}, 110, ui::colors::purple);           // 1
         ui::caption(p, "Offer", "20 more seconds?", {0, -20}, {700, 70}, 48);                         // 2
-        auto* buy = ui::captionButton(p, "ui/ButtonYellowSmall", "300", {-170, -170}, {260, 110}, d_, "GetMoreTimes");  // 3
-        picture(p, "OfferCoin", "ui/Coin", {-265, -170}, {60, 60});                               // 4
-        ui::captionButton(p, "ui/ButtonGreenSmall", "Hand in", {170, -170}, {260, 110}, d_, "SubmitPanelActive");  // 5
+        auto* buy = ui::captionButton(p, "ui/ButtonYellowSmall", "300", {-280, -170}, {240, 110}, d_, "GetMoreTimes");  // 3
+        picture(p, "OfferCoin", "ui/Coin", {-360, -170}, {60, 60});                               // 4
+        ui::captionButton(p, "ui/ButtonGreenSmall", "Hand in", {280, -170}, {240, 110}, d_, "SubmitPanelActive");  // 5
         t->FailedPanel = d_->FailedPanelOfMulti;
         t->WantToModifyPanel = d_->WantToSubmitPanelBeforeTime;
         d_->TimesUpPanel = p;

@@ -6,6 +6,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/ads/AdsGuard.h"
 #include "game/ads/AssignAdIds_CB.h"
 #include "game/capture/TestAdCalls.h"
@@ -68,6 +69,7 @@ void RewardVideoAdCaller_CB::Grant() {
             break;
         case DoubleCoins: {
             if (auto* b = obj().get<eng::Button>()) b->interactable = false;
+            if (auto* img = obj().get<eng::Image>()) img->color = {150, 150, 150, 255};  // used up
             int twice = 2 * GameManager::Instance().Scoring;
             Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins) + twice);
             AssignAdIds_CB::SendAnalytics("Rewarded Video", "2xCoins", "DressUp");

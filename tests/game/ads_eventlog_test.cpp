@@ -1,10 +1,17 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
+#include "platform/AnalyticsUpload.h"
 #include "platform/EventLog.h"
 #include "tests/game/ads_fixture.h"
 
@@ -89,4 +96,74 @@ TEST_F(EventLogFile, UploadsOnlyWhenAnEndpointIsSet) {
     sending.flush();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_NE(posted[0].find("\"name\":\"sent\""), std::string::npos);
+}
+
+namespace {
+// One HTTP exchange on loopback: reads a whole POST and answers `status`.
+class LoopbackServer {
+public:
+    explicit LoopbackServer(int status) : status_(status) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        listen(fd_, 1);
+        socklen_t len = sizeof a;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~LoopbackServer() {
+        thread_.join();
+        close(fd_);
+    }
+    int port = 0;
+    std::string request;
+
+private:
+    void serve() {
+        int c = accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        char buf[4096];
+        std::size_t want = std::string::npos;
+        for (ssize_t n; (n = recv(c, buf, sizeof buf, 0)) > 0;) {
+            request.append(buf, std::size_t(n));
+            auto end = request.find("\r\n\r\n");
+            if (end != std::string::npos && want == std::string::npos) {
+                auto cl = request.find("Content-Length: ");
+                want = end + 4 + (cl == std::string::npos ? 0 : std::stoul(request.substr(cl + 16)));
+            }
+            if (want != std::string::npos && request.size() >= want) break;
+        }
+        std::string reply = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        send(c, reply.data(), reply.size(), 0);
+        close(c);
+    }
+    int status_;
+    int fd_ = -1;
+    std::thread thread_;
+};
+}  // namespace
+
+TEST_F(EventLogFile, PostsTheLinesToAnEndpointOnLoopback) {
+    for (int status : {200, 500}) {
+        SCOPED_TRACE(status);
+        LoopbackServer server(status);
+        auto o = in(dir / std::to_string(status));
+        o.uploadEndpoint = "http://127.0.0.1:" + std::to_string(server.port) + "/events";
+        o.upload = platform::PostAnalyticsLines;
+        eng::Log::clear();
+        {
+            platform::EventLog log(o);
+            log.record(event("posted"));
+            log.flush();
+        }
+        eng::MainQueue::drain();
+        EXPECT_NE(server.request.find("POST /events"), std::string::npos);
+        EXPECT_NE(server.request.find("\"name\":\"posted\""), std::string::npos);
+        // A refused upload is told once and the events stay in the local log.
+        EXPECT_EQ(eng::Log::contains("analytics: upload to"), status != 200);
+        EXPECT_EQ(readLines(o.folder / "events.jsonl").size(), 1u);
+    }
 }
