@@ -123,6 +123,24 @@ public:
         return "unknown verb \"" + verb + "\"";
     }
 
+    // "N" or "MIN..MAX", each end read by `parse`; the reason the word is malformed, or empty.
+    // `leadingDots`: a word that starts with ".." is read as one value.
+    template <class T>
+    std::string valueOrRange(const std::string& v, bool (*parse)(std::string_view, T&), T& lo, T& hi, bool leadingDots,
+                             const char* notValue, const char* notRange) {
+        auto dots = v.find("..");
+        if (dots == std::string::npos || (leadingDots && dots == 0)) {
+            if (!parse(v, lo)) return "\"" + v + "\" " + notValue;
+            hi = lo;
+            return {};
+        }
+        if (!parse(std::string_view(v).substr(0, dots), lo) || !parse(std::string_view(v).substr(dots + 2), hi))
+            return "\"" + v + "\" " + notRange;
+        if (lo > hi) return "empty range \"" + v + "\" (MIN is above MAX)";
+        s_.range = true;
+        return {};
+    }
+
 private:
     // Checks the argument count (words after the verb) against a usage line.
     std::string arity(std::size_t min, std::size_t max, const char* usage) const {
@@ -236,33 +254,21 @@ private:
         if (what == "int") {
             if (auto e = args(2, "expect int KEY N|MIN..MAX"); !e.empty()) return e;
             const std::string& v = w_[3];
-            auto dots = v.find("..");
-            if (dots == std::string::npos) {
-                if (!parseInt(v, s_.lo)) return "\"" + v + "\" is not a whole number or MIN..MAX (expect int KEY N|MIN..MAX)";
-                s_.hi = s_.lo;
-            } else {
-                if (!parseInt(std::string_view(v).substr(0, dots), s_.lo) ||
-                    !parseInt(std::string_view(v).substr(dots + 2), s_.hi))
-                    return "\"" + v + "\" is not a range MIN..MAX of whole numbers";
-                if (s_.lo > s_.hi) return "empty range \"" + v + "\" (MIN is above MAX)";
-                s_.range = true;
-            }
+            if (auto e = valueOrRange<long long>(v, parseInt, s_.lo, s_.hi, false,
+                                                 "is not a whole number or MIN..MAX (expect int KEY N|MIN..MAX)",
+                                                 "is not a range MIN..MAX of whole numbers");
+                !e.empty())
+                return e;
             return named(Verb::ExpectInt, w_[2]);
         }
         if (what == "float") {
             if (auto e = args(2, "expect float KEY X"); !e.empty()) return e;
             const std::string& v = w_[3];
-            auto dots = v.find("..");
-            if (dots == std::string::npos || dots == 0) {
-                if (!parseReal(v, s_.real)) return "\"" + v + "\" is not a number (expect float KEY X)";
-                s_.realHi = s_.real;
-            } else {
-                if (!parseReal(std::string_view(v).substr(0, dots), s_.real) ||
-                    !parseReal(std::string_view(v).substr(dots + 2), s_.realHi))
-                    return "\"" + v + "\" is not a range MIN..MAX of numbers";
-                if (s_.real > s_.realHi) return "empty range \"" + v + "\" (MIN is above MAX)";
-                s_.range = true;
-            }
+            if (auto e = valueOrRange<double>(v, parseReal, s_.real, s_.realHi, true,
+                                              "is not a number (expect float KEY X)",
+                                              "is not a range MIN..MAX of numbers");
+                !e.empty())
+                return e;
             return named(Verb::ExpectFloat, w_[2]);
         }
         if (what == "string") {

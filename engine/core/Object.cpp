@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -261,32 +262,27 @@ Object* Object::find(std::string_view nameOrPath) {
     return found;
 }
 
-Object* Object::findAny(std::string_view n) {
+namespace {
+// The first object in tree order that `match` accepts.
+Object* firstWhere(const std::function<bool(const Object&)>& match, bool includeInactive) {
     Object* found = nullptr;
     walkObjects(
         [&](Object& o) {
-            if (o.name == n) {
-                found = &o;
-                return false;
-            }
-            return true;
+            if (!match(o)) return true;
+            found = &o;
+            return false;
         },
-        true);
+        includeInactive);
     return found;
+}
+}  // namespace
+
+Object* Object::findAny(std::string_view n) {
+    return firstWhere([n](const Object& o) { return o.name == n; }, true);
 }
 
 Object* Object::findWithTag(std::string_view t) {
-    Object* found = nullptr;
-    walkObjects(
-        [&](Object& o) {
-            if (o.tag == t) {
-                found = &o;
-                return false;
-            }
-            return true;
-        },
-        false);
-    return found;
+    return firstWhere([t](const Object& o) { return o.tag == t; }, false);
 }
 
 std::vector<Object*> Object::findAllWithTag(std::string_view t) {

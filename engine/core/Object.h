@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,15 +24,13 @@ struct LifeToken {
 // point into the copy.
 class RefMap {
 public:
-    void add(const void* from, void* to) { pairs_.push_back({from, to}); }
+    // The first copy recorded for an original stands.
+    void add(const void* from, void* to) { copies_.emplace(from, to); }
     template <class T>
     void operator()(T*& p) const {
         if (!p) return;
-        for (auto& [from, to] : pairs_)
-            if (from == static_cast<const void*>(p)) {
-                p = static_cast<T*>(to);
-                return;
-            }
+        auto it = copies_.find(static_cast<const void*>(p));
+        if (it != copies_.end()) p = static_cast<T*>(it->second);
     }
     template <class T>
     void operator()(std::vector<T*>& v) const {
@@ -39,7 +38,8 @@ public:
     }
 
 private:
-    std::vector<std::pair<const void*, void*>> pairs_;
+    // A dress-up character copies hundreds of objects and components at once.
+    std::unordered_map<const void*, void*> copies_;
 };
 
 // A node of the scene tree: name, tag, active flag, transform and components.

@@ -46,6 +46,21 @@ void Scheduler::clear() {
         if (e.h && !e.running) e.h.destroy();
     entries_.clear();
     calls_.clear();
+    reindex();
+}
+
+void Scheduler::reindex() {
+    at_.clear();
+    children_.clear();
+    owned_.clear();
+    callsOf_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        at_[e.id] = i;
+        owned_[e.owner].push_back(e.id);
+        if (e.parent) children_[e.parent].push_back(e.id);
+    }
+    for (std::size_t i = 0; i < calls_.size(); ++i) callsOf_[calls_[i].owner].push_back(i);
 }
 
 RoutineId Scheduler::start(Behaviour* owner, Routine r) {
@@ -55,6 +70,8 @@ RoutineId Scheduler::start(Behaviour* owner, Routine r) {
     h.promise().id = id;
     h.promise().owner = owner;
     entries_.push_back({id, h, owner, owner ? std::weak_ptr<LifeToken>(owner->life()) : std::weak_ptr<LifeToken>{}, 0});
+    at_[id] = entries_.size() - 1;
+    owned_[owner].push_back(id);
     resume(entries_.size() - 1);
     return id;
 }
@@ -68,14 +85,17 @@ RoutineId Scheduler::startChild(Routine::Handle parent, Routine child) {
     pp.wait = {Wait::Kind::Child, ClockKind::Game, 0, 0, {}, id};
     Entry* pe = entry(pp.id);
     entries_.push_back({id, h, pp.owner, pe ? pe->ownerLife : std::weak_ptr<LifeToken>{}, pp.id});
+    at_[id] = entries_.size() - 1;
+    owned_[pp.owner].push_back(id);
+    children_[pp.id].push_back(id);
     resume(entries_.size() - 1);
     return id;
 }
 
 Scheduler::Entry* Scheduler::entry(RoutineId id) {
-    for (auto& e : entries_)
-        if (e.id == id && !e.dead) return &e;
-    return nullptr;
+    auto it = at_.find(id);
+    if (it == at_.end() || entries_[it->second].dead) return nullptr;
+    return &entries_[it->second];
 }
 
 void Scheduler::resume(std::size_t index) {
@@ -94,60 +114,54 @@ void Scheduler::resume(std::size_t index) {
     h.resume();
     --depth_;
     // The vector may have grown while the routine ran.
-    Entry* again = nullptr;
-    for (auto& x : entries_)
-        if (x.id == id) again = &x;
-    if (!again) return;
+    auto at = at_.find(id);
+    if (at == at_.end()) return;
+    Entry* again = &entries_[at->second];
     again->running = false;
     if (h.done()) finish(id);
 }
 
 void Scheduler::finish(RoutineId id) {
-    RoutineId parent = 0;
-    for (auto& e : entries_)
-        if (e.id == id) {
-            e.dead = true;
-            parent = e.parent;
-        }
-    if (!parent) return;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        auto& p = entries_[i];
-        if (p.id == parent && !p.dead && !p.running && p.h.promise().wait.kind == Wait::Kind::Child &&
-            p.h.promise().wait.child == id) {
-            resume(i);
-            return;
-        }
-    }
+    auto at = at_.find(id);
+    if (at == at_.end()) return;
+    Entry& e = entries_[at->second];
+    e.dead = true;
+    auto pat = at_.find(e.parent);
+    if (!e.parent || pat == at_.end()) return;
+    const std::size_t i = pat->second;
+    auto& p = entries_[i];
+    if (!p.dead && !p.running && p.h.promise().wait.kind == Wait::Kind::Child && p.h.promise().wait.child == id)
+        resume(i);
 }
 
 void Scheduler::stop(RoutineId id) {
     if (id == 0) return;
     // A stopped routine takes down every routine it awaits, however deep the chain: the
-    // awaited ones exist only to finish it. Parents sit before their children in the list,
-    // so one pass reaches the whole chain; the loop repeats only for an id reused out of order.
-    std::vector<RoutineId> stopped{id};
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (auto& e : entries_) {
-            if (e.dead) continue;
-            if (e.id == id || std::find(stopped.begin(), stopped.end(), e.parent) != stopped.end()) {
-                e.dead = true;
-                stopped.push_back(e.id);
-                grew = true;
+    // awaited ones exist only to finish it. A child already stopped has taken its own down.
+    if (Entry* e = entry(id)) e->dead = true;
+    std::vector<RoutineId> chain{id};
+    while (!chain.empty()) {
+        RoutineId parent = chain.back();
+        chain.pop_back();
+        auto kids = children_.find(parent);
+        if (kids == children_.end()) continue;
+        for (RoutineId child : kids->second)
+            if (Entry* c = entry(child)) {
+                c->dead = true;
+                chain.push_back(child);
             }
-        }
     }
 }
 
 void Scheduler::stopAll(const Behaviour* owner) {
-    for (auto& e : entries_)
-        if (e.owner == owner) e.dead = true;
+    auto it = owned_.find(owner);
+    if (it == owned_.end()) return;
+    for (RoutineId id : it->second) entries_[at_.at(id)].dead = true;
 }
 
 bool Scheduler::running(RoutineId id) const {
-    for (auto& e : entries_)
-        if (e.id == id && !e.dead) return true;
-    return false;
+    auto it = at_.find(id);
+    return it != at_.end() && !entries_[it->second].dead;
 }
 
 std::size_t Scheduler::routineCount() const {
@@ -195,24 +209,33 @@ void Scheduler::sweep() {
         e.h.destroy();
         return true;
     });
+    const bool routinesGone = it != entries_.end();
     entries_.erase(it, entries_.end());
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& k) { return k.dead; }), calls_.end());
+    auto dead = std::remove_if(calls_.begin(), calls_.end(), [](const Call& k) { return k.dead; });
+    const bool callsGone = dead != calls_.end();
+    calls_.erase(dead, calls_.end());
+    if (routinesGone || callsGone) reindex();
 }
 
 void Scheduler::invoke(Behaviour* owner, std::string op, float delay, ClockKind clock, float repeat) {
     cancelInvoke(owner, op);
     const Clock& c = Engine::get().clock;
     calls_.push_back({owner, owner->life(), std::move(op), clock, c.now(clock) + delay, repeat});
+    callsOf_[owner].push_back(calls_.size() - 1);
 }
 
 void Scheduler::cancelInvoke(const Behaviour* owner, std::string_view op) {
-    for (auto& k : calls_)
-        if (k.owner == owner && (op.empty() || k.op == op)) k.dead = true;
+    auto it = callsOf_.find(owner);
+    if (it == callsOf_.end()) return;
+    for (std::size_t i : it->second)
+        if (op.empty() || calls_[i].op == op) calls_[i].dead = true;
 }
 
 bool Scheduler::isInvoking(const Behaviour* owner, std::string_view op) const {
-    for (auto& k : calls_)
-        if (!k.dead && k.owner == owner && (op.empty() || k.op == op)) return true;
+    auto it = callsOf_.find(owner);
+    if (it == callsOf_.end()) return false;
+    for (std::size_t i : it->second)
+        if (!calls_[i].dead && (op.empty() || calls_[i].op == op)) return true;
     return false;
 }
 

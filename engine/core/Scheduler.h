@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -64,8 +65,17 @@ private:
     Entry* entry(RoutineId id);
     void sweep();
 
+    void reindex();
+
+    // Both lists keep creation order: routines resume, and delayed calls run, in the order they
+    // were made (a seeded run draws its random numbers in that order). The maps find an entry by
+    // its handle without walking the lists; a sweep rebuilds them.
     std::vector<Entry> entries_;
     std::vector<Call> calls_;
+    std::unordered_map<RoutineId, std::size_t> at_;
+    std::unordered_map<RoutineId, std::vector<RoutineId>> children_;
+    std::unordered_map<const Behaviour*, std::vector<RoutineId>> owned_;
+    std::unordered_map<const Behaviour*, std::vector<std::size_t>> callsOf_;
     RoutineId nextId_ = 1;
     int depth_ = 0;
 };

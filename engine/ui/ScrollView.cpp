@@ -27,6 +27,28 @@ float offsetFor(float c0, float cw, float v0, float vw) {
     return 0;
 }
 
+// Content shorter than the view along one axis counts as the view's length, placed by its pivot.
+void growToView(float& c0, float& cw, float vw, float pivot) {
+    if (cw >= vw) return;
+    c0 -= (vw - cw) * pivot;
+    cw = vw;
+}
+
+// Where the view stands along one axis, 0 at the content's start to 1 at its end.
+float normalizedAlong(float c0, float cw, float v0, float vw) {
+    float hidden = cw - vw;
+    if (hidden <= 0) return v0 > c0 ? 1.0f : 0.0f;
+    return (v0 - c0) / hidden;
+}
+
+// The content move that puts the view at `v` (0 to 1) along one axis; false when nothing is hidden.
+bool moveAlong(float c0, float cw, float v0, float vw, float v, float& move) {
+    float hidden = cw - vw;
+    if (hidden <= 0) return false;
+    move = (v0 - c0) - std::clamp(v, 0.0f, 1.0f) * hidden;
+    return true;
+}
+
 }  // namespace
 
 bool ScrollView::bounds(Bounds& b) const {
@@ -35,14 +57,8 @@ bool ScrollView::bounds(Bounds& b) const {
     Affine toView = obj().worldMatrix().inverse() * content->worldMatrix();
     b.content = boxOf(rectOf(*content), toView);
     // Content smaller than the view counts as the view's size, placed by its pivot.
-    if (b.content.w < b.view.w) {
-        b.content.x -= (b.view.w - b.content.w) * content->pivot.x;
-        b.content.w = b.view.w;
-    }
-    if (b.content.h < b.view.h) {
-        b.content.y -= (b.view.h - b.content.h) * content->pivot.y;
-        b.content.h = b.view.h;
-    }
+    growToView(b.content.x, b.content.w, b.view.w, content->pivot.x);
+    growToView(b.content.y, b.content.h, b.view.h, content->pivot.y);
     return true;
 }
 
@@ -69,37 +85,27 @@ void ScrollView::clampContent() {
 
 float ScrollView::horizontalNormalized() const {
     Bounds b;
-    if (!bounds(b)) return 0;
-    float hidden = b.content.w - b.view.w;
-    if (hidden <= 0) return b.view.x > b.content.x ? 1.0f : 0.0f;
-    return (b.view.x - b.content.x) / hidden;
+    return bounds(b) ? normalizedAlong(b.content.x, b.content.w, b.view.x, b.view.w) : 0;
 }
 
 void ScrollView::setHorizontalNormalized(float v) {
     Bounds b;
-    if (!bounds(b)) return;
-    float hidden = b.content.w - b.view.w;
-    if (hidden <= 0) return;
-    v = std::clamp(v, 0.0f, 1.0f);
-    moveContent({(b.view.x - b.content.x) - v * hidden, 0});
+    float move = 0;
+    if (!bounds(b) || !moveAlong(b.content.x, b.content.w, b.view.x, b.view.w, v, move)) return;
+    moveContent({move, 0});
     velocity.x = 0;
 }
 
 float ScrollView::verticalNormalized() const {
     Bounds b;
-    if (!bounds(b)) return 0;
-    float hidden = b.content.h - b.view.h;
-    if (hidden <= 0) return b.view.y > b.content.y ? 1.0f : 0.0f;
-    return (b.view.y - b.content.y) / hidden;
+    return bounds(b) ? normalizedAlong(b.content.y, b.content.h, b.view.y, b.view.h) : 0;
 }
 
 void ScrollView::setVerticalNormalized(float v) {
     Bounds b;
-    if (!bounds(b)) return;
-    float hidden = b.content.h - b.view.h;
-    if (hidden <= 0) return;
-    v = std::clamp(v, 0.0f, 1.0f);
-    moveContent({0, (b.view.y - b.content.y) - v * hidden});
+    float move = 0;
+    if (!bounds(b) || !moveAlong(b.content.y, b.content.h, b.view.y, b.view.h, v, move)) return;
+    moveContent({0, move});
     velocity.y = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "game/dressup/WardrobeRoom.h"
 #include "game/state/Events.h"
 #include "game/state/GameManager.h"
+#include "game/state/Format.h"
 #include "game/state/Keys.h"
 
 using dressup::show;
@@ -35,7 +36,7 @@ void FlowRoom::beginFlow() {
 }
 
 void FlowRoom::showCoins() {
-    if (CoinsAre) CoinsAre->text = dressup::twoDigits(eng::Prefs::getInt(keys::TotalCoins));
+    if (CoinsAre) CoinsAre->text = twoDigits(eng::Prefs::getInt(keys::TotalCoins));
 }
 
 void FlowRoom::showTaskPictures() {

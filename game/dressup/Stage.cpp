@@ -1,6 +1,5 @@
 #include "game/dressup/Stage.h"
 
-#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -8,7 +7,6 @@
 #include "engine/media/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/state/Events.h"
 
 namespace dressup {
 
@@ -19,10 +17,7 @@ Hooks& hooks() {
 
 const std::string& sceneName() { return eng::Engine::get().scenes.activeName(); }
 
-bool isMulti() {
-    const events::Event* e = events::byScene(sceneName());
-    return e && sceneName() == e->multiScene;
-}
+bool isMulti() { return sceneName().find("Multi") != std::string::npos; }
 
 void load(const std::string& scene) { eng::Engine::get().scenes.load(scene); }
 
@@ -48,15 +43,5 @@ void setText(eng::Text* t, int v) {
 }
 
 void addInt(const char* key, int amount) { eng::Prefs::setInt(key, eng::Prefs::getInt(key) + amount); }
-
-std::string twoDigits(int v) {
-    char buf[24];
-    long long n = v;
-    if (n < 0)
-        std::snprintf(buf, sizeof buf, "-%02lld", -n);
-    else
-        std::snprintf(buf, sizeof buf, "%02lld", n);
-    return buf;
-}
 
 }  // namespace dressup

@@ -44,7 +44,7 @@ struct Stage {
 };
 
 const std::string& sceneName();
-// A "Multi-" twin of an event.
+// A multiplayer scene: its name holds "Multi".
 bool isMulti();
 void load(const std::string& scene);
 
@@ -54,7 +54,5 @@ void setPicture(eng::Object* layer, const std::string& picture);
 void playAnim(eng::Object* o, const char* state);
 void setText(eng::Text* t, int v);
 void addInt(const char* key, int amount);
-// "{0:00}": at least two digits.
-std::string twoDigits(int v);
 
 }  // namespace dressup

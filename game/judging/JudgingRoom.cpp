@@ -93,20 +93,17 @@ eng::Routine JudgingRoom::scoring(dressup::Stage s) {
     const judging::JudgedEvent* event = judging::judgedEventFor(dressup::sceneName());
     judging::Verdict verdict = event ? judging::classify(event->rule, lookOf(s.wardrobe)) : judging::Verdict{};
 
-    // Twenty coin draws per judged look, of which the last counts. countscoring keeps the
-    // number of draws of the whole scene; every look gets coins of its own class (a look that
-    // passes after a failed one is not paid the failed look's amount).
-    auto drawCoins = [this](int lo, int hi, int factor) {
-        for (int k = 0; k < kCoinDraws; ++k) {
-            ++countscoring;
-            Score1 = eng::Random::draw(lo, hi) * factor;
-            setText(Score1Text, Score1);
-        }
+    // Every look gets coins of its own class (a look that passes after a failed one is not paid
+    // the failed look's amount); countscoring keeps the number of coin draws of the whole scene.
+    auto drawCoins = [this](judging::LookClass cls) {
+        Score1 = judging::drawCoins(cls);
+        countscoring += judging::kCoinDraws;
+        setText(Score1Text, Score1);
     };
 
     if (verdict.cls != judging::LookClass::Fail) {
-        drawCoins(18, 30, 3);
-        StyleScore = verdict.cls == judging::LookClass::High ? eng::Random::draw(8, 10) : eng::Random::draw(4, 7);
+        drawCoins(verdict.cls);
+        StyleScore = judging::drawStyleScore(verdict.cls);
         if (event) {
             const char* best = event->keys->bestScore;
             // The count still holds the plays before this one.
@@ -131,7 +128,7 @@ eng::Routine JudgingRoom::scoring(dressup::Stage s) {
             if (auto* t = m->get<eng::Text>(); t && !missing.empty())
                 t->text = "The judges want a complete outfit: add " + missing + ".";
         s.host.invoke("FailedPanelOn", kPanelDelay);
-        drawCoins(10, 18, 1);
+        drawCoins(judging::LookClass::Fail);
         burst(EmojiType::Sad);
     }
     GameManager::Instance().Scoring = Score1;

@@ -26,7 +26,6 @@ public:
 
     static constexpr float kHandOverDelay = 1.2f;
     static constexpr float kPanelDelay = 0.01f;
-    static constexpr int kCoinDraws = 20;
 
     void beginJudging();  // a scene starts with the look being dressed
     void handIn(const dressup::Stage& s);

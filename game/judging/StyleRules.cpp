@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/Random.h"
+
 namespace judging {
 
 namespace {
@@ -44,6 +46,15 @@ Verdict classify(ClassRule rule, const LookFlags& look) {
         if (r.steps[i].when.holds(worn)) return {r.steps[i].cls, r.steps[i].cheer};
     return {LookClass::Fail, false};
 }
+
+int drawCoins(LookClass cls) {
+    int coins = 0;
+    for (int k = 0; k < kCoinDraws; ++k)
+        coins = cls == LookClass::Fail ? eng::Random::draw(10, 18) : eng::Random::draw(18, 30) * 3;
+    return coins;
+}
+
+int drawStyleScore(LookClass cls) { return cls == LookClass::High ? eng::Random::draw(8, 10) : eng::Random::draw(4, 7); }
 
 const JudgedEvent* judgedEventFor(std::string_view sceneName) {
     const events::Event* e = events::byScene(sceneName);

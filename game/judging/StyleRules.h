@@ -33,6 +33,13 @@ struct Verdict {
 
 Verdict classify(ClassRule rule, const LookFlags& look);
 
+// The coins of a judged look: a passed look earns a multiple of 3 from 54 to 87, a failed one 10
+// to 17. Always kCoinDraws draws, of which the last counts (a seeded run depends on all of them).
+inline constexpr int kCoinDraws = 20;
+int drawCoins(LookClass cls);
+// The style score of a passed look: 8 or 9 for a high one, 4 to 6 for a medium one.
+int drawStyleScore(LookClass cls);
+
 // What a failed look lacks, as the failure panel names it ("a skirt or jeans"); empty for a
 // look that passes.
 std::string missingFor(ClassRule rule, const LookFlags& look);

@@ -7,6 +7,8 @@
 #include "engine/media/Animator.h"
 #include "game/dressup/SceneCues.h"
 #include "game/judging/JudgingRoom.h"
+#include "game/multiplayer/MatchRules.h"
+#include "game/state/Format.h"
 #include "game/state/Keys.h"
 
 using dressup::show;
@@ -173,7 +175,7 @@ eng::Routine MatchClock::extraClock(dressup::Stage s, std::function<void()> verd
 // --- the opponent's clock ---------------------------------------------------------------------------
 
 void MatchClock::startOpponentClock(const dressup::Stage& s) {
-    oppotime = eng::Random::draw(40, 60);
+    oppotime = multi::drawOpponentTime();
     s.host.startRoutine(opponentClock());
 }
 
@@ -221,10 +223,10 @@ bool MatchClock::frame(const dressup::Stage& s) {
 }
 
 void MatchClock::writeClock() {
-    write(Min, dressup::twoDigits(minute));
-    write(WaitMin, dressup::twoDigits(minute));
-    write(sec, dressup::twoDigits(second));
-    write(WaitSec, dressup::twoDigits(second));
+    write(Min, twoDigits(minute));
+    write(WaitMin, twoDigits(minute));
+    write(sec, twoDigits(second));
+    write(WaitSec, twoDigits(second));
 }
 
 void MatchClock::remapClock(const eng::RefMap& m) {

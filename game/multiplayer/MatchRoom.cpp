@@ -169,7 +169,7 @@ void MatchRoom::openVerdictScreen(const dressup::Stage& s) {
                     if (auto* a = c.WaitLoading->get<eng::Animator>()) a->setEnabled(true);
                 show(c.TimerObj, false);
                 // An opponent far from done hurries: the player waits 3 to 5 seconds at most.
-                if (c.oppotime > 6) c.oppotime = eng::Random::draw(3, 6);
+                if (c.oppotime > multi::kHurryAbove) c.oppotime = multi::drawHurry();
             }
         }
     }

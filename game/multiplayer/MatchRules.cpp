@@ -55,4 +55,8 @@ Scores drawScores(bool playerWins) {
 
 int drawMatchCoins() { return eng::Random::draw(15, 30) * 3; }
 
+int drawOpponentTime() { return eng::Random::draw(40, 60); }
+
+int drawHurry() { return eng::Random::draw(3, 6); }
+
 }  // namespace multi

@@ -51,4 +51,11 @@ Scores drawScores(bool playerWins);
 // Coins of a finished match, won or lost: a multiple of 3 from 45 to 87.
 int drawMatchCoins();
 
+// How long the opponent dresses: 40 to 59 seconds.
+int drawOpponentTime();
+// An opponent with more than kHurryAbove seconds left when the player hands in early hurries:
+// 3 to 5 seconds are left.
+inline constexpr int kHurryAbove = 6;
+int drawHurry();
+
 }  // namespace multi

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "game/state/Format.h"
 #include "engine/core/Random.h"
 #include "engine/media/Audio.h"
 #include "engine/ui/Image.h"
@@ -31,16 +32,7 @@ void ToggleSound() {
     ShowSoundIcon();
 }
 
-// "{0:00}": at least two digits after the sign, as the dress-up scene shows it ("-05").
-std::string FormatCoins(int coins) {
-    char buf[24];
-    long long n = coins;
-    if (n < 0)
-        std::snprintf(buf, sizeof buf, "-%02lld", -n);
-    else
-        std::snprintf(buf, sizeof buf, "%02lld", n);
-    return buf;
-}
+std::string FormatCoins(int coins) { return twoDigits(coins); }
 
 void ScaleAchievementsButton(eng::Vec3 scale) {
     if (eng::Object* b = eng::Object::find("Achievements Button")) b->localScale = scale;

@@ -83,7 +83,7 @@ deb=$(ls "$work"/pkg/*.deb | head -n 1)
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's#^\./##' >"$work/contents"
 for f in "${expected[@]}"; do grep -qx "usr/$f" "$work/contents" || fail "the package lacks usr/$f"; done
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer libsqlite3; do
+for lib in libc6 libsdl2-2.0 libsdl2-image libsdl2-ttf libsdl2-mixer libsqlite3-0 libstdc++6; do
   case "$depends" in *"$lib"*) ;; *) fail "the package does not depend on $lib: $depends" ;; esac
 done
 echo "check_install: installed and packaged files are in place ($(wc -l <"$work/contents") entries in the package)"

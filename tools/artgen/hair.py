@@ -80,23 +80,23 @@ def main_shape(length, volume=0, bangs='fringe', curl=0, flare=0, tips=True):
     return G.path(right + [b[0]] + b[1:-1] + [b[-1]] + left)
 
 
-def draw_hair(doc, spec):
-    base = colour(spec.get('colour', 'brown'))
+def draw_hair(doc, recipe):
+    base = colour(recipe.get('colour', 'brown'))
     light = lighten(base, 0.32)
     ol = outline_of(base)
-    style = spec['style']
+    style = recipe['style']
     extras = []
-    length = spec.get('length', 420)
-    bangs = spec.get('bangs', 'fringe')
-    vol = spec.get('volume', 0)
-    curl = spec.get('curl', 0)
+    length = recipe.get('length', 420)
+    bangs = recipe.get('bangs', 'fringe')
+    vol = recipe.get('volume', 0)
+    curl = recipe.get('curl', 0)
     pieces = []
     if style == 'long':
         pieces.append(main_shape(length, vol, bangs, curl))
     elif style == 'wavy':
         pieces.append(main_shape(length, vol + 4, bangs, 9, flare=14))
     elif style == 'bob':
-        pieces.append(main_shape(spec.get('length', 236), vol + 6, bangs))
+        pieces.append(main_shape(recipe.get('length', 236), vol + 6, bangs))
     elif style == 'pixie':
         pieces.append(main_shape(196, vol - 4, bangs))
     elif style == 'curly':
@@ -135,9 +135,9 @@ def draw_hair(doc, spec):
             links.append(ellipse_path(x, y, 19 - i * 0.8, 21))
         doc.shape(links, base, light, ol)
         doc.shape([G.path([(226, 446), (214, 476), (232, 486), (244, 470), (236, 446)])], base, light, ol)
-        doc.shape([ellipse_path(236, 444, 12, 7)], spec.get('accent', '#ff6fa8'), None, None)
+        doc.shape([ellipse_path(236, 444, 12, 7)], recipe.get('accent', '#ff6fa8'), None, None)
     if style in ('ponytail', 'bun', 'halfup', 'spacebuns'):
-        acc = spec.get('accent', '#ff6fa8')
+        acc = recipe.get('accent', '#ff6fa8')
         if style == 'ponytail':
             doc.shape([ellipse_path(386, 62, 12, 16)], acc)
         elif style == 'halfup':
@@ -159,9 +159,9 @@ def draw_hair(doc, spec):
     doc.add('</g>')
 
 
-def hair_doc(spec):
+def hair_doc(recipe):
     d = Doc()
-    draw_hair(d, spec)
+    draw_hair(d, recipe)
     return d
 
 

@@ -16,7 +16,7 @@ def merge_into(dst, src, tag):
     dst.body += [x.replace('url(#', 'url(#%s' % tag) for x in src.body]
 
 
-def character(tone, hair_spec, top, iris='#6b3f2a', shadow=None, lips='#d97884'):
+def character(tone, hair_recipe, top, iris='#6b3f2a', shadow=None, lips='#d97884'):
     d = Doc()
     merge_into(d, body.body_doc(tone), 'b')
     t = Doc()
@@ -25,7 +25,7 @@ def character(tone, hair_spec, top, iris='#6b3f2a', shadow=None, lips='#d97884')
     merge_into(d, body.eyes_doc(iris, shadow), 'e')
     merge_into(d, body.lips_doc(lips), 'l')
     merge_into(d, body.blush_doc('#ff8aa8'), 'k')
-    merge_into(d, hair.hair_doc(hair_spec), 'h')
+    merge_into(d, hair.hair_doc(hair_recipe), 'h')
     return d
 
 

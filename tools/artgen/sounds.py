@@ -29,11 +29,11 @@ def tone_seq(out, notes, dur, wave='sine', gain=-8, fade=0.02, gap=0.0, tail=Non
         for i, n in enumerate(notes):
             p = os.path.join(tmp, '%03d.wav' % i)
             chord = n if isinstance(n, list) else [n]
-            spec = []
+            voices = []
             for c in chord:
-                spec += [wave, '%.2f' % hz(c)]
+                voices += [wave, '%.2f' % hz(c)]
             d = tail if (tail and i == len(notes) - 1) else dur
-            sox('-r', RATE, '-c', str(len(chord)), '-n', p, 'synth', '%.3f' % d, *spec,
+            sox('-r', RATE, '-c', str(len(chord)), '-n', p, 'synth', '%.3f' % d, *voices,
                 'remix', '-', 'fade', 'q', '%.3f' % min(fade, d / 3), '%.3f' % d, '%.3f' % (d * 0.6), 'gain', str(gain))
             parts.append(p)
             if gap:
@@ -101,10 +101,10 @@ def make(kind, args, out):
                     p = os.path.join(tmp, '%03d_%d.wav' % (bar, b))
                     mel = melody[(bar * 4 + b) % len(melody)]
                     notes = [chord[0]] + ([chord[1], chord[2]] if b % 2 == 0 else [chord[2], chord[1]]) + ([mel] if mel else [])
-                    spec = []
+                    voices = []
                     for k, n in enumerate(notes):
-                        spec += ['pluck' if k < 3 else 'triangle', '%.2f' % hz(n)]
-                    sox('-r', '44100', '-c', str(len(notes)), '-n', p, 'synth', '%.3f' % beat, *spec, 'remix', '-',
+                        voices += ['pluck' if k < 3 else 'triangle', '%.2f' % hz(n)]
+                    sox('-r', '44100', '-c', str(len(notes)), '-n', p, 'synth', '%.3f' % beat, *voices, 'remix', '-',
                         'fade', 'q', '0.01', '%.3f' % beat, '%.3f' % (beat * 0.5), 'gain', '-12', 'rate', RATE)
                     parts.append(p)
             sox(*parts, out)

@@ -170,17 +170,17 @@ class Doc:
 
 # --- patterns: fills laid over a garment's gradient ------------------------
 
-def pattern(doc, spec):
-    """spec: {"type": stripes|dots|plaid|floral|sparkle|hearts|stars|check|lace|denim|ombre,
+def pattern(doc, recipe):
+    """recipe: {"type": stripes|dots|plaid|floral|sparkle|hearts|stars|check|lace|denim|ombre,
     "color": "#..", "color2": "#..", "scale": 1, "angle": 0, "opacity": 0.8}"""
-    if not spec:
+    if not recipe:
         return None
-    t = spec['type']
-    c = spec.get('color', '#ffffff')
-    c2 = spec.get('color2', c)
-    s = float(spec.get('scale', 1.0))
-    op = float(spec.get('opacity', 0.85))
-    ang = float(spec.get('angle', 0))
+    t = recipe['type']
+    c = recipe.get('color', '#ffffff')
+    c2 = recipe.get('color2', c)
+    s = float(recipe.get('scale', 1.0))
+    op = float(recipe.get('opacity', 0.85))
+    ang = float(recipe.get('angle', 0))
     pid = doc.uid('p')
     if t == 'stripes':
         w = 24 * s

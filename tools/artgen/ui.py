@@ -286,7 +286,7 @@ def tab_icons():
     from .wardrobe import draw_item
     from . import body, hair
     L = []
-    specs = {
+    recipes = {
         'Dresses': ('dress', {'colour': '#e0507a', 'top': 'strap', 'neck': 'sweetheart', 'hem': 700, 'flare': 40}, (200, 260, 200, 460)),
         'Gowns': ('dress', {'colour': '#9a3ac0', 'top': 'strapless', 'neck': 'sweetheart', 'hem': 950, 'flare': 90, 'sil': 'ball'}, (150, 300, 300, 660)),
         'Skirts': ('skirt', {'colour': '#4cb8f0', 'hem': 640, 'pleats': 7, 'flare': 40}, (210, 420, 180, 240)),
@@ -329,7 +329,7 @@ def tab_icons():
         'Masks': ('glasses', {'kind': 'mask', 'colour': '#9a3ac0'}, (190, 110, 220, 90)),
         'Bouquets': ('bouquet', {'kind': 'bouquet'}, (340, 540, 110, 160)),
     }
-    for name, (tmpl, r, region) in specs.items():
+    for name, (tmpl, r, region) in recipes.items():
         L.append(Picture('tabs/%s' % name, icon_from(draw_item(tmpl, r).svg(), region), SRC, trim=False))
     L.append(Picture('tabs/Hairs', icon_from(hair.hair_doc({'style': 'wavy', 'colour': 'brown', 'length': 420}).svg(), (170, 20, 260, 460)), SRC, trim=False))
     L.append(Picture('tabs/SkinTones', icon_from(body.body_doc(3).svg(), (210, 50, 180, 240)), SRC, trim=False))

@@ -97,15 +97,15 @@ def draw_item(template, r):
     return d
 
 
-def expand(spec):
+def expand(recipe):
     """A category's items: listed one by one, or combined from shapes × colours × patterns
     (entry i takes shape i, colour i and pattern i, each list repeating as needed)."""
-    if 'items' in spec:
-        return spec['items']
-    shapes = spec.get('shapes', [{}])
-    cols = spec.get('colours', [None])
-    pats = spec.get('patterns', [None])
-    n = spec.get('count', max(len(shapes), len(cols)))
+    if 'items' in recipe:
+        return recipe['items']
+    shapes = recipe.get('shapes', [{}])
+    cols = recipe.get('colours', [None])
+    pats = recipe.get('patterns', [None])
+    n = recipe.get('count', max(len(shapes), len(cols)))
     items = []
     for i in range(n):
         it = dict(shapes[i % len(shapes)])
@@ -117,11 +117,11 @@ def expand(spec):
     return items
 
 
-def category_pictures(prefix, cat, spec, palette, src):
+def category_pictures(prefix, cat, recipe, palette, src):
     out = []
-    base = spec.get('base', {})
-    template = spec['template']
-    for i, item in enumerate(expand(spec)):
+    base = recipe.get('base', {})
+    template = recipe['template']
+    for i, item in enumerate(expand(recipe)):
         r = dict(base)
         r.update(item)
         try:
@@ -144,8 +144,8 @@ def pictures(root):
         doc, src = load(root, rel)
         prefix = doc['prefix']
         palette = doc.get('palette', {})
-        for cat, spec in doc['categories'].items():
-            out += category_pictures(prefix, cat, spec, palette, rel)
+        for cat, recipe in doc['categories'].items():
+            out += category_pictures(prefix, cat, recipe, palette, rel)
     return out
 
 
