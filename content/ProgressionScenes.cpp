@@ -8,6 +8,15 @@
 #include "game/progression/AchievementManager.h"
 #include "game/progression/AchievementUpdater.h"
 #include "game/progression/ProfilePanel.h"
+#include "game/progression/DailyRewardsInterface.h"
+#include "game/effects/BlinkEffects.h"
+#include "game/effects/LoopEffects.h"
+#include "game/effects/ScrollSnapRect.h"
+#include "game/effects/SmallEffects.h"
+#include "game/effects/VelkorDrag.h"
+#include "game/progression/RewardPanels.h"
+#include "engine/core/Log.h"
+#include "engine/media/ParticleSystem.h"
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/SelectionScene.h"
 
@@ -25,7 +34,9 @@ AchivementUnlockNotification* Notice(eng::Object* parent, const char* name, bool
     auto* panel = ui::image(parent, name, "progression/Notice", {0, 420}, {820, 190});
     panel->raycastTarget = false;
     auto* n = panel->obj().add<AchivementUnlockNotification>();
-    ui::image(&panel->obj(), "Icon", unlock ? "ui/Trophy" : "ui/Star", {-320, 0}, {120, 120})->raycastTarget = false;
+    auto* icon = ui::image(&panel->obj(), "Icon", unlock ? "ui/Trophy" : "ui/Star", {-320, 0}, {120, 120});
+    icon->raycastTarget = false;
+    if (unlock) icon->obj().add<moveobj>();
     n->descriptionText = ui::text(&panel->obj(), "descriptionText", "", {40, unlock ? 0.0f : 32.0f}, {600, 70}, 46,
                                   ui::colors::purple, "fonts/display");
     if (!unlock) {
@@ -61,6 +72,7 @@ eng::Object* AchievementRow(eng::Object* parent, int n, Vec2 pos, AchievementMan
     item->rewardText = ui::text(row, "rewardText", "", {440, -36}, {150, 44}, 34, ui::colors::ink, "fonts/display");
     auto* claim = ui::captionButton(row, "ui/ButtonGreenSmall", "Claim", {440, 20}, {200, 84}, item, "ClaimBtn", {},
                                     "claimBtn");
+    claim->obj().add<ScaleBtnEffect>();
     item->claimBtn = &claim->obj();
     item->claimBtn->setActive(false);
     item->claimedImage = &ui::image(row, "claimedImage", "ui/Tick", {300, 20}, {80, 80})->obj();
@@ -99,18 +111,47 @@ void AchievementsPanel(eng::Object* root, MainSelection* sel) {
     eng::Object* p = &panel->obj();
     ui::text(p, "Title", "Achievements", {0, 320}, {1100, 90}, 64, ui::colors::purple, "fonts/display");
 
-    auto* viewport = ui::image(p, "List", "", {0, -50}, {1220, 600}, ui::colors::clear);
+    // Three goals a page; the list snaps to pages, the arrows and the dots follow.
+    auto* viewport = ui::image(p, "List", "", {0, -30}, {1220, 560}, ui::colors::clear);
     auto* scroll = viewport->obj().add<eng::ScrollView>();
-    scroll->horizontal = false;
-    scroll->vertical = true;
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->content = ui::node(&viewport->obj(), "Pages", {0, 0}, {1220, 560});
+    constexpr int kPerPage = 3;
     int rows = int(manager->Achievements.size());
-    float rowH = 175;
-    float contentH = std::max(600.0f, rowH * float(rows));
-    eng::Object* list = ui::node(&viewport->obj(), "Rows", {0, 300 - contentH / 2}, {1220, contentH});
-    scroll->content = list;
-    for (int i = 0; i < rows; ++i)
-        manager->achievementsRows.push_back(
-            AchievementRow(list, i + 1, {0, contentH / 2 - rowH / 2 - rowH * float(i)}, manager));
+    int pages = std::max(1, (rows + kPerPage - 1) / kPerPage);
+    for (int pg = 0; pg < pages; ++pg) {
+        eng::Object* page = ui::node(scroll->content, "Page " + std::to_string(pg + 1), {0, 0}, {1220, 560});
+        for (int r = 0; r < kPerPage && pg * kPerPage + r < rows; ++r) {
+            int i = pg * kPerPage + r;
+            manager->achievementsRows.push_back(AchievementRow(page, i + 1, {0, 180.0f - 180.0f * float(r)}, manager));
+        }
+    }
+    auto* snap = viewport->obj().add<ScrollSnapRect>();
+    snap->selectedPage = "ui/Star";
+    snap->unselectedPage = "ui/StarEmpty";
+    snap->prevButton = &ui::button(p, "ui/Back", {-650, -30}, {110, 110}, nullptr, "PreviousScreen", {}, "PreviousGoals")->obj();
+    snap->nextButton = &ui::button(p, "ui/Next", {650, -30}, {110, 110}, nullptr, "NextScreen", {}, "NextGoals")->obj();
+    eng::Object* dots = ui::node(p, "PageDots", {0, -345}, {400, 50});
+    snap->pageSelectionIcons = dots;
+    for (int pg = 0; pg < pages; ++pg)
+        ui::image(dots, "Dot " + std::to_string(pg + 1), pg == 0 ? "ui/Star" : "ui/StarEmpty",
+                  {(float(pg) - float(pages - 1) / 2) * 60, 0}, {46, 46})
+            ->raycastTarget = false;
+    if (pages > 1) {
+        // A hint beside the arrow, gone once the player has turned a page.
+        auto* hint = ui::text(p, "SwipeHint", "More goals", {520, -345}, {260, 46}, 30, ui::colors::pink, "fonts/display");
+        auto* hide = hint->obj().add<ScrollingImages>();
+        snap->nextButton->get<eng::Button>()->addListener(hide, "OtherImageOn");
+    }
+
+    // "+50" over the panel after a claim; it goes by itself.
+    auto* notice = ui::image(p, "RewardNotice", "progression/Notice", {0, 0}, {520, 150});
+    notice->raycastTarget = false;
+    ui::image(&notice->obj(), "Coin", "ui/Coin", {-150, 0}, {90, 90})->raycastTarget = false;
+    ui::text(&notice->obj(), "Amount", "", {50, 0}, {300, 90}, 64, ui::colors::purple, "fonts/display");
+    notice->obj().add<PanelReward>();
+    notice->obj().setActive(false);
     ui::button(p, "ui/Close", {640, 370}, {130, 130}, manager, "Close", {}, "CloseAchievements");
     blocker->obj().setActive(false);
 }
@@ -169,26 +210,127 @@ void ProfileSection(eng::Object* root, MainSelection* sel) {
     ui::button(p, "ui/Close", {640, 370}, {130, 130}, open, "Close", {}, "CloseProfile");
 }
 
-}  // namespace
-
-void buildProgression(eng::Object* root, MainSelection* sel) {
-    AchievementsPanel(root, sel);
-    ProfileSection(root, sel);
-}
-
-void buildProgressionServices(eng::Scene& scene) {
-    // The engine's own tests register bare scenes from position 900 on; they run without the game.
-    if (scene.buildIndex() >= 900) return;
-    if (!AchievementUpdater::Instance) {
-        eng::Object* holder = ui::canvas(scene, "AchievementUpdater", 100);
-        auto* updater = holder->add<AchievementUpdater>();
-        updater->Achievements = Catalogue();
-        updater->achivementUnlockNotification = Notice(holder, "AchivementUnlockNotification", true);
-        updater->achivementUpdateNotification = Notice(holder, "AchivementUpdateNotification", false);
+std::vector<Reward> Prizes() {
+    std::vector<Reward> out;
+    for (const auto& r : ui::data("daily_rewards.json").value("rewards", nlohmann::json::array())) {
+        if (!r.is_object()) continue;
+        Reward w;
+        w.unit = r.value("unit", "");
+        w.reward = r.value("reward", 0);
+        w.sprite = r.value("sprite", "ui/Coin");
+        out.push_back(w);
     }
+    if (out.size() != 7) eng::Log::line("daily gift: the prize list has " + std::to_string(out.size()) + " days, not 7");
+    return out;
 }
 
-namespace {
+// One day cell, kept hidden as the template the window copies.
+eng::Object* DayTemplate(eng::Object* parent, int d, Vec2 pos) {
+    auto* bg = ui::image(parent, "DayTemplate " + std::to_string(d), d == 7 ? "progression/DayToday" : "progression/Day",
+                         pos, {172, 236});
+    auto* cell = bg->obj().add<DailyRewardUI>();
+    cell->imageRewardBackground = bg;
+    cell->showRewardName = false;
+    cell->textDay = ui::text(&bg->obj(), "textDay", "Day", {0, 80}, {150, 50}, 36, ui::colors::purple, "fonts/display");
+    cell->imageReward = ui::image(&bg->obj(), "imageReward", "ui/Coin", {0, 0}, {96, 96});
+    cell->imageReward->preserveAspect = true;
+    cell->textReward = ui::text(&bg->obj(), "textReward", "0", {0, -76}, {150, 50}, 38, ui::colors::ink, "fonts/display");
+    auto* dull = ui::image(&bg->obj(), "DullImage", "", {0, 4}, {150, 210}, ui::Color{90, 70, 110, 110});
+    dull->solidColor = true;
+    dull->raycastTarget = false;
+    cell->DullImage = &dull->obj();
+    auto* tick = ui::image(&bg->obj(), "ClaimedMark", "ui/Tick", {50, -30}, {64, 64});
+    tick->raycastTarget = false;
+    cell->ClaimedMark = &tick->obj();
+    tick->obj().setActive(false);
+    bg->obj().setActive(false);
+    return &bg->obj();
+}
+
+void DailyGift(eng::Object* root, MainSelection* sel) {
+    // The gift box (under the window, which dims it): its first child is the marker shown
+    // while a prize is ready.
+    auto* gift = ui::button(root, "ui/GiftBox", {680, -400}, {180, 180}, nullptr, "OpenWindow", {}, "GiftBox");
+    eng::Object* holder = ui::node(root, "DailyRewards Window", {0, 0}, {1920, 1080});
+    auto* window = holder->add<DailyRewardsInterface>();
+    gift->addListener(window, "OpenWindow");
+    auto* marker = ui::image(&gift->obj(), "ReadyMarker", "ui/Badge", {62, 70}, {70, 70});
+    marker->raycastTarget = false;
+    ui::text(&marker->obj(), "Bang", "!", {0, 2}, {60, 60}, 44, ui::colors::white, "fonts/display");
+    marker->obj().add<DownArrowEffect>();
+    marker->obj().setActive(false);
+    gift->obj().add<ButtonEffect>()->setEnabled(false);
+    ui::text(&gift->obj(), "Label", "Daily gift", {0, -100}, {240, 50}, 34, ui::colors::white, "fonts/display")->outline =
+        ui::colors::ink;
+    window->GiftBox = &gift->obj();
+
+    eng::Object* popup = ui::popup(holder, "DailyRewardWindow", "Daily Gift", {1400, 860});
+    window->canvas = popup;
+    eng::Object* p = popup->child(0);
+    ui::text(p, "Subtitle", "A present every day. Come back tomorrow for a bigger one!", {0, 230}, {1200, 60}, 36,
+             ui::colors::ink);
+    eng::Object* templates = ui::node(p, "Templates", {0, 40}, {1300, 240});
+    // The row of days slides in from the right the first time the window opens.
+    eng::Object* slide = ui::node(p, "DaysSlide", {0, 40}, {1300, 240});
+    slide->add<ScrollerMove>()->Pos = {0, 0, 0};
+    window->dailyRewardsGroup = ui::node(slide, "dailyRewardsGroup", {1400, 0}, {1300, 240});
+    for (int d = 1; d <= 7; ++d)
+        window->dailyRewardTemplates.push_back(DayTemplate(templates, d, {-558.0f + 186.0f * float(d - 1), 0}));
+    window->textTimeDue = ui::text(p, "textTimeDue", "", {0, -140}, {1200, 60}, 40, ui::colors::purple, "fonts/display");
+    window->buttonClaim = ui::captionButton(p, "ui/ButtonGreen", "Claim", {0, -270}, {380, 130}, window, "Claim");
+    window->buttonClose = ui::captionButton(p, "ui/ButtonPink", "Close", {0, -270}, {380, 130}, window, "CloseWindow",
+                                            {}, "buttonClose");
+    window->buttonCloseWindow = ui::button(p, "ui/Close", {640, 370}, {130, 130}, window, "CloseWindow", {}, "CloseDaily");
+
+    // The testing aids, shown only when the "DailyRewardsDebug" setting is on.
+    eng::Object* debug = ui::node(p, "panelDebug", {0, -385}, {1200, 80});
+    window->panelDebug = debug;
+    window->buttonAdvanceDay = ui::captionButton(debug, "ui/ButtonBlueSmall", "+1 day", {-390, 0}, {240, 80}, window, "AdvanceDay");
+    window->buttonAdvanceHour = ui::captionButton(debug, "ui/ButtonBlueSmall", "+1 hour", {-130, 0}, {240, 80}, window, "AdvanceHour");
+    window->buttonReset = ui::captionButton(debug, "ui/ButtonGreySmall", "Reset", {130, 0}, {240, 80}, window, "ResetRewards");
+    window->buttonReloadScene = ui::captionButton(debug, "ui/ButtonGreySmall", "Reload", {390, 0}, {240, 80}, window, "ReloadScene");
+    debug->setActive(false);
+
+    // The prize just claimed.
+    auto* reward = ui::image(popup, "panelReward", "", {0, 0}, {1920, 1080}, ui::Color{40, 10, 60, 120});
+    reward->solidColor = true;
+    window->panelReward = &reward->obj();
+    auto* card = ui::image(&reward->obj(), "Card", "progression/RewardPanel", {0, 0}, {900, 600});
+    window->imageReward = ui::image(&card->obj(), "imageReward", "ui/Coin", {0, 90}, {200, 200});
+    window->imageReward->preserveAspect = true;
+    window->imageReward->obj().add<VelkorDrag>();  // a toy: pull the prize, it bounces back
+    for (Vec2 at : {Vec2{-130, 170}, Vec2{140, 40}, Vec2{-110, 20}}) {
+        auto* sparkle = ui::image(&card->obj(), "Sparkle", "ui/Star", at, {44, 44});
+        sparkle->raycastTarget = false;
+        sparkle->obj().add<Blink2>();
+    }
+    window->textReward = ui::text(&card->obj(), "textReward", "", {0, -60}, {780, 110}, 44, ui::colors::purple, "fonts/display");
+    window->buttonCloseReward =
+        ui::captionButton(&card->obj(), "ui/ButtonGreen", "Collect", {0, -200}, {340, 120}, window, "CloseReward");
+    reward->obj().setActive(false);
+    (void)sel;
+}
+
+// Coins and sounds the claims play.
+void ClaimEffects(eng::Scene& scene) {
+    eng::Object* fx = ui::canvas(scene, "ProgressionFx", 6);
+    auto* coins = ui::node(fx, "CoinsParticle", {0, 0}, {10, 10})->add<eng::ParticleSystem>();
+    coins->playOnAwake = false;
+    coins->duration = 1;
+    coins->bursts = {{0, 30}};
+    coins->maxParticles = 40;
+    coins->startLifetimeMin = 0.8f, coins->startLifetimeMax = 1.4f;
+    coins->startSpeedMin = 300, coins->startSpeedMax = 700;
+    coins->direction = 90;
+    coins->spread = 120;
+    coins->startSizeMin = 40, coins->startSizeMax = 60;
+    coins->gravity = {0, -900};
+    coins->sprites = {"ui/Coin"};
+    coins->raycastTarget = false;
+    ui::node(fx, "CoinSound")->add<eng::AudioSource>()->clip = "coins";
+    ui::node(fx, "celebration")->add<eng::AudioSource>()->clip = "celebration";
+}
+
 
 // What a level or a match reports to the goals: LevelUp for the level itself ("BronzeFree"),
 // then the counters of the other goals.
@@ -207,12 +349,43 @@ void ReportMatch(DressUp&, int coins, bool won) {
     }
 }
 
-const bool registered = [] {
-    eng::SceneManager::addBuildHook(buildProgressionServices);
+}  // namespace
+
+// Stickers that twinkle around the title.
+void TitleStickers(eng::Object* root) {
+    for (Vec2 at : {Vec2{-560, 380}, Vec2{540, 300}, Vec2{600, 400}, Vec2{-500, 270}}) {
+        auto* star = ui::image(root, "Sticker", "ui/Star", at, {56, 56});
+        star->raycastTarget = false;
+        star->obj().add<BlinkEffect>();
+    }
+}
+
+void buildProgression(eng::Object* root, MainSelection* sel) {
+    TitleStickers(root);
+    AchievementsPanel(root, sel);
+    ProfileSection(root, sel);
+    DailyGift(root, sel);
+    if (eng::Scene* scene = root->scene()) ClaimEffects(*scene);
+}
+
+void buildProgressionServices(eng::Scene& scene) {
+    // The engine's own tests register bare scenes from position 900 on; they run without the game.
+    if (scene.buildIndex() >= 900) return;
+    if (!AchievementUpdater::Instance) {
+        eng::Object* holder = ui::canvas(scene, "AchievementUpdater", 100);
+        auto* updater = holder->add<AchievementUpdater>();
+        updater->Achievements = Catalogue();
+        updater->achivementUnlockNotification = Notice(holder, "AchivementUnlockNotification", true);
+        updater->achivementUpdateNotification = Notice(holder, "AchivementUpdateNotification", false);
+    }
+    if (!DailyRewards::_instance) scene.createRoot("DailyRewards")->add<DailyRewards>()->rewards = Prizes();
+    // Set before every scene, since tests of the dress-up scene clear the hooks.
     dressup::hooks().levelCompleted = ReportLevel;
     dressup::hooks().matchPaid = ReportMatch;
-    return true;
-}();
+}
+
+namespace {
+const bool registered = (eng::SceneManager::addBuildHook(buildProgressionServices), true);
 
 }  // namespace
 

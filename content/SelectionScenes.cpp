@@ -3,6 +3,7 @@
 #include "content/Data.h"
 #include "content/Menus.h"
 #include "engine/ui/ScrollView.h"
+#include "game/effects/LoopEffects.h"
 #include "game/promo/RatePopups.h"
 #include "game/scenes/SelectionScene.h"
 #include "game/scenes/SmallSceneBehaviours.h"
@@ -73,6 +74,9 @@ void buildSelection(eng::Scene& scene, Kind kind, const char* title, const char*
     }
     sel->LeftArrow = ui::button(root, "ui/Back", {-880, -60}, {120, 120}, sel, "LeftClick")->obj().get<eng::Image>();
     sel->RightArrow = ui::button(root, "ui/Next", {880, -60}, {120, 120}, sel, "RightClick")->obj().get<eng::Image>();
+    // The arrows bob sideways to say the strips page.
+    sel->LeftArrow->obj().add<LeftArrowEffect>();
+    sel->RightArrow->obj().add<LeftArrowEffect>();
 
     eng::Object* rate = ui::popup(root, "RatePopup", "Enjoying Fashion Stage?");
     ui::text(rate->child(0), "Body", "Tell us with a rating - it helps a lot!", {0, 40}, {760, 160}, 44,

@@ -135,6 +135,12 @@ void AchievementItem::ClaimBtn() {
     chk = true;
     RGF_GlobalConstant::notificationCount =
         AchievementUpdater::Instance ? AchievementUpdater::Instance->UnclaimedCount() : 0;
+    if (eng::Object* n = eng::Object::findAny("RewardNotice")) {
+        if (eng::Object* amount = n->findChild("Amount"))
+            if (auto* t = amount->get<eng::Text>()) t->text = "+" + std::to_string(goal.RewardPoints);
+        n->setActive(false);
+        n->setActive(true);
+    }
     if (eng::Object* o = eng::Object::find("celebration"))
         if (auto* a = o->get<eng::AudioSource>()) a->play();
     if (eng::Object* o = eng::Object::find("CoinsParticle"))

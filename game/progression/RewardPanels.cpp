@@ -1,0 +1,29 @@
+#include "game/progression/RewardPanels.h"
+
+#include "engine/core/Prefs.h"
+#include "game/state/GameManager.h"
+#include "game/state/Keys.h"
+
+void AddCoinsAsReward_CGF::AddCoinsReward() {
+    eng::Prefs::setInt(keys::TotalCoins, eng::Prefs::getInt(keys::TotalCoins) + kFixedReward);
+    if (Needmorecoins) Needmorecoins->setActive(false);
+    if (coinsp) coinsp->play();
+    if (CoinSound) CoinSound->play();
+}
+
+void AddCoinsAsReward_CGF::DoubleREward() {
+    int doubled = 2 * GameManager::Instance().Scoring;
+    eng::Prefs::setInt(keys::TotalCoins, eng::Prefs::getInt(keys::TotalCoins) + doubled);
+    if (txt) txt->text = std::to_string(doubled);
+    if (eng::Object* o = eng::Object::find("CoinsParticle"))
+        if (auto* ps = o->get<eng::ParticleSystem>()) ps->play();
+    if (CoinSound) CoinSound->play();
+}
+
+// Each showing schedules one hiding; showing again restarts the 1.5 seconds.
+void PanelReward::onEnable() { invoke("Hide", kShowFor, eng::ClockKind::Real); }
+
+void PanelReward::Hide() { obj().setActive(false); }
+
+FS_OPS(AddCoinsAsReward_CGF, FS_OP(AddCoinsAsReward_CGF, AddCoinsReward) FS_OP(AddCoinsAsReward_CGF, DoubleREward))
+FS_OPS(PanelReward, FS_OP(PanelReward, Hide))
