@@ -22,7 +22,7 @@ std::string FormatRoundTrip(TimePoint t) {
     long off = local.tm_gmtoff / 60;
     char sign = off < 0 ? '-' : '+';
     if (off < 0) off = -off;
-    char buf[64];
+    char buf[128];  // room for any value the fields can hold, so nothing is ever cut
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%c%02ld:%02ld", local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, ticks, sign, off / 60,
                   off % 60);

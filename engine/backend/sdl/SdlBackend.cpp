@@ -127,6 +127,8 @@ bool SdlBackend::fitTarget() {
 SdlBackend::~SdlBackend() {
     ui_.reset();  // the engine's hooks go quiet
     FrameGrab::setReader(nullptr);
+    // The painter's scaled copies are textures of the renderer: they go before it does.
+    painter_.reset();
     if (Resources::renderer() == renderer_) Resources::setRenderer(nullptr);
 #ifdef FS_HAVE_AUDIO
     if (audioOpen_) Audio::closeDevice();
