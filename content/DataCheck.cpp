@@ -104,6 +104,7 @@ void wardrobe(Shape& s, const json& j) {
     for (const char* key : {"DefaultEye", "DefaultLips", "OldHair"})
         s.may(j, "", key, [&](auto& v, auto& w) { return s.text(v, w); });
     s.may(j, "", "bouquets", [&](auto& v, auto& w) { return s.texts(v, w); });
+    s.may(j, "", "theme", [&](auto& v, auto& w) { return s.texts(v, w); });
     s.need(j, "", "tabs", [&](const json& tabs, const std::string& w) {
         return s.list(
             tabs, w,
@@ -117,6 +118,9 @@ void wardrobe(Shape& s, const json& j) {
                 for (const char* key : {"group", "category", "delete", "icon"})
                     ok = ok && s.may(t, at, key, [&](auto& v, auto& vw) { return s.text(v, vw); });
                 ok = ok && s.may(t, at, "count", [&](auto& v, auto& vw) { return s.whole(v, vw); });
+                ok = ok && s.may(t, at, "tags", [&](const json& v, const std::string& vw) {
+                    return s.list(v, vw, [&](const json& e, const std::string& ew) { return s.texts(e, ew); });
+                });
                 // The pictures a tab's buttons show come from the list it names.
                 ok = ok && s.may(t, at, "array", [&](const json& v, const std::string& vw) {
                     if (!s.text(v, vw)) return false;

@@ -1,5 +1,6 @@
 #include "content/dressup/WardrobeData.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -76,6 +77,7 @@ Wardrobe parse(const std::string& scene) {
     w.defaultLips = str(j, "DefaultLips");
     w.oldHair = str(j, "OldHair");
     if (auto b = j.find("bouquets"); b != j.end()) w.bouquets = strings(*b);
+    if (auto t = j.find("theme"); t != j.end()) w.theme = strings(*t);
     if (auto t = j.find("tabs"); t != j.end() && t->is_array())
         for (auto& e : *t) {
             if (!e.is_object()) continue;
@@ -90,6 +92,8 @@ Wardrobe parse(const std::string& scene) {
             tab.title = str(e, "title");
             if (tab.title.empty()) tab.title = tabTitle(tab.category);
             tab.count = num(e, "count", 0);
+            if (auto tg = e.find("tags"); tg != e.end() && tg->is_array())
+                for (auto& item : *tg) tab.tags.push_back(strings(item));
             // Tab numbers index the tab bar; anything else would be a hole the size of the number.
             if (tab.tab < 0 || tab.tab > 63 || tab.change.empty()) {
                 eng::Log::line("wardrobe: " + scene + ": skipping a tab without a usable number or operation");
@@ -112,6 +116,22 @@ bool Wardrobe::offers(const std::string& change) const {
     for (auto& t : tabs)
         if (t.change == change) return true;
     return false;
+}
+
+std::vector<int> Wardrobe::fitting(const WardrobeTab& tab) const {
+    std::vector<int> out;
+    for (int n = 1; n <= int(pictures(tab.array).size()); ++n) {
+        if (std::size_t(n) > tab.tags.size() || tab.tags[std::size_t(n - 1)].empty()) {
+            out.push_back(n);
+            continue;
+        }
+        for (const std::string& tag : tab.tags[std::size_t(n - 1)])
+            if (std::find(theme.begin(), theme.end(), tag) != theme.end()) {
+                out.push_back(n);
+                break;
+            }
+    }
+    return out;
 }
 
 const Wardrobe& wardrobeFor(const std::string& scene) {

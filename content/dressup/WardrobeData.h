@@ -17,6 +17,7 @@ struct WardrobeTab {
     std::string icon;
     std::string title;     // what the player reads over the tab's panel ("Skin tone")
     int count = 0;
+    std::vector<std::vector<std::string>> tags;  // each item's style tags; untagged items suit every event
 };
 
 struct Wardrobe {
@@ -27,9 +28,13 @@ struct Wardrobe {
     std::string defaultEye, defaultLips, oldHair;
     std::vector<std::string> bouquets;
     std::vector<WardrobeTab> tabs;
+    std::vector<std::string> theme;  // the style tags that suit the event
 
     const std::vector<std::string>& pictures(const std::string& array) const;
     bool offers(const std::string& change) const;
+    // The items of a tab (numbered from 1) whose art fits the event: untagged ones, or those
+    // with a tag of the theme. Empty when none does (any item will do then).
+    std::vector<int> fitting(const WardrobeTab& tab) const;
 };
 
 struct EventInfo {

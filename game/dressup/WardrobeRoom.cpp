@@ -94,6 +94,40 @@ const WardrobeRoom::Category* WardrobeRoom::categoryOf(const std::string& change
     return nullptr;
 }
 
+std::vector<Item> WardrobeRoom::hiddenBy(Item item, std::string_view scene) {
+    const W::Category& r = ruleOf(item);
+    std::vector<Layer> layers;
+    if (r.hides) layers.push_back(r.hides);
+    if (const events::Event* e = events::byScene(scene))
+        for (int i = 0; i < e->clashCount; ++i)
+            if (std::string_view(e->clashes[i].item) == r.change)
+                if (Layer hidden = layerNamed(e->clashes[i].hides)) layers.push_back(hidden);
+    std::vector<Item> out;
+    for (const W::Category& c : kItems)
+        for (Layer l : layers)
+            if (c.layer == l && c.item != item) {
+                out.push_back(c.item);
+                break;
+            }
+    return out;
+}
+
+std::uint32_t WardrobeRoom::wearOf(Item item) {
+    using Wr = events::Wear;
+    static const std::pair<bool W::*, std::uint32_t> kWear[] = {
+        {&W::DressTrue, Wr::Dress},       {&W::Toptrue, Wr::Top},          {&W::Skirttrue, Wr::Skirt},
+        {&W::JeansCheck, Wr::Jeans},      {&W::ShoesCheck, Wr::Shoes},     {&W::NeclaceCheck, Wr::Necklace},
+        {&W::BracletCheck, Wr::Bracelet}, {&W::EaringCheck, Wr::Earrings}, {&W::BagCheck, Wr::Bag},
+        {&W::CrownCheck, Wr::Crown},      {&W::WingsCheck, Wr::Wings},     {&W::StickCheck, Wr::Stick},
+        {&W::JacketCheck, Wr::Jacket},    {&W::HoodCheck, Wr::Hoodie},     {&W::GlassesCheck, Wr::Glasses},
+        {&W::SkinCheck, Wr::Skin},        {&W::BlushCheck, Wr::Blush},     {&W::LipsCheck, Wr::Lips},
+        {&W::EyeShadecheck, Wr::EyeShade}, {&W::Wigcheck, Wr::Wig}};
+    const W::Category& r = ruleOf(item);
+    for (const auto& [flag, bit] : kWear)
+        if (r.flag == flag) return bit;
+    return 0;
+}
+
 void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
     if (item == Item::Bouquet) {
         wearBouquet(num, cues);

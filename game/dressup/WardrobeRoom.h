@@ -2,7 +2,9 @@
 // The wardrobe of a dress-up scene: the character's layers, the pictures and highlights of each
 // category, the outfit flags the judges read, and the one way an item is put on or taken off,
 // with each event's clash rules (which layers a worn item hides).
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -73,6 +75,11 @@ public:
     static const std::vector<Category>& categories();
     // The category whose item buttons call `change` ("DressChange"), or nullptr.
     static const Category* categoryOf(const std::string& change);
+    // The categories whose layer putting on `item` hides in the scene `scene`: the category's
+    // own clash and the event's. What wear() hides, for those that plan a look ahead.
+    static std::vector<Item> hiddenBy(Item item, std::string_view scene);
+    // The judged group (an events::Wear bit) the category's flag stands for; 0: no flag.
+    static std::uint32_t wearOf(Item item);
 
     // Item `num` (from 1) of the category on the character: the item sound, its highlight alone,
     // the layers it hides, its picture, its flag, a happy judge. A number outside the category's

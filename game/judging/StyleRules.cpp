@@ -39,22 +39,39 @@ std::string missingFor(ClassRule rule, const LookFlags& l) {
     return "a dress or a top, and a skirt or jeans";
 }
 
-Verdict classify(ClassRule rule, const LookFlags& look) {
+Verdict classify(ClassRule rule, const LookFlags& look) { return classify(rule, look.worn()); }
+
+Verdict classify(ClassRule rule, std::uint32_t worn) {
     const events::ClassRuleSteps& r = events::stepsOf(rule);
-    const std::uint32_t worn = look.worn();
     for (int i = 0; i < r.count; ++i)
         if (r.steps[i].when.holds(worn)) return {r.steps[i].cls, r.steps[i].cheer};
     return {LookClass::Fail, false};
 }
 
+// A passed look's coins are three times a draw from 18 to 29.
+constexpr int kCoinStep = 3;
+constexpr Range kPassDraw{18, 29}, kFailCoins{10, 17}, kHighScore{8, 9}, kMediumScore{4, 6};
+
 int drawCoins(LookClass cls) {
     int coins = 0;
     for (int k = 0; k < kCoinDraws; ++k)
-        coins = cls == LookClass::Fail ? eng::Random::draw(10, 18) : eng::Random::draw(18, 30) * 3;
+        coins = cls == LookClass::Fail ? eng::Random::draw(kFailCoins.lo, kFailCoins.hi + 1)
+                                       : eng::Random::draw(kPassDraw.lo, kPassDraw.hi + 1) * kCoinStep;
     return coins;
 }
 
-int drawStyleScore(LookClass cls) { return cls == LookClass::High ? eng::Random::draw(8, 10) : eng::Random::draw(4, 7); }
+Range coinRange(LookClass cls) {
+    return cls == LookClass::Fail ? kFailCoins : Range{kPassDraw.lo * kCoinStep, kPassDraw.hi * kCoinStep};
+}
+
+int drawStyleScore(LookClass cls) {
+    const Range r = styleRange(cls);
+    return cls == LookClass::Fail ? 0 : eng::Random::draw(r.lo, r.hi + 1);
+}
+
+Range styleRange(LookClass cls) {
+    return cls == LookClass::High ? kHighScore : cls == LookClass::Medium ? kMediumScore : Range{};
+}
 
 const JudgedEvent* judgedEventFor(std::string_view sceneName) {
     const events::Event* e = events::byScene(sceneName);

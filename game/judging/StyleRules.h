@@ -32,13 +32,23 @@ struct Verdict {
 };
 
 Verdict classify(ClassRule rule, const LookFlags& look);
+// The same rule over a set of events::Wear bits (groups the rule does not read are ignored):
+// what the judging card and its tip search run, so they can never disagree with the judges.
+Verdict classify(ClassRule rule, std::uint32_t worn);
 
+// What a class draws from, both ends included; the draws below and the judging card use these.
+struct Range {
+    int lo = 0, hi = 0;
+};
 // The coins of a judged look: a passed look earns a multiple of 3 from 54 to 87, a failed one 10
 // to 17. Always kCoinDraws draws, of which the last counts (a seeded run depends on all of them).
 inline constexpr int kCoinDraws = 20;
 int drawCoins(LookClass cls);
-// The style score of a passed look: 8 or 9 for a high one, 4 to 6 for a medium one.
+Range coinRange(LookClass cls);
+// The style score of a passed look: 8 or 9 for a high one, 4 to 6 for a medium one; a failed
+// look gets none ({0, 0}).
 int drawStyleScore(LookClass cls);
+Range styleRange(LookClass cls);
 
 // What a failed look lacks, as the failure panel names it ("a skirt or jeans"); empty for a
 // look that passes.

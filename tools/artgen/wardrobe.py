@@ -158,6 +158,11 @@ def names_of(doc, cat):
     return [picture_name(doc['prefix'], cat, i) for i in range(len(expand(doc['categories'][cat])))]
 
 
+def tags_of(doc, cat):
+    """Each item's style tags (a recipe item's "tags"); an untagged item suits every event."""
+    return [list(item.get('tags', [])) for item in expand(doc['categories'][cat])]
+
+
 def event_data(root, scene, number):
     rec, src = load(root, 'assets/art/wardrobe/%s.json' % scene)
     makeup, _ = load(root, 'assets/art/makeup.json')
@@ -167,11 +172,13 @@ def event_data(root, scene, number):
     cats = list(rec['categories'].keys())
     uses = rec.get('uses', [])
     extra = {}
+    extra_tags = {}
     for c in uses:
         if c == 'SkinTones':
             extra[c] = ['body/%d' % (i + 1) for i in range(len(body.SKIN_TONES))]
         elif c in ('Blush', 'EyeShade', 'Lips'):
             extra[c] = names_of(makeup, c)
+            extra_tags[c] = tags_of(makeup, c)
         elif c == 'Bouquets':
             extra[c] = names_of(bouq, 'Flower_basket')
     order = rec['tab_order']
@@ -196,8 +203,12 @@ def event_data(root, scene, number):
             overflow[0] += 1
         else:
             next_tab[group] += 1
-        tabs.append({'tab': t, 'group': group, 'category': label, 'array': arr, 'change': change,
-                     'delete': delete, 'icon': 'tabs/%s' % label, 'count': len(names)})
+        tab = {'tab': t, 'group': group, 'category': label, 'array': arr, 'change': change,
+               'delete': delete, 'icon': 'tabs/%s' % label, 'count': len(names)}
+        tags = tags_of(rec, kind) if kind in cats else extra_tags.get(kind, [])
+        if any(tags):
+            tab['tags'] = tags
+        tabs.append(tab)
     tabs.append({'tab': 15, 'group': 'all', 'category': 'Background', 'change': 'BgChanger',
                  'icon': 'tabs/Background', 'count': 9})
     tabs.sort(key=lambda t: t['tab'])
@@ -205,6 +216,8 @@ def event_data(root, scene, number):
         'scene': scene,
         'multi': 'Multi-' + scene,
         'event': number,
+        # The style tags that suit the event: an item fits it when one of its tags is here.
+        'theme': rec.get('theme', []),
         'arrays': arrays,
         'DefaultEye': 'face/DefaultEye',
         'DefaultLips': 'face/DefaultLips',

@@ -1,0 +1,265 @@
+#include "game/judging/JudgeCard.h"
+
+#include <bit>
+#include <utility>
+
+#include "game/state/Events.h"
+
+namespace judging {
+
+namespace {
+
+using W = events::Wear;
+
+constexpr std::uint32_t kAccessory = W::Necklace | W::Earrings | W::Bracelet;
+constexpr std::uint32_t kMakeUp = W::Skin | W::Blush | W::Lips | W::EyeShade | W::Wig;
+
+// In the order of the events::Wear bits.
+constexpr const char* kGarments[] = {"a dress",  "a top",      "a skirt",  "jeans",      "shoes",
+                                     "a necklace", "a bracelet", "earrings", "a bag",      "a crown",
+                                     "wings",    "a stick",    "a jacket", "a hoodie",   "glasses",
+                                     "a skin tone", "blush",   "lipstick", "eye shade",  "a hair style"};
+
+int rank(LookClass c) { return c == LookClass::High ? 2 : c == LookClass::Medium ? 1 : 0; }
+
+std::string joinAnd(const std::vector<std::string>& parts, const char* last = " and ") {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += i + 1 == parts.size() ? last : ", ";
+        out += parts[i];
+    }
+    return out;
+}
+
+std::vector<std::uint32_t> bitsOf(std::uint32_t mask) {
+    std::vector<std::uint32_t> out;
+    for (std::uint32_t b = 1; b && b <= mask; b <<= 1)
+        if (mask & b) out.push_back(b);
+    return out;
+}
+
+// "a dress with a skirt", "a top, a skirt and shoes".
+std::string describeChoice(std::uint32_t choice) {
+    std::vector<std::string> names;
+    for (std::uint32_t b : bitsOf(choice)) names.push_back(garmentName(b));
+    if (names.size() == 2) return names[0] + " with " + names[1];
+    return joinAnd(names);
+}
+
+// A group whose choices are single garments making up exactly one of the named sets.
+const char* namedGroup(const events::Group& g) {
+    std::uint32_t all = 0;
+    for (int i = 0; i < g.count; ++i) {
+        if (std::popcount(g.choices[i]) != 1) return nullptr;
+        all |= g.choices[i];
+    }
+    if (g.count > 1 && all == kAccessory) return "an accessory";
+    if (g.count > 1 && all == kMakeUp) return "make-up";
+    return nullptr;
+}
+
+std::string describeGroup(const events::Group& g, bool bracket) {
+    if (const char* n = namedGroup(g)) return n;
+    std::vector<std::string> choices;
+    bool combined = false;
+    for (int i = 0; i < g.count; ++i) {
+        choices.push_back(describeChoice(g.choices[i]));
+        combined = combined || std::popcount(g.choices[i]) > 1;
+    }
+    if (!combined) return joinAnd(choices, " or ");
+    std::string out;
+    for (std::size_t i = 0; i < choices.size(); ++i) out += (i ? ", or " : "") + choices[i];
+    return bracket && choices.size() > 1 ? "(" + out + ")" : out;
+}
+
+std::string describeCondition(const events::Condition& c) {
+    std::vector<std::string> parts;
+    for (int i = 0; i < c.count; ++i) parts.push_back(describeGroup(c.groups[i], c.count > 1));
+    return joinAnd(parts);
+}
+
+// What a worn group counts for under the rule: its named set when the rule reads it as one.
+std::string countsAs(ClassRule rule, std::uint32_t bit) {
+    const events::ClassRuleSteps& r = events::stepsOf(rule);
+    for (int s = 0; s < r.count; ++s)
+        for (int g = 0; g < r.steps[s].when.count; ++g) {
+            const events::Group& group = r.steps[s].when.groups[g];
+            if (const char* n = namedGroup(group))
+                for (int i = 0; i < group.count; ++i)
+                    if (group.choices[i] == bit) return n;
+        }
+    return garmentName(bit);
+}
+
+LookClass classOf(ClassRule rule, std::uint32_t worn) { return classify(rule, worn).cls; }
+
+// The look with the given changes made.
+std::uint32_t changed(const std::vector<CategoryLook>& look, const std::vector<Change>& changes) {
+    std::uint32_t worn = 0;
+    for (std::size_t i = 0; i < look.size(); ++i) {
+        bool on = look[i].worn;
+        for (const Change& c : changes)
+            if (c.index == int(i)) on = c.putOn;
+        if (on) worn |= look[i].wear;
+    }
+    return worn;
+}
+
+// Every way to change `count` categories at once, best class first; ties keep the list order.
+std::optional<Tip> search(ClassRule rule, const std::vector<CategoryLook>& look, int count) {
+    const int now = rank(classOf(rule, wornOf(look)));
+    std::optional<Tip> best;
+    auto consider = [&](std::vector<Change> changes) {
+        const LookClass reached = classOf(rule, changed(look, changes));
+        if (rank(reached) <= now || (best && rank(reached) <= rank(best->reaches))) return;
+        best = Tip{std::move(changes), reached};
+    };
+    const int n = int(look.size());
+    auto change = [&](int i) { return Change{i, !look[std::size_t(i)].worn}; };
+    for (int i = 0; i < n; ++i) {
+        if (!look[std::size_t(i)].wear) continue;
+        if (count == 1) {
+            consider({change(i)});
+            continue;
+        }
+        for (int j = i + 1; j < n; ++j)
+            if (look[std::size_t(j)].wear) consider({change(i), change(j)});
+    }
+    return best;
+}
+
+std::string changeText(const std::vector<CategoryLook>& look, const Change& c) {
+    const CategoryLook& cat = look[std::size_t(c.index)];
+    return std::string(c.putOn ? "put on " : "take off ") + cat.label + " (" + garmentName(cat.wear) + ")";
+}
+
+std::string classText(LookClass cls) {
+    const Range score = styleRange(cls), coins = coinRange(cls);
+    if (cls == LookClass::Fail)
+        return "Class: failed. A failed look gets no style score, and its " + rangeText(coins) +
+               " coins are not added to your coins.";
+    return std::string("Class: ") + className(cls) + ", which draws a style score of " + rangeText(score) + " and " +
+           rangeText(coins) + " coins.";
+}
+
+}  // namespace
+
+std::string garmentName(std::uint32_t wearBit) {
+    const int i = std::countr_zero(wearBit);
+    return wearBit && i < int(std::size(kGarments)) ? kGarments[i] : "nothing the judges read";
+}
+
+std::uint32_t wornOf(const std::vector<CategoryLook>& look) {
+    std::uint32_t worn = 0;
+    for (const CategoryLook& c : look)
+        if (c.worn) worn |= c.wear;
+    return worn;
+}
+
+std::uint32_t readBy(ClassRule rule) {
+    const events::ClassRuleSteps& r = events::stepsOf(rule);
+    std::uint32_t read = 0;
+    for (int s = 0; s < r.count; ++s)
+        for (int g = 0; g < r.steps[s].when.count; ++g)
+            for (int i = 0; i < r.steps[s].when.groups[g].count; ++i) read |= r.steps[s].when.groups[g].choices[i];
+    return read;
+}
+
+std::string ruleLine(ClassRule rule) {
+    const events::ClassRuleSteps& r = events::stepsOf(rule);
+    std::vector<std::string> ways;
+    for (int s = 0; s < r.count; ++s)
+        if (r.steps[s].cls == LookClass::High) ways.push_back(describeCondition(r.steps[s].when));
+    std::string out = "For a high score the judges want ";
+    for (std::size_t i = 0; i < ways.size(); ++i) out += (i ? "; or " : "") + ways[i];
+    return out + ".";
+}
+
+std::vector<CardLine> categoryLines(const ClassRule* rule, const std::vector<CategoryLook>& look) {
+    const std::uint32_t read = rule ? readBy(*rule) : 0;
+    std::vector<CardLine> lines;
+    for (const CategoryLook& c : look) {
+        if (!c.worn) {
+            if (c.takenOff) lines.push_back({c.label, "taken off, so it does not count"});
+            continue;
+        }
+        const std::string hidden = c.shown ? "" : "hidden under another layer, ";
+        std::string counts;
+        if (!c.wear)
+            counts = hidden + "never judged";
+        else if (!rule)
+            counts = hidden + "worn; the challenge judges fail every look";
+        else if (read & c.wear)
+            counts = hidden + (c.shown ? "counts as " : "still counts as ") + countsAs(*rule, c.wear);
+        else
+            counts = hidden + "worn; the judges here do not look at it";
+        lines.push_back({c.label, counts});
+    }
+    if (lines.empty()) lines.push_back({"Nothing", "no category was worn"});
+    return lines;
+}
+
+std::optional<Tip> findTip(ClassRule rule, const std::vector<CategoryLook>& look) { return search(rule, look, 1); }
+
+std::optional<Tip> findTwoChanges(ClassRule rule, const std::vector<CategoryLook>& look) {
+    return search(rule, look, 2);
+}
+
+const char* className(LookClass cls) {
+    return cls == LookClass::High ? "high" : cls == LookClass::Medium ? "medium" : "failed";
+}
+
+std::string rangeText(Range r) {
+    if (r.lo == r.hi) return std::to_string(r.lo);
+    return std::to_string(r.lo) + (r.hi == r.lo + 1 ? " or " : " to ") + std::to_string(r.hi);
+}
+
+Card explain(const JudgedEvent* event, const std::vector<CategoryLook>& look) {
+    Card card;
+    if (!event) {
+        card.title = "The style challenge";
+        card.rule = "In the challenge the judges fail every look, whatever it wears: style it for the fun of it.";
+        card.lines = categoryLines(nullptr, look);
+        card.verdict = classText(LookClass::Fail);
+        return card;
+    }
+    card.title = "Why this score?";
+    card.rule = ruleLine(event->rule);
+    card.lines = categoryLines(&event->rule, look);
+    const LookClass now = classOf(event->rule, wornOf(look));
+    card.verdict = classText(now);
+    if (now == LookClass::High) {
+        card.tip = "The look is in the best class the rule allows.";
+    } else if (auto tip = findTip(event->rule, look)) {
+        card.tip = "Tip: " + changeText(look, tip->changes[0]) + " and the look would be " + className(tip->reaches) +
+                   " (a style score of " + rangeText(styleRange(tip->reaches)) + ").";
+    } else if (auto two = findTwoChanges(event->rule, look)) {
+        card.tip = "No single change lifts this look; two together would: " + changeText(look, two->changes[0]) +
+                   " and " + changeText(look, two->changes[1]) + " for " + className(two->reaches) + ".";
+    } else {
+        card.tip = "No one or two changes lift this look: start from a dress or a top.";
+    }
+    return card;
+}
+
+std::string matchVerdictLine(multi::Event event, const multi::Look& look) {
+    if (multi::wearsAll(event, look))
+        return "Your look was complete: it wore everything this match asks for, so the win was certain.";
+    const events::Condition& all = multi::matchOf(event).keys->winsWith;
+    const std::uint32_t worn = look.worn();
+    std::vector<std::string> lacking;
+    for (int g = 0; g < all.count; ++g)
+        if (!all.groups[g].holds(worn)) lacking.push_back(describeGroup(all.groups[g], false));
+    std::string list;
+    if (lacking.size() > 4) {
+        const std::size_t more = lacking.size() - 3;
+        lacking.resize(3);
+        list = joinAnd(lacking, ", ") + " and " + std::to_string(more) + " more";
+    } else {
+        list = joinAnd(lacking);
+    }
+    return "Your look was not complete (it lacked " + list + "), so the verdict was partly chance: such a look wins " +
+           std::to_string(multi::kChanceNumerator) + " times in " + std::to_string(multi::kChanceDenominator) + ".";
+}
+
+}  // namespace judging
