@@ -69,6 +69,8 @@ std::string thumbOf(const std::string& picture) { return "thumbs/" + picture; }
 
 }  // namespace
 
+const Wardrobe& sceneWardrobe(const std::string& sceneName) { return wardrobeOf(sceneName); }
+
 void SceneBuilder::build() {
     ui::mainCamera(scene_);
     root_ = ui::canvas(scene_, "Canvas");

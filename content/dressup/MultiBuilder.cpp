@@ -316,6 +316,8 @@ private:
         d_->OtherScore = ui::caption(v, "OtherScore", "0", {110, 40}, {200, 140}, 120, ui::colors::white);
         d_->MyBar = bar(v, "MyBar", {0, -110}, 380, "ui/BarFillGreen");
         d_->OtherBar = bar(v, "OtherBar", {0, -190}, 380, "ui/BarFillBlue");
+        // Whether the look made the win certain, or left it partly to chance.
+        d_->VerdictWhy = ui::text(v, "VerdictWhy", "", {0, -275}, {760, 96}, 30, ui::colors::white);
 
         d_->YouWinningImg = &picture(v, "YouWinningImg", "ui/Winner", {-480, 460}, {400, 142}, false)->obj();
         d_->OtherWinnerImg = &picture(v, "OtherWinnerImg", "ui/Winner", {480, 460}, {400, 142}, false)->obj();

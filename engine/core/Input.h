@@ -7,7 +7,8 @@
 
 namespace eng {
 
-enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Other };
+// R, T, L and W: the dressing room's dice, theme dice, lock and the judges' card.
+enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, R, T, L, W, Other };
 
 struct PointerEvent {
     enum class Type { Press, Drag, Release } type;

@@ -13,6 +13,7 @@
 #include "game/dressup/SceneCues.h"
 #include "game/dressup/WardrobeRoom.h"
 #include "game/judging/EmojieHandler.h"
+#include "game/judging/JudgeCard.h"
 #include "game/judging/JudgingRoom.h"
 #include "game/multiplayer/MatchClock.h"
 #include "game/multiplayer/MatchRules.h"
@@ -246,6 +247,7 @@ void MatchRoom::giveVerdict(const dressup::Stage& s) {
     }
 
     if (const multi::MatchEvent* m = currentMatch()) {
+        if (VerdictWhy) VerdictWhy->text = judging::matchVerdictLine(m->event, lookOf(s.wardrobe));
         const char* best = m->keys->multiBestScore;
         // The count still holds the matches before this one.
         if (eng::Prefs::getInt(m->keys->multiPlayed) == 1)
@@ -369,7 +371,7 @@ void MatchRoom::remapMatch(const eng::RefMap& m) {
           &OtherHood, &SubmittingPanel, &UndressedPanel, &WaitOtherIcon, &WaitOtherFlag, &FailedPanelOfMulti,
           &NextbtnMultiEvent, &YouWinningImg, &OtherWinnerImg})
         m(*p);
-    for (eng::Text** t : {&MyScore, &OtherScore}) m(*t);
+    for (eng::Text** t : {&MyScore, &OtherScore, &VerdictWhy}) m(*t);
     for (eng::Image** i : {&MyPhoto, &MyDefaultPhoto, &MyBar, &OtherBar, &OtherIcon, &MyIcon}) m(*i);
     m(CompletionSound);
 }

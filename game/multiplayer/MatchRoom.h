@@ -35,6 +35,7 @@ public:
     bool Winner = false, winingtrue = false;
     int MyStyleScoreValue = 0, OtherStyleScoreValue = 0;
     eng::Text *MyScore = nullptr, *OtherScore = nullptr;
+    eng::Text* VerdictWhy = nullptr;  // whether the look made the win certain or left it to chance
     eng::Image *MyBar = nullptr, *OtherBar = nullptr, *OtherIcon = nullptr, *MyIcon = nullptr;
     eng::Object* SubmittingPanel = nullptr;  // the verdict screen
     eng::Object *UndressedPanel = nullptr, *WaitOtherIcon = nullptr, *WaitOtherFlag = nullptr,

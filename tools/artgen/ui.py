@@ -344,6 +344,28 @@ def tab_icons():
     return L
 
 
+# The dressing room's dice ("Surprise me", and "For the theme" with its star), the category locks
+# (open and closed) and the result panels' "Why?": round buttons like the others.
+DICE = ('<rect x="-30" y="-30" width="60" height="60" rx="14" fill="none" stroke-width="8"/>'
+        + ''.join('<circle cx="%d" cy="%d" r="6" stroke="none"/>' % p
+                  for p in ((-14, -14), (14, -14), (0, 0), (-14, 14), (14, 14))))
+DRESSING_GLYPHS = {
+    'Dice': (PURPLE, G_(DICE)),
+    'DiceTheme': (PINK, G_('<g transform="translate(-6 6) scale(0.8)">%s</g>' % DICE
+                           + '<path d="%s" stroke-width="3"/>' % star_path(24, -24, 15, 6))),
+    'LockClosed': ('#ffb820', G_('<rect x="-24" y="-4" width="48" height="36" rx="8" stroke="none"/>'
+                                 '<path d="M-14 -4 V-14 A14 14 0 0 1 14 -14 V-4" fill="none" stroke-width="9"/>')),
+    'LockOpen': ('#a0a4b8', G_('<rect x="-24" y="-4" width="48" height="36" rx="8" stroke="none"/>'
+                               '<path d="M-14 -4 V-18 A14 14 0 0 1 14 -18 V-24" fill="none" stroke-width="9"/>')),
+    'Why': (PURPLE, G_('<path d="M-16 -14 C-16 -38 20 -38 20 -16 C20 -2 2 -2 2 14" fill="none" stroke-width="11"/>'
+                       '<circle cx="2" cy="30" r="7" stroke="none"/>')),
+}
+
+
+def dressing_buttons():
+    return [Picture('ui/%s' % name, round_button(c, g), SRC, trim=False) for name, (c, g) in DRESSING_GLYPHS.items()]
+
+
 def pictures(root):
     L = []
     for name, (w, h) in {'Panel': (900, 640), 'PanelLarge': (1400, 860), 'PanelSmall': (640, 440), 'PanelTall': (700, 960)}.items():
@@ -383,5 +405,6 @@ def pictures(root):
     L.append(Picture('ui/Versus', versus(), SRC, trim=False))
     L.append(Picture('ui/Winner', winner(), SRC, trim=False))
     L.append(Picture('ui/Timer', timer(), SRC, trim=False))
+    L += dressing_buttons()
     L += tab_icons()
     return L

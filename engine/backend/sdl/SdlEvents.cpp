@@ -17,6 +17,10 @@ Key keyOf(SDL_Keycode k) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_r: return Key::R;
+    case SDLK_t: return Key::T;
+    case SDLK_l: return Key::L;
+    case SDLK_w: return Key::W;
     default: return Key::Other;
     }
 }

@@ -1,0 +1,46 @@
+#pragma once
+// The dice of a dress-up scene: "Surprise me" and "For the theme" fill the unlocked categories
+// through the wardrobe's own change and delete operations (so clash rules, highlights, sounds
+// and the undo history see an ordinary change), and a lock on each category tab keeps that
+// category as it is. Keys: R rolls "Surprise me", T "For the theme", L locks the open tab.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/dressup/Dice.h"
+
+class DressUpDice : public eng::Behaviour {
+    FS_BEHAVIOUR(DressUpDice)
+public:
+    // One category tab of the event, wired by the scene.
+    struct Tab {
+        int tab = -1;           // its number in the tab bar
+        Item item = Item::Dress;
+        int count = 0;          // its items, numbered from 1
+        std::vector<int> fits;  // the items whose art fits the event (the wardrobe's tags)
+        eng::Object* lock = nullptr;  // its lock toggle on the tab
+        bool locked = false;
+    };
+    std::vector<Tab> Tabs;
+    eng::Object* Grid = nullptr;  // the tab bar: the keys act while it shows
+
+    static constexpr const char* kLocked = "ui/LockClosed";
+    static constexpr const char* kUnlocked = "ui/LockOpen";
+
+    void SurpriseMe() { rollDice(dice::Mode::Surprise); }
+    void ForTheTheme() { rollDice(dice::Mode::Theme); }
+    // Locks or unlocks the category of tab `tab`.
+    void ToggleLock(int tab);
+    // The same for the tab whose items show.
+    void ToggleOpenTabLock();
+    bool isLocked(int tab) const;
+
+    void remapRefs(const eng::RefMap& m) override;
+
+protected:
+    void update() override;
+
+private:
+    void rollDice(dice::Mode mode);
+    void showLock(const Tab& t);
+};

@@ -1,0 +1,95 @@
+#include "game/judging/JudgeCardPanel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ops.h"
+#include "engine/ui/Image.h"
+#include "game/dressup/DressUp.h"
+
+FS_OPS(JudgeCardPanel, FS_OP(JudgeCardPanel, OpenWhy) FS_OP(JudgeCardPanel, CloseWhy))
+
+namespace {
+
+bool shows(const eng::Object* o) { return o && o->activeInHierarchy(); }
+
+// The category was worn and taken off since: its last item stays highlighted (a delete never
+// clears the highlights) while its flag is down.
+bool lit(const WardrobeRoom::Glows& glows) {
+    for (const eng::Image* g : glows)
+        if (g && g->enabled()) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<judging::CategoryLook> JudgeCardPanel::lookNow() const {
+    std::vector<judging::CategoryLook> look;
+    DressUp* d = DressUp::live();
+    if (!d) return look;
+    for (const Tab& t : Tabs) {
+        const WardrobeRoom::Category& c = WardrobeRoom::categories()[std::size_t(t.item)];
+        const eng::Object* layer = d->*c.layer;
+        const bool shown = c.fit == Fit::Face || c.fit == Fit::Body || (layer && layer->activeSelf());
+        const bool worn = c.flag ? d->*c.flag : shown;
+        const bool takenOff = !worn && c.glows && lit(d->*c.glows);
+        look.push_back({t.label, WardrobeRoom::wearOf(t.item), worn, shown, takenOff});
+    }
+    return look;
+}
+
+std::string JudgeCardPanel::showLines(const std::vector<judging::CardLine>& lines) {
+    std::vector<std::pair<std::string, std::string>> shared;  // counts → the categories
+    for (const judging::CardLine& l : lines) {
+        auto it = std::find_if(shared.begin(), shared.end(), [&](const auto& s) { return s.first == l.counts; });
+        if (it == shared.end())
+            shared.push_back({l.counts, l.category});
+        else
+            it->second += ", " + l.category;
+    }
+    std::string out;
+    for (const auto& [counts, cats] : shared) out += (out.empty() ? "" : "\n") + cats + ": " + counts;
+    return out;
+}
+
+void JudgeCardPanel::OpenWhy() {
+    DressUp* d = DressUp::live();
+    if (!d || !Panel) return;
+    // A match explains itself on its verdict screen.
+    if (d->IsMulti()) return;
+    if (d->judging() != JudgingRoom::Judging::Result) {
+        eng::Log::line("JudgeCardPanel.OpenWhy: no judged look to explain yet");
+        return;
+    }
+    const judging::Card card = judging::explain(judging::judgedEventFor(dressup::sceneName()), lookNow());
+    auto set = [](eng::Text* t, const std::string& s) {
+        if (t) t->text = s;
+    };
+    set(Title, card.title);
+    set(Rule, card.rule);
+    set(Lines, showLines(card.lines));
+    set(Verdict, card.verdict);
+    set(Tip, card.tip);
+    if (Tip) Tip->obj().setActive(!card.tip.empty());
+    d->SoundsPlay();
+    Panel->setActive(true);
+}
+
+void JudgeCardPanel::CloseWhy() {
+    if (!Panel || !Panel->activeSelf()) return;
+    if (DressUp* d = DressUp::live()) d->SoundsPlay();
+    Panel->setActive(false);
+}
+
+void JudgeCardPanel::remapRefs(const eng::RefMap& m) {
+    m(Panel), m(Title), m(Rule), m(Lines), m(Verdict), m(Tip);
+}
+
+void JudgeCardPanel::update() {
+    auto& in = eng::Engine::get().input;
+    if (!in.keyDown(eng::Key::W) || shows(Panel)) return;
+    DressUp* d = DressUp::live();
+    if (d && (shows(d->Congo) || shows(d->FailedPanel))) OpenWhy();
+}

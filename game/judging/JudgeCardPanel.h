@@ -1,0 +1,37 @@
+#pragma once
+// The "Why?" card of a result panel: the event's rule in one line, what each category of the
+// judged look counted for, the class it reached and the one change that would have lifted it,
+// all worked out by the rule that judged the look (judging::explain). Key: W while a result
+// panel shows; the back key closes the card first.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+#include "game/dressup/WardrobeRoom.h"
+#include "game/judging/JudgeCard.h"
+
+class JudgeCardPanel : public eng::Behaviour {
+    FS_BEHAVIOUR(JudgeCardPanel)
+public:
+    struct Tab {
+        Item item = Item::Dress;
+        std::string label;  // the tab's title
+    };
+    std::vector<Tab> Tabs;  // the event's categories, in tab order
+    eng::Object* Panel = nullptr;
+    eng::Text *Title = nullptr, *Rule = nullptr, *Lines = nullptr, *Verdict = nullptr, *Tip = nullptr;
+
+    void OpenWhy();
+    void CloseWhy();
+
+    // The look as the judges read it now, category by category.
+    std::vector<judging::CategoryLook> lookNow() const;
+    // The card's lines as shown: categories that counted the same way share a line.
+    static std::string showLines(const std::vector<judging::CardLine>& lines);
+
+    void remapRefs(const eng::RefMap& m) override;
+
+protected:
+    void update() override;
+};
