@@ -161,9 +161,11 @@ bool SdlBackend::pumpEvents() {
     int w = 1920, h = 1080;
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     Input& in = Engine::get().input;
-    // The system's text input (and a phone's keyboard) only while a text field wants it.
-    if (window_ && in.textWanted != bool(SDL_IsTextInputActive())) {
-        if (in.textWanted)
+    // The system's text input (and a phone's keyboard) while a text field wants it; SDL's own
+    // setting is left alone until a field first asks.
+    if (window_ && in.textWanted != textOn_) {
+        textOn_ = in.textWanted;
+        if (textOn_)
             SDL_StartTextInput();
         else
             SDL_StopTextInput();
