@@ -81,6 +81,19 @@ const game = {
   },
 };
 
+// What the mode selection may put in front of its buttons: the privacy question on a fresh
+// install, then the daily gift, which a player claims and closes.
+async function dismissPopups() {
+  if (await game.where('NotNow')) await game.tap('NotNow');
+  await page.waitForTimeout(800);
+  if (await game.where('Claim')) {
+    await game.tap('Claim');
+    await page.waitForTimeout(800);
+    if (await game.where('CloseReward')) await game.tap('CloseReward');
+    await page.waitForTimeout(800);
+  }
+}
+
 async function open() {
   const t0 = Date.now();
   await page.goto(url);
@@ -98,9 +111,8 @@ try {
   await game.tap('Play');
   check(await game.waitScene('MainSelection', 15), 'Play opens the mode selection');
   await page.waitForTimeout(1500);
-  // The privacy question comes first on a fresh install.
-  if (await game.where('NotNow')) await game.tap('NotNow');
-  await page.waitForTimeout(800);
+  await dismissPopups();
+  const gift = await game.int('TotalCoins');
   await game.tap('SceneSelection 1');
   check(await game.waitScene('SelectionFreeMode', 15), 'free mode opens its event list');
   await page.waitForTimeout(1500);
@@ -110,14 +122,14 @@ try {
   await page.touchscreen.tap(back.x + back.width / 2, back.y + back.height / 2);
   check(await game.waitScene('MainSelection', 15), 'the on-screen back button leads back to the mode selection');
   await page.waitForTimeout(1500);
-  if (await game.where('NotNow')) await game.tap('NotNow');
+  await dismissPopups();
   await game.tap('SceneSelection 1');
   check(await game.waitScene('SelectionFreeMode', 15), 'free mode opens its event list again');
   await page.waitForTimeout(1500);
   await page.evaluate(() => history.back());
   check(await game.waitScene('MainSelection', 15), "the browser's back gesture leads back as well");
   await page.waitForTimeout(1500);
-  if (await game.where('NotNow')) await game.tap('NotNow');
+  await dismissPopups();
   await game.tap('SceneSelection 1');
   check(await game.waitScene('SelectionFreeMode', 15), 'and free mode opens once more');
   await page.waitForTimeout(1500);
@@ -140,17 +152,32 @@ try {
   await game.tap('DoneBtn');
   await page.waitForTimeout(4000);
   const coins = await game.int('TotalCoins');
-  check(coins > 0, `the level paid coins (${coins})`);
+  check(coins > gift, `the level paid coins (${coins}, ${gift} before it)`);
   await page.screenshot({ path: path.join(outDir, 'paid.png') });
 
-  // Saved once the page's copy to the browser storage has finished (it starts at most a second
-  // after the change).
-  await page.waitForTimeout(1200);
-  await page.waitForFunction(() => !window.fsSavesPending(), null, { timeout: 15000 });
+  // Saved once the page's copy to the browser storage has finished. Changes that follow each
+  // other closely (in the same second, the same millisecond) must all arrive: a file below the
+  // save folder rewritten, each time right after the copy before it finished, and one removed.
+  const saved = () => page.waitForFunction(() => !window.fsSavesPending(), null, { timeout: 15000 });
+  await page.evaluate(() => FS.writeFile('/saves/gone.txt', 'soon removed'));
+  await saved();
+  for (let i = 1; i <= 5; i++) {
+    await page.evaluate((n) => {
+      FS.writeFile('/saves/probe.txt', 'write ' + n);
+      if (n === 3) FS.unlink('/saves/gone.txt');
+    }, i);
+    await saved();
+  }
   figures.firstFrameWarmMs = await open();
   check(await game.waitScene('MainMenu', 30), 'the reloaded page reaches the main menu');
   const after = await game.int('TotalCoins');
   check(after === coins, `the coins survived a reload (${after} after, ${coins} before)`);
+  const kept = await page.evaluate(() => ({
+    probe: FS.analyzePath('/saves/probe.txt').exists ? FS.readFile('/saves/probe.txt', { encoding: 'utf8' }) : null,
+    gone: FS.analyzePath('/saves/gone.txt').exists,
+  }));
+  check(kept.probe === 'write 5' && !kept.gone,
+        `each of several quick changes reached the storage ("${kept.probe}", removed file back: ${kept.gone})`);
 
   // A second tab on the same game says so instead of playing on the same saves.
   const second = await context.newPage();
