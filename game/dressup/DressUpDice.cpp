@@ -81,7 +81,9 @@ void DressUpDice::rollDice(dice::Mode mode) {
         return;
     }
     d->SoundsPlay();
-    // One step of the wardrobe per change, through the operations its buttons call.
+    // Through the operations the item buttons and bins call, so clash rules, highlights and the
+    // look's history see ordinary changes; the whole roll is one step to undo.
+    LookHistory::Step step(d->history);
     for (const dice::Change& ch : roll.changes) {
         const WardrobeRoom::Category& c = categoryOf(ch.item);
         if (ch.num > 0)
@@ -107,7 +109,7 @@ void DressUpDice::remapRefs(const eng::RefMap& m) {
 
 void DressUpDice::update() {
     auto& in = eng::Engine::get().input;
-    if (!Grid || !Grid->activeInHierarchy()) return;
+    if (in.textWanted || !Grid || !Grid->activeInHierarchy()) return;
     if (in.keyDown(eng::Key::R)) SurpriseMe();
     if (in.keyDown(eng::Key::T)) ForTheTheme();
     if (in.keyDown(eng::Key::L)) ToggleOpenTabLock();

@@ -89,7 +89,7 @@ void JudgeCardPanel::remapRefs(const eng::RefMap& m) {
 
 void JudgeCardPanel::update() {
     auto& in = eng::Engine::get().input;
-    if (!in.keyDown(eng::Key::W) || shows(Panel)) return;
+    if (in.textWanted || !in.keyDown(eng::Key::W) || shows(Panel)) return;
     DressUp* d = DressUp::live();
     if (d && (shows(d->Congo) || shows(d->FailedPanel))) OpenWhy();
 }

@@ -89,6 +89,22 @@ TEST_F(DiceScene, EveryCategoryLockedSaysSoAndChangesNothing) {
     EXPECT_FALSE(diceOf(d).isLocked(0));
 }
 
+TEST_F(DiceScene, ARollIsOneStepToUndo) {
+    DressUp& d = openDressing("ShoppingDressUpEvent");
+    dress(d, {"DressChange 1", "NecklaceChange 2"});
+    LookState was;
+    d.captureLook(was);
+    const std::size_t steps = d.history.undoSteps();
+    ASSERT_TRUE(game.call("DressUpDice.SurpriseMe"));
+    ASSERT_TRUE(game.call("DressUpDice.ForTheTheme"));
+    EXPECT_EQ(d.history.undoSteps(), steps + 2);
+    EXPECT_TRUE(d.history.undo());
+    EXPECT_TRUE(d.history.undo());
+    LookState now;
+    d.captureLook(now);
+    EXPECT_EQ(now, was);
+}
+
 TEST_F(DiceScene, TheThemeDiceReachesTheTopClassAndTheChallengeHasNoTheme) {
     DressUp& d = openDressing("PromNightEvent");
     ASSERT_TRUE(game.call("DressUpDice.ForTheTheme"));
