@@ -64,6 +64,8 @@ TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
         {wardrobe, [](json& j) { j["arrays"]["DressesAssign"][0] = 3; },
          "arrays.DressesAssign[0]: is a number, expected text"},
         {wardrobe, [](json& j) { j.erase("tabs"); }, "tabs: missing"},
+        {wardrobe, [](json& j) { j["theme"] = "glam"; }, "theme: is text, expected a list"},
+        {wardrobe, [](json& j) { j["tabs"][7]["tags"][2] = "glam"; }, "tabs[7].tags[2]: is text, expected a list"},
         {wardrobe, [](json& j) { j["tabs"][0]["tab"] = 99; }, "tabs[0].tab: is not within 0..63"},
         {"data/emoji.json", [](json& j) { j["happyEmojies"] = json::object(); },
          "happyEmojies: is an object, expected a list"},

@@ -181,6 +181,34 @@ TEST(Dice, ASeedRepeatsItsRolls) {
     }
 }
 
+TEST(Dice, ItemsFitByTheirTagsAndAnEmptyCategoryIsNeverRolled) {
+    dressup::Wardrobe w;
+    w.arrays["BlushAssign"] = {"a", "b", "c"};
+    dressup::WardrobeTab t;
+    t.array = "BlushAssign";
+    struct Case {
+        std::vector<std::string> theme;
+        std::vector<std::vector<std::string>> tags;
+        std::vector<int> fits;
+    } cases[] = {
+        {{"glam"}, {{"glam"}, {"natural"}, {}}, {1, 3}},  // an untagged item suits every event
+        {{"sunny"}, {{"glam"}, {"natural"}, {}}, {3}},
+        {{"glam"}, {{"natural"}}, {2, 3}},  // fewer tag lists than items
+        {{"sunny"}, {{"glam"}, {"natural"}, {"bold"}}, {}},  // none fits: the dice take any
+    };
+    for (const Case& c : cases) {
+        w.theme = c.theme;
+        t.tags = c.tags;
+        EXPECT_EQ(w.fitting(t), c.fits);
+    }
+    std::vector<Slot> slots = {{Item::Dress, 0}, {Item::Skirt, 3}};
+    for (int n = 0; n < 50; ++n) {
+        eng::Random::seed(std::uint64_t(n));
+        for (const dice::Change& c : dice::roll(Mode::Surprise, slots, dice::clashesOf(slots, "CollegeEvent"), {}).changes)
+            EXPECT_NE(c.item, Item::Dress) << "a category without items was rolled";
+    }
+}
+
 TEST(Dice, ClashesComeFromTheWardrobesRulesOfEachEvent) {
     auto hidden = [](Item a, const char* scene) { return WardrobeRoom::hiddenBy(a, scene); };
     using V = std::vector<Item>;
