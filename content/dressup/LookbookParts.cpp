@@ -7,6 +7,7 @@
 #include "content/dressup/WardrobeData.h"
 #include "game/dressup/DressUp.h"
 #include "game/lookbook/LookTools.h"
+#include "game/lookbook/LookbookPanel.h"
 #include "game/lookbook/TextField.h"
 #include "game/scenes/BackKey.h"
 #include "game/state/Events.h"
@@ -85,6 +86,61 @@ void codePanel(const SceneParts& parts, LookTools* tools) {
     tools->ReplacePanel = ask;
 }
 
+void lookbookPanels(const SceneParts& parts, LookbookPanel* book, LookTools* tools) {
+    (void)tools;
+    Object* panel = ui::popup(parts.canvas, "LookbookPanel", "Lookbook", {1500, 940});
+    Object* card = panel->child(0);
+    card->get<eng::Image>()->sprite = "ui/PanelLarge";
+    for (int r = 0; r < LookbookPanel::kPerPage; ++r) {
+        Vec2 at{-470.0f + 470.0f * float(r % 3), 130.0f - 330.0f * float(r / 3)};
+        Object* cell = &ui::image(card, "Look" + std::to_string(r), "ui/ItemSlot", at, {440, 310})->obj();
+        LookbookPanel::Row row;
+        row.root = cell;
+        row.thumb = ui::node(cell, "Picture", {-125, 0}, {150, 260});
+        row.name = ui::text(cell, "Name", "", {80, 95}, {250, 70}, 32, ui::colors::ink);
+        ui::captionButton(cell, "ui/ButtonGreenSmall", "Wear", {80, 10}, {220, 80}, book, "LoadLook", r);
+        ui::captionButton(cell, "ui/ButtonBlueSmall", "Rename", {40, -85}, {170, 70}, book, "RenameLook", r);
+        ui::button(cell, "ui/Delete", {170, -85}, {80, 80}, book, "DeleteLook", r);
+        book->Rows.push_back(row);
+    }
+    book->Message = ui::text(card, "LookbookMessage", "", {0, -360}, {1100, 60}, 30, ui::colors::pink);
+    book->PageText = ui::text(card, "PageText", "", {0, -420}, {200, 50}, 30, ui::colors::ink);
+    book->PrevButton = ui::button(card, "ui/Back", {-160, -420}, {80, 80}, book, "PrevPage");
+    book->NextButton = ui::button(card, "ui/Next", {160, -420}, {80, 80}, book, "NextPage");
+    ui::captionButton(card, "ui/ButtonPinkSmall", "Save look", {520, -400}, {260, 90}, book, "SaveLook");
+    auto* close = ui::button(card, "ui/Close", {690, 410}, {100, 100}, book, "CloseLookbook");
+    ui::backPresses(panel, close);
+    book->Panel = panel;
+    Object* cache = ui::node(card, "PictureCache", {0, 0}, {10, 10});
+    cache->setActive(false);
+    book->ThumbCache = cache;
+
+    Object* name = ui::popup(parts.canvas, "SaveLookPanel", "Save look", {900, 560});
+    Object* nc = name->child(0);
+    book->NameTitle = nc->child(0)->get<eng::Text>();
+    auto* box = ui::image(nc, "NameBox", "ui/ItemSlot", {0, 40}, {700, 100});
+    auto* shown = ui::text(&box->obj(), "NameText", "", {0, 0}, {660, 80}, 40, ui::colors::ink);
+    auto* field = box->obj().add<TextField>();
+    field->Shown = shown;
+    field->maxChars = lookbook::LookbookStore::kMaxNameChars;
+    field->placeholder = "Name your look";
+    field->submitted = [book] { book->ConfirmName(); };
+    book->NameField = field;
+    book->NameMessage = ui::text(nc, "NameMessage", "", {0, -60}, {780, 70}, 30, ui::colors::pink);
+    ui::captionButton(nc, "ui/ButtonPinkSmall", "Save", {0, -170}, {260, 100}, book, "ConfirmName");
+    auto* nclose = ui::button(nc, "ui/Close", {400, 230}, {100, 100}, book, "CloseName");
+    ui::backPresses(name, nclose);
+    book->NamePanel = name;
+
+    Object* del = ui::popup(parts.canvas, "DeleteLookPanel", "Delete the look?", {900, 520});
+    Object* dc = del->child(0);
+    book->DeleteQuestion = ui::text(dc, "Question", "", {0, 30}, {780, 120}, 38, ui::colors::ink);
+    ui::captionButton(dc, "ui/ButtonPinkSmall", "Delete", {-170, -140}, {260, 100}, book, "ConfirmDelete");
+    auto* keep = ui::captionButton(dc, "ui/ButtonGreenSmall", "Keep it", {170, -140}, {260, 100}, book, "CancelDelete");
+    ui::backPresses(del, keep);
+    book->DeletePanel = del;
+}
+
 }  // namespace
 
 const lookbook::Shape& lookShapeOf(const std::string& scene) {
@@ -119,6 +175,10 @@ void addLookParts(const SceneParts& parts) {
     tools->RedoButton = toolButton(grid, "ui/Redo", {-740, 125}, "Redo", tools, "Redo");
     ui::button(grid, "ui/Code", {-60, 470}, {100, 100}, tools, "EnterCode");
     codePanel(parts, tools);
+    auto* book = parts.stage->add<LookbookPanel>();
+    toolButton(grid, "ui/SaveLook", {-860, -25}, "Save look", book, "SaveLook");
+    toolButton(grid, "ui/Lookbook", {-740, -25}, "Lookbook", book, "OpenLookbook");
+    lookbookPanels(parts, book, tools);
 }
 
 }  // namespace dressup

@@ -43,6 +43,9 @@ public:
     void ConfirmReplace();       // "Replace it"
     void CancelReplace();        // "Keep mine"
 
+    // The wardrobe is open with no pop-up over it: the tools and their keys work.
+    bool dressing() const;
+
     // The look as the scene started, before any change.
     const LookState& bare() const { return bare_; }
     lookbook::Outfit outfit() const;
@@ -66,7 +69,6 @@ protected:
 
 private:
     DressUp* dress() const;
-    bool dressing() const;
     void refreshButtons();
     void autosave();
     void restoreAutosave();

@@ -136,17 +136,22 @@ TEST_F(LookToolsTest, TheAutosaveSurvivesAKillBetweenTwoChanges) {
         ::close(fds[0]);
         ::waitpid(child, nullptr, 0);
 
-        // What the steps build, played here without a store.
+        // What the steps build, played here without a store: the kill may also have come
+        // after the next change was kept but before it was acknowledged.
         eng::Prefs::openInMemory();
         DressUp& ref = openDressing("CollegeEvent");
-        for (int i = 0; i < acked; ++i)
+        std::vector<lookbook::Outfit> after{tools(ref).outfit()};
+        for (int i = 0; i < 7; ++i) {
             steps[i][1][0] ? op(ref, steps[i][0], std::atoi(steps[i][1]))
                            : (void)eng::OpRegistry::invoke(ref, steps[i][0]);
-        const lookbook::Outfit wanted = tools(ref).outfit();
+            after.push_back(tools(ref).outfit());
+        }
 
         ASSERT_TRUE(eng::Prefs::open(file));
         DressUp& back = openDressing("CollegeEvent");
-        EXPECT_EQ(tools(back).outfit(), wanted) << "killed after " << acked << " changes";
+        const lookbook::Outfit got = tools(back).outfit();
+        EXPECT_TRUE(got == after[std::size_t(acked)] || (acked < 7 && got == after[std::size_t(acked + 1)]))
+            << "killed after " << acked << " acknowledged changes";
         eng::Prefs::openInMemory();
     }
     fs::remove_all(dir);
