@@ -25,6 +25,11 @@ const std::set<std::string> kPopups = {"Congo",
                                        "FailedPanelOfMulti",
                                        "TimesUpPanel",
                                        "UndressedPanel",
+                                       "LookCodePanel",
+                                       "ReplaceLookPanel",
+                                       "LookbookPanel",
+                                       "SaveLookPanel",
+                                       "DeleteLookPanel",
                                        "JudgeCard"};
 constexpr ui::Color kDim{40, 10, 60, 150};
 constexpr int kPopupOrder = 20;  // over FxCanvas (5) and EmojiCanvas (10)

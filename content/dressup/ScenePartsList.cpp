@@ -5,12 +5,14 @@
 #include "content/capture/CaptureParts.h"
 #include "content/dressup/AdvertParts.h"
 #include "content/dressup/JudgeParts.h"
+#include "content/dressup/LookbookParts.h"
 
 namespace dressup {
 
 void addSceneParts(const SceneParts& parts) {
     capture::addCaptureParts(parts);
     addAdvertParts(parts);
+    addLookParts(parts);
     addJudgeParts(parts);
     addBackKey(parts);
 }

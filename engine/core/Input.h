@@ -8,9 +8,9 @@
 
 namespace eng {
 
-// Undo is Ctrl+Z; Redo is Ctrl+Shift+Z or Ctrl+Y; Paste is Ctrl+V (Cmd on a Mac). R, T, L and W: the
-// dressing room's dice, theme dice, lock and the judges' card.
-enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Undo, Redo, Backspace, Paste, R, T, L, W, Other };
+// Undo is Ctrl+Z; Redo is Ctrl+Shift+Z or Ctrl+Y; Paste is Ctrl+V; Save is Ctrl+S (Cmd on a Mac). R, T,
+// L and W: the dressing room's dice, theme dice, lock and the judges' card.
+enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Undo, Redo, Backspace, Paste, Save, R, T, L, W, Other };
 
 struct PointerEvent {
     enum class Type { Press, Drag, Release } type;
