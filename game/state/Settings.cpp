@@ -16,6 +16,7 @@ constexpr const char* kFile = "settings.json";
 struct State {
     bool loaded = false;
     nlohmann::json values = nlohmann::json::object();
+    nlohmann::json commandLine = nlohmann::json::object();  // outlives reloads: the run asked for it
     std::set<std::string, std::less<>> warned;  // keys already reported as bad
 };
 State& state() {
@@ -32,6 +33,7 @@ void load() {
     // The player's (or packager's) own file changes only the keys it names.
     if (auto own = platform::readJsonObject(platform::DataFolder::file(kFile), true))
         for (auto& [k, v] : own->items()) s.values[k] = v;
+    for (auto& [k, v] : s.commandLine.items()) s.values[k] = v;
 }
 
 const nlohmann::json* find(std::string_view key) {
@@ -99,6 +101,11 @@ bool Settings::Flag(std::string_view key, bool fallback) {
 }
 
 bool Settings::Has(std::string_view key) { return find(key) != nullptr; }
+
+void Settings::SetFlagFromCommandLine(std::string_view key, bool value) {
+    state().commandLine[std::string(key)] = value;
+    state().loaded = false;
+}
 
 void Settings::ReloadForTests() { state().loaded = false; }
 
