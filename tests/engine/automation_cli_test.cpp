@@ -244,7 +244,7 @@ TEST_F(Cli, AFullDiskDuringAScriptFailsTheStepAndSaysWhyOnce) {
 }
 
 TEST_F(Cli, TheDailyGiftsTestingButtonsShowOnlyWithTheDebugRewardsFlag) {
-    std::string script = write("gift.fss", "load MainSelection\nframes 2\nexpect active panelDebug yes\n").string();
+    std::string script = write("gift.fss", "load MainSelection\nframes 2\ncall DailyRewardsInterface.OpenWindow\nframes 1\nexpect active panelDebug yes\n").string();
     for (bool flag : {true, false}) {
         std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--script", script};
         if (flag) args.insert(args.begin(), "--debug-rewards");

@@ -306,8 +306,11 @@ TEST(PictureCheck, OnlyPngAndJpegOfSaneSizePass) {
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->w, 10);
         EXPECT_EQ(s->h, 12);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_NE(argb, nullptr);
         Uint8 r = 0, g = 0, b = 0, a = 0;
-        SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[13], s->format, &r, &g, &b, &a);
+        SDL_GetRGBA(static_cast<const Uint32*>(argb->pixels)[13], argb->format, &r, &g, &b, &a);
+        SDL_FreeSurface(argb);
         EXPECT_NEAR(r, 203, 3);
         EXPECT_NEAR(g, 25, 3);
         EXPECT_NEAR(b, 255, 3);
