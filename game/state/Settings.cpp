@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/JsonFile.h"
+#include "platform/UrlOpener.h"
 
 namespace {
 constexpr const char* kFile = "settings.json";
@@ -115,6 +116,12 @@ bool Settings::Has(std::string_view key) { return find(key) != nullptr; }
 void Settings::SetFlagFromCommandLine(std::string_view key, bool value) {
     state().commandLine[std::string(key)] = value;
     state().loaded = false;
+}
+
+std::string Settings::StoreLink(std::string_view pageSetting, std::string_view id) {
+    std::string base = Get(pageSetting);
+    if (base.empty() || id.empty() || id.front() == '-') return {};
+    return base + "?id=" + platform::urlEncode(id);
 }
 
 void Settings::ReloadForTests() { state().loaded = false; }

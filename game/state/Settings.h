@@ -19,6 +19,10 @@ public:
                          double max = std::numeric_limits<double>::infinity());
     static bool Flag(std::string_view key, bool fallback);
     static bool Has(std::string_view key);
+    // A store address: the page template of the text setting `pageSetting` with "?id=" and the id
+    // escaped; empty when either is missing or the id could pass for an option of the handler
+    // that opens addresses.
+    static std::string StoreLink(std::string_view pageSetting, std::string_view id);
 
     // A flag given on the command line; it wins over both files for the rest of the run.
     static void SetFlagFromCommandLine(std::string_view key, bool value);
