@@ -101,7 +101,8 @@ constexpr KeyName kKeys[] = {{"back", Key::Back},   {"space", Key::Space}, {"a",
                              {"s", Key::S},         {"enter", Key::Enter}, {"left", Key::Left},
                              {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
                              {"undo", Key::Undo},   {"redo", Key::Redo},   {"backspace", Key::Backspace},
-                             {"paste", Key::Paste}, {"save", Key::Save}};
+                             {"paste", Key::Paste}, {"save", Key::Save},
+                             {"copy", Key::Copy},   {"open", Key::Open}};
 
 using Verb = Step::Verb;
 
@@ -209,7 +210,7 @@ private:
         return {};
     }
     std::string key(const std::string& a) {
-        if (!keyFromName(a, s_.key)) return "unknown key \"" + a + "\" (key back|space|a|s|enter|left|right|up|down|undo|redo|backspace|paste|save)";
+        if (!keyFromName(a, s_.key)) return "unknown key \"" + a + "\" (key back|space|a|s|enter|left|right|up|down|undo|redo|backspace|paste|save|copy|open)";
         s_.verb = Verb::Key;
         return {};
     }

@@ -8,8 +8,8 @@
 
 namespace eng {
 
-// Undo is Ctrl+Z; Redo is Ctrl+Shift+Z or Ctrl+Y; Paste is Ctrl+V; Save is Ctrl+S (Cmd on a Mac).
-enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Undo, Redo, Backspace, Paste, Save, Other };
+// With Ctrl (Cmd on a Mac): Undo Z, Redo Shift+Z or Y, Paste V, Save S, Copy C, Open O.
+enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Undo, Redo, Backspace, Paste, Save, Copy, Open, Other };
 
 struct PointerEvent {
     enum class Type { Press, Drag, Release } type;
