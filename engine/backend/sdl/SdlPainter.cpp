@@ -15,13 +15,6 @@ bool sameAffine(const Affine& a, const Affine& b) {
 
 constexpr Rect kScreen{-960, -540, 1920, 1080};
 
-Rect boundsOf(const Rect& r, const Affine& m) {
-    Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -63,40 +56,34 @@ bool SdlPainter::visible(const Rect& dst, const Affine& m) const {
     return recordClips_.empty() || overlaps(b, recordClips_.back());
 }
 
-void SdlPainter::drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, const Affine& m, Color tint) {
-    if (tint.a == 0 || dst.w == 0 || dst.h == 0 || tex == 0) return;
+// A draw of a rectangle, or nullptr when it cannot show (counted as culled).
+SdlPainter::Cmd* SdlPainter::record(Op op, const Rect& dst, const Affine& m, Color color) {
     Batch& b = inFrame_ ? frame_ : overlay_;
     ++stats_.recorded;
     if (!visible(dst, m)) {
         ++stats_.culled;
-        return;
+        return nullptr;
     }
-    Cmd c;
-    c.op = Op::Texture;
-    c.tex = tex;
-    c.serial = Resources::serial(tex);
-    c.hasSrc = srcPx != nullptr;
-    if (srcPx) c.src = *srcPx;
+    Cmd& c = b.cmds.emplace_back();
+    c.op = op;
     c.dst = dst;
     c.m = m;
-    c.color = tint;
-    b.cmds.push_back(c);
+    c.color = color;
+    return &c;
+}
+
+void SdlPainter::drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, const Affine& m, Color tint) {
+    if (tint.a == 0 || dst.w == 0 || dst.h == 0 || tex == 0) return;
+    Cmd* c = record(Op::Texture, dst, m, tint);
+    if (!c) return;
+    c->tex = tex;
+    c->serial = Resources::serial(tex);
+    c->hasSrc = srcPx != nullptr;
+    if (srcPx) c->src = *srcPx;
 }
 
 void SdlPainter::fillRect(const Rect& dst, const Affine& m, Color col) {
-    if (col.a == 0) return;
-    Batch& b = inFrame_ ? frame_ : overlay_;
-    ++stats_.recorded;
-    if (!visible(dst, m)) {
-        ++stats_.culled;
-        return;
-    }
-    Cmd c;
-    c.op = Op::Fill;
-    c.dst = dst;
-    c.m = m;
-    c.color = col;
-    b.cmds.push_back(c);
+    if (col.a != 0) record(Op::Fill, dst, m, col);
 }
 
 void SdlPainter::drawTriangles(TextureId tex, const PaintVertex* v, int count, const Affine& m, Color tint) {
@@ -119,12 +106,7 @@ void SdlPainter::drawTriangles(TextureId tex, const PaintVertex* v, int count, c
 void SdlPainter::pushClip(const Rect& designRect) {
     Batch& b = inFrame_ ? frame_ : overlay_;
     Rect r = designRect;
-    if (!recordClips_.empty()) {
-        const Rect& o = recordClips_.back();
-        float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
-        float x1 = std::min(r.x + r.w, o.x + o.w), y1 = std::min(r.y + r.h, o.y + o.h);
-        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
+    if (!recordClips_.empty()) r = intersect(r, recordClips_.back());
     recordClips_.push_back(r);
     Cmd c;
     c.op = Op::PushClip;

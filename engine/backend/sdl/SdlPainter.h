@@ -96,6 +96,7 @@ private:
     };
 
     bool visible(const Rect& dst, const Affine& m) const;
+    Cmd* record(Op op, const Rect& dst, const Affine& m, Color color);
     void replay(const Batch& b, std::size_t from, bool useCopies);
     void execTexture(const Cmd& c, bool useCopies);
     void execFill(const Cmd& c);
