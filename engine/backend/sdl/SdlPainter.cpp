@@ -46,6 +46,11 @@ std::size_t SdlPainter::CopyKeyHash::operator()(const CopyKey& k) const {
     return h;
 }
 
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Texture* target) : r_(renderer), target_(target) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SdlPainter::~SdlPainter() { dropScaledCopies(); }
 
 // --- Recording ---------------------------------------------------------------------------
@@ -256,34 +261,76 @@ void SdlPainter::quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0
     SDL_RenderGeometry(r_, t, v, 4, idx, 6);
 }
 
-SDL_Texture* SdlPainter::scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int w, int h) {
-    CopyKey key{c.serial, src ? src->x : -1, src ? src->y : -1, src ? src->w : -1, src ? src->h : -1, w, h};
+// The cache entry under `key`, or nullptr when no copy is to be made yet: a copy is made the
+// second frame running it is asked for (a resting picture), not for every size a tween passes.
+SdlPainter::Copy* SdlPainter::copyFor(const CopyKey& key) {
     auto [it, fresh] = copies_.try_emplace(key);
     Copy& copy = it->second;
     bool seenLastFrame = !fresh && copy.lastUsed + 1 >= frameNo_;
     copy.lastUsed = frameNo_;
-    if (copy.tex) return copy.tex;
-    // A size seen in two frames running is a resting picture; one that changes every frame
-    // (a tween) is drawn scaled rather than copied at every size it passes through.
-    if (!seenLastFrame) return nullptr;
+    return copy.tex || seenLastFrame ? &copy : nullptr;
+}
+
+SDL_Texture* SdlPainter::newCopy(Copy& copy, int w, int h) {
     SDL_Texture* out = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!out) return nullptr;
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    // A copy is drawn at its own size, or (nearCopy) within a few per cent of it, where
+    // sampling the nearest pixel looks the same and costs a fraction of filtering.
+    SDL_SetTextureScaleMode(out, SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(r_, out);
+    SDL_RenderSetClipRect(r_, nullptr);
+    copy.tex = out;
+    stats_.scaledBytes += std::size_t(w) * std::size_t(h) * 4;
+    ++stats_.scaledCount;
+    return out;
+}
+
+SDL_Texture* SdlPainter::scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int w, int h) {
+    Copy* copy = copyFor({c.serial, src ? src->x : -1, src ? src->y : -1, src ? src->w : -1, src ? src->h : -1, w, h});
+    if (!copy) return nullptr;
+    if (copy->tex) return copy->tex;
+    SDL_Texture* out = newCopy(*copy, w, h);
     if (!out) return nullptr;
     SDL_BlendMode mode;
     SDL_GetTextureBlendMode(t, &mode);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
-    SDL_SetRenderTarget(r_, out);
-    SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderCopy(r_, t, src, nullptr);
     SDL_SetRenderTarget(r_, target_);
     applyClip();
     SDL_SetTextureBlendMode(t, mode);
-    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-    copy.tex = out;
-    stats_.scaledBytes += std::size_t(w) * std::size_t(h) * 4;
-    ++stats_.scaledCount;
     return out;
+}
+
+SDL_Texture* SdlPainter::solidCopy(int w, int h, Color c) {
+    // Serial 0 is no picture's: the key of the coloured rectangles.
+    Copy* copy = copyFor({0, -2, -2, -2, (c.r << 24) | (c.g << 16) | (c.b << 8) | c.a, w, h});
+    if (!copy) return nullptr;
+    if (copy->tex) return copy->tex;
+    SDL_Texture* out = newCopy(*copy, w, h);
+    if (!out) return nullptr;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(r_);
+    SDL_SetRenderTarget(r_, target_);
+    applyClip();
+    return out;
+}
+
+SDL_Texture* SdlPainter::nearCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int tw, int th, float w, float h) {
+    // A graphics card filters for free; only the software renderer gains from this.
+    if (!software_ || tw <= 0 || th <= 0 || w < 1 || h < 1) return nullptr;
+    // Sizes on a ladder of steps of 2^(1/5) (15 %): a picture whose size moves a little every
+    // frame (a character's dance, a pulsing button) keeps drawing from the same one or two.
+    auto rung = [](float drawn, int own) {
+        const float step = std::log2(drawn / float(own)) * 5.0f;
+        return int(std::lround(float(own) * std::exp2(std::round(step) / 5.0f)));
+    };
+    const int cw = rung(w, tw), ch = rung(h, th);
+    if (cw < 1 || ch < 1 || (cw == tw && ch == th)) return nullptr;
+    return scaledCopy(t, c, src, cw, ch);
 }
 
 void SdlPainter::sweepCopies() {
@@ -319,6 +366,7 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
     const Rect& dst = cmd.dst;
     SDL_Rect srcRect;
     const SDL_Rect* src = nullptr;
+    int tw = 0, th = 0;
     if (cmd.hasSrc) {
         const Rect& s = cmd.src;
         int x0 = int(std::lround(s.x)), y0 = int(std::lround(s.y));
@@ -326,7 +374,27 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
         if (x1 <= x0 || y1 <= y0) return;
         srcRect = {x0, y0, x1 - x0, y1 - y0};
         src = &srcRect;
+        tw = srcRect.w, th = srcRect.h;
+    } else {
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     }
+    // An opaque picture drawn opaque is copied, not blended: the same pixels, far less work.
+    const SDL_BlendMode blend =
+        tint.a == 255 && Resources::opaque(cmd.tex) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    auto tinted = [&](SDL_Texture* pic) {
+        SDL_SetTextureColorMod(pic, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(pic, tint.a);
+        SDL_SetTextureBlendMode(pic, blend);
+        return pic;
+    };
+    // What a draw whose size has no copy of its own (it changes frame by frame, or it is
+    // rotated) takes its pixels from: a copy of about that size, else the picture itself.
+    SDL_Texture* pic = t;
+    const SDL_Rect* from = src;
+    auto nearest = [&](float w, float h) {
+        if (!useCopies) return;
+        if (SDL_Texture* n = nearCopy(t, cmd, src, tw, th, w, h)) pic = n, from = nullptr;
+    };
 
     const float la = std::hypot(T.a, T.b), lc = std::hypot(T.c, T.d);
     const bool axisAligned = T.b == 0 && T.c == 0;
@@ -340,34 +408,24 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
         if (useCopies && flip == SDL_FLIP_NONE) {
             int ix0 = int(std::lround(x0)), iy0 = int(std::lround(yTop));
             int w = int(std::lround(x1)) - ix0, h = int(std::lround(yBottom)) - iy0;
-            int tw = 0, th = 0;
-            if (src)
-                tw = src->w, th = src->h;
-            else
-                SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
             if (w > 0 && h > 0 && (w != tw || h != th)) {
                 if (SDL_Texture* copy = scaledCopy(t, cmd, src, w, h)) {
-                    SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
-                    SDL_SetTextureAlphaMod(copy, tint.a);
                     SDL_Rect d{ix0, iy0, w, h};
-                    SDL_RenderCopy(r_, copy, nullptr, &d);
+                    SDL_RenderCopy(r_, tinted(copy), nullptr, &d);
                     ++stats_.cachedCopies;
                     return;
                 }
             }
         }
-        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(t, tint.a);
         SDL_FRect d{x0, yTop, x1 - x0, yBottom - yTop};
+        nearest(d.w, d.h);
         if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(r_, t, src, &d);
+            SDL_RenderCopyF(r_, tinted(pic), from, &d);
         else
-            SDL_RenderCopyExF(r_, t, src, &d, 0, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(r_, tinted(pic), from, &d, 0, nullptr, SDL_RendererFlip(flip));
         return;
     }
     if (orthogonal) {
-        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(t, tint.a);
         // Rotation (and scale) only: a rotated copy around the rectangle's centre.
         Affine M = T;
         Rect d = dst;
@@ -381,19 +439,21 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
         float w = std::hypot(M.a, M.b) * d.w, h = std::hypot(M.c, M.d) * d.h;
         double angle = std::atan2(M.b, M.a) * 180.0 / 3.14159265358979;
         SDL_FRect r{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-        SDL_RenderCopyExF(r_, t, src, &r, angle, nullptr, flip);
+        nearest(w, h);
+        SDL_RenderCopyExF(r_, tinted(pic), from, &r, angle, nullptr, flip);
         return;
     }
     // Sheared: two textured triangles.
-    int tw = 1, th = 1;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    int fw = 1, fh = 1;
+    SDL_QueryTexture(t, nullptr, nullptr, &fw, &fh);
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (src) {
-        u0 = float(src->x) / float(tw), v0 = float(src->y) / float(th);
-        u1 = float(src->x + src->w) / float(tw), v1 = float(src->y + src->h) / float(th);
+        u0 = float(src->x) / float(fw), v0 = float(src->y) / float(fh);
+        u1 = float(src->x + src->w) / float(fw), v1 = float(src->y + src->h) / float(fh);
     }
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     quad(t, dst, T, u0, v0, u1, v1, tint);
 }
 
@@ -405,11 +465,24 @@ void SdlPainter::execFill(const Cmd& cmd) {
         float x0 = T.a * dst.x + T.tx, x1 = T.a * (dst.x + dst.w) + T.tx;
         float y0 = T.d * (dst.y + dst.h) + T.ty, y1 = T.d * dst.y + T.ty;
         SDL_FRect d{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+        // A large see-through fill (a panel's dimming) blends several times faster as a
+        // rectangle of its colour copied than as a fill, on the software renderer.
+        if (software_ && c.a != 255 && d.w * d.h >= 128 * 128) {
+            int ix0 = int(std::lround(d.x)), iy0 = int(std::lround(d.y));
+            int w = int(std::lround(d.x + d.w)) - ix0, h = int(std::lround(d.y + d.h)) - iy0;
+            if (SDL_Texture* solid = w > 0 && h > 0 ? solidCopy(w, h, c) : nullptr) {
+                SDL_Rect r{ix0, iy0, w, h};
+                SDL_RenderCopy(r_, solid, nullptr, &r);
+                return;
+            }
+        }
         SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(r_, &d);
         return;
     }
+    // Untextured triangles take the draw blend mode: opaque ones skip blending.
+    SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     quad(nullptr, dst, T, 0, 0, 1, 1, c);
 }
 
@@ -420,6 +493,9 @@ void SdlPainter::execTriangles(const Batch& b, const Cmd& cmd) {
         if (!t) return;
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     }
     const Affine T = toTarget() * cmd.m;
     verts_.resize(std::size_t(cmd.count));

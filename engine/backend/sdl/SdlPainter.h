@@ -21,7 +21,7 @@ namespace eng {
 class SdlPainter : public Painter {
 public:
     // `target` nullptr: draw into the renderer's own output (1920×1080 at scale 1).
-    SdlPainter(SDL_Renderer* renderer, SDL_Texture* target) : r_(renderer), target_(target) {}
+    SdlPainter(SDL_Renderer* renderer, SDL_Texture* target);
     ~SdlPainter() override;
 
     void drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, const Affine& m, Color tint) override;
@@ -104,13 +104,21 @@ private:
     void execPushClip(const Rect& designRect);
     void execPopClip();
     std::size_t firstShown(const Batch& b);
+    Copy* copyFor(const CopyKey& key);
+    SDL_Texture* newCopy(Copy& copy, int w, int h);
     SDL_Texture* scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int w, int h);
+    // A w × h rectangle of colour `c` (its alpha too), to be blended.
+    SDL_Texture* solidCopy(int w, int h, Color c);
+    // A copy of the picture at the size on a fixed ladder nearest to w × h, for draws whose
+    // size changes or that are rotated; nullptr when the picture itself is that size.
+    SDL_Texture* nearCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int tw, int th, float w, float h);
     void sweepCopies();
     Affine toTarget() const { return {scale_, 0, 0, -scale_, 960 * scale_, 540 * scale_}; }
     void quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0, float v0, float u1, float v1, Color c);
     void applyClip();
 
     SDL_Renderer* r_;
+    bool software_ = false;  // pixels filled on the CPU: sampling costs what it shows
     SDL_Texture* target_;
     float scale_ = 1;
     bool inFrame_ = false;
