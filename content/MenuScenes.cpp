@@ -141,6 +141,7 @@ void buildMainSelection(eng::Scene& scene) {
     roundButton(cp, "ui/Close", {640, 370}, chooserOpen, "Close", "ClosePictures");
 
     ui::privacyPanel(root, sel->SoundsArray);  // on top of everything: asked before anything else
+    ui::raisePopups(root);
 }
 
 const eng::SceneRegistrar mainMenu{"MainMenu", build::kMainMenu, buildMainMenu,

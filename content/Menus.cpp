@@ -36,6 +36,24 @@ Object* popup(Object* parent, std::string name, std::string title, Vec2 panelSiz
     return &blocker->obj();
 }
 
+namespace {
+bool isPopup(const Object& o) {
+    if (o.get<BackAction>() || o.get<eng::PressGuard>()) return true;
+    auto* dim = o.get<eng::Image>();
+    return dim && dim->solidColor && o.size.x >= 1920 && o.size.y >= 1080;
+}
+}  // namespace
+
+void raisePopups(Object* root) {
+    std::vector<Object*> popups;
+    for (auto& c : root->children()) {
+        bool holds = isPopup(*c);
+        for (auto& g : c->children()) holds = holds || isPopup(*g);
+        if (holds) popups.push_back(c.get());
+    }
+    for (Object* p : popups) p->setAsLastSibling();
+}
+
 void backPresses(Object* panel, eng::Button* button) {
     auto* a = panel->get<BackAction>();
     if (!a) a = panel->add<BackAction>();

@@ -13,6 +13,9 @@ std::vector<eng::AudioSource*> clickSounds(Object* parent);
 eng::Text* coinsPanel(Object* parent, Vec2 pos);
 // A modal pop-up: a dimmed full-screen blocker with a panel in the middle; hidden at start.
 Object* popup(Object* parent, std::string name, std::string title, Vec2 panelSize = {900, 640});
+// Moves the pop-ups among `root`'s children (and holders of one) after everything else, keeping
+// their order, so that each dims every button of the scene when it shows.
+void raisePopups(Object* root);
 // The back key presses `button` while `panel` is the top-most panel showing.
 void backPresses(Object* panel, eng::Button* button);
 // A coloured button with a caption.

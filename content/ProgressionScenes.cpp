@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/ParticleSystem.h"
 #include "game/scenes/MainSelection.h"
+#include "game/scenes/PopupQueue.h"
 #include "game/scenes/SelectionScene.h"
 
 namespace content {
@@ -34,6 +35,7 @@ AchivementUnlockNotification* Notice(eng::Object* parent, const char* name, bool
     auto* panel = ui::image(parent, name, "progression/Notice", {0, 420}, {820, 190});
     panel->raycastTarget = false;
     auto* n = panel->obj().add<AchivementUnlockNotification>();
+    panel->obj().add<PassingNotice>();
     auto* icon = ui::image(&panel->obj(), "Icon", unlock ? "ui/Trophy" : "ui/Star", {-320, 0}, {120, 120});
     icon->raycastTarget = false;
     if (unlock) icon->obj().add<moveobj>();

@@ -14,15 +14,15 @@
 namespace dressup {
 namespace {
 
-const bool pacing = (installAdvertHooks(), true);
-
-}  // namespace
-
-void installAdvertHooks() {
+// Every tab opening asks the scene's DressUpAdverts.
+const bool pacing = [] {
     hooks().interstitialPacing = [](DressUp& d) {
         if (auto* a = d.collaborator<DressUpAdverts>()) a->CallAdAfterFive();
     };
-}
+    return true;
+}();
+
+}  // namespace
 
 void addAdvertParts(const SceneParts& parts) {
     auto* adverts = parts.stage->add<DressUpAdverts>();

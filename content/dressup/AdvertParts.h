@@ -9,9 +9,6 @@ namespace dressup {
 // The advert pauses (countdown and the pacing collaborator) and the double-coins video on the
 // success panel.
 void addAdvertParts(const SceneParts& parts);
-// Every tab opening asks the scene's DressUpAdverts (set at start; tests that cleared the hooks
-// set it again).
-void installAdvertHooks();
 // The time-up panel's video for 20 more seconds and the "not enough coins" offer behind its
 // coin button. `timesUp` is the panel; `coinButton` its "300" button.
 void addTimeUpVideo(eng::Object* canvas, eng::Object* timesUp, eng::Object* coinButton, eng::Object* stage);

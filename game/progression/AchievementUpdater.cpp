@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "game/progression/AchievementManager.h"
+#include "game/scenes/PopupQueue.h"
 #include "game/state/RGF_GameData.h"
 #include "game/state/RGF_GlobalConstant.h"
 
@@ -85,6 +86,8 @@ void AchievementUpdater::StartShowNotification() {
 eng::Routine AchievementUpdater::ShowNext() {
     // Real time: a paused dress-up scene still lets the notice come and go.
     co_await eng::WaitRealSeconds{kQueueDelay};
+    // A pop-up that opened by itself (the daily gift, the privacy question) is answered first.
+    while (popups::Busy()) co_await eng::WaitRealSeconds{0.2f};
     if (dictionaryToQue.empty()) {
         playing = false;
         co_return;

@@ -6,6 +6,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
 #include "game/effects/LoopEffects.h"
+#include "game/scenes/PopupQueue.h"
 #include "game/state/Keys.h"
 #include "game/state/Settings.h"
 
@@ -88,7 +89,7 @@ void DailyRewardsInterface::OnInitialize(bool error, const std::string&) {
     if (error) return;
     UpdateUI();
     if ((dailyRewards && dailyRewards->keepOpen) || (dailyRewards && dailyRewards->availableReward > 0))
-        Show(canvas, true);
+        popups::Open(canvas, popups::Rank::DailyGift);
     TimeCheck();
 }
 

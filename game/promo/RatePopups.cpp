@@ -9,6 +9,7 @@
 #include "game/promo/PromoConfig.h"
 #include "game/ads/AdsInitilizer.h"
 #include "game/ads/AssignAdIds_CB.h"
+#include "game/scenes/PopupQueue.h"
 #include "game/state/Keys.h"
 #include "platform/App.h"
 #include "platform/UrlOpener.h"
@@ -53,7 +54,7 @@ void PopupHandler_CB::start() {
     if (eng::Prefs::getInt(keys::AppRate) == 1) return;
     ratePopupCount = eng::Prefs::getInt(keys::ratePopupCount, 1);
     if (ratePopupCount % 3 == 0) {
-        if (rateUsPopUp) rateUsPopUp->setActive(true);
+        popups::Open(rateUsPopUp, popups::Rank::Rate);
         showingRatePopup = true;
     }
     eng::Prefs::setInt(keys::ratePopupCount, ratePopupCount + 1);
@@ -135,7 +136,7 @@ void PrivacyPanel_CB::ShowPolicy() {
         Accepted();
         if (PPPanel) PPPanel->setActive(false);
     } else {
-        if (PPPanel) PPPanel->setActive(true);
+        popups::Open(PPPanel, popups::Rank::Privacy);
     }
 }
 
@@ -158,7 +159,7 @@ void PrivacyPanel_CB::VisitWebsite() { promo::OpenLink(AssignAdIds_CB::Current()
 void MainMenuButtons_CB::start() {
     promo::Guarded([this] {
         if (eng::Prefs::getInt(keys::privacy) == 0) {
-            if (GDPRPanel) GDPRPanel->setActive(true);
+            popups::Open(GDPRPanel, popups::Rank::Privacy);
             ispanel = true;
         }
     });

@@ -8,6 +8,7 @@
 #include "game/scenes/BackKey.h"
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/MenuCommon.h"
+#include "game/scenes/PopupQueue.h"
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
@@ -39,7 +40,7 @@ void SelectionScene::start() {
         EnableAll(FreeModeEvents_ButtonArray);
         SlideContentIn();
         if (eng::Prefs::getInt(keys::PopUpTrue) == 1) {
-            if (congoUnlockPanel) congoUnlockPanel->setActive(true);
+            popups::Open(congoUnlockPanel, popups::Rank::Unlock);
             eng::Prefs::setInt(keys::PopUpTrue, 0);
         }
     } else {

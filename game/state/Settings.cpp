@@ -1,6 +1,7 @@
 #include "game/state/Settings.h"
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,8 @@ constexpr const char* kFile = "settings.json";
 
 struct State {
     bool loaded = false;
+    // The folders the values were read from: a change of either reads them again.
+    std::filesystem::path assets, data;
     nlohmann::json values = nlohmann::json::object();
     std::set<std::string, std::less<>> warned;  // keys already reported as bad
 };
@@ -26,6 +29,8 @@ State& state() {
 void load() {
     auto& s = state();
     s.loaded = true;
+    s.assets = eng::Assets::dir();
+    s.data = platform::DataFolder::path();
     s.warned.clear();
     s.values = nlohmann::json::object();
     if (auto shipped = platform::readJsonObject(eng::Assets::dir() / "data" / kFile, false)) s.values = *shipped;
@@ -34,8 +39,13 @@ void load() {
         for (auto& [k, v] : own->items()) s.values[k] = v;
 }
 
+void loadIfStale() {
+    const auto& s = state();
+    if (!s.loaded || s.assets != eng::Assets::dir() || s.data != platform::DataFolder::path()) load();
+}
+
 const nlohmann::json* find(std::string_view key) {
-    if (!state().loaded) load();
+    loadIfStale();
     auto& v = state().values;
     auto it = v.find(std::string(key));
     if (it == v.end() || it->is_null()) return nullptr;
@@ -103,7 +113,7 @@ bool Settings::Has(std::string_view key) { return find(key) != nullptr; }
 void Settings::ReloadForTests() { state().loaded = false; }
 
 void Settings::SetForTests(std::string_view jsonObject) {
-    if (!state().loaded) load();
+    loadIfStale();
     auto j = nlohmann::json::parse(jsonObject, nullptr, false);
     if (j.is_object())
         for (auto& [k, v] : j.items()) state().values[k] = v;

@@ -11,30 +11,10 @@
 
 namespace {
 
-// Like the dress-up fixture, but it leaves the scene hooks that other subsystems registered
-// alone, so tests after it in the same process still see them.
-class CaptureScenes : public ::testing::Test {
+// The dress-up fixture with the toasts recorded.
+class CaptureScenes : public DressUpTest {
 protected:
-    DressUp& open(const std::string& scene, int eventNo = 1) {
-        GameManager::Instance().EventNo = eventNo;
-        EXPECT_TRUE(game.load(scene));
-        game.frames(1);
-        DressUp* d = DressUp::live();
-        EXPECT_NE(d, nullptr) << scene;
-        return *d;
-    }
-    DressUp& openDressing(const std::string& scene) {
-        DressUp& d = open(scene);
-        game.wait(3);
-        return d;
-    }
-    static bool visible(const eng::Object* o) { return o && o->activeInHierarchy(); }
-    ::testing::AssertionResult tap(const std::string& name) { return game.tap(name); }
-    eng::test::HeadlessGame game;
-
     CaptureScenes() {
-        GameManager::ResetForTests();
-        eng::Audio::resetForTests();
         auto t = std::make_unique<platform::RecordingToast>();
         toasts = t.get();
         platform::Toast::set(std::move(t));

@@ -1,4 +1,3 @@
-#include "content/dressup/AdvertParts.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/ads/DressUpAdverts.h"
@@ -14,10 +13,6 @@ using eng::Prefs;
 // The dress-up scenes with the kit the first scene brings, against the scripted services.
 class AdScenes : public AdsKitTest {
 protected:
-    void SetUp() override {
-        AdsKitTest::SetUp();
-        dressup::installAdvertHooks();
-    }
     DressUp& openEvent(const std::string& scene, int eventNo = 4) {
         GameManager::Instance().EventNo = eventNo;
         open(scene);

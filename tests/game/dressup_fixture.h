@@ -18,10 +18,17 @@
 
 class DressUpTest : public ::testing::Test {
 protected:
+    // The scene's hooks are cleared for the test (a test may set its own, over its own locals)
+    // and the game's own are put back afterwards, after the game has closed.
+    struct OwnHooks {
+        dressup::Hooks game = DressUp::hooks();
+        OwnHooks() { DressUp::hooks() = {}; }
+        ~OwnHooks() { DressUp::hooks() = game; }
+    };
+
     DressUpTest() {
         GameManager::ResetForTests();
         star_gotopos::counter = -1;
-        DressUp::hooks() = {};
         eng::Audio::resetForTests();
     }
 
@@ -48,5 +55,6 @@ protected:
     static int stored(const char* key) { return eng::Prefs::getInt(key); }
     ::testing::AssertionResult tap(const std::string& name) { return game.tap(name); }
 
+    OwnHooks hooks_;
     eng::test::HeadlessGame game;
 };

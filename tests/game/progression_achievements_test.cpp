@@ -23,14 +23,21 @@ class Achievements : public ::testing::Test {
 protected:
     eng::test::HeadlessGame game;
 
-    void SetUp() override { ASSERT_TRUE(game.load("MainSelection")); }
+    void SetUp() override { open(); }
     AchievementUpdater& updater() { return *AchievementUpdater::Instance; }
+    // The mode selection with nothing open: the notices wait while a pop-up that opened by itself
+    // (the privacy question, the daily gift) shows, so the player has answered both.
+    void open() {
+        game.setInt("PrivacyPolicy", 1);
+        ASSERT_TRUE(game.load("MainSelection"));
+        game.frames(1);
+        if (game.expectActive("DailyRewardWindow", true)) ASSERT_TRUE(game.call("DailyRewardsInterface.CloseWindow"));
+    }
     // A new process on the same store: every object and static count starts again.
     void restart() {
         eng::Engine::reset();
         RGF_GlobalConstant::notificationCount = 0;
-        ASSERT_TRUE(game.load("MainSelection"));
-        game.frames(1);
+        open();
     }
     void openPanel() {
         ASSERT_TRUE(game.tap("Achievements"));

@@ -22,6 +22,7 @@ protected:
 
     void SetUp() override {
         daily::TimeSource() = [this] { return clock; };
+        game.setInt("PrivacyPolicy", 1);  // answered before: the gift is the first pop-up in turn
         ASSERT_TRUE(game.load("MainSelection"));
         game.frames(1);
     }

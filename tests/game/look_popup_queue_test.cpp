@@ -1,0 +1,123 @@
+// Pop-ups that open by themselves take turns: one at a time, the lower rank first, never over a
+// pop-up the player opened or under a passing banner; each keeps its own dimming and back key.
+#include <gtest/gtest.h>
+
+#include "content/Menus.h"
+#include "engine/automation/TestDriver.h"
+#include "engine/core/Object.h"
+#include "game/progression/AchievementUpdater.h"
+#include "game/scenes/PopupQueue.h"
+#include "game/state/GameManager.h"
+
+namespace {
+
+using eng::Object;
+using eng::test::HeadlessGame;
+using popups::Rank;
+
+TEST(PopupTurns, ANewPlayersModeSelectionAsksPrivacyThenGivesTheGiftThenTheNews) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.load("MainSelection"));
+    game.frames(2);
+    EXPECT_TRUE(game.expectActive("PPPanel", true));
+    EXPECT_TRUE(game.expectActive("DailyRewardWindow", false));
+    AchievementUpdater::Instance->Add("RunwayRegular", 2);  // a banner asked for meanwhile
+    game.wait(0.5);
+    EXPECT_TRUE(game.expectActive("AchivementUpdateNotification", false));
+
+    ASSERT_TRUE(game.tap("AcceptOurPrivacyPolicy"));
+    EXPECT_TRUE(game.expectActive("PPPanel", false));
+    EXPECT_TRUE(game.expectActive("DailyRewardWindow", true));
+    game.wait(0.5);
+    EXPECT_TRUE(game.expectActive("AchivementUpdateNotification", false));
+
+    ASSERT_TRUE(game.tap("CloseDaily"));
+    game.wait(0.5);
+    EXPECT_TRUE(game.expectActive("DailyRewardWindow", false));
+    EXPECT_TRUE(game.expectActive("AchivementUpdateNotification", true));
+    EXPECT_FALSE(popups::Busy());
+}
+
+TEST(PopupTurns, TheFreeModeListShowsTheUnlockNewsBeforeTheRateRequest) {
+    HeadlessGame game;
+    game.setInt("PopUpTrue", 1);
+    game.setInt("ratePopupCount", 3);
+    GameManager::Instance().PopOnHandler = true;  // back from an event
+    ASSERT_TRUE(game.load("SelectionFreeMode"));
+    game.frames(2);
+    EXPECT_TRUE(game.expectActive("congoUnlockPanel", true));
+    EXPECT_TRUE(game.expectActive("RatePopup", false));
+    ASSERT_TRUE(game.tap("CloseCongrats"));
+    EXPECT_TRUE(game.expectActive("congoUnlockPanel", false));
+    EXPECT_TRUE(game.expectActive("RatePopup", true));
+}
+
+// Bare pop-ups on a scene with none of its own, asked in the order of `asked`.
+class Turns : public ::testing::Test {
+protected:
+    HeadlessGame game;
+    Object* pops[4] = {};
+
+    void SetUp() override {
+        ASSERT_TRUE(game.load("MainMenu"));
+        game.frames(1);
+        Object* root = HeadlessGame::anyObject("Canvas");
+        for (int i = 0; i < 4; ++i) pops[i] = ui::popup(root, "Turn" + std::to_string(i), "Turn");
+    }
+    int showing() const {
+        int n = -1, count = 0;
+        for (int i = 0; i < 4; ++i)
+            if (pops[i] && pops[i]->activeSelf()) n = i, ++count;
+        return count > 1 ? -2 : n;  // -2: two at once
+    }
+};
+
+TEST_F(Turns, OneAtATimeLowestRankFirstAndTheSameRankInTheOrderAsked) {
+    // Asked in one frame out of order (as a scene's behaviours wake in any order).
+    popups::Open(pops[3], Rank::Rate);
+    popups::Open(pops[1], Rank::DailyGift);
+    popups::Open(pops[0], Rank::Privacy);
+    popups::Open(pops[2], Rank::DailyGift);
+    popups::Open(pops[1], Rank::DailyGift);  // asked twice: still one turn
+    for (int expected : {0, 1, 2, 3}) {
+        game.frames(1);
+        EXPECT_EQ(showing(), expected);
+        pops[expected]->setActive(false);
+    }
+    game.frames(1);
+    EXPECT_EQ(showing(), -1);
+    EXPECT_FALSE(popups::Busy());
+}
+
+TEST_F(Turns, APopUpThePlayerOpenedOrABannerHoldsTheTurnAndAGoneOneIsSkipped) {
+    Object* settings = ui::popup(HeadlessGame::anyObject("Canvas"), "PlayerOpened", "Settings");
+    settings->setActive(true);
+    popups::Open(pops[0], Rank::Privacy);
+    popups::Open(pops[1], Rank::Rate);
+    game.frames(2);
+    EXPECT_EQ(showing(), -1);
+    EXPECT_TRUE(popups::Busy());
+    settings->setActive(false);
+    game.frames(1);
+    EXPECT_EQ(showing(), 0);
+
+    Object* banner = Object::create("Banner", HeadlessGame::anyObject("Canvas"));
+    banner->add<PassingNotice>();
+    pops[0]->setActive(false);
+    game.frames(2);
+    EXPECT_EQ(showing(), -1) << "waits for the banner going by";
+    pops[1]->destroy();
+    pops[1] = nullptr;
+    game.frames(1);
+    banner->setActive(false);
+    game.frames(2);
+    EXPECT_FALSE(popups::Busy());
+
+    pops[2]->setActive(true);  // opened by the player: asking for it again does not queue it
+    popups::Open(pops[2], Rank::Rate);
+    pops[2]->setActive(false);
+    game.frames(2);
+    EXPECT_EQ(showing(), -1);
+}
+
+}  // namespace
