@@ -16,6 +16,7 @@
 #include "engine/core/MainQueue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
+#include "engine/media/PngWriter.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -57,6 +58,9 @@ std::string notStored(std::string_view key) { return Prefs::hasKey(key) ? "" : "
 
 void Driver::step() {
     Engine::get().frame(kFrame);
+    // Files asked for in this frame (photos, gallery saves) are written before the next one,
+    // so that a run reaches the same step on every machine however fast its frames go.
+    PngWriter::waitIdle();
     ++framesRun_;
     if (afterFrame && stopReason_.empty()) stopReason_ = afterFrame();
 }
