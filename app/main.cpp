@@ -214,6 +214,8 @@ int playWindowed(eng::Backend& backend, long long frameLimit, int fps) {
     auto& engine = eng::Engine::get();
     // The menu on screen keeps playing while the next scene's pictures decode.
     engine.scenes.waitForPictures = false;
+    // Closed panels' pictures decode on a worker while the scene plays: a panel opens at once.
+    engine.scenes.preloadHidden = true;
     double last = backend.now();
     long long frames = 0;
     while (backend.pumpEvents() && !platform::App::quitRequested()) {

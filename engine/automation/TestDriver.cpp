@@ -16,9 +16,9 @@
 #include "engine/core/MainQueue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
-#include "engine/media/PngWriter.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/media/PngWriter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -146,6 +146,12 @@ void SdlBackend::install() {
     SceneManager::preloadPicture = [](const std::string& path) { Resources::preload(path); };
     SceneManager::releaseUnused = [] { releaseUnreferencedPictures(); };
     SceneManager::picturesShown = [] { return picturesShownNow(); };
+    SceneManager::picturesHidden = [] { return picturesHiddenNow(); };
+    // Hidden pictures wait decoded for their first draw: at most this much of them at once.
+    SceneManager::preloadHiddenPicture = [](const std::string& path) {
+        constexpr std::size_t kWaiting = 32u << 20;
+        if (Resources::preloadedBytes() < kWaiting) Resources::preload(path);
+    };
 }
 
 Letterbox SdlBackend::letterbox() const {

@@ -156,12 +156,17 @@ void SdlPainter::endFrame() {
     inFrame_ = false;
     ++frameNo_;
     lastOverlay_.clear();
+    stats_.regions = 0;
     if (lastValid_ && frame_ == last_) {
         stats_.skipped = true;
     } else {
-        replay(frame_, firstShown(frame_), true);
-        drawn_ = true;
+        const std::size_t from = firstShown(frame_);
+        const int regions = software_ && lastValid_ ? replayChanged(from) : -1;
+        if (regions < 0) replay(frame_, from, true);
+        stats_.regions = std::max(0, regions);
+        drawn_ = drawn_ || regions != 0;
         lastValid_ = true;
+        lastFrom_ = from;
     }
     std::swap(last_, frame_);
     if (frameNo_ % 60 == 0) {
@@ -188,6 +193,7 @@ void SdlPainter::redrawLastFrame(SDL_Texture* target, float scale) {
     float keptScale = scale_;
     target_ = target;
     scale_ = scale;
+    hasBase_ = false;
     replay(last_, 0, false);
     if (!lastOverlay_.cmds.empty()) replay(lastOverlay_, 0, false);
     target_ = keptTarget;
@@ -215,10 +221,132 @@ std::size_t SdlPainter::firstShown(const Batch& b) {
     return from;
 }
 
-void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies) {
+bool SdlPainter::sameDraw(const Batch& a, const Cmd& x, const Batch& b, const Cmd& y) {
+    if (x.op != y.op || x.hasSrc != y.hasSrc || !(x.color == y.color) || x.tex != y.tex || x.serial != y.serial ||
+        !sameRect(x.src, y.src) || !sameRect(x.dst, y.dst) || !sameAffine(x.m, y.m) || x.count != y.count)
+        return false;
+    for (int i = 0; i < x.count; ++i) {
+        const PaintVertex& u = a.verts[std::size_t(x.first + i)];
+        const PaintVertex& v = b.verts[std::size_t(y.first + i)];
+        if (!(u.pos == v.pos) || !(u.uv == v.uv)) return false;
+    }
+    return true;
+}
+
+// Where a draw can touch the target, in target pixels, a pixel wider all round for rounding.
+SDL_Rect SdlPainter::pixelBounds(const Batch& b, const Cmd& c) const {
+    const Affine T = toTarget() * c.m;
+    Rect r;
+    if (c.op == Op::Triangles) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int i = 0; i < c.count; ++i) {
+            Vec2 p = T.apply(b.verts[std::size_t(c.first + i)].pos);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        r = {x0, y0, x1 - x0, y1 - y0};
+    } else {
+        r = boundsOf(c.dst, T);
+    }
+    int x0 = int(std::floor(r.x)) - 1, y0 = int(std::floor(r.y)) - 1;
+    int x1 = int(std::ceil(r.x + r.w)) + 1, y1 = int(std::ceil(r.y + r.h)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Draws again only the parts of the target where this frame differs from the one it holds:
+// the draws between the longest run both frames start with and the longest run they end with
+// mark the tiles they touch, in either frame, and every draw of the frame is carried out
+// again clipped to each run of marked tiles. The number of regions drawn; -1 when it would
+// be most of the target, or a clip or the background changed (the caller draws it all).
+int SdlPainter::replayChanged(std::size_t from) {
+    const auto &now = frame_.cmds, &was = last_.cmds;
+    const std::size_t n = now.size(), m = was.size();
+    std::size_t head = 0, tail = 0;
+    while (head < n && head < m && sameDraw(frame_, now[head], last_, was[head])) ++head;
+    while (tail < n - head && tail < m - head && sameDraw(frame_, now[n - 1 - tail], last_, was[m - 1 - tail])) ++tail;
+
+    int W = 0, H = 0;
+    if (target_)
+        SDL_QueryTexture(target_, nullptr, nullptr, &W, &H);
+    else
+        SDL_GetRendererOutputSize(r_, &W, &H);
+    if (W <= 0 || H <= 0) return -1;
+    const int cols = (W + kTile - 1) / kTile, rows = (H + kTile - 1) / kTile;
+    tiles_.assign(std::size_t(cols) * std::size_t(rows), 0);
+    int marked = 0;
+    auto mark = [&](const SDL_Rect& r) {
+        int c0 = std::max(0, r.x / kTile), c1 = std::min(cols - 1, (r.x + r.w) / kTile);
+        int r0 = std::max(0, r.y / kTile), r1 = std::min(rows - 1, (r.y + r.h) / kTile);
+        if (r.x + r.w < 0 || r.y + r.h < 0) return;
+        for (int y = r0; y <= r1; ++y)
+            for (int x = c0; x <= c1; ++x) {
+                auto& t = tiles_[std::size_t(y) * std::size_t(cols) + std::size_t(x)];
+                marked += t == 0;
+                t = 1;
+            }
+    };
+    // Draws hidden under a full-screen picture in their own frame changed nothing on screen.
+    // The clips among the changed draws must be the same in both frames, so that every draw
+    // after them is cut as it was.
+    auto changed = [&](const Batch& b, std::size_t first, std::size_t end, std::size_t hiddenBefore,
+                       std::vector<const Cmd*>& clips) {
+        for (std::size_t i = first; i < end; ++i) {
+            const Cmd& c = b.cmds[i];
+            if (c.op == Op::Clear) return false;
+            if (c.op == Op::PushClip || c.op == Op::PopClip)
+                clips.push_back(&c);
+            else if (i >= hiddenBefore)
+                mark(pixelBounds(b, c));
+        }
+        return true;
+    };
+    clipsNow_.clear();
+    clipsWas_.clear();
+    if (!changed(frame_, head, n - tail, from, clipsNow_) || !changed(last_, head, m - tail, lastFrom_, clipsWas_))
+        return -1;
+    if (!std::equal(clipsNow_.begin(), clipsNow_.end(), clipsWas_.begin(), clipsWas_.end(),
+                    [](const Cmd* x, const Cmd* y) { return x->op == y->op && sameRect(x->dst, y->dst); }))
+        return -1;
+    if (marked * 2 > cols * rows) return -1;
+
+    // Runs of marked tiles in each row; a run exactly under one of the row above extends it.
+    regions_.clear();
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols;) {
+            if (!tiles_[std::size_t(y) * std::size_t(cols) + std::size_t(x)]) {
+                ++x;
+                continue;
+            }
+            int x0 = x;
+            while (x < cols && tiles_[std::size_t(y) * std::size_t(cols) + std::size_t(x)]) ++x;
+            SDL_Rect run{x0 * kTile, y * kTile, std::min(W, x * kTile) - x0 * kTile, std::min(H, (y + 1) * kTile) - y * kTile};
+            auto above = std::find_if(regions_.begin(), regions_.end(), [&](const SDL_Rect& r) {
+                return r.x == run.x && r.w == run.w && r.y + r.h == run.y;
+            });
+            if (above != regions_.end())
+                above->h += run.h;
+            else
+                regions_.push_back(run);
+        }
+    if (regions_.size() > kMaxRegions) return -1;
+
+    bounds_.resize(n);
+    for (std::size_t i = from; i < n; ++i)
+        if (now[i].op == Op::Texture || now[i].op == Op::Fill || now[i].op == Op::Triangles)
+            bounds_[i] = pixelBounds(frame_, now[i]);
+    for (const SDL_Rect& region : regions_) {
+        base_ = region;
+        hasBase_ = true;
+        replay(frame_, from, true, &bounds_);
+    }
+    hasBase_ = false;
+    SDL_RenderSetClipRect(r_, nullptr);
+    return int(regions_.size());
+}
+
+void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies, const std::vector<SDL_Rect>* bounds) {
     SDL_SetRenderTarget(r_, target_);
     clips_.clear();
-    SDL_RenderSetClipRect(r_, nullptr);
+    applyClip();
     // Clips pushed before the first shown draw still hold for it.
     for (std::size_t i = 0; i < from; ++i) {
         if (b.cmds[i].op == Op::PushClip) execPushClip(b.cmds[i].dst);
@@ -226,11 +354,19 @@ void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies) {
     }
     for (std::size_t i = from; i < b.cmds.size(); ++i) {
         const Cmd& c = b.cmds[i];
+        // Replaying one region: draws outside it are left out.
+        if (bounds && (c.op == Op::Texture || c.op == Op::Fill || c.op == Op::Triangles) &&
+            !SDL_HasIntersection(&(*bounds)[i], &base_))
+            continue;
         switch (c.op) {
         case Op::Clear:
             SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(r_, c.color.r, c.color.g, c.color.b, 255);
-            SDL_RenderClear(r_);
+            // Clearing ignores the clip: one region is cleared as a fill.
+            if (hasBase_)
+                SDL_RenderFillRect(r_, &base_);
+            else
+                SDL_RenderClear(r_);
             break;
         case Op::Texture: execTexture(c, useCopies); break;
         case Op::Fill: execFill(c); break;
@@ -239,10 +375,8 @@ void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies) {
         case Op::PopClip: execPopClip(); break;
         }
     }
-    if (!clips_.empty()) {
-        clips_.clear();
-        SDL_RenderSetClipRect(r_, nullptr);
-    }
+    clips_.clear();
+    applyClip();
 }
 
 void SdlPainter::quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0, float v0, float u1, float v1, Color c) {
@@ -509,10 +643,10 @@ void SdlPainter::execTriangles(const Batch& b, const Cmd& cmd) {
 }
 
 void SdlPainter::applyClip() {
-    if (clips_.empty())
-        SDL_RenderSetClipRect(r_, nullptr);
-    else
+    if (!clips_.empty())
         SDL_RenderSetClipRect(r_, &clips_.back());
+    else
+        SDL_RenderSetClipRect(r_, hasBase_ ? &base_ : nullptr);
 }
 
 void SdlPainter::execPushClip(const Rect& designRect) {
@@ -520,9 +654,9 @@ void SdlPainter::execPushClip(const Rect& designRect) {
     int x0 = int(std::floor((designRect.x + 960) * s)), x1 = int(std::ceil((designRect.x + designRect.w + 960) * s));
     int y0 = int(std::floor((540 - (designRect.y + designRect.h)) * s)), y1 = int(std::ceil((540 - designRect.y) * s));
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (!clips_.empty()) {
+    if (!clips_.empty() || hasBase_) {
         SDL_Rect out;
-        if (!SDL_IntersectRect(&r, &clips_.back(), &out)) out = {0, 0, 0, 0};
+        if (!SDL_IntersectRect(&r, clips_.empty() ? &base_ : &clips_.back(), &out)) out = {0, 0, 0, 0};
         r = out;
     }
     clips_.push_back(r);

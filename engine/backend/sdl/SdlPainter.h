@@ -53,6 +53,7 @@ public:
         int hidden = 0;    // skipped under a full-screen opaque picture
         int cachedCopies = 0;  // drawn from a scaled copy
         bool skipped = false;  // the whole frame was the same as the last
+        int regions = 0;       // drawn again only in this many regions (0: all of it, or nothing)
         std::size_t scaledBytes = 0;  // held by the scaled copies
         std::size_t scaledCount = 0;
     };
@@ -97,7 +98,10 @@ private:
 
     bool visible(const Rect& dst, const Affine& m) const;
     Cmd* record(Op op, const Rect& dst, const Affine& m, Color color);
-    void replay(const Batch& b, std::size_t from, bool useCopies);
+    void replay(const Batch& b, std::size_t from, bool useCopies, const std::vector<SDL_Rect>* bounds = nullptr);
+    static bool sameDraw(const Batch& a, const Cmd& x, const Batch& b, const Cmd& y);
+    SDL_Rect pixelBounds(const Batch& b, const Cmd& c) const;
+    int replayChanged(std::size_t from);
     void execTexture(const Cmd& c, bool useCopies);
     void execFill(const Cmd& c);
     void execTriangles(const Batch& b, const Cmd& c);
@@ -124,6 +128,16 @@ private:
     bool inFrame_ = false;
     Batch frame_, last_, overlay_, lastOverlay_;
     bool lastValid_ = false;   // the target holds exactly `last_`
+    std::size_t lastFrom_ = 0;  // the first draw of `last_` not hidden
+    // Drawing only what changed: tiles of the target marked as changed, the regions they make,
+    // each draw's bounds in target pixels, and the region being drawn (the clip under all).
+    static constexpr int kTile = 32;
+    static constexpr std::size_t kMaxRegions = 48;
+    std::vector<std::uint8_t> tiles_;
+    std::vector<SDL_Rect> regions_, bounds_;
+    std::vector<const Cmd*> clipsNow_, clipsWas_;
+    SDL_Rect base_{0, 0, 0, 0};
+    bool hasBase_ = false;
     bool drawn_ = false;
     std::vector<Rect> recordClips_;  // design space, while recording
     std::vector<SDL_Rect> clips_;    // target pixels, while replaying
