@@ -20,9 +20,8 @@
 
 namespace fs = std::filesystem;
 
-FS_OPS(GeneralScript, .op("TakeScreenShot", static_cast<void (GeneralScript::*)()>(&GeneralScript::TakeScreenShot))
-                          .op("TakeAutoScreenShot", static_cast<void (GeneralScript::*)()>(&GeneralScript::TakeAutoScreenShot))
-                              FS_OP(GeneralScript, ShareImage) FS_OP(GeneralScript, ShareAutoImage))
+FS_OPS(GeneralScript, FS_OP_AS(GeneralScript, TakeScreenShot, void()) FS_OP_AS(GeneralScript, TakeAutoScreenShot, void())
+                          FS_OP(GeneralScript, ShareImage) FS_OP(GeneralScript, ShareAutoImage))
 
 namespace {
 
