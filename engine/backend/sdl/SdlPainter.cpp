@@ -439,18 +439,23 @@ SDL_Texture* SdlPainter::scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect
 }
 
 SDL_Texture* SdlPainter::solidCopy(int w, int h, Color c) {
-    // Serial 0 is no picture's: the key of the coloured rectangles.
-    Copy* copy = copyFor({0, -2, -2, -2, (c.r << 24) | (c.g << 16) | (c.b << 8) | c.a, w, h});
-    if (!copy) return nullptr;
-    if (copy->tex) return copy->tex;
-    SDL_Texture* out = newCopy(*copy, w, h);
-    if (!out) return nullptr;
+    // One rectangle a size (serial 0 is no picture's), made at first sight, so that a panel's
+    // dimming is quick in the very frame it opens, and filled again when another colour is
+    // asked for (a dimming that fades in) rather than kept once per colour.
+    auto [it, fresh] = copies_.try_emplace(CopyKey{0, -2, -2, -2, -2, w, h});
+    Copy& copy = it->second;
+    copy.lastUsed = frameNo_;
+    if (copy.tex && copy.color == c) return copy.tex;
+    if (!copy.tex && !newCopy(copy, w, h)) return nullptr;
+    SDL_SetRenderTarget(r_, copy.tex);
+    SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(r_);
     SDL_SetRenderTarget(r_, target_);
     applyClip();
-    return out;
+    copy.color = c;
+    return copy.tex;
 }
 
 SDL_Texture* SdlPainter::nearCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int tw, int th, float w, float h) {

@@ -94,6 +94,7 @@ private:
     struct Copy {
         SDL_Texture* tex = nullptr;  // nullptr: seen once, not made yet
         std::uint64_t lastUsed = 0;
+        Color color{0, 0, 0, 0};     // what a solid rectangle is filled with
     };
 
     bool visible(const Rect& dst, const Affine& m) const;
