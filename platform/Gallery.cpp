@@ -12,6 +12,9 @@
 
 namespace platform {
 namespace fs = std::filesystem;
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<Gallery> makeBrowserGallery();
+#endif
 namespace {
 std::unique_ptr<Gallery>& slot() {
     static std::unique_ptr<Gallery> g;
@@ -21,7 +24,11 @@ std::unique_ptr<Gallery>& slot() {
 
 Gallery& Gallery::current() {
     auto& g = slot();
+#ifdef __EMSCRIPTEN__
+    if (!g) g = makeBrowserGallery();
+#else
     if (!g) g = std::make_unique<DesktopGallery>();
+#endif
     return *g;
 }
 

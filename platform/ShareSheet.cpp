@@ -19,6 +19,9 @@
 #include "platform/UrlOpener.h"
 
 namespace platform {
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<ShareSheet> makeBrowserShareSheet();
+#endif
 namespace fs = std::filesystem;
 namespace {
 
@@ -59,7 +62,11 @@ eng::Button* button(eng::Object* parent, const char* name, const char* sprite, c
 
 ShareSheet& ShareSheet::current() {
     auto& s = slot();
+#ifdef __EMSCRIPTEN__
+    if (!s) s = makeBrowserShareSheet();
+#else
     if (!s) s = std::make_unique<DesktopShareSheet>();
+#endif
     return *s;
 }
 
