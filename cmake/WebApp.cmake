@@ -24,6 +24,10 @@ target_link_options(fashion-stage PRIVATE
   "--preload-file=${FS_WEB_ASSETS}@/assets"
   "--exclude-file=${FS_WEB_ASSETS}/.cache")
 set_property(TARGET fashion-stage APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")
+# web/shrink.py touches the stamp when the assets' copy changed: they are packed again.
+if(EXISTS "${FS_WEB_ASSETS}.stamp")
+  set_property(TARGET fashion-stage APPEND PROPERTY LINK_DEPENDS "${FS_WEB_ASSETS}.stamp")
+endif()
 
 # The outward pages the game ships open in a new tab, so the server has them beside the game.
 add_custom_command(TARGET fashion-stage POST_BUILD

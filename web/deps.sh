@@ -76,7 +76,8 @@ build_zlib() {
   local b="$out/deps/build/zlib"
   rm -rf "$b" && mkdir -p "$b"
   for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil; do
-    emcc -O2 -pthread -c "$s/$f.c" -o "$b/$f.o"
+    # What zlib's configure would find: <unistd.h> (lseek) and <stdarg.h>.
+    emcc -O2 -pthread -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$s/$f.c" -o "$b/$f.o"
   done
   emar rcs "$prefix/lib/libz.a" "$b"/*.o
   cp "$s/zlib.h" "$s/zconf.h" "$prefix/include/"
