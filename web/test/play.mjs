@@ -100,6 +100,19 @@ async function open() {
   return Date.now() - t0;
 }
 
+// The more-apps page fetches its list through the browser's fetch: here from this very server,
+// with the game's own page standing in for the list (it is not one, so nothing shows).
+await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+  let module;
+  Object.defineProperty(window, 'Module', { get: () => module, set: (m) => {
+    module = m;
+    m.onRuntimeInitialized = () => {
+      const file = '/assets/data/settings.json', settings = JSON.parse(FS.readFile(file, { encoding: 'utf8' }));
+      settings.MoreAppsUrl = location.origin + '/fashion-stage.html';
+      FS.writeFile(file, JSON.stringify(settings));
+    };
+  } });` });
+
 try {
   figures.firstFrameColdMs = await open();
   // Everything the first visit downloaded before its first frame.
@@ -119,6 +132,10 @@ try {
 
   await game.tap('Play');
   check(await game.waitScene('MainSelection', 15), 'Play opens the mode selection');
+  // What arrived was the page's HTML: the list's parser stops at its first '<'.
+  const fetched = () => consoleLines.some((l) => l.startsWith('MoreAppsPage: Json parse error') && l.includes("last read: '<'"));
+  for (let i = 0; i < 100 && !fetched(); i++) await page.waitForTimeout(100);
+  check(fetched(), "the more-apps list came through the browser's fetch");
   await page.waitForTimeout(1500);
   await dismissPopups();
   const gift = await game.int('TotalCoins');
