@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <system_error>
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
@@ -20,22 +19,10 @@ namespace {
 
 struct Run {
     std::unique_ptr<eng::Backend> backend;
-    std::filesystem::path saves;
     std::chrono::steady_clock::time_point started;
     double last = 0;
     bool first = true;
-    std::filesystem::file_time_type savedAt{};
 };
-
-// The newest change among the save folder's files (the store and its write-ahead files).
-std::filesystem::file_time_type newestChange(const std::filesystem::path& dir) {
-    std::filesystem::file_time_type newest{};
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file(ec)) newest = std::max(newest, it->last_write_time(ec));
-    return newest;
-}
 
 void frame(void* arg) {
     auto& run = *static_cast<Run*>(arg);
@@ -58,23 +45,17 @@ void frame(void* arg) {
         eng::Log::line("first frame presented " + std::to_string(int(ms)) + " ms after start");
         EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
     }
-    auto changed = newestChange(run.saves);
-    if (changed != run.savedAt) {
-        run.savedAt = changed;
-        EM_ASM({ if (Module.onSavesChanged) Module.onSavesChanged(); });
-    }
 }
 
 }  // namespace
 
-void runInBrowser(std::unique_ptr<eng::Backend> backend, const std::filesystem::path& saves,
-                  std::chrono::steady_clock::time_point started) {
+void runInBrowser(std::unique_ptr<eng::Backend> backend, std::chrono::steady_clock::time_point started) {
     static Run run;
     run.backend = std::move(backend);
-    run.saves = saves;
     run.started = started;
     run.last = run.backend->now();
-    run.savedAt = newestChange(saves);
+    // As in a desktop window: the scene on screen keeps playing while the next one's pictures decode.
+    eng::Engine::get().scenes.waitForPictures = false;
     // 0: the browser's own frame callback paces the loop (it is the frame limiter here).
     emscripten_set_main_loop_arg(frame, &run, 0, 1);
     __builtin_unreachable();

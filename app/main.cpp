@@ -410,7 +410,7 @@ int main(int argc, char** argv) {
         }
         eng::Engine::get().scenes.open(*first);
 #ifdef __EMSCRIPTEN__
-        if (!opt.headless) app::runInBrowser(std::move(backend), data, g_started);
+        if (!opt.headless) app::runInBrowser(std::move(backend), g_started);
 #endif
         code = opt.headless ? runHeadless(*backend, opt.frames) : playWindowed(*backend, opt.frames, opt.fps);
     }

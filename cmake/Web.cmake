@@ -6,6 +6,9 @@ if(NOT EXISTS "${FS_WEB_DEPS}/lib/libSDL2.a")
   message(FATAL_ERROR "FS_WEB_DEPS=${FS_WEB_DEPS} holds no libSDL2.a: run web/deps.sh first")
 endif()
 
+# The libraries' own headers must come before the copies the toolchain carries in its sysroot
+# (an older SDL 2), so imported include folders are plain -I here, not -isystem.
+set(CMAKE_NO_SYSTEM_FROM_IMPORTED ON)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 INTERFACE "${FS_WEB_DEPS}/include" "${FS_WEB_DEPS}/include/SDL2")
 # Linked by path: -lSDL2 would make emcc reach for its own downloadable port.

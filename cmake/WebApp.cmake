@@ -11,8 +11,13 @@ set_target_properties(fashion-stage PROPERTIES SUFFIX ".html")
 file(WRITE "${CMAKE_BINARY_DIR}/web-link.rsp"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n"
   "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]\n")
+# Threads: a Web Worker can only be made while the page's thread is back in the browser, so a
+# thread started beyond the pool while that thread waits for it (a join) never starts, and the
+# page hangs before its first frame. The pool covers the most threads alive at once: the event
+# log, two advert services, two download workers, the picture writer and the share decoder, plus
+# a scene's picture decoders (four for the frame shown, four preloading, two in a background load).
 target_link_options(fashion-stage PRIVATE
-  -pthread -sPTHREAD_POOL_SIZE=6 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
+  -pthread -sPTHREAD_POOL_SIZE=20 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
   -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
   "@${CMAKE_BINARY_DIR}/web-link.rsp"
   "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"

@@ -1,8 +1,14 @@
 #include "platform/AnalyticsUpload.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 namespace platform {
+#ifdef __EMSCRIPTEN__
+// The browser build has no libcurl: an upload fails there as an unreachable endpoint does.
+bool PostAnalyticsLines(const std::string&, const std::string&) { return false; }
+#else
 namespace {
 size_t ignore(char*, size_t size, size_t n, void*) { return size * n; }
 }  // namespace
@@ -29,5 +35,7 @@ bool PostAnalyticsLines(const std::string& endpoint, const std::string& body) {
     curl_easy_cleanup(c);
     return rc == CURLE_OK && status >= 200 && status < 300;
 }
+
+#endif
 
 }  // namespace platform

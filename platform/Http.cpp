@@ -1,7 +1,7 @@
 #include "platform/Http.h"
 
-#ifndef __EMSCRIPTEN__
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
 #endif
 

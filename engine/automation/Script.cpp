@@ -99,7 +99,9 @@ struct KeyName {
 };
 constexpr KeyName kKeys[] = {{"back", Key::Back},   {"space", Key::Space}, {"a", Key::A},
                              {"s", Key::S},         {"enter", Key::Enter}, {"left", Key::Left},
-                             {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down}};
+                             {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
+                             {"undo", Key::Undo},   {"redo", Key::Redo},   {"backspace", Key::Backspace},
+                             {"paste", Key::Paste}};
 
 using Verb = Step::Verb;
 
@@ -207,7 +209,7 @@ private:
         return {};
     }
     std::string key(const std::string& a) {
-        if (!keyFromName(a, s_.key)) return "unknown key \"" + a + "\" (key back|space|a|s|enter|left|right|up|down)";
+        if (!keyFromName(a, s_.key)) return "unknown key \"" + a + "\" (key back|space|a|s|enter|left|right|up|down|undo|redo|backspace|paste)";
         s_.verb = Verb::Key;
         return {};
     }

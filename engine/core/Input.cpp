@@ -10,11 +10,14 @@ void Input::pushPointer(PointerEvent e) {
     queued_.push_back(e);
 }
 void Input::pushKey(Key k) { queuedKeys_.push_back(k); }
+void Input::pushText(const std::string& utf8) { queuedText_ += utf8; }
 void Input::beginFrame() {
     frameEvents_.swap(queued_);
     queued_.clear();
     frameKeys_.swap(queuedKeys_);
     queuedKeys_.clear();
+    frameText_.swap(queuedText_);
+    queuedText_.clear();
     if (keyGrab) {
         // The grab may clear itself while it runs.
         auto grab = keyGrab;

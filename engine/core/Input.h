@@ -1,13 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace eng {
 
-enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Other };
+// Undo is Ctrl+Z; Redo is Ctrl+Shift+Z or Ctrl+Y; Paste is Ctrl+V (Cmd on a Mac).
+enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Undo, Redo, Backspace, Paste, Other };
 
 struct PointerEvent {
     enum class Type { Press, Drag, Release } type;
@@ -20,18 +22,26 @@ class Input {
 public:
     void pushPointer(PointerEvent e);
     void pushKey(Key k);
+    // Text typed (UTF-8), as the system's text input delivers it.
+    void pushText(const std::string& utf8);
     void beginFrame();  // moves queued input into "this frame"
 
     bool keyDown(Key k) const;
     // While set, sees each key of a frame first; a key it answers true for reaches nobody
     // else (a full-screen advert takes the back key and keeps every key from the game below).
     std::function<bool(Key)> keyGrab;
+    // The text typed this frame ("" when none).
+    const std::string& text() const { return frameText_; }
+    // A text field wants typing: the backend turns on the system's text input (a phone shows its
+    // keyboard) while this is set.
+    bool textWanted = false;
     const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
     bool multiTouch = true;
 
 private:
     std::vector<PointerEvent> queued_, frameEvents_;
     std::vector<Key> queuedKeys_, frameKeys_;
+    std::string queuedText_, frameText_;
 };
 
 }  // namespace eng

@@ -147,6 +147,16 @@ void DressUp::start() {
     MatchRoom::attach(this, this, life());
 
     forgetLook();
+    history.attach(
+        [this](LookState& out) {
+            captureLook(out);
+            captureBackground(out);
+        },
+        [this](const LookState& in) {
+            restoreLook(in);
+            restoreBackground(in);
+        });
+    history.clear();
     beginFlow();
     beginJudging();
     beginClock();

@@ -200,9 +200,21 @@ void FlowRoom::nextBackground(const dressup::Stage& s) {
     if (kBackgroundTabNo < int(MainGridGlows.size()))
         paintTab(MainGridGlows[std::size_t(kBackgroundTabNo)], kBackgroundTab, kWhite);
     s.cues.praise();
+    LookHistory::Step step(s.wardrobe.history);
     ++BGcounter;
     if (BGcounter == kBackgrounds + 1) BGcounter = 1;
     dressup::setPicture(Bg, "bag/bg" + std::to_string(BGcounter));
+}
+
+void FlowRoom::captureBackground(LookState& out) const {
+    auto* img = Bg ? Bg->get<eng::Image>() : nullptr;
+    out.background = img ? img->sprite : std::string();
+    out.backgroundNo = BGcounter;
+}
+
+void FlowRoom::restoreBackground(const LookState& in) {
+    BGcounter = in.backgroundNo;
+    dressup::setPicture(Bg, in.background);
 }
 
 // --- the full look and back -----------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/dressup/LookHistory.h"
 #include "game/dressup/Stage.h"
 
 class FlowRoom {
@@ -60,6 +61,9 @@ public:
     void clothes(const dressup::Stage& s);
     void makeUp(const dressup::Stage& s);
     void nextBackground(const dressup::Stage& s);
+    // The background's part of the look, for the undo history.
+    void captureBackground(LookState& out) const;
+    void restoreBackground(const LookState& in);
     void closeTabs();
 
     // The full look and back.

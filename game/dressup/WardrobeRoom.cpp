@@ -95,6 +95,7 @@ const WardrobeRoom::Category* WardrobeRoom::categoryOf(const std::string& change
 }
 
 void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
+    LookHistory::Step step(history);
     if (item == Item::Bouquet) {
         wearBouquet(num, cues);
         return;
@@ -133,7 +134,14 @@ void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
             break;
     }
     this->*r.flag = true;
+    wornNow(item, num);
     happyReaction();
+}
+
+void WardrobeRoom::wornNow(Item item, int num) {
+    if (item == Item::Top) worn[std::size_t(Item::Ties)] = 0;
+    if (item == Item::Ties) worn[std::size_t(Item::Top)] = 0;
+    worn[std::size_t(item)] = num;
 }
 
 // Bouquets have no picture array of their own: the picture is "Flower_basket/<n>". When the
@@ -145,10 +153,12 @@ void WardrobeRoom::wearBouquet(int num, SceneCues& cues) {
     cues.itemSound();
     dressup::show(Bouquet, true);
     dressup::setPicture(Bouquet, pic);
+    wornNow(Item::Bouquet, num);
     happyReaction();
 }
 
 void WardrobeRoom::takeOff(Item item) {
+    LookHistory::Step step(history);
     const W::Category& r = ruleOf(item);
     switch (r.fit) {
         case Fit::Body:
@@ -161,7 +171,12 @@ void WardrobeRoom::takeOff(Item item) {
     }
     // The bare head shows again; wings go with the jacket they hang on.
     if (item == Item::Hair) dressup::show(OldHair, true);
-    if (item == Item::Jacket) WingsCheck = false;
+    if (item == Item::Jacket) {
+        WingsCheck = false;
+        worn[std::size_t(Item::Wings)] = 0;
+    }
+    if (item == Item::Top) worn[std::size_t(Item::Ties)] = 0;
+    worn[std::size_t(item)] = 0;
     if (r.flag) this->*r.flag = false;
 }
 
@@ -170,17 +185,76 @@ void WardrobeRoom::clearHighlights(Item item) {
 }
 
 void WardrobeRoom::forgetLook() {
+    worn.fill(0);
     for (const W::Category& r : kItems)
         if (r.flag) this->*r.flag = false;
 }
 
+namespace {
+using GlowList = W::Glows W::*;
+const GlowList kGlowLists[] = {&W::DressGlow,   &W::SkirtGlow,    &W::JeansShortGlow, &W::TopGlow,    &W::JacktGlow,
+                               &W::HoodieGlow,  &W::HairsGlow,    &W::NecklaceGlow,   &W::BracletGlow, &W::EaringsGlow,
+                               &W::SkinToneGlow, &W::BlushGlow,   &W::EyeShadeGlow,   &W::LipsGlow,   &W::CrownGlow,
+                               &W::ShoesGlow,   &W::BagsGlow,     &W::SticksGlow,     &W::GlassesGlow};
+
+// The objects whose state is the look: every layer, then the wings on the jacket.
+template <class Room, class F>
+void eachLookObject(Room& room, F&& f) {
+    for (const auto& [name, layer] : kLayerNames) f(room.*layer);
+    for (const W::Category& r : kItems)
+        if (r.fit == Fit::Children && room.*r.layer)
+            for (int c : {0, 1}) f((room.*r.layer)->child(c));
+}
+
+eng::Image* normalOf(eng::Image* glow) {
+    eng::Object* normal = glow->obj().child(0);
+    return normal ? normal->get<eng::Image>() : nullptr;
+}
+}  // namespace
+
+void WardrobeRoom::captureLook(LookState& out) const {
+    eachLookObject(*this, [&](eng::Object* o) {
+        out.shown.push_back(o && o->activeSelf());
+        auto* img = o ? o->get<eng::Image>() : nullptr;
+        out.pictures.push_back(img ? img->sprite : std::string());
+    });
+    for (GlowList list : kGlowLists)
+        for (eng::Image* g : this->*list) {
+            if (!g) continue;
+            out.lit.push_back(g->enabled());
+            eng::Image* normal = normalOf(g);
+            out.lit.push_back(normal && normal->enabled());
+        }
+    for (const W::Category& r : kItems)
+        if (r.flag) out.flags.push_back(this->*r.flag);
+    out.worn.assign(worn.begin(), worn.end());
+}
+
+void WardrobeRoom::restoreLook(const LookState& in) {
+    std::size_t i = 0;
+    eachLookObject(*this, [&](eng::Object* o) {
+        if (i >= in.shown.size()) return;
+        if (o) {
+            o->setActive(in.shown[i]);
+            if (auto* img = o->get<eng::Image>()) img->sprite = in.pictures[i];
+        }
+        ++i;
+    });
+    i = 0;
+    for (GlowList list : kGlowLists)
+        for (eng::Image* g : this->*list) {
+            if (!g || i + 2 > in.lit.size()) continue;
+            g->setEnabled(in.lit[i]);
+            if (eng::Image* normal = normalOf(g)) normal->setEnabled(in.lit[i + 1]);
+            i += 2;
+        }
+    i = 0;
+    for (const W::Category& r : kItems)
+        if (r.flag && i < in.flags.size()) this->*r.flag = in.flags[i++];
+    for (std::size_t k = 0; k < worn.size(); ++k) worn[k] = k < in.worn.size() ? in.worn[k] : 0;
+}
+
 void WardrobeRoom::remapWardrobe(const eng::RefMap& m) {
-    for (eng::Object** p : {&Char, &RightHand, &LeftHand, &Dress, &Skirt, &JeansShort, &Top, &Jacket, &Hoodie,
-                            &OldHair, &HairNew, &Necklace, &Braclet, &Earings, &Crown, &Shoes, &Bag, &Sticks,
-                            &Bouquet, &Glasses, &Blush, &eyeShade, &Lips})
-        m(*p);
-    for (Glows* g : {&DressGlow, &SkirtGlow, &JeansShortGlow, &TopGlow, &JacktGlow, &HoodieGlow, &HairsGlow,
-                     &NecklaceGlow, &BracletGlow, &EaringsGlow, &SkinToneGlow, &BlushGlow, &EyeShadeGlow, &LipsGlow,
-                     &CrownGlow, &ShoesGlow, &BagsGlow, &SticksGlow, &GlassesGlow})
-        m(*g);
+    for (const auto& [name, layer] : kLayerNames) m(this->*layer);
+    for (GlowList list : kGlowLists) m(this->*list);
 }

@@ -2,11 +2,13 @@
 // The wardrobe of a dress-up scene: the character's layers, the pictures and highlights of each
 // category, the outfit flags the judges read, and the one way an item is put on or taken off,
 // with each event's clash rules (which layers a worn item hides).
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "game/dressup/LookHistory.h"
 #include "game/dressup/Stage.h"
 
 // Every category an item button or a bin works on. Ties share the top's layer, pictures,
@@ -15,6 +17,8 @@ enum class Item {
     Dress, Skirt, Jeans, Top, Ties, Glasses, Jacket, Hoodie, Wings, Hair, Necklace, Bracelet, Earrings,
     SkinTone, Blush, EyeShade, Lips, Crown, Shoes, Bag, Sticks, Bouquet
 };
+
+inline constexpr int kItemCount = int(Item::Bouquet) + 1;
 
 class WardrobeRoom;
 
@@ -84,9 +88,20 @@ public:
     // Every outfit flag down: a scene starts undressed.
     void forgetLook();
 
+    // The item (from 1) of each category on the character, 0 for none: what the player chose
+    // last, hidden under another layer or not. Ties and tops share a layer, so one clears the other.
+    std::array<int, kItemCount> worn{};
+
+    // The undo history of this scene's look; wear() and takeOff() record into it.
+    LookHistory history;
+    // The wardrobe's part of the look: layers, pictures, highlights, flags.
+    void captureLook(LookState& out) const;
+    void restoreLook(const LookState& in);
+
 protected:
     void remapWardrobe(const eng::RefMap& m);
 
 private:
     void wearBouquet(int num, SceneCues& cues);
+    void wornNow(Item item, int num);
 };

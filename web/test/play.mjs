@@ -7,7 +7,7 @@ import { spawn } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { Browser } from './browser.mjs';
 
 const [gameDir, outDir] = process.argv.slice(2);
 if (!gameDir || !outDir) {
@@ -39,18 +39,15 @@ function serve() {
 }
 
 const { server, url } = await serve();
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
+const browser = await Browser.launch({
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
 });
 // A 19.5:9 phone held sideways.
-const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true,
-                                           deviceScaleFactor: 2 });
-const page = await context.newPage();
-page.on('pageerror', (e) => console.log('page error: ' + e.message));
+const phone = { width: 844, height: 390, scale: 2 };
+const page = await browser.newPage(phone);
+page.on('pageerror', (e) => console.log('page error: ' + e));
 const consoleLines = [];
-page.on('console', (m) => consoleLines.push(m.text()));
+page.on('console', (text) => consoleLines.push(text));
 
 const game = {
   scene: () => page.evaluate(() => Module.ccall('fs_scene', 'string', [], [])),
@@ -67,7 +64,7 @@ const game = {
   async tap(name) {
     const p = await this.where(name);
     if (!check(p !== null, `"${name}" is on screen to tap`)) return false;
-    await page.touchscreen.tap(p.x, p.y);
+    await page.tap(p.x, p.y);
     await page.waitForTimeout(150);
     return true;
   },
@@ -81,43 +78,61 @@ const game = {
   },
 };
 
+// What the mode selection may put in front of its buttons: the privacy question on a fresh
+// install, then the daily gift, which a player claims and closes.
+async function dismissPopups() {
+  if (await game.where('NotNow')) await game.tap('NotNow');
+  await page.waitForTimeout(800);
+  if (await game.where('Claim')) {
+    await game.tap('Claim');
+    await page.waitForTimeout(800);
+    if (await game.where('CloseReward')) await game.tap('CloseReward');
+    await page.waitForTimeout(800);
+  }
+}
+
 async function open() {
   const t0 = Date.now();
   await page.goto(url);
-  await page.waitForFunction(() => window.fsFirstFrameAt !== undefined, null, { timeout: 120000 });
+  await page.waitForFunction(() => window.fsFirstFrameAt !== undefined, null, 120000);
   return Date.now() - t0;
 }
 
 try {
   figures.firstFrameColdMs = await open();
-  await page.screenshot({ path: path.join(outDir, 'splash.png') });
+  // Everything the first visit downloaded before its first frame.
+  figures.transferBytes = await page.evaluate(() =>
+    performance.getEntriesByType('resource').reduce((n, r) => n + (r.transferSize || r.encodedBodySize || 0), 0));
+  await page.screenshot(path.join(outDir, 'splash.png'));
   check(await game.waitScene('MainMenu', 30), 'the splash hands over to the main menu');
   await page.waitForTimeout(1000);
-  await page.screenshot({ path: path.join(outDir, 'menu.png') });
+  await page.screenshot(path.join(outDir, 'menu.png'));
 
   await game.tap('Play');
   check(await game.waitScene('MainSelection', 15), 'Play opens the mode selection');
   await page.waitForTimeout(1500);
-  // The privacy question comes first on a fresh install.
-  if (await game.where('NotNow')) await game.tap('NotNow');
-  await page.waitForTimeout(800);
+  await dismissPopups();
+  const gift = await game.int('TotalCoins');
   await game.tap('SceneSelection 1');
   check(await game.waitScene('SelectionFreeMode', 15), 'free mode opens its event list');
   await page.waitForTimeout(1500);
-  await page.screenshot({ path: path.join(outDir, 'events.png') });
+  await page.screenshot(path.join(outDir, 'events.png'));
   // The phone's back key: the on-screen button, then the browser's own back gesture.
-  const back = await page.locator('#back').boundingBox();
-  await page.touchscreen.tap(back.x + back.width / 2, back.y + back.height / 2);
+  const back = await page.evaluate(() => {
+    const r = document.getElementById('back').getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  });
+  await page.tap(back.x, back.y);
   check(await game.waitScene('MainSelection', 15), 'the on-screen back button leads back to the mode selection');
   await page.waitForTimeout(1500);
-  if (await game.where('NotNow')) await game.tap('NotNow');
+  await dismissPopups();
   await game.tap('SceneSelection 1');
   check(await game.waitScene('SelectionFreeMode', 15), 'free mode opens its event list again');
   await page.waitForTimeout(1500);
   await page.evaluate(() => history.back());
   check(await game.waitScene('MainSelection', 15), "the browser's back gesture leads back as well");
   await page.waitForTimeout(1500);
-  if (await game.where('NotNow')) await game.tap('NotNow');
+  await dismissPopups();
   await game.tap('SceneSelection 1');
   check(await game.waitScene('SelectionFreeMode', 15), 'and free mode opens once more');
   await page.waitForTimeout(1500);
@@ -134,26 +149,41 @@ try {
   }));
   for (const name of ['DressChange 5', 'MainSelectionButton 3', 'ShoesChange 2']) await game.tap(name);
   await page.waitForTimeout(500);
-  await page.screenshot({ path: path.join(outDir, 'dressup.png') });
+  await page.screenshot(path.join(outDir, 'dressup.png'));
   await game.tap('OkBtnClickCameraOn');
   await page.waitForTimeout(800);
   await game.tap('DoneBtn');
   await page.waitForTimeout(4000);
   const coins = await game.int('TotalCoins');
-  check(coins > 0, `the level paid coins (${coins})`);
-  await page.screenshot({ path: path.join(outDir, 'paid.png') });
+  check(coins > gift, `the level paid coins (${coins}, ${gift} before it)`);
+  await page.screenshot(path.join(outDir, 'paid.png'));
 
-  // Saved once the page's copy to the browser storage has finished (it starts at most a second
-  // after the change).
-  await page.waitForTimeout(1200);
-  await page.waitForFunction(() => !window.fsSavesPending(), null, { timeout: 15000 });
+  // Saved once the page's copy to the browser storage has finished. Changes that follow each
+  // other closely (in the same second, the same millisecond) must all arrive: a file below the
+  // save folder rewritten, each time right after the copy before it finished, and one removed.
+  const saved = () => page.waitForFunction(() => !window.fsSavesPending(), null, 15000);
+  await page.evaluate(() => FS.writeFile('/saves/gone.txt', 'soon removed'));
+  await saved();
+  for (let i = 1; i <= 5; i++) {
+    await page.evaluate((n) => {
+      FS.writeFile('/saves/probe.txt', 'write ' + n);
+      if (n === 3) FS.unlink('/saves/gone.txt');
+    }, i);
+    await saved();
+  }
   figures.firstFrameWarmMs = await open();
   check(await game.waitScene('MainMenu', 30), 'the reloaded page reaches the main menu');
   const after = await game.int('TotalCoins');
   check(after === coins, `the coins survived a reload (${after} after, ${coins} before)`);
+  const kept = await page.evaluate(() => ({
+    probe: FS.analyzePath('/saves/probe.txt').exists ? FS.readFile('/saves/probe.txt', { encoding: 'utf8' }) : null,
+    gone: FS.analyzePath('/saves/gone.txt').exists,
+  }));
+  check(kept.probe === 'write 5' && !kept.gone,
+        `each of several quick changes reached the storage ("${kept.probe}", removed file back: ${kept.gone})`);
 
   // A second tab on the same game says so instead of playing on the same saves.
-  const second = await context.newPage();
+  const second = await browser.newPage(phone);
   await second.goto(url);
   await second.waitForTimeout(1500);
   const text = await second.evaluate(() => document.getElementById('status').textContent);
@@ -162,8 +192,6 @@ try {
 } catch (e) {
   check(false, 'the play-through ran to its end: ' + e.message);
 } finally {
-  figures.transferBytes = await page.evaluate(() =>
-    performance.getEntriesByType('resource').reduce((n, r) => n + (r.transferSize || r.encodedBodySize || 0), 0)).catch(() => 0);
   writeFileSync(path.join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   writeFileSync(path.join(outDir, 'console.log'), consoleLines.join('\n') + '\n');
   console.log('figures: ' + JSON.stringify(figures));

@@ -161,6 +161,15 @@ bool SdlBackend::pumpEvents() {
     int w = 1920, h = 1080;
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     Input& in = Engine::get().input;
+    // The system's text input (and a phone's keyboard) while a text field wants it; SDL's own
+    // setting is left alone until a field first asks.
+    if (window_ && in.textWanted != textOn_) {
+        textOn_ = in.textWanted;
+        if (textOn_)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     while (SDL_PollEvent(&e)) {
         // Headless too, so that a test can push them through SDL's queue.
         if (AppEvent app{}; SdlEvents::appEvent(e, app)) Engine::get().app.post(app);

@@ -53,6 +53,7 @@ private:
     SDL_Texture* target_ = nullptr;   // windowed target: the letterbox in output pixels
     bool fitTarget();                 // (re)makes target_ for the window as it is now
     bool exposed_ = true;             // the window needs the frame shown again
+    bool textOn_ = false;             // a text field asked for the system's text input
     std::unique_ptr<SdlPainter> painter_;
     std::shared_ptr<UiLayer> ui_;
     SdlEvents events_;

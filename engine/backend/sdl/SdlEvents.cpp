@@ -4,7 +4,15 @@
 
 namespace eng {
 namespace {
-Key keyOf(SDL_Keycode k) {
+Key keyOf(SDL_Keycode k, Uint16 mod = 0) {
+    // Ctrl on most desktops, Cmd on a Mac.
+    if (mod & (KMOD_CTRL | KMOD_GUI)) {
+        bool shift = mod & KMOD_SHIFT;
+        if (k == SDLK_z) return shift ? Key::Redo : Key::Undo;
+        if (k == SDLK_y) return Key::Redo;
+        if (k == SDLK_v) return Key::Paste;
+        return Key::Other;
+    }
     switch (k) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return Key::Back;
@@ -17,6 +25,7 @@ Key keyOf(SDL_Keycode k) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_BACKSPACE: return Key::Backspace;
     default: return Key::Other;
     }
 }
@@ -94,8 +103,14 @@ bool SdlEvents::handle(const SDL_Event& e, const Letterbox& box, int windowW, in
     }
     // The back key counts when it is let go, as on a phone; the others when pressed.
     case SDL_KEYDOWN:
-        if (!e.key.repeat && keyOf(e.key.keysym.sym) != Key::Back) in.pushKey(keyOf(e.key.keysym.sym));
+        // Held backspace repeats, as in every text field.
+        if (keyOf(e.key.keysym.sym) == Key::Backspace) {
+            in.pushKey(Key::Backspace);
+        } else if (!e.key.repeat && keyOf(e.key.keysym.sym, e.key.keysym.mod) != Key::Back) {
+            in.pushKey(keyOf(e.key.keysym.sym, e.key.keysym.mod));
+        }
         break;
+    case SDL_TEXTINPUT: in.pushText(e.text.text); break;
     case SDL_KEYUP:
         if (keyOf(e.key.keysym.sym) == Key::Back) in.pushKey(Key::Back);
         break;

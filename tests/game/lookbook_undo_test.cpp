@@ -1,0 +1,113 @@
+// Undo and redo of the look: every change one step, an undo puts back exactly what showed.
+#include <string>
+#include <vector>
+
+#include "engine/core/Ops.h"
+#include "tests/game/dressup_fixture.h"
+
+namespace {
+
+using eng::Object;
+
+class Undo : public DressUpTest {
+protected:
+    void step(DressUp& d, const std::string& s) {
+        auto sp = s.find(' ');
+        bool ok = sp == std::string::npos ? eng::OpRegistry::invoke(d, s)
+                                           : eng::OpRegistry::invoke(d, s.substr(0, sp), std::stoi(s.substr(sp + 1)));
+        ASSERT_TRUE(ok) << s;
+    }
+    // What the player sees of the look, read from the scene itself: every object of the
+    // character (shown, picture), every image of the item panels (lit or not), the background,
+    // and the flags the judges read.
+    static std::string seen(DressUp& d) {
+        std::string out;
+        auto walk = [&](auto&& self, const Object* o) -> void {
+            out += o->name + (o->activeSelf() ? "+" : "-");
+            if (auto* img = o->get<eng::Image>()) out += (img->enabled() ? "[" : "(") + img->sprite + ";";
+            for (int i = 0; i < o->childCount(); ++i) self(self, o->child(i));
+        };
+        walk(walk, d.MyChar);
+        for (Object* panel : d.AllSubScrollers)
+            if (panel) walk(walk, panel);
+        out += "|bg " + sprite(d.Bg) + " flags ";
+        for (const auto& c : WardrobeRoom::categories())
+            if (c.flag) out += (d.*c.flag) ? '1' : '0';
+        return out;
+    }
+};
+
+struct Sequence {
+    const char* scene;
+    std::vector<std::string> steps;
+};
+
+TEST_F(Undo, EveryChangeIsOneStepAndUndoRedoRetraceTheLookExactly) {
+    const Sequence cases[] = {
+        // a clash rule hides the dress under the top, the undo shows it again
+        {"CollegeEvent", {"DressChange 1", "TopChange 2", "DeleteTop", "SkirtChange 1", "JeansChange 1"}},
+        {"CollegeEvent", {"JacketChange 1", "HoodieChange 1", "HairChange 3", "Deletewig", "BgChanger"}},
+        // an event's own clashes, wings on the jacket's layer, bouquets without pictures of their own
+        {"FairyDressEvent", {"DressChange 1", "SkirtChange 1", "WingsChange 2", "DeleteJacket", "BouqeutChange 2"}},
+        {"HighSchoolDressEvent", {"NecklaceChange 1", "TiesChange 1", "DressChange 2", "NecklaceChange 2"}},
+        {"ShoppingDressUpEvent", {"SticksChange 1", "NecklaceChange 1", "SkinToneChange 2", "EyeChange 1",
+                                  "LipsStickChange 2", "DeleteLips", "DeleteSkin", "BgChanger", "BgChanger"}},
+        {"Multi-CollegeEvent", {"DressChange 2", "TopChange 1", "ShoesChange 1", "DeleteDress"}},
+    };
+    for (const Sequence& c : cases) {
+        SCOPED_TRACE(c.scene);
+        DressUp& d = open(c.scene);
+        EXPECT_FALSE(d.history.canUndo()) << "a level starts with no history";
+        std::vector<std::string> states{seen(d)};
+        for (const std::string& s : c.steps) {
+            step(d, s);
+            states.push_back(seen(d));
+        }
+        EXPECT_EQ(d.history.undoSteps(), c.steps.size());
+        for (std::size_t i = c.steps.size(); i-- > 0;) {
+            ASSERT_TRUE(d.history.undo());
+            EXPECT_EQ(seen(d), states[i]) << "undo of " << c.steps[i];
+        }
+        EXPECT_FALSE(d.history.undo());
+        for (std::size_t i = 1; i < states.size(); ++i) {
+            ASSERT_TRUE(d.history.redo());
+            EXPECT_EQ(seen(d), states[i]) << "redo of " << c.steps[i - 1];
+        }
+        EXPECT_FALSE(d.history.redo());
+    }
+}
+
+TEST_F(Undo, AGroupIsOneStepAndNothingChangedIsNoStep) {
+    DressUp& d = open("CollegeEvent");
+    const std::string bare = seen(d);
+    step(d, "DressChange 99");  // no such item
+    step(d, "DeleteShoes");     // nothing to take off
+    EXPECT_FALSE(d.history.canUndo());
+    {
+        LookHistory::Step roll(d.history);
+        step(d, "DressChange 1");
+        step(d, "TopChange 2");
+        {
+            LookHistory::Step inner(d.history);
+            step(d, "ShoesChange 1");
+        }
+        EXPECT_FALSE(d.history.canUndo()) << "nothing is a step until the outer group ends";
+    }
+    EXPECT_EQ(d.history.undoSteps(), 1u);
+    const std::string rolled = seen(d);
+    { LookHistory::Step empty(d.history); }
+    EXPECT_EQ(d.history.undoSteps(), 1u);
+
+    ASSERT_TRUE(d.history.undo());
+    EXPECT_EQ(seen(d), bare);
+    step(d, "HairChange 1");
+    EXPECT_FALSE(d.history.redo()) << "a new change drops what could be redone";
+    ASSERT_TRUE(d.history.undo());
+    EXPECT_EQ(seen(d), bare);
+    EXPECT_NE(seen(d), rolled);
+
+    DressUp& again = open("CollegeEvent");
+    EXPECT_FALSE(again.history.canUndo()) << "the next level starts with no history";
+}
+
+}  // namespace
