@@ -59,6 +59,15 @@ void SceneBuilder::starBar() {
         s->copyTemplate = &copy->obj();
     };
     const Vec2 spots[] = {{-860, 230}, {-860, -200}, {-680, -470}, {-190, -470}};
+    // The first time, a bubble between the first two stars says what they are for.
+    Object* hintHolder = ui::node(flying, "StarHint", {0, 0}, {10, 10});
+    auto* hint = hintHolder->add<StarHint>();
+    auto* bubble = ui::image(hintHolder, "StarHintBubble", "ui/PanelSmall", {-710, 40}, {320, 140});
+    bubble->raycastTarget = false;
+    ui::text(&bubble->obj(), "StarHintText", "Tap the stars to collect them!", {0, 0}, {290, 110}, 34,
+             ui::colors::purple, "fonts/display")
+        ->raycastTarget = false;
+    hint->bubble = &bubble->obj();
     for (int i = 0; i < 4; ++i) {
         std::string n = std::to_string(i + 1);
         Object* pos = ui::node(flying, "StarPos" + n, spots[i], {10, 10});
@@ -67,6 +76,7 @@ void SceneBuilder::starBar() {
         auto* s = b->obj().add<star_gotopos>();
         b->addListener(s, "star_press");
         wire(s, pos);
+        hint->pickups.push_back(&b->obj());
     }
 
     Object* pos = ui::node(flying, "FlyingStarPos", {0, 0}, {10, 10});
