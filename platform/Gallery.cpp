@@ -8,24 +8,14 @@
 
 #include "engine/core/MainQueue.h"
 #include "engine/media/PngWriter.h"
+#include "platform/Service.h"
 #include "platform/UserFolders.h"
 
 namespace platform {
 namespace fs = std::filesystem;
-namespace {
-std::unique_ptr<Gallery>& slot() {
-    static std::unique_ptr<Gallery> g;
-    return g;
-}
-}  // namespace
+Gallery& Gallery::current() { return currentService<Gallery, DesktopGallery>(); }
 
-Gallery& Gallery::current() {
-    auto& g = slot();
-    if (!g) g = std::make_unique<DesktopGallery>();
-    return *g;
-}
-
-void Gallery::set(std::unique_ptr<Gallery> gallery) { slot() = std::move(gallery); }
+void Gallery::set(std::unique_ptr<Gallery> gallery) { setService(std::move(gallery)); }
 
 fs::path DesktopGallery::albumFolder(const std::string& album) { return UserFolders::pictures() / album; }
 

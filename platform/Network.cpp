@@ -13,13 +13,10 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/Service.h"
+
 namespace platform {
 namespace {
-
-std::unique_ptr<Network>& slot() {
-    static std::unique_ptr<Network> n;
-    return n;
-}
 
 class ThreadPing : public Ping {
 public:
@@ -95,12 +92,8 @@ int connectTime(const sockaddr_storage& addr, socklen_t len, int limitMs) {
 
 }  // namespace
 
-Network& Network::current() {
-    auto& n = slot();
-    if (!n) n = std::make_unique<DesktopNetwork>();
-    return *n;
-}
-void Network::set(std::unique_ptr<Network> n) { slot() = std::move(n); }
+Network& Network::current() { return currentService<Network, DesktopNetwork>(); }
+void Network::set(std::unique_ptr<Network> n) { setService(std::move(n)); }
 
 bool DesktopNetwork::reachable() {
     ifaddrs* list = nullptr;

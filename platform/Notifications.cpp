@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "platform/DataFolder.h"
+#include "platform/Service.h"
 #include "platform/Toast.h"
 
 extern char** environ;
@@ -20,10 +21,6 @@ extern char** environ;
 namespace platform {
 namespace {
 
-std::unique_ptr<NotificationScheduler>& slot() {
-    static std::unique_ptr<NotificationScheduler> s;
-    return s;
-}
 std::mutex& fileMutex() {
     static std::mutex m;
     return m;
@@ -82,13 +79,11 @@ nlohmann::json readKept() {
 }  // namespace
 
 NotificationScheduler& NotificationScheduler::current() {
-    auto& s = slot();
     // Only the game's own windowed run hands reminders to the desktop (main sets it); tests
     // and scripts keep them in the data folder.
-    if (!s) s = std::make_unique<DesktopNotifications>(false);
-    return *s;
+    return currentService<NotificationScheduler>([] { return std::make_unique<DesktopNotifications>(false); });
 }
-void NotificationScheduler::set(std::unique_ptr<NotificationScheduler> s) { slot() = std::move(s); }
+void NotificationScheduler::set(std::unique_ptr<NotificationScheduler> s) { setService(std::move(s)); }
 
 DesktopNotifications::~DesktopNotifications() {
     for (auto& t : handOvers_)

@@ -3,24 +3,14 @@
 #include "engine/core/Log.h"
 #include "platform/App.h"
 #include "platform/Gallery.h"
+#include "platform/Service.h"
 
 namespace platform {
-namespace {
-std::unique_ptr<Permissions>& slot() {
-    static std::unique_ptr<Permissions> p;
-    return p;
-}
-}  // namespace
-
 std::string captureAlbum() { return std::string(App::displayName()) + " Captures"; }
 
-Permissions& Permissions::current() {
-    auto& p = slot();
-    if (!p) p = std::make_unique<DesktopPermissions>();
-    return *p;
-}
+Permissions& Permissions::current() { return currentService<Permissions, DesktopPermissions>(); }
 
-void Permissions::set(std::unique_ptr<Permissions> permissions) { slot() = std::move(permissions); }
+void Permissions::set(std::unique_ptr<Permissions> permissions) { setService(std::move(permissions)); }
 
 PermissionResult DesktopPermissions::request(const std::string& permission) {
     if (permission != kWriteStoragePermission) return PermissionResult::Granted;

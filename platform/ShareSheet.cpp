@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Service.h"
 #include "platform/SystemOverlay.h"
 #include "platform/Toast.h"
 #include "platform/UrlOpener.h"
@@ -21,11 +22,6 @@
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
-
-std::unique_ptr<ShareSheet>& slot() {
-    static std::unique_ptr<ShareSheet> s;
-    return s;
-}
 
 constexpr const char* kPicture = "share/picture";
 constexpr eng::Color kInk{74, 38, 96, 255};
@@ -57,29 +53,11 @@ eng::Button* button(eng::Object* parent, const char* name, const char* sprite, c
 
 }  // namespace
 
-ShareSheet& ShareSheet::current() {
-    auto& s = slot();
-    if (!s) s = std::make_unique<DesktopShareSheet>();
-    return *s;
-}
+ShareSheet& ShareSheet::current() { return currentService<ShareSheet, DesktopShareSheet>(); }
 
-void ShareSheet::set(std::unique_ptr<ShareSheet> sheet) { slot() = std::move(sheet); }
+void ShareSheet::set(std::unique_ptr<ShareSheet> sheet) { setService(std::move(sheet)); }
 
-std::string fileUrl(const fs::path& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out = "file://";
-    for (unsigned char c : fs::absolute(path).string()) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-            c == '~' || c == '/') {
-            out += char(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
+std::string fileUrl(const fs::path& path) { return "file://" + urlEncode(fs::absolute(path).string(), "/"); }
 
 DesktopShareSheet::~DesktopShareSheet() {
     ++*generation_;

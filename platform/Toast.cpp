@@ -8,15 +8,11 @@
 #include "engine/media/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Service.h"
 #include "platform/SystemOverlay.h"
 
 namespace platform {
 namespace {
-
-std::unique_ptr<Toast>& slot() {
-    static std::unique_ptr<Toast> t;
-    return t;
-}
 
 constexpr float kFade = 0.2f;
 constexpr float kFontSize = 40;
@@ -37,13 +33,9 @@ protected:
 
 void Toast::show(const std::string& message, ToastLength length) { current().post(message, length); }
 
-Toast& Toast::current() {
-    auto& t = slot();
-    if (!t) t = std::make_unique<DesktopToast>();
-    return *t;
-}
+Toast& Toast::current() { return currentService<Toast, DesktopToast>(); }
 
-void Toast::set(std::unique_ptr<Toast> toast) { slot() = std::move(toast); }
+void Toast::set(std::unique_ptr<Toast> toast) { setService(std::move(toast)); }
 
 float Toast::seconds(ToastLength length) { return length == ToastLength::Long ? 3.5f : 2.0f; }
 

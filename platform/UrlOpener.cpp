@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
+#include "platform/Service.h"
 #include "platform/Toast.h"
 
 extern char** environ;
@@ -20,13 +21,12 @@ namespace platform {
 std::unique_ptr<UrlOpener> makeBrowserUrlOpener();
 #endif
 namespace {
-std::unique_ptr<UrlOpener>& slot() {
+std::unique_ptr<UrlOpener> platformOpener() {
 #ifdef __EMSCRIPTEN__
-    static std::unique_ptr<UrlOpener> o = makeBrowserUrlOpener();
+    return makeBrowserUrlOpener();
 #else
-    static std::unique_ptr<UrlOpener> o = std::make_unique<DesktopUrlOpener>();
+    return std::make_unique<DesktopUrlOpener>();
 #endif
-    return o;
 }
 
 // The handler's full path from PATH, or empty.
@@ -52,8 +52,8 @@ void tellNotOpened(const std::string& url) {
 }
 }  // namespace
 
-UrlOpener& UrlOpener::current() { return *slot(); }
-void UrlOpener::set(std::unique_ptr<UrlOpener> opener) { slot() = std::move(opener); }
+UrlOpener& UrlOpener::current() { return currentService<UrlOpener>(platformOpener); }
+void UrlOpener::set(std::unique_ptr<UrlOpener> opener) { setService(std::move(opener)); }
 
 bool DesktopUrlOpener::open(const std::string& url) {
     std::string exe = findOnPath(handler_);
@@ -84,12 +84,12 @@ bool DesktopUrlOpener::open(const std::string& url) {
     return true;
 }
 
-std::string urlEncode(std::string_view value) {
+std::string urlEncode(std::string_view value, std::string_view alsoKept) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : value) {
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
+            c == '_' || c == '~' || alsoKept.find(char(c)) != std::string_view::npos) {
             out += char(c);
         } else {
             out += '%';

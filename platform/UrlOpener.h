@@ -38,7 +38,7 @@ public:
     std::vector<std::string> opened;
 };
 
-// Percent-encodes a query value (everything but letters, digits and "-._~").
-std::string urlEncode(std::string_view value);
+// Percent-encodes a query value: every byte but letters, digits, "-._~" and those in `alsoKept`.
+std::string urlEncode(std::string_view value, std::string_view alsoKept = {});
 
 }  // namespace platform

@@ -15,6 +15,13 @@ CLASSES = {'high': 'High', 'medium': 'Medium'}
 SCORING = {'first_play_tag': 'FirstPlayTag', 'names_first_tag': 'NamesFirstTag',
            'keeps_previous_score': 'KeepsPreviousScore', 'master': 'Master'}
 MAX_GROUPS, MAX_CHOICES, MAX_STEPS, MAX_CLASHES = 20, 6, 4, 4
+SLOTS = ['Character', 'Dress', 'Tights', 'Wings', 'Shoes', 'Jacket', 'Scarf', 'Glasses', 'Neclace', 'Earings',
+         'Braclet', 'Bag', 'Crown', 'Bouquet', 'SkinTone', 'BlushOn', 'EyeShade', 'Lips', 'Wigs', 'RightHand',
+         'LeftHand']
+ARRAYS = ['DressesAssign', 'SkirtsAssign', 'JeansAssign', 'TopAssign', 'JacktAssign', 'HoodieAssign', 'HairsAssign',
+          'NeclaceAssign', 'BracletAssign', 'EaringAssign', 'SkinToneAssign', 'BlushAssign', 'EyeshadeAssign',
+          'LipsAssign', 'CrownAssign', 'ShoesAssign', 'BagsAssign', 'SticksAssign', 'GlassesAssign']
+HOW = {None: 'SetAndShow', 'picture_only': 'PictureOnly', 'both_children': 'BothChildren'}
 
 
 class DataError(Exception):
@@ -44,6 +51,36 @@ def condition(groups, where):
     return '{%d, {%s}}' % (len(out), ', '.join(out))
 
 
+def opponent_steps(plan, shared, where):
+    """The event's rows with the shared steps they name spelled out, as C++ initialisers."""
+    out = []
+    for row in plan:
+        if isinstance(row, str):
+            if row not in shared:
+                raise DataError('%s: unknown opponent step "%s"' % (where, row))
+            out += opponent_steps(shared[row], {}, where + ' ' + row)
+            continue
+        slot = row.get('slot', row.get('show'))
+        if slot not in SLOTS:
+            raise DataError('%s: unknown opponent slot "%s"' % (where, slot))
+        if 'show' in row:
+            out.append('{OpponentSlot::%s, nullptr, false, 0, PickHow::ShowOnly, false}' % slot)
+            continue
+        if row.get('from') not in ARRAYS:
+            raise DataError('%s: unknown wardrobe list "%s"' % (where, row.get('from')))
+        if ('first' in row) == ('all_but' in row):
+            raise DataError('%s %s: give one of "first" and "all_but"' % (where, slot))
+        bound = row['first'] if 'first' in row else row['all_but']
+        if not isinstance(bound, int) or bound < 0 or ('first' in row and bound == 0):
+            raise DataError('%s %s: a bound is a whole number (first: at least 1)' % (where, slot))
+        if row.get('how') not in HOW:
+            raise DataError('%s %s: unknown "how" "%s"' % (where, slot, row.get('how')))
+        out.append('{OpponentSlot::%s, %s, %s, %d, PickHow::%s, %s}' % (
+            slot, json.dumps(row['from']), 'true' if 'first' in row else 'false', bound, HOW[row.get('how')],
+            'true' if row.get('hands') else 'false'))
+    return out
+
+
 def text(s):
     return 'nullptr' if s is None else json.dumps(s)
 
@@ -64,8 +101,16 @@ def generate(data):
     lines.append('};')
     lines.append('')
     events = data['events']
+    plans = [opponent_steps(e['opponent'], data['opponent_steps'], e['scene'] + ' opponent') for e in events]
+    lines.append('inline constexpr OpponentStep kOpponentSteps[%d] = {' % sum(len(p) for p in plans))
+    for e, plan in zip(events, plans):
+        lines.append('    // %s' % e['multi'])
+        lines += ['    %s,' % step for step in plan]
+    lines.append('};')
+    lines.append('')
     lines.append('inline constexpr Event kEvents[%d] = {' % len(events))
-    for e in events:
+    first = 0
+    for e, plan in zip(events, plans):
         k = e['keys']
         where = e['scene']
         clashes = e.get('clashes', [])
@@ -81,7 +126,9 @@ def generate(data):
         lines.append('     %d, {%s},' % (len(clashes), ', '.join('{%s, %s}' % (text(c['item']), text(c['hides']))
                                                              for c in clashes)))
         lines.append('     %s,' % condition(e['match']['dressed'], where + ' dressed'))
-        lines.append('     %s},' % condition(e['match']['wins_with'], where + ' wins_with'))
+        lines.append('     %s,' % condition(e['match']['wins_with'], where + ' wins_with'))
+        lines.append('     %d, %d},' % (first, len(plan)))
+        first += len(plan)
     lines.append('};')
     return '\n'.join(lines) + '\n'
 

@@ -233,8 +233,9 @@ void SceneBuilder::topBar() {
         if (j.is_object() && j.contains("MyId_Array") && j["MyId_Array"].is_array())
             for (auto& n : j["MyId_Array"])
                 if (n.is_string()) d_->MyId_Array.push_back(n.get<std::string>());
-        if (d_->MyId_Array.size() < 15)
-            eng::Log::line("dress-up: data/players.json holds fewer than 15 player names");
+        if (d_->MyId_Array.size() < std::size_t(MatchClock::kNamesToDraw))
+            eng::Log::line("dress-up: data/players.json holds fewer than " + std::to_string(MatchClock::kNamesToDraw) +
+                           " player names");
     }
 }
 

@@ -377,8 +377,8 @@ private:
         Object* p = ui::popup(root_, "TimesUpPanel", "Time's up!");  // child 0: the card
         auto* t = p->add<TimesUpPanel>();
         t->sec = ui::caption(p, "sec", "10", {0, 90}, {200, 120}, 110, ui::colors::purple);           // 1
-        ui::caption(p, "Offer", "20 more seconds?", {0, -20}, {700, 70}, 48);                         // 2
-        auto* buy = ui::captionButton(p, "ui/ButtonYellowSmall", "300", {-280, -170}, {240, 110}, d_, "GetMoreTimes");  // 3
+        ui::caption(p, "Offer", std::to_string(MatchClock::kExtraSeconds) + " more seconds?", {0, -20}, {700, 70}, 48);                         // 2
+        auto* buy = ui::captionButton(p, "ui/ButtonYellowSmall", std::to_string(MatchClock::kExtraTimeCost), {-280, -170}, {240, 110}, d_, "GetMoreTimes");  // 3
         picture(p, "OfferCoin", "ui/Coin", {-360, -170}, {60, 60});                               // 4
         ui::captionButton(p, "ui/ButtonGreenSmall", "Hand in", {280, -170}, {240, 110}, d_, "SubmitPanelActive");  // 5
         t->FailedPanel = d_->FailedPanelOfMulti;

@@ -24,7 +24,12 @@ const std::set<std::string> kPopups = {"Congo",
                                        "WantToSubmitPanelBeforeTime",
                                        "FailedPanelOfMulti",
                                        "TimesUpPanel",
-                                       "UndressedPanel"};
+                                       "UndressedPanel",
+                                       "LookCodePanel",
+                                       "ReplaceLookPanel",
+                                       "LookbookPanel",
+                                       "SaveLookPanel",
+                                       "DeleteLookPanel"};
 constexpr ui::Color kDim{40, 10, 60, 150};
 constexpr int kPopupOrder = 20;  // over FxCanvas (5) and EmojiCanvas (10)
 }  // namespace

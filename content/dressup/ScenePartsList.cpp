@@ -4,12 +4,14 @@
 
 #include "content/capture/CaptureParts.h"
 #include "content/dressup/AdvertParts.h"
+#include "content/dressup/LookbookParts.h"
 
 namespace dressup {
 
 void addSceneParts(const SceneParts& parts) {
     capture::addCaptureParts(parts);
     addAdvertParts(parts);
+    addLookParts(parts);
     addBackKey(parts);
 }
 

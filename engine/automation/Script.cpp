@@ -101,7 +101,7 @@ constexpr KeyName kKeys[] = {{"back", Key::Back},   {"space", Key::Space}, {"a",
                              {"s", Key::S},         {"enter", Key::Enter}, {"left", Key::Left},
                              {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
                              {"undo", Key::Undo},   {"redo", Key::Redo},   {"backspace", Key::Backspace},
-                             {"paste", Key::Paste}};
+                             {"paste", Key::Paste}, {"save", Key::Save}};
 
 using Verb = Step::Verb;
 
@@ -209,7 +209,7 @@ private:
         return {};
     }
     std::string key(const std::string& a) {
-        if (!keyFromName(a, s_.key)) return "unknown key \"" + a + "\" (key back|space|a|s|enter|left|right|up|down|undo|redo|backspace|paste)";
+        if (!keyFromName(a, s_.key)) return "unknown key \"" + a + "\" (key back|space|a|s|enter|left|right|up|down|undo|redo|backspace|paste|save)";
         s_.verb = Verb::Key;
         return {};
     }

@@ -8,8 +8,8 @@
 
 namespace eng {
 
-// Undo is Ctrl+Z; Redo is Ctrl+Shift+Z or Ctrl+Y; Paste is Ctrl+V (Cmd on a Mac).
-enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Undo, Redo, Backspace, Paste, Other };
+// Undo is Ctrl+Z; Redo is Ctrl+Shift+Z or Ctrl+Y; Paste is Ctrl+V; Save is Ctrl+S (Cmd on a Mac).
+enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Undo, Redo, Backspace, Paste, Save, Other };
 
 struct PointerEvent {
     enum class Type { Press, Drag, Release } type;

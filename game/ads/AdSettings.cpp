@@ -1,17 +1,6 @@
 #include "game/ads/AdSettings.h"
 
 #include "game/state/Settings.h"
-#include "platform/UrlOpener.h"
-
-namespace {
-// Store addresses come from a fixed template with the id escaped; an id that could pass for
-// an option of the URL handler gives no address at all.
-std::string storeLink(const char* pageSetting, const std::string& id) {
-    std::string base = Settings::Get(pageSetting);
-    if (base.empty() || id.empty() || id.front() == '-') return {};
-    return base + "?id=" + platform::urlEncode(id);
-}
-}  // namespace
 
 AdSettings AdSettings::FromSettings() {
     AdSettings s;
@@ -36,8 +25,8 @@ AdSettings AdSettings::FromSettings() {
     s.gifAdsDropboxLink = Settings::Get("gifAdsDropboxLink");
     s.textToShare = Settings::Get("textToShare");
     s.AppIdentifier = Settings::Get("AppIdentifier");
-    s.rates_us = storeLink("StoreAppPage", s.AppIdentifier);
-    s.moreGames = storeLink("StoreDeveloperPage", Settings::Get("StoreDeveloperId"));
+    s.rates_us = Settings::StoreLink("StoreAppPage", s.AppIdentifier);
+    s.moreGames = Settings::StoreLink("StoreDeveloperPage", Settings::Get("StoreDeveloperId"));
     s.privacypolicy = Settings::Get("PrivacyPolicyPage");
     return s;
 }

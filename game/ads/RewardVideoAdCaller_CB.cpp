@@ -61,7 +61,7 @@ void RewardVideoAdCaller_CB::Grant() {
                 eng::Log::line("Rewarded object is null");
             break;
         case HundredCoins:
-            Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins) + 100);
+            Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins) + kVideoCoins);
             playCoinsParticle();
             AssignAdIds_CB::SendAnalytics("Rewarded Video", "Coins", "DressUp");
             if (NeedcoinsPanel) NeedcoinsPanel->setActive(false);

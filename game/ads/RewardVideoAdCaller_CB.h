@@ -13,6 +13,7 @@ class RewardVideoAdCaller_CB : public eng::Behaviour {
     FS_BEHAVIOUR(RewardVideoAdCaller_CB)
 public:
     enum Reward { TestReward = 0, Nothing = 1, HundredCoins = 2, DoubleCoins = 3, ExtraTime = 4 };
+    static constexpr int kVideoCoins = 100;  // what HundredCoins pays
 
     bool showPopup = false;
     eng::Object* confirmationPopup = nullptr;

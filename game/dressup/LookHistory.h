@@ -49,6 +49,19 @@ public:
         LookHistory& h_;
     };
 
+    // Changes made while it lives are not steps (a look put on for a moment to picture it).
+    class Mute {
+    public:
+        explicit Mute(LookHistory& h) : h_(h), was_(h.replaying_) { h_.replaying_ = true; }
+        ~Mute() { h_.replaying_ = was_; }
+        Mute(const Mute&) = delete;
+        Mute& operator=(const Mute&) = delete;
+
+    private:
+        LookHistory& h_;
+        bool was_;
+    };
+
     // How the look is read and put back; set when the scene starts.
     void attach(Capture capture, Restore restore);
     // Forgets every step (a level starts).

@@ -104,7 +104,7 @@ void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
     const Pictures& pics = this->*r.pictures;
     if (outOfRange(r.change, num, pics.size())) return;
     const std::string& pic = pics[std::size_t(num - 1)];
-    cues.itemSound();
+    if (!quiet) cues.itemSound();
     clearGlows(this->*r.glows);
     selectGlow(this->*r.glows, num);
     // The event's own clashes: layers that overlap this item in its art.
@@ -135,7 +135,7 @@ void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
     }
     this->*r.flag = true;
     wornNow(item, num);
-    happyReaction();
+    if (!quiet) happyReaction();
 }
 
 void WardrobeRoom::wornNow(Item item, int num) {
@@ -150,11 +150,11 @@ void WardrobeRoom::wearBouquet(int num, SceneCues& cues) {
     if (!BouquetPictures.empty() && outOfRange("BouqeutChange", num, BouquetPictures.size())) return;
     std::string pic = "Flower_basket/" + std::to_string(num);
     if (!BouquetPictures.empty() && !eng::Resources::pictureExists(pic)) pic = BouquetPictures[std::size_t(num - 1)];
-    cues.itemSound();
+    if (!quiet) cues.itemSound();
     dressup::show(Bouquet, true);
     dressup::setPicture(Bouquet, pic);
     wornNow(Item::Bouquet, num);
-    happyReaction();
+    if (!quiet) happyReaction();
 }
 
 void WardrobeRoom::takeOff(Item item) {

@@ -92,6 +92,9 @@ public:
     // last, hidden under another layer or not. Ties and tops share a layer, so one clears the other.
     std::array<int, kItemCount> worn{};
 
+    // Changes made while set play no sound and bring no face (a whole look put on at once).
+    bool quiet = false;
+
     // The undo history of this scene's look; wear() and takeOff() record into it.
     LookHistory history;
     // The wardrobe's part of the look: layers, pictures, highlights, flags.

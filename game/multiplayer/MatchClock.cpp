@@ -60,14 +60,14 @@ void MatchClock::search(const dressup::Stage& s, std::function<void()> settled) 
 eng::Routine MatchClock::searchSteps(dressup::Stage s, std::function<void()> settled) {
     while (true) {
         co_await eng::WaitSeconds{kSearchStep};
-        if (iconchangcounter < 8) {
+        if (iconchangcounter < kSearchFlashes) {
             write(Id, entry(Id_Array, iconchangcounter));
             picture(countryIcon, entry(CountryIcon_Array, iconchangcounter));
             ++iconchangcounter;
             childShown(Connecting, 0, true);
             continue;
         }
-        int a = eng::Random::draw(0, 14);
+        int a = eng::Random::draw(0, kOpponents);
         write(Id, entry(Id_Array, a));
         picture(Icon, entry(Icons_Array, a));
         if (Icon) {
@@ -79,7 +79,7 @@ eng::Routine MatchClock::searchSteps(dressup::Stage s, std::function<void()> set
         childShown(Connecting, 1, false);
         childShown(Connecting, 2, true);
         childShown(Connecting, 0, false);
-        picture(OtherBackbgImage, entry(OtherBackbg, eng::Random::draw(1, 14)));
+        picture(OtherBackbgImage, entry(OtherBackbg, eng::Random::draw(1, kCardBackgrounds)));
         if (OtherBackbgImage) {
             OtherBackbgImage->setEnabled(true);
             OtherBackbgImage->obj().setActive(true);

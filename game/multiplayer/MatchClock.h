@@ -41,6 +41,12 @@ public:
     static constexpr int kExtraTimeCost = 300;
     static constexpr int kExtraSeconds = 20;
     static constexpr float kSearchStep = 0.1f;
+    // The search flashes the first kSearchFlashes names, then settles on one of the first
+    // kOpponents (name, icon and flag share the index) on a card background drawn from 1 to
+    // kCardBackgrounds − 1.
+    static constexpr int kSearchFlashes = 8;
+    static constexpr int kOpponents = 14;
+    static constexpr int kCardBackgrounds = 14;
     static constexpr int kNamesToDraw = 15;
 
     void beginClock();  // a scene starts with no extra time bought

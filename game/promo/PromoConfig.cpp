@@ -6,7 +6,6 @@
 #include "platform/DataFolder.h"
 #include "platform/Network.h"
 #include "platform/RemoteSettings.h"
-#include "platform/UrlOpener.h"
 
 namespace promo {
 
@@ -40,12 +39,9 @@ std::string Config::Address(const char* setting) {
 }
 
 std::string Config::StoreAppLink(const std::string& id) {
-    std::string base = Settings::Get("StoreAppPage");
-    if (base.empty() || id.empty() || id.front() == '-') {
-        eng::Log::line("cannot open the store page for \"" + id + "\"");
-        return {};
-    }
-    return base + "?id=" + platform::urlEncode(id);
+    std::string link = Settings::StoreLink("StoreAppPage", id);
+    if (link.empty()) eng::Log::line("cannot open the store page for \"" + id + "\"");
+    return link;
 }
 
 platform::HttpLimits Config::DescriptorLimits() {

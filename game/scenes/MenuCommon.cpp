@@ -48,17 +48,10 @@ void OpenPage(const char* pageSetting) {
 }
 
 namespace {
-// Store addresses come from a fixed template with the id escaped; an id that could pass for
-// an option of the handler is refused.
 bool StoreAddress(const char* pageSetting, const char* idSetting, std::string* url) {
-    std::string base = Settings::Get(pageSetting);
-    std::string id = Settings::Get(idSetting);
-    if (base.empty() || id.empty() || id.front() == '-') {
-        eng::Log::line(std::string("cannot open the store page: ") + idSetting + " is not set or not valid");
-        return false;
-    }
-    *url = base + "?id=" + platform::urlEncode(id);
-    return true;
+    *url = Settings::StoreLink(pageSetting, Settings::Get(idSetting));
+    if (url->empty()) eng::Log::line(std::string("cannot open the store page: ") + idSetting + " is not set or not valid");
+    return !url->empty();
 }
 }  // namespace
 

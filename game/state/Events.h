@@ -1,7 +1,8 @@
 #pragma once
 // The one table of the eight events, compiled from assets/data/events.json (which the art tools
 // and the event texts read too): scenes and their build positions, the stored keys, the judging
-// and scoring rules, the title tag, the pop-up flag, the clash rules and the match rules.
+// and scoring rules, the title tag, the pop-up flag, the clash rules, the match rules and how the
+// match's opponent is dressed.
 #include <cstdint>
 #include <string_view>
 
@@ -63,6 +64,29 @@ struct Clash {
     const char* hides;
 };
 
+// The opponent's objects ("Other" + the name), each showing one picture.
+enum class OpponentSlot {
+    Character, Dress, Tights, Wings, Shoes, Jacket, Scarf, Glasses, Neclace, Earings, Braclet, Bag, Crown,
+    Bouquet, SkinTone, BlushOn, EyeShade, Lips, Wigs, RightHand, LeftHand
+};
+// How a drawn picture reaches its slot.
+enum class PickHow {
+    SetAndShow,    // the picture on the slot's image, and the slot shown
+    PictureOnly,   // the picture on the slot's image; shown or hidden as it was
+    BothChildren,  // the same picture on the slot's children 0 and 1, and the slot shown
+    ShowOnly,      // the slot shown, its picture untouched
+};
+// One step of dressing the opponent: a picture drawn from a wardrobe list for a slot, or
+// (without a list) the slot only shown.
+struct OpponentStep {
+    OpponentSlot slot;
+    const char* array;  // the wardrobe list ("DressesAssign"); nullptr: the slot is only shown
+    bool fromFirst;     // draw from the first `bound` pictures; otherwise never from the last `bound`
+    int bound;
+    PickHow how;
+    bool hands;  // the hands follow the drawn skin tone
+};
+
 struct Event {
     int number;
     const char* scene;       // the single-player scene
@@ -83,6 +107,7 @@ struct Event {
     Clash clashes[4];
     Condition dressed;   // a match refuses a look that fails this
     Condition winsWith;  // a match look that holds this always wins
+    int opponentFirst, opponentCount;  // its steps in kOpponentSteps, in draw order
 };
 
 #include "game/state/EventTable.inc"
@@ -97,6 +122,14 @@ constexpr const Event* byScene(std::string_view scene) {
     return nullptr;
 }
 constexpr int indexOf(const Event& e) { return int(&e - kEvents); }
+// The steps that dress the opponent of the event's match, in draw order.
+struct OpponentPlan {
+    const OpponentStep* first;
+    int count;
+    constexpr const OpponentStep* begin() const { return first; }
+    constexpr const OpponentStep* end() const { return first + count; }
+};
+constexpr OpponentPlan opponentOf(const Event& e) { return {kOpponentSteps + e.opponentFirst, e.opponentCount}; }
 constexpr const ClassRuleSteps& stepsOf(ClassRule r) { return kClassRules[int(r)]; }
 
 }  // namespace events

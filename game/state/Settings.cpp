@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/JsonFile.h"
+#include "platform/UrlOpener.h"
 
 namespace {
 constexpr const char* kFile = "settings.json";
@@ -109,6 +110,12 @@ bool Settings::Flag(std::string_view key, bool fallback) {
 }
 
 bool Settings::Has(std::string_view key) { return find(key) != nullptr; }
+
+std::string Settings::StoreLink(std::string_view pageSetting, std::string_view id) {
+    std::string base = Get(pageSetting);
+    if (base.empty() || id.empty() || id.front() == '-') return {};
+    return base + "?id=" + platform::urlEncode(id);
+}
 
 void Settings::ReloadForTests() { state().loaded = false; }
 

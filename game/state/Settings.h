@@ -18,6 +18,10 @@ public:
                          double max = std::numeric_limits<double>::infinity());
     static bool Flag(std::string_view key, bool fallback);
     static bool Has(std::string_view key);
+    // A store address: the page template of the text setting `pageSetting` with "?id=" and the id
+    // escaped; empty when either is missing or the id could pass for an option of the handler
+    // that opens addresses.
+    static std::string StoreLink(std::string_view pageSetting, std::string_view id);
 
     // Forget what was read; the files are read again on the next use.
     static void ReloadForTests();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "game/state/Events.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -105,38 +107,19 @@ TEST(Assets, ItemButtonsHaveThumbnails) {
 
 // The opponent draws index 0 .. L-k-1 of an array, so each array needs more than k
 // pictures; the crowns of the shopping and high-school events use fixed ranges.
+// The opponent's steps come from the events table; each must leave its scene's list something
+// to choose (a step that holds back the last k pictures needs more than k).
 TEST(Assets, WardrobesCoverOpponentDraws) {
-    const std::vector<std::pair<std::string, int>> face = {
-        {"SkinToneAssign", 2}, {"BlushAssign", 2}, {"EyeshadeAssign", 2}, {"LipsAssign", 2}, {"HairsAssign", 2}};
-    const std::vector<std::pair<std::string, int>> jewellery = {{"NeclaceAssign", 5}, {"EaringAssign", 5}, {"BracletAssign", 2}};
-    const std::map<std::string, std::vector<std::pair<std::string, int>>> table = {
-        {"UnicornDressUpEvent", {{"DressesAssign", 2}, {"SkirtsAssign", 2}, {"ShoesAssign", 2}, {"GlassesAssign", 2}, {"NeclaceAssign", 5},
-                                 {"EaringAssign", 5}, {"BracletAssign", 2}, {"CrownAssign", 4}, {"BagsAssign", 2}, {"JacktAssign", 2}}},
-        {"PromNightEvent", {{"DressesAssign", 2}, {"ShoesAssign", 2}, {"GlassesAssign", 2}, {"CrownAssign", 2}, {"BagsAssign", 2},
-                            {"JeansAssign", 2}, {"SticksAssign", 2}}},
-        {"ShoppingDressUpEvent", {{"DressesAssign", 2}, {"JeansAssign", 2}, {"JacktAssign", 2}, {"SticksAssign", 2}, {"ShoesAssign", 2},
-                                  {"GlassesAssign", 2}, {"CrownAssign", 1}, {"BagsAssign", 2}}},
-        {"HighSchoolDressEvent", {{"DressesAssign", 2}, {"SkirtsAssign", 2}, {"TopAssign", 2}, {"ShoesAssign", 2}, {"GlassesAssign", 2},
-                                  {"CrownAssign", 2}, {"BagsAssign", 2}}},
-        {"HighSchoolCasualEvent", {{"DressesAssign", 2}, {"SkirtsAssign", 2}, {"JacktAssign", 2}, {"ShoesAssign", 2}, {"GlassesAssign", 5},
-                                   {"EaringAssign", 5}, {"BracletAssign", 2}, {"CrownAssign", 2}, {"BagsAssign", 2}}},
-        {"CollegeEvent", {{"DressesAssign", 2}, {"SkirtsAssign", 2}, {"JacktAssign", 2}, {"ShoesAssign", 4}, {"GlassesAssign", 2},
-                          {"BagsAssign", 2}}},
-        {"FairyDressEvent", {{"DressesAssign", 2}, {"JacktAssign", 2}, {"ShoesAssign", 2}, {"CrownAssign", 2}, {"BagsAssign", 2},
-                             {"SticksAssign", 2}}},
-        {"BeachEvent", {{"TopAssign", 2}, {"JeansAssign", 2}, {"ShoesAssign", 2}}},
-    };
     const auto all = wardrobes();
-    ASSERT_EQ(all.size(), table.size());
-    for (const auto& [scene, needs] : table) {
-        ASSERT_TRUE(all.count(scene)) << "no wardrobe for " << scene;
-        const auto& w = all.at(scene);
-        auto rows = needs;
-        rows.insert(rows.end(), face.begin(), face.end());
-        if (scene != "UnicornDressUpEvent" && scene != "HighSchoolCasualEvent" && scene != "CollegeEvent")
-            rows.insert(rows.end(), jewellery.begin(), jewellery.end());
-        for (const auto& [array, k] : rows)
-            EXPECT_GT(length(w, array), static_cast<size_t>(k)) << scene << " " << array;
+    ASSERT_EQ(all.size(), std::size_t(events::kEventCount));
+    for (const events::Event& e : events::kEvents) {
+        ASSERT_TRUE(all.count(e.scene)) << "no wardrobe for " << e.scene;
+        const auto& w = all.at(e.scene);
+        for (const events::OpponentStep& step : events::opponentOf(e)) {
+            if (!step.array) continue;
+            const std::size_t need = step.fromFirst ? std::size_t(step.bound) : std::size_t(step.bound) + 1;
+            EXPECT_GE(length(w, step.array), need) << e.scene << " " << step.array;
+        }
     }
 }
 

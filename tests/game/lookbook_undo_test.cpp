@@ -56,6 +56,7 @@ TEST_F(Undo, EveryChangeIsOneStepAndUndoRedoRetraceTheLookExactly) {
     };
     for (const Sequence& c : cases) {
         SCOPED_TRACE(c.scene);
+        eng::Prefs::deleteAll();  // no look kept from the case before
         DressUp& d = open(c.scene);
         EXPECT_FALSE(d.history.canUndo()) << "a level starts with no history";
         std::vector<std::string> states{seen(d)};

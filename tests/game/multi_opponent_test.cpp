@@ -1,6 +1,7 @@
 // The opponent's outfit: which array fills which slot, the pictures never chosen at the end of
 // each array, and the outfit as it lands on the verdict screen.
 #include <map>
+#include <set>
 
 #include "content/dressup/MultiBuilder.h"
 #include "engine/core/Engine.h"
@@ -34,98 +35,81 @@ void fillArrays(DressUp& d, int length = 12) {
 
 std::string arrayOf(const std::string& picture) { return picture.substr(0, picture.find('/')); }
 
-// Slot → (array, pictures it may choose from), for every slot the event fills from an array.
-using Expect = std::map<Slot, std::pair<const char*, int>>;
-struct EventTable {
-    Event event;
-    Expect slots;
-};
+using events::OpponentStep;
+using events::PickHow;
 
-const int L = 12;
-const EventTable kTables[] = {
-    {Event::Unicorn,
-     {{Slot::Dress, {"DressesAssign", L - 2}}, {Slot::Tights, {"SkirtsAssign", L - 2}},
-      {Slot::Shoes, {"ShoesAssign", L - 2}}, {Slot::Glasses, {"GlassesAssign", L - 2}},
-      {Slot::Neclace, {"NeclaceAssign", L - 4}}, {Slot::Earings, {"EaringAssign", L - 4}},
-      {Slot::Braclet, {"BracletAssign", L - 2}}, {Slot::Crown, {"CrownAssign", L - 4}},
-      {Slot::Bag, {"BagsAssign", L - 2}}, {Slot::Wings, {"JacktAssign", L - 2}}}},
-    {Event::PromNight,
-     {{Slot::Dress, {"DressesAssign", L - 2}}, {Slot::Shoes, {"ShoesAssign", L - 2}},
-      {Slot::Glasses, {"GlassesAssign", L - 2}}, {Slot::Neclace, {"NeclaceAssign", L - 5}},
-      {Slot::Earings, {"EaringAssign", L - 5}}, {Slot::Braclet, {"BracletAssign", L - 2}},
-      {Slot::Crown, {"CrownAssign", L - 2}}, {Slot::Bag, {"BagsAssign", L - 2}},
-      {Slot::Wings, {"JeansAssign", L - 2}}, {Slot::Bouquet, {"SticksAssign", L - 2}}}},
-    {Event::Shopping,
-     {{Slot::Dress, {"DressesAssign", L - 2}}, {Slot::Tights, {"JeansAssign", L - 2}},
-      {Slot::Jacket, {"JacktAssign", L - 2}}, {Slot::Scarf, {"SticksAssign", L - 2}},
-      {Slot::Shoes, {"ShoesAssign", L - 2}}, {Slot::Glasses, {"GlassesAssign", L - 2}},
-      {Slot::Neclace, {"NeclaceAssign", L - 5}}, {Slot::Earings, {"EaringAssign", L - 5}},
-      {Slot::Braclet, {"BracletAssign", L - 2}}, {Slot::Crown, {"CrownAssign", 2}},
-      {Slot::Bag, {"BagsAssign", L - 2}}}},
-    {Event::HighSchoolDress,
-     {{Slot::Dress, {"DressesAssign", L - 2}}, {Slot::Tights, {"SkirtsAssign", L - 2}},
-      {Slot::Scarf, {"TopAssign", L - 2}}, {Slot::Shoes, {"ShoesAssign", L - 2}},
-      {Slot::Glasses, {"GlassesAssign", L - 2}}, {Slot::Neclace, {"NeclaceAssign", L - 5}},
-      {Slot::Earings, {"EaringAssign", L - 5}}, {Slot::Braclet, {"BracletAssign", L - 2}},
-      {Slot::Crown, {"CrownAssign", 3}}, {Slot::Bag, {"BagsAssign", L - 2}}}},
-    {Event::HighSchoolCasual,
-     {{Slot::Dress, {"DressesAssign", L - 2}}, {Slot::Tights, {"SkirtsAssign", L - 2}},
-      {Slot::Jacket, {"JacktAssign", L - 2}}, {Slot::Shoes, {"ShoesAssign", L - 2}},
-      {Slot::Glasses, {"GlassesAssign", L - 5}}, {Slot::Earings, {"EaringAssign", L - 5}},
-      {Slot::Braclet, {"BracletAssign", L - 2}}, {Slot::Crown, {"CrownAssign", 3}},
-      {Slot::Bag, {"BagsAssign", L - 2}}}},
-    {Event::College,
-     {{Slot::Dress, {"DressesAssign", L - 2}}, {Slot::Tights, {"SkirtsAssign", L - 2}},
-      {Slot::Jacket, {"JacktAssign", L - 2}}, {Slot::Shoes, {"ShoesAssign", L - 4}},
-      {Slot::Glasses, {"GlassesAssign", L - 2}}, {Slot::Neclace, {"NeclaceAssign", L - 5}},
-      {Slot::Earings, {"EaringAssign", L - 5}}, {Slot::Braclet, {"BracletAssign", L - 2}},
-      {Slot::Bag, {"BagsAssign", L - 2}}}},
-    {Event::FairyDress,
-     {{Slot::Dress, {"DressesAssign", L - 2}}, {Slot::Jacket, {"JacktAssign", L - 2}},
-      {Slot::Shoes, {"ShoesAssign", L - 2}}, {Slot::Crown, {"CrownAssign", L - 2}},
-      {Slot::Neclace, {"NeclaceAssign", L - 5}}, {Slot::Earings, {"EaringAssign", L - 5}},
-      {Slot::Braclet, {"BracletAssign", L - 2}}, {Slot::Bag, {"BagsAssign", L - 2}},
-      {Slot::Bouquet, {"SticksAssign", L - 2}}}},
-    {Event::Beach,
-     {{Slot::Dress, {"TopAssign", L - 2}}, {Slot::Tights, {"JeansAssign", L - 2}},
-      {Slot::Shoes, {"ShoesAssign", L - 2}}, {Slot::Neclace, {"NeclaceAssign", L - 5}},
-      {Slot::Earings, {"EaringAssign", L - 5}}, {Slot::Braclet, {"BracletAssign", L - 2}}}},
-};
+// What one step may draw from a twelve-picture list: the pictures it holds back never come,
+// every other does, and a drawn step takes one number from the random source (a seeded match
+// repeats only if each takes the same count), a shown-only step none.
+TEST(OpponentOutfit, AStepNeverDrawsThePicturesItHoldsBackAndEveryOtherComes) {
+    struct Case {
+        const char* what;
+        OpponentStep step;
+        int lowest, highest;  // the pictures that may come; -1: none is drawn
+    } cases[] = {
+        {"all but the last two", {Slot::Dress, "DressesAssign", false, 2, PickHow::SetAndShow, false}, 0, 9},
+        {"all but the last five", {Slot::Neclace, "NeclaceAssign", false, 5, PickHow::SetAndShow, false}, 0, 6},
+        {"the whole list", {Slot::Bag, "BagsAssign", false, 0, PickHow::SetAndShow, false}, 0, 11},
+        {"the first three", {Slot::Crown, "CrownAssign", true, 3, PickHow::SetAndShow, false}, 0, 2},
+        {"only shown", {Slot::Character, nullptr, false, 0, PickHow::ShowOnly, false}, -1, -1},
+    };
+    DressUp d;
+    fillArrays(d);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const events::OpponentPlan plan{&c.step, 1};
+        eng::Random::seed(5);
+        std::set<int> seen;
+        for (int round = 0; round < 600; ++round)
+            for (const Pick& p : multi::planOpponent(plan, d)) {
+                EXPECT_EQ(p.slot, c.step.slot);
+                if (p.how == Pick::How::ShowOnly) continue;
+                EXPECT_EQ(arrayOf(p.picture), c.step.array);
+                seen.insert(p.index);
+            }
+        std::set<int> allowed;
+        for (int i = c.lowest; i >= 0 && i <= c.highest; ++i) allowed.insert(i);
+        EXPECT_EQ(seen, allowed);
 
-// The body and face of every event.
-const Expect kBody = {{Slot::SkinTone, {"SkinToneAssign", L - 2}}, {Slot::BlushOn, {"BlushAssign", L - 2}},
-                      {Slot::EyeShade, {"EyeshadeAssign", L - 2}}, {Slot::Lips, {"LipsAssign", L - 2}},
-                      {Slot::Wigs, {"HairsAssign", L - 2}}};
+        eng::Random::seed(11);
+        if (c.lowest >= 0) eng::Random::draw(0, 2);
+        const int next = eng::Random::draw(0, 1 << 30);
+        eng::Random::seed(11);
+        multi::planOpponent(plan, d);
+        EXPECT_EQ(eng::Random::draw(0, 1 << 30), next);
+    }
+}
 
-TEST(OpponentOutfit, EachSlotDrawsFromItsArrayAndNeverFromItsLastPictures) {
+// Over every event's steps in the events table: the opponent is always shown, dressed and made
+// up; no slot is filled twice in one outfit (a second draw would overwrite the first and shift
+// every later draw); and a slot's picture comes from the list its step names.
+TEST(OpponentOutfit, EveryEventDressesAndMakesUpTheOpponentFillingEachSlotOnce) {
     DressUp d;
     fillArrays(d);
     eng::Random::seed(11);
-    for (const EventTable& t : kTables) {
-        SCOPED_TRACE(int(t.event));
-        Expect expect = t.slots;
-        expect.insert(kBody.begin(), kBody.end());
-        std::map<Slot, int> highest;
-        for (int round = 0; round < 1500; ++round) {
+    for (const events::Event& e : events::kEvents) {
+        SCOPED_TRACE(e.multiScene);
+        std::map<Slot, const char*> from;
+        for (const OpponentStep& s : events::opponentOf(e))
+            if (s.array) from[s.slot] = s.array;
+        for (Slot always : {Slot::Dress, Slot::SkinTone, Slot::BlushOn, Slot::EyeShade, Slot::Lips, Slot::Wigs})
+            EXPECT_TRUE(from.count(always)) << "slot " << int(always);
+        const Event event = multi::matchFor(e.multiScene)->event;
+        for (int round = 0; round < 50; ++round) {
             std::map<Slot, int> filled;
-            for (const Pick& p : multi::planOpponent(t.event, d)) {
-                if (p.how == Pick::How::ShowOnly) continue;
-                if (p.slot == Slot::RightHand || p.slot == Slot::LeftHand) continue;
+            bool shown = false;
+            for (const Pick& p : multi::planOpponent(event, d)) {
+                if (p.how == Pick::How::ShowOnly) {
+                    shown = shown || p.slot == Slot::Character;
+                    continue;
+                }
                 ++filled[p.slot];
-                auto it = expect.find(p.slot);
-                ASSERT_NE(it, expect.end()) << "slot " << int(p.slot) << " is not filled in this event";
-                EXPECT_EQ(arrayOf(p.picture), it->second.first) << "slot " << int(p.slot);
-                EXPECT_LT(p.index, it->second.second) << "slot " << int(p.slot);
-                highest[p.slot] = std::max(highest[p.slot], p.index);
+                if (p.slot == Slot::RightHand || p.slot == Slot::LeftHand) continue;
+                EXPECT_EQ(arrayOf(p.picture), from[p.slot]) << "slot " << int(p.slot);
             }
-            for (auto& [slot, n] : filled) {
-                EXPECT_EQ(n, 1) << "slot " << int(slot) << " drawn twice";
-            }
-            EXPECT_EQ(filled.size(), expect.size());
-        }
-        // And every allowed picture does come up.
-        for (auto& [slot, e] : expect) {
-            EXPECT_EQ(highest[slot], e.second - 1) << "slot " << int(slot);
+            EXPECT_TRUE(shown);
+            for (auto& [slot, n] : filled) EXPECT_EQ(n, 1) << "slot " << int(slot) << " filled twice";
+            EXPECT_EQ(filled.size(), from.size() + 2) << "every step's slot and the two hands";
         }
     }
 }

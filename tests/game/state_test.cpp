@@ -1,7 +1,11 @@
 #include <filesystem>
 
 #include "engine/core/Prefs.h"
+#include "engine/media/Audio.h"
+#include "engine/ui/Image.h"
+#include "game/progression/RewardPanels.h"
 #include "game/state/GameManager.h"
+#include "game/state/Keys.h"
 #include "game/state/RGF_GameData.h"
 #include "tests/game/GameFixture.h"
 
@@ -9,17 +13,18 @@ namespace {
 
 using StateTest = GameTest;
 
-TEST_F(StateTest, GameManagerStartsWithItsInitialValuesAndIsOneObject) {
-    auto& g = GameManager::Instance();
-    EXPECT_EQ(g.ScenetoLoad, "MainMenu");
-    EXPECT_TRUE(g.SoundOn);
-    EXPECT_EQ(g.EventNo, 0);
-    EXPECT_FALSE(g.PopOnHandler);
-    EXPECT_EQ(g.RightCounter + g.LeftCounter + g.Scoring, 0);
-    EXPECT_FALSE(g.SubmitIsTrue || g.DescriptionBool);
-    g.EventNo = 4;
-    EXPECT_EQ(GameManager::Instance().EventNo, 4);
-    EXPECT_EQ(&GameManager::Instance(), &g);
+// A launch begins with nothing of a run behind it: the sound plays and the settings say so, and
+// with no look judged yet a doubled reward adds nothing.
+TEST_F(StateTest, ALaunchBeginsWithTheSoundOnAndNoJudgedLookToDouble) {
+    open("MainSelection");
+    frames(1);
+    eng::Object::findAny("SettingPanel")->setActive(true);
+    EXPECT_EQ(eng::Object::find("sound")->get<eng::Image>()->sprite, "bag/On");
+    EXPECT_EQ(eng::Audio::masterVolume(), 1.0f);
+
+    eng::Prefs::setInt(keys::TotalCoins, 40);
+    eng::Object::create("Reward")->add<AddCoinsAsReward_CGF>()->DoubleREward();
+    EXPECT_EQ(eng::Prefs::getInt(keys::TotalCoins), 40);
 }
 
 TEST_F(StateTest, AchievementRecordsUseTheirOwnKeys) {

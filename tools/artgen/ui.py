@@ -344,6 +344,31 @@ def tab_icons():
     return L
 
 
+# The look tools of the dressing room: undo and redo, the lookbook (save a look, the book of
+# saved looks) and share codes (the code panel, copy, enter): round buttons like the others.
+UNDO = ('<path d="M-20 -8 H8 A18 18 0 0 1 8 28 H-10" fill="none" stroke-width="10"/>'
+        '<path d="M-34 -8 L-14 -28 L-14 12 Z" stroke-width="5"/>')
+LOOK_GLYPHS = {
+    'Undo': (PURPLE, G_(UNDO)),
+    'Redo': (PURPLE, G_('<g transform="scale(-1 1)">%s</g>' % UNDO)),
+    'SaveLook': (PINK, G_('<path d="M-22 -32 H22 V32 L0 16 L-22 32 Z" stroke-width="5"/>'
+                          '<path d="M0 -20 V4 M-12 -8 H12" fill="none" stroke="%s" stroke-width="6"/>' % PINK)),
+    'Lookbook': ('#2ca0f0', G_('<path d="M0 -22 C-12 -30 -28 -30 -36 -26 V24 C-28 20 -12 20 0 28 C12 20 28 20 36 24 V-26 '
+                               'C28 -30 12 -30 0 -22 Z" fill="none" stroke-width="7"/><path d="M0 -22 V28" fill="none" stroke-width="6"/>')),
+    'Code': ('#2cc070', G_('<path d="M-12 -30 L-20 30 M12 -30 L4 30 M-30 -12 H30 M-34 12 H26" fill="none" stroke-width="8"/>')),
+    'CopyCode': ('#2cc070', G_('<rect x="-30" y="-32" width="40" height="46" rx="7" fill="none" stroke-width="7"/>'
+                               '<rect x="-8" y="-12" width="40" height="46" rx="7" stroke="none"/>')),
+    'EnterCode': ('#ffb820', G_('<rect x="-36" y="-22" width="72" height="44" rx="9" fill="none" stroke-width="7"/>'
+                                + ''.join('<rect x="%d" y="%d" width="10" height="8" rx="2" stroke="none"/>' % (x, y)
+                                          for y in (-12, 0) for x in (-24, -9, 6, 20))
+                                + '<rect x="-16" y="10" width="32" height="6" rx="2" stroke="none"/>')),
+}
+
+
+def look_buttons():
+    return [Picture('ui/%s' % name, round_button(c, g), SRC, trim=False) for name, (c, g) in LOOK_GLYPHS.items()]
+
+
 def pictures(root):
     L = []
     for name, (w, h) in {'Panel': (900, 640), 'PanelLarge': (1400, 860), 'PanelSmall': (640, 440), 'PanelTall': (700, 960)}.items():
@@ -383,5 +408,6 @@ def pictures(root):
     L.append(Picture('ui/Versus', versus(), SRC, trim=False))
     L.append(Picture('ui/Winner', winner(), SRC, trim=False))
     L.append(Picture('ui/Timer', timer(), SRC, trim=False))
+    L += look_buttons()
     L += tab_icons()
     return L

@@ -11,6 +11,7 @@ Key keyOf(SDL_Keycode k, Uint16 mod = 0) {
         if (k == SDLK_z) return shift ? Key::Redo : Key::Undo;
         if (k == SDLK_y) return Key::Redo;
         if (k == SDLK_v) return Key::Paste;
+        if (k == SDLK_s) return Key::Save;
         return Key::Other;
     }
     switch (k) {

@@ -1,0 +1,280 @@
+#include "game/lookbook/LookbookStore.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+
+namespace lookbook {
+namespace {
+
+bool validUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) return false;
+        for (std::size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        if (c < 0x20 || c == 0x7f) return false;
+        i += len;
+    }
+    return true;
+}
+
+int chars(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+struct Statement {
+    sqlite3_stmt* st = nullptr;
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &st, nullptr); }
+    ~Statement() { sqlite3_finalize(st); }
+    explicit operator bool() const { return st != nullptr; }
+};
+
+std::string text(sqlite3_stmt* st, int col) {
+    auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    return t ? std::string(t, std::size_t(sqlite3_column_bytes(st, col))) : std::string();
+}
+
+std::int64_t now() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+std::optional<std::string> cleanName(const std::string& typed, std::string* why) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::size_t from = 0, to = typed.size();
+    while (from < to && blank(typed[from])) ++from;
+    while (to > from && blank(typed[to - 1])) --to;
+    std::string name = typed.substr(from, to - from);
+    auto refuse = [&](const char* m) -> std::optional<std::string> {
+        if (why) *why = m;
+        return std::nullopt;
+    };
+    if (name.empty()) return refuse("Give the look a name first.");
+    if (!validUtf8(name)) return refuse("That name has characters a name cannot hold.");
+    if (chars(name) > LookbookStore::kMaxNameChars) return refuse("A name has at most 40 characters.");
+    return name;
+}
+
+std::string uniqueName(const std::string& name, const std::vector<std::string>& taken) {
+    auto used = [&](const std::string& n) {
+        for (const auto& t : taken)
+            if (t == n) return true;
+        return false;
+    };
+    if (!used(name)) return name;
+    for (int k = 2;; ++k) {
+        std::string candidate = name + " (" + std::to_string(k) + ")";
+        if (!used(candidate)) return candidate;
+    }
+}
+
+LookbookStore::LookbookStore(const std::filesystem::path& file) {
+    const std::string where = file.empty() ? std::string(":memory:") : file.string();
+    if (sqlite3_open_v2(where.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        if (sqlite3_open_v2(where.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            problem_ = "The lookbook cannot be opened.";
+            return;
+        }
+        readOnly_ = true;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    // As the preference store: a commit survives a killed process, and costs no fsync.
+    if (!readOnly_) exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    if (!readOnly_ && sqlite3_db_readonly(db_, "main") == 1) readOnly_ = true;
+    // What a newer game wrote is not ours to read or change.
+    {
+        Statement meta(db_, "SELECT value FROM lookbook_meta WHERE key = 'schema'");
+        if (meta && sqlite3_step(meta.st) == SQLITE_ROW && sqlite3_column_int(meta.st, 0) > kSchemaVersion) {
+            newer_ = true;
+            problem_ = "The lookbook was saved by a newer version of the game: it is kept as it is, and looks "
+                       "cannot be saved here until you update.";
+            eng::Log::line("lookbook: schema " + std::to_string(sqlite3_column_int(meta.st, 0)) +
+                           " is newer than this game's; left untouched");
+            return;
+        }
+    }
+    if (!readOnly_ &&
+        !exec("CREATE TABLE IF NOT EXISTS lookbook_meta (key TEXT PRIMARY KEY NOT NULL, value);"
+              "INSERT OR IGNORE INTO lookbook_meta (key, value) VALUES ('schema', 1);"
+              "CREATE TABLE IF NOT EXISTS lookbook (id INTEGER PRIMARY KEY, event TEXT NOT NULL, name TEXT NOT NULL, "
+              "look TEXT NOT NULL, saved_at INTEGER NOT NULL);"
+              "CREATE INDEX IF NOT EXISTS lookbook_by_event ON lookbook (event, saved_at);")) {
+        readOnly_ = true;
+    }
+    if (readOnly_) problem_ = "The save folder is read-only: looks can be opened but not saved.";
+}
+
+LookbookStore::~LookbookStore() { sqlite3_close(db_); }
+
+bool LookbookStore::exec(const char* sql) {
+    char* msg = nullptr;
+    int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) eng::Log::line(std::string("lookbook: ") + (msg ? msg : sqlite3_errstr(rc)));
+    sqlite3_free(msg);
+    return rc == SQLITE_OK;
+}
+
+std::string LookbookStore::failure(const char* doing) const {
+    int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
+    std::string why = code == SQLITE_FULL                                ? "the disk is full"
+                      : code == SQLITE_READONLY || code == SQLITE_PERM ? "the save folder is read-only"
+                                                                         : "the store reported an error";
+    return std::string("The look could not be ") + doing + ": " + why + ". Your other looks are safe.";
+}
+
+std::vector<SavedLook> LookbookStore::list(const std::string& event) {
+    std::vector<SavedLook> out;
+    skipped_ = 0;
+    if (!readable()) return out;
+    Statement q(db_, "SELECT id, name, look, saved_at, typeof(name), typeof(look) FROM lookbook WHERE event = ?1 "
+                     "ORDER BY saved_at DESC, id DESC");
+    if (!q) return out;
+    sqlite3_bind_text(q.st, 1, event.data(), int(event.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(q.st) == SQLITE_ROW) {
+        SavedLook l;
+        l.id = sqlite3_column_int64(q.st, 0);
+        l.name = text(q.st, 1);
+        l.look = text(q.st, 2);
+        l.savedAt = sqlite3_column_int64(q.st, 3);
+        l.event = event;
+        // A row another tool or damage left in a shape we cannot show is skipped, not dropped.
+        if (text(q.st, 4) != "text" || text(q.st, 5) != "text" || !cleanName(l.name, nullptr) ||
+            l.look.rfind("look1", 0) != 0) {
+            ++skipped_;
+            continue;
+        }
+        out.push_back(std::move(l));
+    }
+    if (skipped_ > 0) eng::Log::line("lookbook: skipped " + std::to_string(skipped_) + " row(s) that cannot be read");
+    return out;
+}
+
+int LookbookStore::count() {
+    if (!readable()) return 0;
+    Statement q(db_, "SELECT COUNT(*) FROM lookbook");
+    return q && sqlite3_step(q.st) == SQLITE_ROW ? sqlite3_column_int(q.st, 0) : 0;
+}
+
+std::vector<std::string> LookbookStore::namesIn(const std::string& event, std::int64_t except) {
+    std::vector<std::string> names;
+    Statement q(db_, "SELECT name FROM lookbook WHERE event = ?1 AND id != ?2");
+    if (!q) return names;
+    sqlite3_bind_text(q.st, 1, event.data(), int(event.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(q.st, 2, except);
+    while (sqlite3_step(q.st) == SQLITE_ROW) names.push_back(text(q.st, 0));
+    return names;
+}
+
+LookbookStore::Result LookbookStore::save(const std::string& event, const std::string& typedName,
+                                          const std::string& look) {
+    Result r;
+    auto name = cleanName(typedName, &r.message);
+    if (!name) return r;
+    if (!readable() || readOnly_) {
+        r.message = problem_.empty() ? "The lookbook cannot be used right now." : problem_;
+        return r;
+    }
+    if (!exec("BEGIN IMMEDIATE")) {
+        r.message = failure("saved");
+        return r;
+    }
+    if (count() >= kMaxLooks) {
+        exec("ROLLBACK");
+        r.message = "The lookbook is full (200 looks). Delete a look to make room.";
+        return r;
+    }
+    r.name = uniqueName(*name, namesIn(event, 0));
+    Statement ins(db_, "INSERT INTO lookbook (event, name, look, saved_at) VALUES (?1, ?2, ?3, ?4)");
+    bool ok = bool(ins);
+    if (ok) {
+        sqlite3_bind_text(ins.st, 1, event.data(), int(event.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ins.st, 2, r.name.data(), int(r.name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ins.st, 3, look.data(), int(look.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(ins.st, 4, now());
+        ok = sqlite3_step(ins.st) == SQLITE_DONE;
+    }
+    if (!ok || !exec("COMMIT")) {
+        r.message = failure("saved");
+        exec("ROLLBACK");
+        r.name.clear();
+        return r;
+    }
+    r.ok = true;
+    r.id = sqlite3_last_insert_rowid(db_);
+    r.message = "Saved \"" + r.name + "\" in the lookbook.";
+    return r;
+}
+
+LookbookStore::Result LookbookStore::rename(std::int64_t id, const std::string& typedName) {
+    Result r;
+    auto name = cleanName(typedName, &r.message);
+    if (!name) return r;
+    if (!readable() || readOnly_) {
+        r.message = problem_;
+        return r;
+    }
+    std::string event;
+    {
+        Statement q(db_, "SELECT event FROM lookbook WHERE id = ?1");
+        sqlite3_bind_int64(q.st, 1, id);
+        if (!q || sqlite3_step(q.st) != SQLITE_ROW) {
+            r.message = "That look is no longer in the lookbook.";
+            return r;
+        }
+        event = text(q.st, 0);
+    }
+    r.name = uniqueName(*name, namesIn(event, id));
+    Statement up(db_, "UPDATE lookbook SET name = ?1 WHERE id = ?2");
+    if (!up) return r;
+    sqlite3_bind_text(up.st, 1, r.name.data(), int(r.name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(up.st, 2, id);
+    if (sqlite3_step(up.st) != SQLITE_DONE) {
+        r.message = failure("renamed");
+        return r;
+    }
+    r.ok = true;
+    r.id = id;
+    r.message = "Renamed to \"" + r.name + "\".";
+    return r;
+}
+
+LookbookStore::Result LookbookStore::remove(std::int64_t id) {
+    Result r;
+    if (!readable() || readOnly_) {
+        r.message = problem_;
+        return r;
+    }
+    Statement del(db_, "DELETE FROM lookbook WHERE id = ?1");
+    if (!del) return r;
+    sqlite3_bind_int64(del.st, 1, id);
+    if (sqlite3_step(del.st) != SQLITE_DONE) {
+        r.message = failure("deleted");
+        return r;
+    }
+    r.ok = true;
+    r.id = id;
+    r.message = "The look is deleted.";
+    return r;
+}
+
+void LookbookStore::capPages(int pages) {
+    if (!db_) return;
+    std::string sql = "PRAGMA max_page_count = " + std::to_string(pages > 0 ? pages : 0x7ffffffe);
+    exec(sql.c_str());
+}
+
+}  // namespace lookbook

@@ -1,0 +1,33 @@
+#pragma once
+// The one service of a kind (the gallery, the share sheet, the toasts …): the platform's own is
+// made on first use; a test or another platform puts another in its place, and setting none
+// brings the default back on the next use.
+#include <memory>
+#include <utility>
+
+namespace platform {
+
+template <class Service>
+std::unique_ptr<Service>& serviceSlot() {
+    static std::unique_ptr<Service> held;
+    return held;
+}
+
+template <class Service, class Make>
+Service& currentService(Make makeDefault) {
+    auto& held = serviceSlot<Service>();
+    if (!held) held = makeDefault();
+    return *held;
+}
+
+template <class Service, class Default>
+Service& currentService() {
+    return currentService<Service>([] { return std::make_unique<Default>(); });
+}
+
+template <class Service>
+void setService(std::unique_ptr<Service> service) {
+    serviceSlot<Service>() = std::move(service);
+}
+
+}  // namespace platform

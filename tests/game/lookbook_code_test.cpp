@@ -1,0 +1,121 @@
+// Share codes: a look survives the trip through its code, and a damaged code is refused with
+// the reason.
+#include <gtest/gtest.h>
+
+#include "content/dressup/LookbookParts.h"
+#include "engine/core/Random.h"
+#include "game/lookbook/ShareCode.h"
+#include "game/state/Events.h"
+
+namespace {
+
+using lookbook::Outfit;
+using lookbook::Refusal;
+using lookbook::Shape;
+
+const Shape* shapeOf(int event) { return dressup::lookShapeOfEvent(event); }
+
+Outfit randomLook(const Shape& s) {
+    Outfit o;
+    for (const auto& c : WardrobeRoom::categories()) {
+        auto i = std::size_t(c.item);
+        if (!s.offers(c.item) || eng::Random::draw(0, 3) == 0) continue;
+        o.items[i] = eng::Random::draw(1, s.counts[i] + 1);
+        o.covered[i] = (c.fit == Fit::Layer || c.fit == Fit::Children) && eng::Random::draw(0, 4) == 0;
+    }
+    o.background = eng::Random::draw(0, 10);
+    return o;
+}
+
+std::vector<int> events() {
+    std::vector<int> out{0};
+    for (const auto& e : events::kEvents) out.push_back(e.number);
+    return out;
+}
+
+TEST(ShareCode, EveryLookOfEveryEventComesBackFromItsShortReadableCode) {
+    eng::Random::seed(18);
+    for (int event : events()) {
+        const Shape* s = shapeOf(event);
+        ASSERT_NE(s, nullptr) << event;
+        for (int round = 0; round < 200; ++round) {
+            Outfit o = randomLook(*s);
+            std::string code = lookbook::encode(*s, o);
+            ASSERT_LT(code.size(), 32u) << code;
+            for (char ch : code) ASSERT_TRUE(ch == '-' || lookbook::kCodeAlphabet.find(ch) != std::string_view::npos) << code;
+            lookbook::Decoded d = lookbook::decode(code, shapeOf);
+            ASSERT_EQ(d.refusal, Refusal::None) << code << ": " << d.message;
+            EXPECT_EQ(d.shape, s);
+            EXPECT_EQ(d.outfit, o) << code;
+            // Read back as a player may type it: lower case, blanks for dashes.
+            std::string typed;
+            for (char ch : code) typed += ch == '-' ? ' ' : char(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_EQ(lookbook::decode(typed, shapeOf).outfit, o) << typed;
+        }
+    }
+}
+
+TEST(ShareCode, EveryChangedCharacterAndEverySwapOfNeighboursIsRefused) {
+    eng::Random::seed(7);
+    for (int event : events()) {
+        const Shape* s = shapeOf(event);
+        for (int round = 0; round < 6; ++round) {
+            std::string code = lookbook::encode(*s, randomLook(*s));
+            for (std::size_t i = 0; i < code.size(); ++i) {
+                if (code[i] == '-') continue;
+                for (char other : lookbook::kCodeAlphabet) {
+                    if (other == code[i]) continue;
+                    std::string bad = code;
+                    bad[i] = other;
+                    EXPECT_NE(lookbook::decode(bad, shapeOf).refusal, Refusal::None) << code << " -> " << bad;
+                }
+                std::size_t j = i + 1;
+                if (j < code.size() && code[j] == '-') ++j;
+                if (j >= code.size() || code[j] == code[i]) continue;
+                std::string swapped = code;
+                std::swap(swapped[i], swapped[j]);
+                EXPECT_NE(lookbook::decode(swapped, shapeOf).refusal, Refusal::None) << code << " -> " << swapped;
+            }
+        }
+    }
+}
+
+TEST(ShareCode, RefusalsSayWhy) {
+    const Shape* college = shapeOf(events::byScene("CollegeEvent")->number);
+    ASSERT_NE(college, nullptr);
+    Outfit o;
+    o.items[std::size_t(Item::Dress)] = 2;
+    o.items[std::size_t(Item::Top)] = 3;
+    const std::string good = lookbook::encode(*college, o);
+
+    // A wardrobe with one dress fewer than the code names.
+    Shape smaller = *college;
+    smaller.counts[std::size_t(Item::Dress)] = 1;
+    auto fewer = [&](int e) { return e == college->event ? &smaller : shapeOf(e); };
+
+    Outfit newer;
+    struct Case {
+        const char* what;
+        std::string code;
+        Refusal why;
+        const char* says;
+    } cases[] = {
+        {"nothing", "  - ", Refusal::Empty, "Type or paste"},
+        {"a look-alike letter", "O" + good.substr(1), Refusal::Mistyped, "never use \"O\""},
+        {"a typo", good.substr(0, 3) + (good[3] == 'A' ? 'B' : 'A') + good.substr(4), Refusal::Mistyped, "mistyped"},
+        {"cut short", good.substr(0, good.size() - 6), Refusal::Truncated, "cut short"},
+        {"a newer version", lookbook::encode(*college, newer, lookbook::kCodeVersion + 1), Refusal::NewerVersion,
+         "newer version"},
+        {"an unknown event", lookbook::encode(Shape{.event = 13}, newer), Refusal::Mistyped, "mistyped"},
+    };
+    for (const Case& c : cases) {
+        lookbook::Decoded d = lookbook::decode(c.code, shapeOf);
+        EXPECT_EQ(d.refusal, c.why) << c.what << ": " << c.code << " -> " << d.message;
+        EXPECT_NE(d.message.find(c.says), std::string::npos) << c.what << ": " << d.message;
+    }
+    lookbook::Decoded d = lookbook::decode(good, fewer);
+    EXPECT_EQ(d.refusal, Refusal::UnknownItems);
+    EXPECT_NE(d.message.find("wardrobe does not have"), std::string::npos) << d.message;
+}
+
+}  // namespace

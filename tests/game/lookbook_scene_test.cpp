@@ -1,0 +1,194 @@
+// The look tools in a dress-up scene: undo by key and button, the autosave that survives a
+// killed process, share codes entered in the scene.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/Ops.h"
+#include "game/lookbook/LookTools.h"
+#include "game/lookbook/ShareCode.h"
+#include "platform/Clipboard.h"
+#include "platform/Toast.h"
+#include "tests/game/dressup_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LookToolsTest : public DressUpTest {
+protected:
+    LookToolsTest() {
+        auto t = std::make_unique<platform::RecordingToast>();
+        toasts = t.get();
+        platform::Toast::set(std::move(t));
+    }
+    ~LookToolsTest() override { platform::Toast::set(nullptr); }
+    static LookTools& tools(DressUp& d) {
+        auto* t = d.collaborator<LookTools>();
+        EXPECT_NE(t, nullptr);
+        return *t;
+    }
+    static void op(DressUp& d, const char* name, int n) { ASSERT_TRUE(eng::OpRegistry::invoke(d, name, n)) << name; }
+    bool toasted(const std::string& part) const {
+        for (auto& s : toasts->shown)
+            if (s.message.find(part) != std::string::npos) return true;
+        return false;
+    }
+    platform::RecordingToast* toasts = nullptr;
+};
+
+TEST_F(LookToolsTest, KeysAndButtonsUndoAndRedoOnlyWhileDressing) {
+    DressUp& d = openDressing("CollegeEvent");
+    LookTools& t = tools(d);
+    EXPECT_FALSE(t.UndoButton->interactable);
+    op(d, "DressChange", 2);
+    op(d, "TopChange", 3);
+    EXPECT_TRUE(t.UndoButton->interactable);
+    EXPECT_FALSE(t.RedoButton->interactable);
+    game.key(eng::Key::Undo);
+    EXPECT_TRUE(visible(d.Dress));
+    EXPECT_FALSE(visible(d.Top));
+    EXPECT_TRUE(t.RedoButton->interactable);
+    game.key(eng::Key::Redo);
+    EXPECT_FALSE(visible(d.Dress));
+    ASSERT_TRUE(tap("Undo"));
+    EXPECT_TRUE(visible(d.Dress));
+
+    // Over a pop-up the key does nothing to the look under it.
+    t.EnterCode();
+    game.frames(1);
+    game.key(eng::Key::Undo);
+    EXPECT_EQ(d.worn[std::size_t(Item::Dress)], 2);
+}
+
+TEST_F(LookToolsTest, TheAutosaveComesBackWithANoticeAnUndoDropsItAndAHandInClearsIt) {
+    DressUp& d = openDressing("CollegeEvent");
+    op(d, "DressChange", 2);
+    op(d, "TopChange", 3);
+    op(d, "DressChange", 4);  // the top now hides under the dress
+    const lookbook::Outfit built = tools(d).outfit();
+    EXPECT_TRUE(eng::Prefs::hasKey(LookTools::autosaveKey("CollegeEvent")));
+
+    DressUp& again = openDressing("CollegeEvent");
+    EXPECT_EQ(tools(again).outfit(), built);
+    EXPECT_FALSE(visible(again.Top)) << "what was covered stays covered";
+    EXPECT_TRUE(toasted(LookTools::kRestored));
+    ASSERT_TRUE(again.history.undo());
+    EXPECT_TRUE(tools(again).outfit().empty());
+    EXPECT_FALSE(eng::Prefs::hasKey(LookTools::autosaveKey("CollegeEvent"))) << "dropped for good";
+
+    ASSERT_TRUE(again.history.redo());
+    ASSERT_TRUE(tap("OkBtnClickCameraOn"));
+    game.wait(0.5);
+    ASSERT_TRUE(tap("DoneBtn"));
+    game.wait(1.5);
+    EXPECT_FALSE(eng::Prefs::hasKey(LookTools::autosaveKey("CollegeEvent"))) << "a look handed in is done";
+    EXPECT_TRUE(tools(openDressing("CollegeEvent")).outfit().empty());
+}
+
+TEST_F(LookToolsTest, ACorruptAutosaveOrOneNamingRemovedItemsStillOpensTheEvent) {
+    eng::Prefs::setString(LookTools::autosaveKey("CollegeEvent"), "\x01garbage;;=");
+    DressUp& d = openDressing("CollegeEvent");
+    EXPECT_TRUE(tools(d).outfit().empty());
+    EXPECT_FALSE(eng::Prefs::hasKey(LookTools::autosaveKey("CollegeEvent")));
+
+    eng::Prefs::setString(LookTools::autosaveKey("CollegeEvent"),
+                          "look1;DressChange=College/Dresses/gone;ShoesChange=" + d.ShoesAssign[1]);
+    DressUp& e = openDressing("CollegeEvent");
+    EXPECT_EQ(e.worn[std::size_t(Item::Shoes)], 2);
+    EXPECT_EQ(e.worn[std::size_t(Item::Dress)], 0);
+    EXPECT_TRUE(toasted("no longer in the wardrobe"));
+}
+
+// The look as it stood after each acknowledged change comes back after a SIGKILL.
+TEST_F(LookToolsTest, TheAutosaveSurvivesAKillBetweenTwoChanges) {
+    fs::path dir = fs::temp_directory_path() / ("fs-autosave-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "prefs.sqlite3";
+    const char* steps[][2] = {{"DressChange", "2"}, {"TopChange", "3"}, {"HairChange", "1"}, {"ShoesChange", "4"},
+                              {"DeleteTop", ""},    {"BagsChange", "2"}, {"DressChange", "5"}};
+    for (int killAfter : {1, 3, 6}) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::close(fds[0]);
+            eng::Prefs::open(file);
+            eng::Prefs::deleteAll();
+            DressUp& d = openDressing("CollegeEvent");
+            for (int i = 0;; i = (i + 1) % 7) {
+                bool ok = steps[i][1][0] ? eng::OpRegistry::invoke(d, steps[i][0], std::atoi(steps[i][1]))
+                                         : eng::OpRegistry::invoke(d, steps[i][0]);
+                if (!ok) ::_exit(3);
+                int done = i + 1;
+                if (::write(fds[1], &done, sizeof done) != sizeof done) ::_exit(2);
+                if (done == 7) ::pause();
+            }
+        }
+        ::close(fds[1]);
+        int acked = 0, v = 0;
+        while (acked < killAfter && ::read(fds[0], &v, sizeof v) == sizeof v) acked = v;
+        ::kill(child, SIGKILL);
+        while (::read(fds[0], &v, sizeof v) == sizeof v) acked = v;
+        ::close(fds[0]);
+        ::waitpid(child, nullptr, 0);
+
+        // What the steps build, played here without a store: the kill may also have come
+        // after the next change was kept but before it was acknowledged.
+        eng::Prefs::openInMemory();
+        DressUp& ref = openDressing("CollegeEvent");
+        std::vector<lookbook::Outfit> after{tools(ref).outfit()};
+        for (int i = 0; i < 7; ++i) {
+            steps[i][1][0] ? op(ref, steps[i][0], std::atoi(steps[i][1]))
+                           : (void)eng::OpRegistry::invoke(ref, steps[i][0]);
+            after.push_back(tools(ref).outfit());
+        }
+
+        ASSERT_TRUE(eng::Prefs::open(file));
+        DressUp& back = openDressing("CollegeEvent");
+        const lookbook::Outfit got = tools(back).outfit();
+        EXPECT_TRUE(got == after[std::size_t(acked)] || (acked < 7 && got == after[std::size_t(acked + 1)]))
+            << "killed after " << acked << " acknowledged changes";
+        eng::Prefs::openInMemory();
+    }
+    fs::remove_all(dir);
+}
+
+TEST_F(LookToolsTest, ACodeWearsItsLookInItsEventAndARefusedOneChangesNothing) {
+    DressUp& d = openDressing("CollegeEvent");
+    op(d, "DressChange", 2);
+    op(d, "ShoesChange", 1);
+    tools(d).CopyCode();
+    const std::string code = platform::Clipboard::get();
+    const lookbook::Outfit built = tools(d).outfit();
+    EXPECT_TRUE(toasted(code));
+
+    DressUp& beach = openDressing("BeachEvent");
+    op(beach, "HairChange", 2);
+    LookTools& t = tools(beach);
+    t.EnterCode();
+    game.frames(1);
+    const lookbook::Outfit mine = t.outfit();
+    for (std::string bad : {code.substr(0, code.size() - 5), std::string("22222-22222")}) {
+        t.EnterCodeText(bad);
+        EXPECT_EQ(t.outfit(), mine) << bad;
+        EXPECT_FALSE(t.CodeMessage->text.empty());
+    }
+    // Another event's look over an unsaved one: asked first; "Keep mine" keeps it.
+    t.EnterCodeText(code);
+    ASSERT_TRUE(visible(t.ReplacePanel));
+    ASSERT_TRUE(tap("CancelReplace"));
+    EXPECT_EQ(t.outfit(), mine);
+    t.EnterCodeText(code);
+    ASSERT_TRUE(tap("ConfirmReplace"));
+    game.frames(3);
+    DressUp* college = DressUp::live();
+    ASSERT_NE(college, nullptr);
+    EXPECT_EQ(dressup::sceneName(), "CollegeEvent");
+    EXPECT_EQ(tools(*college).outfit(), built);
+}
+
+}  // namespace

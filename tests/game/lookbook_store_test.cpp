@@ -1,0 +1,168 @@
+// The lookbook's table: names, the limit, faults of the store, a newer schema.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "game/lookbook/LookbookStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using lookbook::LookbookStore;
+
+class Lookbook : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("fs-lookbook-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "prefs.sqlite3";
+    }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all);
+        fs::remove_all(dir);
+    }
+    void sql(const char* s) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, s, nullptr, nullptr, nullptr), SQLITE_OK) << s;
+        sqlite3_close(db);
+    }
+    static std::vector<std::string> names(LookbookStore& s, const std::string& event) {
+        std::vector<std::string> out;
+        for (auto& l : s.list(event)) out.push_back(l.name);
+        return out;
+    }
+    fs::path dir, file;
+};
+
+TEST_F(Lookbook, NamesAreTrimmedCheckedAndMadeUnique) {
+    struct Case {
+        std::string typed;
+        const char* kept;  // nullptr: refused
+    } cases[] = {
+        {"", nullptr},
+        {"   \t ", nullptr},
+        {std::string(41, 'a'), nullptr},
+        {std::string(40, 'a'), "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+        {"  Gala night  ", "Gala night"},
+        {"Prom \xF0\x9F\x91\x97\xE2\x9C\xA8", "Prom \xF0\x9F\x91\x97\xE2\x9C\xA8"},  // emoji count as one each
+        {std::string(38, 'b') + "\xF0\x9F\x91\x97\xF0\x9F\x91\x97", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\xF0\x9F\x91\x97\xF0\x9F\x91\x97"},
+        {"bad \xC3", nullptr},     // cut UTF-8
+        {"tab\x01in", nullptr},    // a control character
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        auto got = lookbook::cleanName(c.typed, &why);
+        if (!c.kept) {
+            EXPECT_FALSE(got) << c.typed;
+            EXPECT_FALSE(why.empty()) << c.typed;
+        } else {
+            ASSERT_TRUE(got) << c.typed << ": " << why;
+            EXPECT_EQ(*got, c.kept);
+        }
+    }
+    LookbookStore s(file);
+    for (const char* n : {"Gala", " Gala ", "Gala", "Gala (2)"}) EXPECT_TRUE(s.save("CollegeEvent", n, "look1").ok);
+    EXPECT_TRUE(s.save("BeachEvent", "Gala", "look1").ok);
+    EXPECT_EQ(names(s, "CollegeEvent"), (std::vector<std::string>{"Gala (2) (2)", "Gala (3)", "Gala (2)", "Gala"}))
+        << "newest first; a name is unique within its event";
+    EXPECT_EQ(names(s, "BeachEvent"), std::vector<std::string>{"Gala"});
+    auto first = s.list("CollegeEvent").back();
+    auto r = s.rename(first.id, "Gala (3)");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.name, "Gala (3) (2)");
+    EXPECT_FALSE(s.rename(first.id, "  ").ok);
+}
+
+TEST_F(Lookbook, TheLimitIsClearAndTheLooksSurviveAReopen) {
+    {
+        LookbookStore s(file);
+        for (int i = 0; i < LookbookStore::kMaxLooks; ++i)
+            ASSERT_TRUE(s.save(i % 2 ? "CollegeEvent" : "BeachEvent", "Look " + std::to_string(i), "look1").ok) << i;
+        auto full = s.save("CollegeEvent", "One more", "look1");
+        EXPECT_FALSE(full.ok);
+        EXPECT_NE(full.message.find("full (200 looks)"), std::string::npos) << full.message;
+        EXPECT_TRUE(s.remove(s.list("CollegeEvent").front().id).ok);
+        EXPECT_TRUE(s.save("CollegeEvent", "One more", "look1").ok);
+    }
+    LookbookStore again(file);
+    EXPECT_EQ(again.count(), LookbookStore::kMaxLooks);
+    EXPECT_EQ(again.list("CollegeEvent").front().name, "One more");
+}
+
+TEST_F(Lookbook, ACorruptRowIsSkippedAndKeptAndTheOthersStillLoad) {
+    { LookbookStore s(file); ASSERT_TRUE(s.save("CollegeEvent", "Good", "look1;DressChange=x").ok); }
+    sql("INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', X'00FF', 'look1', 5);"
+        "INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', 'Odd', 42, 6);"
+        "INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', 'Junk', 'garbage', 7);");
+    LookbookStore s(file);
+    EXPECT_EQ(names(s, "CollegeEvent"), std::vector<std::string>{"Good"});
+    EXPECT_EQ(s.skippedRows(), 3);
+    EXPECT_EQ(s.count(), 4) << "nothing is dropped";
+    EXPECT_TRUE(s.save("CollegeEvent", "After", "look1").ok);
+}
+
+TEST_F(Lookbook, ANewerSchemaIsLeftUntouched) {
+    sql("CREATE TABLE lookbook_meta (key TEXT PRIMARY KEY NOT NULL, value);"
+        "INSERT INTO lookbook_meta VALUES ('schema', 2);"
+        "CREATE TABLE lookbook (id INTEGER PRIMARY KEY, payload BLOB, event TEXT, name TEXT, look TEXT, saved_at INTEGER);"
+        "INSERT INTO lookbook (payload, event, name, look, saved_at) VALUES (X'01', 'CollegeEvent', 'Future', 'look9', 1);");
+    {
+        LookbookStore s(file);
+        EXPECT_NE(s.problem().find("newer version"), std::string::npos) << s.problem();
+        EXPECT_TRUE(s.list("CollegeEvent").empty());
+        auto r = s.save("CollegeEvent", "Mine", "look1");
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("newer version"), std::string::npos) << r.message;
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT COUNT(*), MIN(name) FROM lookbook", -1, &q, nullptr);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(q, 0), 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)), "Future");
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+}
+
+TEST_F(Lookbook, AFullDiskOrAReadOnlyFolderFailsTheSaveWithAReasonAndLosesNothing) {
+    {
+        LookbookStore s(file);
+        ASSERT_TRUE(s.save("CollegeEvent", "Kept", "look1").ok);
+        s.capPages(1);  // nowhere to grow
+        std::string big(20000, 'x');
+        auto r = s.save("CollegeEvent", "Too big", "look1;" + big);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("disk is full"), std::string::npos) << r.message;
+        s.capPages(0);
+        EXPECT_EQ(names(s, "CollegeEvent"), std::vector<std::string>{"Kept"});
+        EXPECT_TRUE(s.save("CollegeEvent", "Later", "look1").ok) << "room again: saving works again";
+    }
+    // Another user's folder, as the game sees it: readable, not writable.
+    using P = fs::perms;
+    fs::permissions(dir, P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec);
+    for (auto& e : fs::directory_iterator(dir)) fs::permissions(e.path(), P::owner_all | P::group_read | P::others_read);
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        LookbookStore s(file);
+        if (s.problem().find("read-only") == std::string::npos) ::_exit(1);
+        auto r = s.save("CollegeEvent", "Nope", "look1");
+        if (r.ok || r.message.find("read-only") == std::string::npos) ::_exit(2);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "1: no reason given; 2: the save was not refused with one (" << status << ")";
+    LookbookStore after(file);
+    EXPECT_EQ(names(after, "CollegeEvent"), (std::vector<std::string>{"Later", "Kept"}));
+}
+
+}  // namespace
