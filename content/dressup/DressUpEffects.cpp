@@ -59,12 +59,13 @@ void SceneBuilder::starBar() {
         s->copyTemplate = &copy->obj();
     };
     const Vec2 spots[] = {{-860, 230}, {-860, -200}, {-680, -470}, {-190, -470}};
-    // The first time, a bubble between the first two stars says what they are for.
+    // The first time, a bubble right of the first star says what the stars are for (the
+    // column below it holds the look tools).
     Object* hintHolder = ui::node(flying, "StarHint", {0, 0}, {10, 10});
     auto* hint = hintHolder->add<StarHint>();
-    auto* bubble = ui::image(hintHolder, "StarHintBubble", "ui/PanelSmall", {-710, 40}, {320, 140});
+    auto* bubble = ui::image(hintHolder, "StarHintBubble", "ui/PanelSmall", {-692, 250}, {226, 120});
     bubble->raycastTarget = false;
-    ui::text(&bubble->obj(), "StarHintText", "Tap the stars to collect them!", {0, 0}, {290, 110}, 34,
+    ui::text(&bubble->obj(), "StarHintText", "Tap to collect the stars!", {0, 0}, {206, 96}, 30,
              ui::colors::purple, "fonts/display")
         ->raycastTarget = false;
     hint->bubble = &bubble->obj();
