@@ -69,6 +69,8 @@ void SceneBuilder::starBar() {
              ui::colors::purple, "fonts/display")
         ->raycastTarget = false;
     hint->bubble = &bubble->obj();
+    hint->character = d_->character;
+    hint->characterScale = kCharScale;
     for (int i = 0; i < 4; ++i) {
         std::string n = std::to_string(i + 1);
         Object* pos = ui::node(flying, "StarPos" + n, spots[i], {10, 10});

@@ -220,8 +220,8 @@ void StarHint::update() {
     bool collected = std::any_of(pickups.begin(), pickups.end(),
                                  [](eng::Object* p) { return p && p->localScale.x == 0; });
     if (collected) return finish();
-    // Never over the task card, the full look or a pop-up: it waits for them.
-    bool clear = !popups::Busy();
+    // Never over the task card, the full look, a pop-up or the face close-up: it waits for them.
+    bool clear = !popups::Busy() && !(character && character->localScale.x > characterScale * 1.1f);
     if (bubble->activeSelf() != clear) bubble->setActive(clear);
     if (!clear) return;
     shownFor_ += eng::Engine::get().clock.deltaTime;

@@ -92,7 +92,9 @@ class StarHint : public eng::Behaviour {
 public:
     eng::Object* bubble = nullptr;
     std::vector<eng::Object*> pickups;  // the stars to collect
-    void remapRefs(const eng::RefMap& m) override { m(bubble), m(pickups); }
+    eng::Object* character = nullptr;   // zoomed on the face, she fills the bubble's place
+    float characterScale = 1;           // her scale in the dressing view
+    void remapRefs(const eng::RefMap& m) override { m(bubble), m(pickups), m(character); }
 
     static constexpr float kSeconds = 8.0f;
 

@@ -20,6 +20,9 @@ TEST(StarHint, ShowsAfterTheTaskCardUntilAStarIsCollectedThenNeverAgain) {
     game.wait(1.5);
     EXPECT_TRUE(game.expectActive("StarHintBubble", true));
     EXPECT_TRUE(game.expectInt("StarHintSeen", 0));
+    ASSERT_TRUE(game.tap("MakeUpItemBtnClicked"));  // the face close-up fills its place
+    game.wait(1);
+    EXPECT_TRUE(game.expectActive("StarHintBubble", false));
 
     ASSERT_TRUE(game.tap("StarPickup1"));
     game.frames(2);
