@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/Menus.h"
 #include "content/dressup/SceneBuilder.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -150,17 +151,7 @@ void SceneBuilder::effects() {
                              {40, 200, 220, 255}, {120, 220, 90, 255}};
     d_->confettiParticle = confetti;
 
-    auto* coins = particles(fx, "CoinsParticle", {250, -80});
-    coins->duration = 1;
-    coins->bursts = {{0, 30}};
-    coins->maxParticles = 40;
-    coins->startLifetimeMin = 0.8f, coins->startLifetimeMax = 1.4f;
-    coins->startSpeedMin = 300, coins->startSpeedMax = 700;
-    coins->direction = 90;
-    coins->spread = 120;
-    coins->startSizeMin = 40, coins->startSizeMax = 60;
-    coins->gravity = {0, -1200};
-    coins->sprites = {"ui/CoinSmall"};
+    ui::coinBurst(fx, {250, -80}, -1200, "ui/CoinSmall");
 }
 
 void SceneBuilder::emoji() {
