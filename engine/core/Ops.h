@@ -55,12 +55,18 @@ public:
     Ops() { OpRegistry::add(T::kTypeName, {}, {}); }
 };
 
+// A pointer to T's method of function type F (F = void(int): void (T::*)(int)).
+template <class T, class F>
+using MemberFn = F T::*;
+
 }  // namespace eng
 
 #define FS_CAT2(a, b) a##b
 #define FS_CAT(a, b) FS_CAT2(a, b)
 // One operation, registered under its method's own name so the two can never drift apart.
 #define FS_OP(T, name) .op(#name, &T::name)
+// The same for an overloaded method: the overload of function type F, e.g. void().
+#define FS_OP_AS(T, name, F) .op(#name, static_cast<::eng::MemberFn<T, F>>(&T::name))
 // In a behaviour's .cpp: FS_OPS(MyClass, FS_OP(MyClass, Play) FS_OP(MyClass, Pick))
 #define FS_OPS(T, ...) \
     namespace {        \
