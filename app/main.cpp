@@ -64,11 +64,14 @@ constexpr const char* kUsage =
     "  --renderer NAME     auto, software, opengl or opengles2 (default auto: a GPU's\n"
     "                      renderer when there is one, else software)\n"
     "  --log               echo the engine log to stderr\n"
+    "  --debug-rewards     show the daily gift's testing buttons (the setting\n"
+    "                      DailyRewardsDebug)\n"
     "Headless without a script runs the first scene until it hands over to the next one\n"
     "(at most 60 s of game time), prints where it ended and exits 0.\n";
 
 struct Options {
-    bool help = false, version = false, fullscreen = false, headless = false, log = false, sizeGiven = false;
+    bool help = false, version = false, fullscreen = false, headless = false, log = false, sizeGiven = false,
+         debugRewards = false;
     int width = 1280, height = 720;
     std::string script, dataDir, picturesDir;
     std::optional<std::uint64_t> seed;
@@ -120,6 +123,8 @@ Options parseArgs(int argc, char** argv) {
             flag(o.headless);
         } else if (arg == "--log") {
             flag(o.log);
+        } else if (arg == "--debug-rewards") {
+            flag(o.debugRewards);
         } else if (arg == "--window") {
             std::string_view v = value();
             auto x = v.find_first_of("xX");
@@ -328,6 +333,13 @@ int main(int argc, char** argv) {
     // The game's own data is part of its install: a broken file stops it here, by name.
     if (auto broken = ui::checkData(eng::Assets::dir()); !broken.empty()) {
         for (auto& b : broken) std::fprintf(stderr, "fashion-stage: broken data file %s\n", b.c_str());
+#ifdef __EMSCRIPTEN__
+        std::string list;
+        const std::string dir = eng::Assets::dir().string() + "/";
+        for (auto& b : broken) list += (list.empty() ? "" : "; ") + (b.rfind(dir, 0) == 0 ? b.substr(dir.size()) : b);
+        app::stopPage("Fashion Stage cannot start: a file of the game is broken (" + list +
+                      "). Reload the page to download it again.");
+#endif
         return 1;
     }
 
@@ -365,6 +377,7 @@ int main(int argc, char** argv) {
     }
     if (opt.seed) eng::Random::seed(*opt.seed);
     platform::DataFolder::set(data);
+    if (opt.debugRewards) Settings::SetFlagFromCommandLine("DailyRewardsDebug", true);
     if (!opt.picturesDir.empty()) platform::UserFolders::setPictures(opt.picturesDir);
     {
         platform::EventLog::Options lo;
@@ -394,6 +407,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<eng::Backend> backend = eng::Backend::create(bo, &error);
     if (!backend) {
         std::fprintf(stderr, "fashion-stage: cannot start: %s\n", error.empty() ? "unknown error" : error.c_str());
+#ifdef __EMSCRIPTEN__
+        app::stopPage("Fashion Stage cannot start: " + (error.empty() ? std::string("unknown error") : error) + ".");
+#endif
         return 1;
     }
 

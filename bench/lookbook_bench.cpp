@@ -64,8 +64,8 @@ void BM_LookbookSave(benchmark::State& state) {
 BENCHMARK(BM_LookbookSave)->Unit(benchmark::kMillisecond);
 
 // From the tap to the panel with its first page shown: the list read and six pictures made
-// (a new scene each time, so none is cached yet).
-void BM_LookbookPanelOpen200(benchmark::State& state) {
+// (a new scene each time, so none is cached yet), with the frame that draws it or without.
+void panelOpen(benchmark::State& state, bool drawn) {
     fs::path dir = freshFolder("panel");
     bench::HeadlessGame g;
     if (!g.backend) return state.SkipWithError("no headless backend");
@@ -87,11 +87,14 @@ void BM_LookbookPanelOpen200(benchmark::State& state) {
         auto* book = DressUp::live()->collaborator<LookbookPanel>();
         state.ResumeTiming();
         book->OpenLookbook();
-        g.frames(1);
+        if (drawn) g.frames(1);
     }
     eng::Prefs::openInMemory();
     fs::remove_all(dir);
 }
+void BM_LookbookPanelOpen200(benchmark::State& state) { panelOpen(state, true); }
 BENCHMARK(BM_LookbookPanelOpen200)->Unit(benchmark::kMillisecond)->Iterations(20);
+void BM_LookbookPanelOpen200GameCpu(benchmark::State& state) { panelOpen(state, false); }
+BENCHMARK(BM_LookbookPanelOpen200GameCpu)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -18,6 +18,25 @@ std::vector<eng::AudioSource*> clickSounds(Object* parent) {
     return out;
 }
 
+eng::ParticleSystem* coinBurst(Object* parent, Vec2 pos, float gravity, std::string sprite) {
+    auto* coins = node(parent, "CoinsParticle", pos, {10, 10})->add<eng::ParticleSystem>();
+    coins->playOnAwake = false;
+    coins->loop = false;
+    coins->rateOverTime = 0;
+    coins->raycastTarget = false;
+    coins->duration = 1;
+    coins->bursts = {{0, 30}};
+    coins->maxParticles = 40;
+    coins->startLifetimeMin = 0.8f, coins->startLifetimeMax = 1.4f;
+    coins->startSpeedMin = 300, coins->startSpeedMax = 700;
+    coins->direction = 90;
+    coins->spread = 120;
+    coins->startSizeMin = 40, coins->startSizeMax = 60;
+    coins->gravity = {0, gravity};
+    coins->sprites = {std::move(sprite)};
+    return coins;
+}
+
 eng::Text* coinsPanel(Object* parent, Vec2 pos) {
     auto* panel = image(parent, "CoinsPanel", "ui/CoinsPanel", pos, {340, 110});
     panel->raycastTarget = false;

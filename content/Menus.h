@@ -4,11 +4,14 @@
 
 #include "content/Ui.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 
 namespace ui {
 
 // Three click sounds under `parent`.
 std::vector<eng::AudioSource*> clickSounds(Object* parent);
+// The "CoinsParticle" fountain of coins that the payouts play (not on awake).
+eng::ParticleSystem* coinBurst(Object* parent, Vec2 pos, float gravity, std::string sprite);
 // The coin panel; returns its text.
 eng::Text* coinsPanel(Object* parent, Vec2 pos);
 // A modal pop-up: a dimmed full-screen blocker with a panel in the middle; hidden at start.

@@ -1,5 +1,6 @@
 // The progression content: the persistent reporter and its notices, and what the mode
 // selection shows of achievements.
+#include "content/AdButtons.h"
 #include "content/Data.h"
 #include "content/Menus.h"
 #include "content/Progression.h"
@@ -15,6 +16,7 @@
 #include "game/effects/SmallEffects.h"
 #include "game/effects/VelkorDrag.h"
 #include "game/progression/RewardPanels.h"
+#include "game/ads/RewardVideoAdCaller_CB.h"
 #include "engine/core/Log.h"
 #include "engine/media/ParticleSystem.h"
 #include "game/scenes/MainSelection.h"
@@ -313,24 +315,13 @@ void DailyGift(eng::Object* root, MainSelection* sel) {
     (void)sel;
 }
 
-// Coins and sounds the claims play.
-void ClaimEffects(eng::Scene& scene) {
+// Coins and sounds the claims play; returns the coins.
+eng::ParticleSystem* ClaimEffects(eng::Scene& scene) {
     eng::Object* fx = ui::canvas(scene, "ProgressionFx", 6);
-    auto* coins = ui::node(fx, "CoinsParticle", {0, 0}, {10, 10})->add<eng::ParticleSystem>();
-    coins->playOnAwake = false;
-    coins->duration = 1;
-    coins->bursts = {{0, 30}};
-    coins->maxParticles = 40;
-    coins->startLifetimeMin = 0.8f, coins->startLifetimeMax = 1.4f;
-    coins->startSpeedMin = 300, coins->startSpeedMax = 700;
-    coins->direction = 90;
-    coins->spread = 120;
-    coins->startSizeMin = 40, coins->startSizeMax = 60;
-    coins->gravity = {0, -900};
-    coins->sprites = {"ui/Coin"};
-    coins->raycastTarget = false;
+    auto* coins = ui::coinBurst(fx, {0, 0}, -900, "ui/Coin");
     ui::node(fx, "CoinSound")->add<eng::AudioSource>()->clip = "coins";
     ui::node(fx, "celebration")->add<eng::AudioSource>()->clip = "celebration";
+    return coins;
 }
 
 
@@ -362,17 +353,32 @@ void TitleStickers(eng::Object* root) {
     }
 }
 
+// A video for 100 coins under the coin counter. The video button pays nothing itself
+// (RewardVideoAdCaller_CB::Nothing): its success event pays through AddCoinsReward, so the
+// reward is paid once.
+void CoinsVideo(eng::Object* root, eng::ParticleSystem* coins) {
+    auto* caller = content::videoButton(root, "FreeCoinsVideo", "ui/ButtonYellowSmall", "+100", {740, 330}, {300, 110},
+                                        RewardVideoAdCaller_CB::Nothing);
+    auto* rewards = caller->obj().add<AddCoinsAsReward_CGF>();
+    rewards->CoinSound = caller->CoinSound;
+    rewards->coinsp = coins;
+    caller->OnWatchVideoSuccess.add(rewards, "AddCoinsReward");
+}
+
 void buildProgression(eng::Object* root, MainSelection* sel) {
     TitleStickers(root);
+    // Under the panels that open over the selection.
+    if (eng::Scene* scene = root->scene()) CoinsVideo(root, ClaimEffects(*scene));
     AchievementsPanel(root, sel);
     ProfileSection(root, sel);
     DailyGift(root, sel);
-    if (eng::Scene* scene = root->scene()) ClaimEffects(*scene);
 }
 
 void buildProgressionServices(eng::Scene& scene) {
-    // The engine's own tests register bare scenes from position 900 on; they run without the game.
-    if (scene.buildIndex() >= 900) return;
+    // The engine's own tests register bare scenes from position 900 on, or open one outside the
+    // catalogue (position -1); they run without the game, and without its data files the timer
+    // would be made with no prizes and outlive them.
+    if (scene.buildIndex() >= 900 || scene.buildIndex() < 0) return;
     if (!AchievementUpdater::Instance) {
         eng::Object* holder = ui::canvas(scene, "AchievementUpdater", 100);
         auto* updater = holder->add<AchievementUpdater>();

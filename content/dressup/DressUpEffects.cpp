@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/Menus.h"
 #include "content/dressup/SceneBuilder.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -59,6 +60,18 @@ void SceneBuilder::starBar() {
         s->copyTemplate = &copy->obj();
     };
     const Vec2 spots[] = {{-860, 230}, {-860, -200}, {-680, -470}, {-190, -470}};
+    // The first time, a bubble right of the first star says what the stars are for (the
+    // column below it holds the look tools).
+    Object* hintHolder = ui::node(flying, "StarHint", {0, 0}, {10, 10});
+    auto* hint = hintHolder->add<StarHint>();
+    auto* bubble = ui::image(hintHolder, "StarHintBubble", "ui/PanelSmall", {-692, 250}, {226, 120});
+    bubble->raycastTarget = false;
+    ui::text(&bubble->obj(), "StarHintText", "Tap to collect the stars!", {0, 0}, {206, 96}, 30,
+             ui::colors::purple, "fonts/display")
+        ->raycastTarget = false;
+    hint->bubble = &bubble->obj();
+    hint->character = d_->character;
+    hint->characterScale = kCharScale;
     for (int i = 0; i < 4; ++i) {
         std::string n = std::to_string(i + 1);
         Object* pos = ui::node(flying, "StarPos" + n, spots[i], {10, 10});
@@ -67,6 +80,7 @@ void SceneBuilder::starBar() {
         auto* s = b->obj().add<star_gotopos>();
         b->addListener(s, "star_press");
         wire(s, pos);
+        hint->pickups.push_back(&b->obj());
     }
 
     Object* pos = ui::node(flying, "FlyingStarPos", {0, 0}, {10, 10});
@@ -137,17 +151,7 @@ void SceneBuilder::effects() {
                              {40, 200, 220, 255}, {120, 220, 90, 255}};
     d_->confettiParticle = confetti;
 
-    auto* coins = particles(fx, "CoinsParticle", {250, -80});
-    coins->duration = 1;
-    coins->bursts = {{0, 30}};
-    coins->maxParticles = 40;
-    coins->startLifetimeMin = 0.8f, coins->startLifetimeMax = 1.4f;
-    coins->startSpeedMin = 300, coins->startSpeedMax = 700;
-    coins->direction = 90;
-    coins->spread = 120;
-    coins->startSizeMin = 40, coins->startSizeMax = 60;
-    coins->gravity = {0, -1200};
-    coins->sprites = {"ui/CoinSmall"};
+    ui::coinBurst(fx, {250, -80}, -1200, "ui/CoinSmall");
 }
 
 void SceneBuilder::emoji() {

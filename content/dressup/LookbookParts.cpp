@@ -171,13 +171,13 @@ void addLookParts(const SceneParts& parts) {
     };
     tools->keepsAutosave = parts.sceneName.find("Multi") == std::string::npos;
     Object* grid = d->MainGrid ? d->MainGrid : parts.canvas;
-    tools->UndoButton = toolButton(grid, "ui/Undo", {-860, 125}, "Undo", tools, "Undo");
-    tools->RedoButton = toolButton(grid, "ui/Redo", {-740, 125}, "Redo", tools, "Redo");
+    tools->UndoButton = toolButton(grid, "ui/Undo", {-875, 125}, "Undo", tools, "Undo");
+    tools->RedoButton = toolButton(grid, "ui/Redo", {-725, 125}, "Redo", tools, "Redo");
     ui::button(grid, "ui/Code", {-60, 470}, {100, 100}, tools, "EnterCode");
     codePanel(parts, tools);
     auto* book = parts.stage->add<LookbookPanel>();
-    toolButton(grid, "ui/SaveLook", {-860, -25}, "Save look", book, "SaveLook");
-    toolButton(grid, "ui/Lookbook", {-740, -25}, "Lookbook", book, "OpenLookbook");
+    toolButton(grid, "ui/SaveLook", {-875, -25}, "Save look", book, "SaveLook");
+    toolButton(grid, "ui/Lookbook", {-725, -25}, "Lookbook", book, "OpenLookbook");
     lookbookPanels(parts, book, tools);
 }
 

@@ -1,6 +1,9 @@
 #include "engine/core/Prefs.h"
 
 #include <sqlite3.h>
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -58,11 +61,50 @@ std::vector<std::function<void(const std::string&)>>& listeners() {
 struct Failure {
     int code = SQLITE_OK;
     std::string message;
+    int sysErrno = 0;  // what the system said of the failed read or write, when it said anything
     // The file holds something that is not a store of ours: keep it aside and start afresh.
     bool unreadable() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_SCHEMA; }
 };
 
-Failure failure(sqlite3* db, int code) { return {code & 0xff, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)}; }
+Failure failure(sqlite3* db, int code) {
+    return {code & 0xff, db ? sqlite3_errmsg(db) : sqlite3_errstr(code), db ? sqlite3_system_errno(db) : 0};
+}
+
+// Whether a file of the store stands at the size limit this process was given (a write at the
+// limit fails with EFBIG, one across it comes back short: SQLite calls them an I/O error and a
+// full disk).
+bool atFileSizeLimit(const fs::path& file) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+    constexpr std::uintmax_t kLargestWrite = 65536 + 24;  // a page of the largest size and its WAL frame header
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        std::error_code ec;
+        auto size = fs::file_size(fs::path(file.string() + suffix), ec);
+        if (!ec && size + kLargestWrite >= limit.rlim_cur) return true;
+    }
+    return false;
+}
+
+bool diskFull(const fs::path& folder) {
+    struct statvfs v{};
+    return ::statvfs(folder.c_str(), &v) == 0 && std::uintmax_t(v.f_bavail) * v.f_frsize < 65536;
+}
+
+// SQLite names most failed writes "disk I/O error" and has often lost the system's own cause
+// by the time it reports; what the player can act on is found where the write went.
+std::string diskReason(const Failure& f, const fs::path& file, const fs::path& folder) {
+    switch (f.sysErrno) {
+        case ENOSPC: return "the disk is full";
+        case EDQUOT: return "the disk quota is used up";
+        case EFBIG: return "the store file has reached the largest file size this system allows";
+        case EROFS: return "the disk is read-only";
+        default: break;
+    }
+    if (atFileSizeLimit(file)) return "the store file has reached the largest file size this system allows";
+    if (f.code == SQLITE_FULL || diskFull(folder)) return "the disk is full";
+    if (f.sysErrno != 0) return "the disk reported an error (" + std::generic_category().message(f.sysErrno) + ")";
+    return "the disk reported an error (" + f.message + ")";
+}
 
 bool writable(const fs::path& p) { return ::access(p.c_str(), W_OK) == 0; }
 
@@ -71,7 +113,8 @@ std::string reasonFor(const Failure& f, const fs::path& file) {
     fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code ec;
     switch (f.code) {
-        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_FULL:
+        case SQLITE_IOERR: return diskReason(f, file, folder);
         case SQLITE_READONLY:
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
@@ -79,7 +122,6 @@ std::string reasonFor(const Failure& f, const fs::path& file) {
             if (!writable(folder)) return "the save folder " + folder.string() + " is read-only";
             if (fs::exists(file, ec) && !writable(file)) return "the store file " + file.string() + " is read-only";
             return f.message;
-        case SQLITE_IOERR: return "the disk reported an error (" + f.message + ")";
         default: return f.message.empty() ? "error " + std::to_string(f.code) : f.message;
     }
 }
@@ -98,7 +140,7 @@ bool exec(sqlite3* db, const char* sql, Failure* err) {
     char* msg = nullptr;
     int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
     if (rc == SQLITE_OK) return true;
-    if (err) *err = {rc & 0xff, msg ? msg : sqlite3_errmsg(db)};
+    if (err) *err = {rc & 0xff, msg ? msg : sqlite3_errmsg(db), sqlite3_system_errno(db)};
     sqlite3_free(msg);
     return false;
 }

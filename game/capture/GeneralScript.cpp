@@ -5,10 +5,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/media/PngReader.h"
 #include "engine/media/PngWriter.h"
 #include "engine/media/Resources.h"
 #include "game/ads/AssignAdIds_CB.h"
@@ -219,11 +223,23 @@ std::optional<LoadedSprite> GeneralScript::LoadSprite(const std::string& path) {
     if (path.empty()) return std::nullopt;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    SDL_Surface* raw = IMG_Load(path.c_str());
+    // A photo is a PNG; libpng's own complaints about a damaged one go to the log, not to stderr.
+    std::string bytes, why;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    SDL_Surface* raw = nullptr;
+    if (bytes.rfind("\x89PNG", 0) == 0) {
+        raw = eng::readPng(bytes.data(), bytes.size(), &why);
+    } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
+        raw = IMG_Load_RW(rw, 1);
+        if (!raw) why = SDL_GetError();
+    }
     SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (raw) SDL_FreeSurface(raw);
     if (!s) {
-        eng::Log::line("capture: cannot read " + path + ": " + SDL_GetError());
+        eng::Log::line("capture: cannot read " + path + ": " + (why.empty() ? SDL_GetError() : why));
         return std::nullopt;
     }
     std::vector<std::uint8_t> rgba(std::size_t(s->w) * std::size_t(s->h) * 4);

@@ -11,30 +11,19 @@ void SetAlpha(eng::Object& o, unsigned char a) {
 
 }  // namespace
 
-void Blink2::start() { startRoutine(Blink()); }
+void RandomBlink::start() { startRoutine(Blink()); }
+
+eng::Routine RandomBlink::Blink() {
+    SetAlpha(obj(), 0);
+    time = eng::Random::range(0.0f, 1.0f);
+    co_await eng::WaitSeconds{time};
+    SetAlpha(obj(), 255);
+    time = eng::Random::range(0.0f, 1.0f);
+    co_await eng::WaitSeconds{time};
+    startRoutine(Blink());
+}
+
 void Blink2::onEnable() { startRoutine(Blink()); }
-
-eng::Routine Blink2::Blink() {
-    SetAlpha(obj(), 0);
-    time = eng::Random::range(0.0f, 1.0f);
-    co_await eng::WaitSeconds{time};
-    SetAlpha(obj(), 255);
-    time = eng::Random::range(0.0f, 1.0f);
-    co_await eng::WaitSeconds{time};
-    startRoutine(Blink());
-}
-
-void BlinkEffect::start() { startRoutine(Blink()); }
-
-eng::Routine BlinkEffect::Blink() {
-    SetAlpha(obj(), 0);
-    time = eng::Random::range(0.0f, 1.0f);
-    co_await eng::WaitSeconds{time};
-    SetAlpha(obj(), 255);
-    time = eng::Random::range(0.0f, 1.0f);
-    co_await eng::WaitSeconds{time};
-    startRoutine(Blink());
-}
 
 FS_OPS(Blink2, )
 FS_OPS(BlinkEffect, )

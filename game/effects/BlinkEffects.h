@@ -3,29 +3,28 @@
 #include "engine/core/Routine.h"
 
 // Random blinking: transparent, a random wait of up to a second, opaque, another wait, again.
-// Blink2 works on the object's UI image and starts again each time the object is shown (so the
-// first showing runs two blinks side by side); BlinkEffect blinks a world picture from its start.
-class Blink2 : public eng::Behaviour {
-    FS_BEHAVIOUR(Blink2)
+class RandomBlink : public eng::Behaviour {
 public:
     float time = 0;
 
 protected:
     void start() override;
-    void onEnable() override;
-
-private:
     eng::Routine Blink();
 };
 
-class BlinkEffect : public eng::Behaviour {
-    FS_BEHAVIOUR(BlinkEffect)
+// Also starts again each time the object is shown (so the first showing runs two blinks side by side).
+class Blink2 : public eng::Cloneable<Blink2, RandomBlink> {
 public:
-    float time = 0;
+    static constexpr const char* kTypeName = "Blink2";
+    const char* typeName() const override { return kTypeName; }
 
 protected:
-    void start() override;
+    void onEnable() override;
+};
 
-private:
-    eng::Routine Blink();
+// Blinks from its start only.
+class BlinkEffect : public eng::Cloneable<BlinkEffect, RandomBlink> {
+public:
+    static constexpr const char* kTypeName = "BlinkEffect";
+    const char* typeName() const override { return kTypeName; }
 };

@@ -39,7 +39,11 @@ void TextField::append(const std::string& utf8) {
 }
 
 void TextField::show() {
-    if (Shown) Shown->text = value.empty() ? placeholder : value + "|";
+    if (!Shown) return;
+    if (typed_.a == 0) typed_ = Shown->color;
+    Shown->text = value.empty() ? placeholder : value + "|";
+    // The hint reads as a hint: lighter than what is typed.
+    Shown->color = value.empty() ? eng::Color{160, 150, 175, 255} : typed_;
 }
 
 void TextField::onEnable() {

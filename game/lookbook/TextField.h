@@ -32,6 +32,7 @@ protected:
 
 private:
     std::function<bool(eng::Key)> grabBefore_;
+    eng::Color typed_{0, 0, 0, 0};  // the text's own colour, taken when it first shows
     void show();
     void append(const std::string& utf8);
 };

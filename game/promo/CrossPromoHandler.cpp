@@ -206,9 +206,10 @@ eng::Routine CrossPromoHandler::downloadImage(int index, std::shared_ptr<bool> s
             f.text = url + ": " + why;
             return f;
         }
-        SDL_Surface* decoded = promo::DecodePicture(r.body);
+        std::string why;
+        SDL_Surface* decoded = promo::DecodePicture(r.body, &why);
         if (!decoded) {
-            f.text = url + ": the picture cannot be decoded";
+            f.text = url + ": the picture cannot be decoded (" + why + ")";
             return f;
         }
         SDL_FreeSurface(decoded);
@@ -242,8 +243,10 @@ void CrossPromoHandler::showPicture(RuntimePicture* target, int index, std::func
     unsigned request = target->beginRequest();
     std::weak_ptr<eng::LifeToken> life = target->life();
     platform::Background::post([path = utils().GetImagePath(index), target, life, request, done] {
-        SDL_Surface* picture = SelfCrossPromoUtils::LoadPNG(path);
-        eng::MainQueue::post([picture, target, life, request, done] {
+        std::string why;
+        SDL_Surface* picture = SelfCrossPromoUtils::LoadPNG(path, &why);
+        eng::MainQueue::post([picture, why, target, life, request, done] {
+            if (!picture) eng::Log::line("promotion picture: " + why);
             auto alive = life.lock();
             if (!alive || !alive->alive || !target->isLatest(request)) {
                 if (picture) SDL_FreeSurface(picture);

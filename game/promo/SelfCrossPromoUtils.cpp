@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/media/PngReader.h"
 #include "game/promo/PromoConfig.h"
 
 namespace fs = std::filesystem;
@@ -57,10 +58,13 @@ void SelfCrossPromoUtils::DeleteFile(const fs::path& path) {
     fs::remove(path, ec);
 }
 
-SDL_Surface* SelfCrossPromoUtils::LoadPNG(const fs::path& path) {
+SDL_Surface* SelfCrossPromoUtils::LoadPNG(const fs::path& path, std::string* why) {
     std::string bytes;
-    if (!ReadFile(path, &bytes)) return nullptr;
-    return promo::DecodePicture(bytes);
+    if (!ReadFile(path, &bytes)) {
+        if (why) *why = "cannot read " + path.string();
+        return nullptr;
+    }
+    return promo::DecodePicture(bytes, why);
 }
 
 namespace promo {
@@ -127,11 +131,19 @@ std::string CheckPicture(std::string_view b) {
     return {};
 }
 
-SDL_Surface* DecodePicture(std::string_view bytes) {
-    if (!CheckPicture(bytes).empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
+SDL_Surface* DecodePicture(std::string_view bytes, std::string* why) {
+    if (std::string bad = CheckPicture(bytes); !bad.empty()) {
+        if (why) *why = std::move(bad);
+        return nullptr;
+    }
+    SDL_Surface* s = nullptr;
+    if (isPng(bytes)) {
+        // Not through SDL_image: its libpng prints a damaged file's complaints on stderr.
+        s = eng::readPng(bytes.data(), bytes.size(), why);
+    } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
+        s = IMG_Load_RW(rw, 1);
+        if (!s && why) *why = SDL_GetError();
+    }
     if (!s) return nullptr;
     if (s->w > kMaxSide || s->h > kMaxSide) {
         SDL_FreeSurface(s);

@@ -27,9 +27,9 @@ public:
     bool ConfigFileExists() const;
     std::filesystem::path GetImagePath(int i) const;
 
-    // Decodes a cached picture; nullptr when the file is missing or not a sane picture.
+    // Decodes a cached picture; nullptr (and why) when the file is missing or not a sane picture.
     // Safe on any thread.
-    static SDL_Surface* LoadPNG(const std::filesystem::path& path);
+    static SDL_Surface* LoadPNG(const std::filesystem::path& path, std::string* why = nullptr);
 
     // Whole-file helpers. `WriteFile` writes a temporary beside the target and renames it over,
     // so a crash leaves either the old file or the new one.
@@ -45,6 +45,6 @@ namespace promo {
 // Why `bytes` is not a PNG or JPEG of sane size, or empty when it is one. Reads the header
 // before decoding, so an enormous picture is refused without being unpacked.
 std::string CheckPicture(std::string_view bytes);
-// The decoded picture, or nullptr; checks it first.
-SDL_Surface* DecodePicture(std::string_view bytes);
+// The decoded picture, or nullptr and why (the decoder's own words, for the log); checks it first.
+SDL_Surface* DecodePicture(std::string_view bytes, std::string* why = nullptr);
 }  // namespace promo

@@ -20,6 +20,7 @@ struct State {
     // The folders the values were read from: a change of either reads them again.
     std::filesystem::path assets, data;
     nlohmann::json values = nlohmann::json::object();
+    nlohmann::json commandLine = nlohmann::json::object();  // outlives reloads: the run asked for it
     std::set<std::string, std::less<>> warned;  // keys already reported as bad
 };
 State& state() {
@@ -38,6 +39,7 @@ void load() {
     // The player's (or packager's) own file changes only the keys it names.
     if (auto own = platform::readJsonObject(platform::DataFolder::file(kFile), true))
         for (auto& [k, v] : own->items()) s.values[k] = v;
+    for (auto& [k, v] : s.commandLine.items()) s.values[k] = v;
 }
 
 void loadIfStale() {
@@ -110,6 +112,11 @@ bool Settings::Flag(std::string_view key, bool fallback) {
 }
 
 bool Settings::Has(std::string_view key) { return find(key) != nullptr; }
+
+void Settings::SetFlagFromCommandLine(std::string_view key, bool value) {
+    state().commandLine[std::string(key)] = value;
+    state().loaded = false;
+}
 
 std::string Settings::StoreLink(std::string_view pageSetting, std::string_view id) {
     std::string base = Get(pageSetting);

@@ -28,6 +28,8 @@ void StoreNotice::Dismiss() {
 
 void StoreNotice::Retry() {
     if (eng::Prefs::pendingWrites() > 0 && eng::Prefs::retry()) eng::Log::line("saved the progress that had waited");
+    // Saving works again (this retry or any later write): what the notice says is no longer true.
+    if (eng::Prefs::problem().empty()) Dismiss();
 }
 
 FS_OPS(StoreNotice, FS_OP(StoreNotice, Dismiss) FS_OP(StoreNotice, Retry))

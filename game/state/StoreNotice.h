@@ -7,7 +7,7 @@
 // The notice that progress cannot be saved (a read-only save folder, a full disk). It lives on
 // a persistent object, so it shows above whatever scene is open; the player dismisses it like
 // any pop-up. While the store has writes it could not make, it tries them again now and then,
-// since a full disk may get room.
+// since a full disk may get room, and it goes by itself once saving works again.
 class StoreNotice : public eng::Behaviour {
     FS_BEHAVIOUR(StoreNotice)
 public:

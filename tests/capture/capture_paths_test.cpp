@@ -174,7 +174,10 @@ TEST(LoadSprite, NoneForAnEmptyPathAMissingFileOrABrokenPngAndASpriteOtherwise) 
     std::ofstream(dir / "truncated.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     EXPECT_FALSE(GeneralScript::LoadSprite(""));
     EXPECT_FALSE(GeneralScript::LoadSprite((dir / "missing.png").string()));
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(GeneralScript::LoadSprite((dir / "truncated.png").string()));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the decoder's complaint goes to the log";
+    EXPECT_TRUE(eng::Log::contains("truncated.png: libpng: "));
     auto s = GeneralScript::LoadSprite((dir / "good.png").string());
     ASSERT_TRUE(s);
     EXPECT_EQ(s->size.x, 8);

@@ -227,8 +227,8 @@ TEST_F(Cli, ASecondCopyOnTheSameSaveFolderSaysSoAndExits1) {
 }
 
 TEST_F(Cli, AFullDiskDuringAScriptFailsTheStepAndSaysWhyOnce) {
-    // The store cannot grow: a file size limit stands in for the disk, inherited by the game
-    // (SQLite reports it as a failed write rather than a full disk).
+    // The store cannot grow: a file size limit, inherited by the game, stands in for the disk.
+    // SQLite calls it a disk I/O error; the player is told the system's own cause.
     fs::path data = dir / "data";
     Result r = run({"--headless", "--data-dir", data.string(), "--script", write("a.fss", "set int Coins 1\n").string()});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -236,11 +236,21 @@ TEST_F(Cli, AFullDiskDuringAScriptFailsTheStepAndSaysWhyOnce) {
     std::string script = write("full.fss", "set string Look \"" + big + "\"\nset int Coins 2\nexpect int Coins 2\n").string();
     r = run({"--headless", "--data-dir", data.string(), "--script", script}, 64 * 1024);
     EXPECT_EQ(r.code, 1);
-    const std::string why = "the disk reported an error (disk I/O error)\n";
+    const std::string why = "the store file has reached the largest file size this system allows\n";
     EXPECT_NE(r.err.find("fashion-stage: progress cannot be saved: " + why), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(script + ":1: progress could not be saved: " + why), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(script + ":2: progress could not be saved: " + why), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << "one line for the problem, one per failed step: " << r.err;
+}
+
+TEST_F(Cli, TheDailyGiftsTestingButtonsShowOnlyWithTheDebugRewardsFlag) {
+    std::string script = write("gift.fss", "load MainSelection\nframes 2\ncall DailyRewardsInterface.OpenWindow\nframes 1\nexpect active panelDebug yes\n").string();
+    for (bool flag : {true, false}) {
+        std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--script", script};
+        if (flag) args.insert(args.begin(), "--debug-rewards");
+        Result r = run(args);
+        EXPECT_EQ(r.code, flag ? 0 : 1) << r.err;
+    }
 }
 
 TEST_F(Cli, ABrokenDataFileStopsTheGameBeforeTheFirstSceneAndNamesIt) {

@@ -8,6 +8,8 @@
 
 #include "engine/core/Ops.h"
 #include "game/lookbook/LookTools.h"
+#include "game/lookbook/LookbookPanel.h"
+#include "game/lookbook/TextField.h"
 #include "game/lookbook/ShareCode.h"
 #include "platform/Clipboard.h"
 #include "platform/Toast.h"
@@ -189,6 +191,74 @@ TEST_F(LookToolsTest, ACodeWearsItsLookInItsEventAndARefusedOneChangesNothing) {
     ASSERT_NE(college, nullptr);
     EXPECT_EQ(dressup::sceneName(), "CollegeEvent");
     EXPECT_EQ(tools(*college).outfit(), built);
+}
+
+// Save by name, the panel with its pictures, wear, rename, delete after asking; in a match too.
+TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
+    fs::path dir = fs::temp_directory_path() / ("fs-lookbook-scene-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_TRUE(eng::Prefs::open(dir / "prefs.sqlite3"));
+    for (const char* scene : {"CollegeEvent", "Multi-CollegeEvent"}) {
+        SCOPED_TRACE(scene);
+        DressUp& d = openDressing(scene);
+        if (visible(d.DescriptionPanel)) {  // a match: its start button closes the task card
+            game.wait(1);
+            ASSERT_TRUE(tap("Startbtn"));
+            game.wait(1);
+        }
+        auto* book = d.collaborator<LookbookPanel>();
+        ASSERT_NE(book, nullptr);
+        op(d, "DressChange", 2);
+        op(d, "TopChange", 1);  // the dress goes under the top
+        const lookbook::Outfit first = tools(d).outfit();
+        ASSERT_TRUE(tap("SaveLook"));
+        ASSERT_TRUE(visible(book->NamePanel));
+        book->NameField->set("   ");
+        ASSERT_TRUE(tap("ConfirmName"));
+        EXPECT_TRUE(visible(book->NamePanel)) << "a blank name is not saved";
+        EXPECT_FALSE(book->NameMessage->text.empty());
+        book->NameField->set("  Gala  ");
+        ASSERT_TRUE(tap("ConfirmName"));
+        EXPECT_FALSE(visible(book->NamePanel));
+        op(d, "ShoesChange", 3);
+        book->SaveLookNamed("Gala");
+
+        book->OpenLookbook();
+        game.frames(1);
+        ASSERT_EQ(book->looks().size(), 2u);
+        EXPECT_EQ(book->Rows[0].name->text, "Gala (2)") << "newest first";
+        EXPECT_EQ(book->Rows[1].name->text, "Gala");
+        EXPECT_EQ(book->Rows[1].thumb->childCount(), 1) << "each row pictures its look";
+        EXPECT_FALSE(visible(book->Rows[2].root));
+
+        // Wearing the older look over one that is saved asks nothing and puts it on exactly.
+        book->LoadLook(1);
+        game.frames(1);
+        EXPECT_EQ(tools(d).outfit(), first);
+        EXPECT_FALSE(visible(d.Dress)) << "covered as it was saved";
+        EXPECT_FALSE(visible(book->Panel));
+        ASSERT_TRUE(d.history.undo()) << "wearing a saved look is one step";
+        EXPECT_EQ(d.worn[std::size_t(Item::Shoes)], 3);
+
+        book->OpenLookbook();
+        book->RenameLook(0);
+        ASSERT_TRUE(visible(book->NamePanel));
+        book->SaveLookNamed("Evening");
+        EXPECT_EQ(book->Rows[0].name->text, "Evening");
+        book->DeleteLook(0);
+        ASSERT_TRUE(visible(book->DeletePanel));
+        ASSERT_TRUE(tap("CancelDelete"));
+        EXPECT_EQ(book->looks().size(), 2u);
+        book->DeleteLook(0);
+        ASSERT_TRUE(tap("ConfirmDelete"));
+        ASSERT_EQ(book->looks().size(), 1u);
+        EXPECT_EQ(book->Rows[0].name->text, "Gala");
+        book->CloseLookbook();
+        for (auto& l : LookbookPanel::store().list(tools(d).shape.scene)) LookbookPanel::store().remove(l.id);
+    }
+    eng::Prefs::openInMemory();
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/automation/TestDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
+#include "engine/media/ParticleSystem.h"
 #include "game/effects/LoopEffects.h"
 #include "game/progression/DailyRewardsInterface.h"
 #include "game/progression/RewardPanels.h"
@@ -79,6 +80,9 @@ TEST_F(Daily, AFirstVisitOffersDayOneAndClaimingStoresTheClaimWithItsCoins) {
     EXPECT_TRUE(game.expectActive("GiftBox/ReadyMarker", false));
     EXPECT_TRUE(game.expectActive("buttonClose", true));
     EXPECT_TRUE(game.expectFloat("DailyVisitor", 1));
+    // The coins burst once; they do not keep streaming over the selection.
+    game.wait(2.5);
+    EXPECT_FALSE(game.anyObject("ProgressionFx/CoinsParticle")->get<eng::ParticleSystem>()->isAlive());
 
     // Twice in a row: the second logs the error and pays nothing.
     claim();

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -299,11 +301,50 @@ TEST(PictureCheck, OnlyPngAndJpegOfSaneSizePass) {
     } cases[] = {{png, true}, {jpeg, true}, {wide, false}, {"GIF89a....", false}, {png.substr(0, 20), false},
                  {std::string("\xff\xd8\xff\xd9", 4), false}, {"", false}};
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(promo::CheckPicture(cases[i].bytes).empty(), cases[i].ok) << i;
-    SDL_Surface* s = promo::DecodePicture(jpeg);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->w, 10);
-    EXPECT_EQ(s->h, 12);
-    SDL_FreeSurface(s);
+    for (const std::string* bytes : {&jpeg, &png}) {
+        SDL_Surface* s = promo::DecodePicture(*bytes);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->w, 10);
+        EXPECT_EQ(s->h, 12);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_NE(argb, nullptr);
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(static_cast<const Uint32*>(argb->pixels)[13], argb->format, &r, &g, &b, &a);
+        SDL_FreeSurface(argb);
+        EXPECT_NEAR(r, 203, 3);
+        EXPECT_NEAR(g, 25, 3);
+        EXPECT_NEAR(b, 255, 3);
+        EXPECT_EQ(a, 255);
+        SDL_FreeSurface(s);
+    }
+}
+
+// Compressed data that does not inflate, in chunks whose checksums hold: only the decoder can
+// tell, and what it says goes to the log, not to stderr.
+TEST(PictureCheck, ADamagedPictureInsideIntactChunksIsRefusedQuietlyWithTheDecodersReason) {
+    std::string png = pictureBytes(16, 16);
+    std::size_t idat = png.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    std::size_t length = std::size_t(static_cast<unsigned char>(png[idat - 2])) << 8 | static_cast<unsigned char>(png[idat - 1]);
+    ASSERT_GT(length, 8u);
+    for (std::size_t i = idat + 6; i < idat + 4 + length; ++i) png[i] = char(0xff);  // after the zlib header
+    std::uint32_t crc = 0xffffffffu;
+    for (std::size_t i = idat; i < idat + 4 + length; ++i) {
+        crc ^= static_cast<unsigned char>(png[i]);
+        for (int k = 0; k < 8; ++k) crc = crc & 1 ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+    }
+    crc ^= 0xffffffffu;
+    for (int k = 0; k < 4; ++k) png[idat + 4 + length + std::size_t(k)] = char(crc >> (24 - 8 * k));
+
+    std::string why;
+    ::testing::internal::CaptureStderr();
+    SDL_Surface* s = promo::DecodePicture(png, &why);
+    std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s, nullptr);
+    if (s) SDL_FreeSurface(s);
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(why.rfind("libpng: ", 0), 0u) << why;
+    EXPECT_GT(why.size(), 8u) << "the decoder's own words follow";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The notice that progress cannot be saved: shown above any scene on the first failed write,
-// dismissed like a pop-up, and the writes made good once the disk has room.
+// dismissed like a pop-up, and the writes made good (and the notice gone) once the disk has room.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -53,6 +53,16 @@ TEST_F(StoreNoticeTest, AFullDiskShowsTheNoticeInEverySceneUntilItIsDismissed) {
     EXPECT_EQ(eng::Prefs::pendingWrites(), 0u);
     EXPECT_EQ(eng::Prefs::problem(), "");
     EXPECT_TRUE(game.expectLog("saved the progress that had waited"));
+
+    // A disk that fills again shows it again; once the writes go through, it goes by itself.
+    eng::Prefs::capPages(1);
+    eng::Prefs::setString("Look", std::string(40000, 'y'));
+    game.frames(1);
+    EXPECT_TRUE(game.expectActive("StoreNoticePopup", true));
+    eng::Prefs::capPages(0);
+    game.wait(2.5);
+    EXPECT_EQ(eng::Prefs::problem(), "");
+    EXPECT_TRUE(game.expectActive("StoreNoticePopup", false));
 }
 
 }  // namespace
