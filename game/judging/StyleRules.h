@@ -40,8 +40,8 @@ int drawCoins(LookClass cls);
 // The style score of a passed look: 8 or 9 for a high one, 4 to 6 for a medium one.
 int drawStyleScore(LookClass cls);
 
-// What a failed look lacks, as the failure panel names it ("a skirt or jeans"); empty for a
-// look that passes.
+// What a failed look lacks, as the failure panel names it ("a skirt or jeans"), worded from the
+// event's class rule in the events table; empty for a look that passes.
 std::string missingFor(ClassRule rule, const LookFlags& look);
 
 // One event as the judging sees it.
