@@ -61,6 +61,10 @@ void runInBrowser(std::unique_ptr<eng::Backend> backend, std::chrono::steady_clo
     __builtin_unreachable();
 }
 
+void stopPage(const std::string& message) {
+    MAIN_THREAD_EM_ASM({ if (Module.onStartFailed) Module.onStartFailed(UTF8ToString($0)); }, message.c_str());
+}
+
 }  // namespace app
 
 // What the page's own test asks of the running game: the scene, where an object stands (design

@@ -219,6 +219,8 @@ int playWindowed(eng::Backend& backend, long long frameLimit, int fps) {
     auto& engine = eng::Engine::get();
     // The menu on screen keeps playing while the next scene's pictures decode.
     engine.scenes.waitForPictures = false;
+    // Closed panels' pictures decode on a worker while the scene plays: a panel opens at once.
+    engine.scenes.preloadHidden = true;
     double last = backend.now();
     long long frames = 0;
     while (backend.pumpEvents() && !platform::App::quitRequested()) {
@@ -331,6 +333,13 @@ int main(int argc, char** argv) {
     // The game's own data is part of its install: a broken file stops it here, by name.
     if (auto broken = ui::checkData(eng::Assets::dir()); !broken.empty()) {
         for (auto& b : broken) std::fprintf(stderr, "fashion-stage: broken data file %s\n", b.c_str());
+#ifdef __EMSCRIPTEN__
+        std::string list;
+        const std::string dir = eng::Assets::dir().string() + "/";
+        for (auto& b : broken) list += (list.empty() ? "" : "; ") + (b.rfind(dir, 0) == 0 ? b.substr(dir.size()) : b);
+        app::stopPage("Fashion Stage cannot start: a file of the game is broken (" + list +
+                      "). Reload the page to download it again.");
+#endif
         return 1;
     }
 
@@ -398,6 +407,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<eng::Backend> backend = eng::Backend::create(bo, &error);
     if (!backend) {
         std::fprintf(stderr, "fashion-stage: cannot start: %s\n", error.empty() ? "unknown error" : error.c_str());
+#ifdef __EMSCRIPTEN__
+        app::stopPage("Fashion Stage cannot start: " + (error.empty() ? std::string("unknown error") : error) + ".");
+#endif
         return 1;
     }
 

@@ -141,6 +141,8 @@ struct WindowGame {
         backend = eng::SdlBackend::start(o, &error);
         if (!backend) return;
         driver = std::make_unique<eng::test::Driver>(backend.get());
+        // As the game's window loop plays: closed panels' pictures decode on a worker.
+        eng::Engine::get().scenes.preloadHidden = true;
         eng::SdlBackend* b = backend.get();
         driver->afterFrame = [b]() -> std::string {
             b->pumpEvents();

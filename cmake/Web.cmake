@@ -26,4 +26,8 @@ add_library(PkgConfig::CURL INTERFACE IMPORTED)
 
 # clang 14 still takes the experimental coroutines the web compat header maps to, with a warning.
 add_compile_options(-pthread -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
+# The toolchain's default throws C++ exceptions but never catches them (the page stops instead),
+# and the game catches its own: a malformed data file, a bad number in a store, a usage error.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/compat")

@@ -18,12 +18,16 @@ file(WRITE "${CMAKE_BINARY_DIR}/web-link.rsp"
 # a scene's picture decoders (four for the frame shown, four preloading, two in a background load).
 target_link_options(fashion-stage PRIVATE
   -pthread -sPTHREAD_POOL_SIZE=20 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
-  -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
+  -sEXIT_RUNTIME=0 -sFETCH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
   "@${CMAKE_BINARY_DIR}/web-link.rsp"
   "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
   "--preload-file=${FS_WEB_ASSETS}@/assets"
   "--exclude-file=${FS_WEB_ASSETS}/.cache")
 set_property(TARGET fashion-stage APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")
+# web/shrink.py touches the stamp when the assets' copy changed: they are packed again.
+if(EXISTS "${FS_WEB_ASSETS}.stamp")
+  set_property(TARGET fashion-stage APPEND PROPERTY LINK_DEPENDS "${FS_WEB_ASSETS}.stamp")
+endif()
 
 # The outward pages the game ships open in a new tab, so the server has them beside the game.
 add_custom_command(TARGET fashion-stage POST_BUILD

@@ -33,7 +33,7 @@ void decorate(eng::Object& o) {
 
 const bool registered = [] {
     eng::SceneManager::addBuiltHook([](eng::Scene& s) {
-        if (s.buildIndex() >= 900) return;
+        if (s.buildIndex() >= 900 || s.buildIndex() < 0) return;  // the engine's bare test scenes
         for (auto& r : s.roots()) decorate(*r);
     });
     return true;

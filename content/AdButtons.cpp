@@ -16,6 +16,11 @@ RewardVideoAdCaller_CB* videoButton(eng::Object* parent, const char* name, const
     caller->RewardInteger = reward;
     b->addListener(caller, "CallRewardedVideo");
     ui::image(&b->obj(), "VideoIcon", "ui/Video", {-size.x / 2 + 50, 0}, {64, 64})->raycastTarget = false;
+    // The caption takes the room right of the icon, so the icon never covers a letter.
+    if (eng::Object* c = b->obj().findChild("Caption")) {
+        c->localPosition.x = 36;
+        c->size.x = size.x - 40 - 72;
+    }
     auto* coin = b->obj().add<eng::AudioSource>();
     coin->clip = "coins";
     caller->CoinSound = coin;

@@ -36,10 +36,10 @@ void buildAdServices(eng::Scene& scene) {
 namespace {
 // The kit comes with whichever scene opens first (the splash in a normal start, any scene a
 // test or script opens directly); it survives every later load. The engine's own test scenes
-// (position 900 on) run without the game.
+// (position 900 on, or opened outside the catalogue at -1) run without the game.
 const bool registered = [] {
     eng::SceneManager::addBuildHook([](eng::Scene& s) {
-        if (s.buildIndex() >= 900 || AssignAdIds_CB::instance) return;
+        if (s.buildIndex() >= 900 || s.buildIndex() < 0 || AssignAdIds_CB::instance) return;
         buildAdServices(s);
     });
     return true;

@@ -375,8 +375,10 @@ void buildProgression(eng::Object* root, MainSelection* sel) {
 }
 
 void buildProgressionServices(eng::Scene& scene) {
-    // The engine's own tests register bare scenes from position 900 on; they run without the game.
-    if (scene.buildIndex() >= 900) return;
+    // The engine's own tests register bare scenes from position 900 on, or open one outside the
+    // catalogue (position -1); they run without the game, and without its data files the timer
+    // would be made with no prizes and outlive them.
+    if (scene.buildIndex() >= 900 || scene.buildIndex() < 0) return;
     if (!AchievementUpdater::Instance) {
         eng::Object* holder = ui::canvas(scene, "AchievementUpdater", 100);
         auto* updater = holder->add<AchievementUpdater>();

@@ -13,7 +13,12 @@
 
 namespace platform {
 namespace fs = std::filesystem;
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<Gallery> makeBrowserGallery();
+Gallery& Gallery::current() { return currentService<Gallery>(makeBrowserGallery); }
+#else
 Gallery& Gallery::current() { return currentService<Gallery, DesktopGallery>(); }
+#endif
 
 void Gallery::set(std::unique_ptr<Gallery> gallery) { setService(std::move(gallery)); }
 

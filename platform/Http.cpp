@@ -1,12 +1,16 @@
 #include "platform/Http.h"
 
 #include <SDL.h>
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>
+#include <emscripten/threading.h>
+#else
 #include <curl/curl.h>
 #endif
 
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -106,11 +110,41 @@ Pool& pool() {
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
-// The browser build has no libcurl; its downloads would go through the browser's own fetch,
-// which is not wired yet, so a request fails plainly and the caller's failure path runs.
-HttpResult Http::get(const std::string&, const HttpLimits&) {
+// In the browser the page's own fetch makes the request, and the worker waits for it as it waits
+// for libcurl on the desktop. The browser follows redirects itself (http and https only, at most
+// twenty) and hands over the whole body, so the size cap applies to what is kept.
+HttpResult Http::get(const std::string& url, const HttpLimits& limits) {
     HttpResult r;
-    r.error = "web requests are not available in the browser build";
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+        r.error = "only http and https addresses are fetched";
+        return r;
+    }
+    if (emscripten_is_main_browser_thread()) {
+        r.error = "a web request cannot wait on the page's own thread";
+        return r;
+    }
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "GET");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_SYNCHRONOUS | EMSCRIPTEN_FETCH_REPLACE;
+    attr.timeoutMSecs = unsigned(limits.timeoutSeconds * 1000);
+    emscripten_fetch_t* f = emscripten_fetch(&attr, url.c_str());
+    if (!f) {
+        r.error = "cannot start a web request";
+        return r;
+    }
+    r.status = f->status;
+    if (f->numBytes > limits.maxBytes) {
+        r.error = "response larger than " + std::to_string(limits.maxBytes) + " bytes";
+    } else if (f->status == 0) {
+        r.error = "no answer (the address cannot be reached, the time ran out or the server does not allow this page)";
+    } else if (f->status < 200 || f->status >= 300) {
+        r.error = "HTTP/1.1 " + std::to_string(f->status);
+    } else {
+        r.body.assign(f->data, std::size_t(f->numBytes));
+        r.ok = true;
+    }
+    emscripten_fetch_close(f);
     return r;
 }
 #else

@@ -1,6 +1,9 @@
 #include "platform/Network.h"
 
 #include <arpa/inet.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -96,6 +99,10 @@ Network& Network::current() { return currentService<Network, DesktopNetwork>(); 
 void Network::set(std::unique_ptr<Network> n) { setService(std::move(n)); }
 
 bool DesktopNetwork::reachable() {
+#ifdef __EMSCRIPTEN__
+    // A page sees no network interfaces; the browser knows whether it is online.
+    return MAIN_THREAD_EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool up = false;
@@ -106,6 +113,7 @@ bool DesktopNetwork::reachable() {
     }
     freeifaddrs(list);
     return up;
+#endif
 }
 
 std::shared_ptr<Ping> DesktopNetwork::ping(const std::string& address) {

@@ -20,6 +20,9 @@
 #include "platform/UrlOpener.h"
 
 namespace platform {
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<ShareSheet> makeBrowserShareSheet();
+#endif
 namespace fs = std::filesystem;
 namespace {
 
@@ -53,7 +56,11 @@ eng::Button* button(eng::Object* parent, const char* name, const char* sprite, c
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+ShareSheet& ShareSheet::current() { return currentService<ShareSheet>(makeBrowserShareSheet); }
+#else
 ShareSheet& ShareSheet::current() { return currentService<ShareSheet, DesktopShareSheet>(); }
+#endif
 
 void ShareSheet::set(std::unique_ptr<ShareSheet> sheet) { setService(std::move(sheet)); }
 

@@ -76,8 +76,11 @@ def render_picture(pic, out):
     if pic.thumb:
         src = crop
         if pic.thumb_svg:
+            # A small item with a drawing of its own for the thumbnail (a bag whole, where the
+            # picture leaves out the fingers holding it) is drawn larger, to stay sharp.
+            zoom = '2' if pic.trim and max(crop.width, crop.height) < THUMB else '1'
             try:
-                r2 = subprocess.run(['rsvg-convert', '-f', 'png'], input=pic.thumb_svg.encode(),
+                r2 = subprocess.run(['rsvg-convert', '-z', zoom, '-f', 'png'], input=pic.thumb_svg.encode(),
                                     capture_output=True, check=True)
             except subprocess.CalledProcessError as e:
                 raise BuildError('%s: rsvg-convert failed on the thumbnail of %s: %s' % (pic.source, pic.name, e.stderr.decode(errors='replace').strip()))

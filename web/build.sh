@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version of the game into build-web/game (fashion-stage.html and its files):
 # installs what is missing from Debian, builds the desktop assets, the libraries from Debian's
-# sources (once, web/deps.sh) and the game with Emscripten.
+# sources (once, web/deps.sh), the browser's copy of the assets with smaller pictures (web/shrink.py)
+# and the game with Emscripten.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -25,11 +26,14 @@ fi
 scripts/setup.sh assets
 "$root/web/deps.sh" "$out"
 
+# The browser's copy of the assets, with its pictures made smaller (redone only where they changed).
+python3 "$root/web/shrink.py" "${FS_BUILD_DIR:-$root/build}/assets" "$out/assets"
+
 export NODE_PATH=/usr/share/nodejs
 game="$out/game"
-if [ ! -f "$game/build.ninja" ]; then
+if [ ! -f "$game/build.ninja" ] || ! grep -qxF "FS_WEB_ASSETS:PATH=$out/assets" "$game/CMakeCache.txt"; then
   emcmake cmake -S "$root" -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DFS_WEB_DEPS="$out/deps/prefix" -DFS_WEB_ASSETS="${FS_BUILD_DIR:-$root/build}/assets" >"$out/configure.log" 2>&1 \
+    -DFS_WEB_DEPS="$out/deps/prefix" -DFS_WEB_ASSETS="$out/assets" >"$out/configure.log" 2>&1 \
     || { cat "$out/configure.log" >&2; exit 1; }
 fi
 set +e

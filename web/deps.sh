@@ -21,9 +21,17 @@ sudo=""
 ensure_sources() {
   if apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1; then return; fi
   local list=/etc/apt/sources.list.d/fashion-stage-src.sources
-  echo "web: adding Debian's source index ($list)"
-  awk 'BEGIN{RS=""; ORS="\n\n"} /Types: deb/ && !/deb-src/ { sub(/Types: deb/, "Types: deb-src"); print }' \
-    /etc/apt/sources.list.d/debian.sources | $sudo tee "$list" >/dev/null
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    echo "web: adding Debian's source index ($list)"
+    awk 'BEGIN{RS=""; ORS="\n\n"} /Types: deb/ && !/deb-src/ { sub(/Types: deb/, "Types: deb-src"); print }' \
+      /etc/apt/sources.list.d/debian.sources | $sudo tee "$list" >/dev/null
+  else
+    # The one-line form of the lists: a deb-src line beside each deb line.
+    list=/etc/apt/sources.list.d/fashion-stage-src.list
+    echo "web: adding Debian's source index ($list)"
+    grep -hE '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed 's/^deb /deb-src /' |
+      $sudo tee "$list" >/dev/null
+  fi
   $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
 }
 
@@ -76,7 +84,8 @@ build_zlib() {
   local b="$out/deps/build/zlib"
   rm -rf "$b" && mkdir -p "$b"
   for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil; do
-    emcc -O2 -pthread -c "$s/$f.c" -o "$b/$f.o"
+    # What zlib's configure would find: <unistd.h> (lseek) and <stdarg.h>.
+    emcc -O2 -pthread -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$s/$f.c" -o "$b/$f.o"
   done
   emar rcs "$prefix/lib/libz.a" "$b"/*.o
   cp "$s/zlib.h" "$s/zconf.h" "$prefix/include/"

@@ -34,10 +34,11 @@ void addCaptureParts(const dressup::SceneParts& p) {
     camera->clip = "camera";
     photo->Camerasound = camera;
 
-    // On the finished look, above the back and done buttons: keep it, or share it at once.
+    // On the finished look, in the row of the back and done buttons, left of them, so that the
+    // question above those two stays theirs: keep the look, or share it at once.
     if (Object* semi = d->SemiFinalGrid) {
-        ui::button(semi, "ui/Camera", {580, -150}, {150, 150}, d, "GoForSS");
-        ui::button(semi, "ui/Share", {790, -150}, {150, 150}, d, "ShareScreen");
+        ui::button(semi, "ui/Camera", {150, -430}, {150, 150}, d, "GoForSS");
+        ui::button(semi, "ui/Share", {340, -430}, {150, 150}, d, "ShareScreen");
     }
 
     // The capture panel. Its own dim picture and its first child (a white flash) give way to the

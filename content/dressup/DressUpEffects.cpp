@@ -60,6 +60,18 @@ void SceneBuilder::starBar() {
         s->copyTemplate = &copy->obj();
     };
     const Vec2 spots[] = {{-860, 230}, {-860, -200}, {-680, -470}, {-190, -470}};
+    // The first time, a bubble right of the first star says what the stars are for (the
+    // column below it holds the look tools).
+    Object* hintHolder = ui::node(flying, "StarHint", {0, 0}, {10, 10});
+    auto* hint = hintHolder->add<StarHint>();
+    auto* bubble = ui::image(hintHolder, "StarHintBubble", "ui/PanelSmall", {-692, 250}, {226, 120});
+    bubble->raycastTarget = false;
+    ui::text(&bubble->obj(), "StarHintText", "Tap to collect the stars!", {0, 0}, {206, 96}, 30,
+             ui::colors::purple, "fonts/display")
+        ->raycastTarget = false;
+    hint->bubble = &bubble->obj();
+    hint->character = d_->character;
+    hint->characterScale = kCharScale;
     for (int i = 0; i < 4; ++i) {
         std::string n = std::to_string(i + 1);
         Object* pos = ui::node(flying, "StarPos" + n, spots[i], {10, 10});
@@ -68,6 +80,7 @@ void SceneBuilder::starBar() {
         auto* s = b->obj().add<star_gotopos>();
         b->addListener(s, "star_press");
         wire(s, pos);
+        hint->pickups.push_back(&b->obj());
     }
 
     Object* pos = ui::node(flying, "FlyingStarPos", {0, 0}, {10, 10});

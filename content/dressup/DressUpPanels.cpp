@@ -60,10 +60,11 @@ void SceneBuilder::resultPanels() {
     Object* coins = ui::node(c, "CoinsRow", {250, -20}, {500, 100});
     ui::image(coins, "Coin", "ui/Coin", {-90, 0}, {90, 90});
     d_->EarningCoins = ui::text(coins, "EarningCoins", "0", {40, 0}, {200, 90}, 64, ui::colors::ink, "fonts/display");
-    navButton(c, "ui/Home", {20, -300}, "Home", "Home");
-    navButton(c, "ui/Restart", {180, -300}, "Next", "Play again");
-    navButton(c, "ui/More", {340, -300}, "MainSelectionGo", "Modes");
-    navButton(c, "ui/Versus", {500, -300}, "GoToMultiEventsSelection", "Versus");
+    // 180 apart, so that the words under them keep clear of each other.
+    navButton(c, "ui/Home", {0, -285}, "Home", "Home");
+    navButton(c, "ui/Restart", {180, -285}, "Next", "Play again");
+    navButton(c, "ui/More", {360, -285}, "MainSelectionGo", "Modes");
+    navButton(c, "ui/Versus", {540, -285}, "GoToMultiEventsSelection", "Versus");
     auto* next = navButton(c, "ui/Next", {560, 140}, "NextSelection", "Event list");
     next->addListener(d_, "ForPopupShowing");
     next->obj().localScale = {0, 0, 1};  // grows in once the player has seen the result

@@ -102,6 +102,7 @@ constexpr KeyName kKeys[] = {{"back", Key::Back},   {"space", Key::Space}, {"a",
                              {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
                              {"undo", Key::Undo},   {"redo", Key::Redo},   {"backspace", Key::Backspace},
                              {"paste", Key::Paste}, {"save", Key::Save},
+                             {"copy", Key::Copy},   {"open", Key::Open},
                              {"r", Key::R},         {"t", Key::T},         {"l", Key::L},
                              {"w", Key::W}};
 
@@ -211,7 +212,7 @@ private:
         return {};
     }
     std::string key(const std::string& a) {
-        if (!keyFromName(a, s_.key)) return "unknown key \"" + a + "\" (key back|space|a|s|enter|left|right|up|down|undo|redo|backspace|paste|save|r|t|l|w)";
+        if (!keyFromName(a, s_.key)) return "unknown key \"" + a + "\" (key back|space|a|s|enter|left|right|up|down|undo|redo|backspace|paste|save|copy|open|r|t|l|w)";
         s_.verb = Verb::Key;
         return {};
     }

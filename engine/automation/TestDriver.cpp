@@ -18,6 +18,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/media/PngWriter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -57,6 +58,9 @@ std::string notStored(std::string_view key) { return Prefs::hasKey(key) ? "" : "
 
 void Driver::step() {
     Engine::get().frame(kFrame);
+    // Files asked for in this frame (photos, gallery saves) are written before the next one,
+    // so that a run reaches the same step on every machine however fast its frames go.
+    PngWriter::waitIdle();
     ++framesRun_;
     if (afterFrame && stopReason_.empty()) stopReason_ = afterFrame();
 }

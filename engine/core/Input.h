@@ -8,9 +8,9 @@
 
 namespace eng {
 
-// Undo is Ctrl+Z; Redo is Ctrl+Shift+Z or Ctrl+Y; Paste is Ctrl+V; Save is Ctrl+S (Cmd on a Mac). R, T,
-// L and W: the dressing room's dice, theme dice, lock and the judges' card.
-enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Undo, Redo, Backspace, Paste, Save, R, T, L, W, Other };
+// With Ctrl (Cmd on a Mac): Undo Z, Redo Shift+Z or Y, Paste V, Save S, Copy C, Open O. R, T, L and W:
+// the dressing room's dice, theme dice, lock and the judges' card.
+enum class Key { Back, Space, A, S, Enter, Left, Right, Up, Down, Undo, Redo, Backspace, Paste, Save, Copy, Open, R, T, L, W, Other };
 
 struct PointerEvent {
     enum class Type { Press, Drag, Release } type;

@@ -60,4 +60,19 @@ struct Affine {
     float rotationDeg() const { return std::atan2(b, a) * 180.0f / 3.14159265358979f; }
 };
 
+// The axis-aligned box around `r` once `m` has moved it.
+inline Rect boundsOf(const Rect& r, const Affine& m) {
+    Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) x0 = std::fmin(x0, p.x), x1 = std::fmax(x1, p.x), y0 = std::fmin(y0, p.y), y1 = std::fmax(y1, p.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What two boxes share (empty, with a zero size, when nothing).
+inline Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::fmax(a.x, b.x), y0 = std::fmax(a.y, b.y);
+    float x1 = std::fmin(a.x + a.w, b.x + b.w), y1 = std::fmin(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::fmax(0.0f, x1 - x0), std::fmax(0.0f, y1 - y0)};
+}
+
 }  // namespace eng

@@ -82,16 +82,18 @@ std::vector<const SceneDef*> SceneCatalogue::all() {
 // Workers that decode a list of pictures, each taking the next one not yet taken.
 class PictureJob {
 public:
-    PictureJob(std::vector<std::string> paths, std::function<void(const std::string&)> decode)
+    PictureJob(std::vector<std::string> paths, std::function<void(const std::string&)> decode, unsigned maxWorkers = 4)
         : paths_(std::move(paths)), decode_(std::move(decode)) {
-        unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, std::max(1u, maxWorkers));
         n = std::min<unsigned>(n, unsigned(paths_.size()));
+        running_ = n;
         for (unsigned i = 0; i < n; ++i)
             workers_.emplace_back([this] {
                 for (std::size_t k; !cancelled_ && (k = next_.fetch_add(1)) < paths_.size();) {
                     decode_(paths_[k]);
                     done_.fetch_add(1);
                 }
+                running_.fetch_sub(1);
             });
     }
     ~PictureJob() {
@@ -99,6 +101,9 @@ public:
         wait();
     }
     bool done() const { return done_.load() >= paths_.size(); }
+    // Stops taking pictures; the ones being decoded finish. Joining is instant once stopped().
+    void cancel() { cancelled_ = true; }
+    bool stopped() const { return running_.load() == 0; }
     void wait() {
         for (auto& w : workers_)
             if (w.joinable()) w.join();
@@ -108,6 +113,7 @@ private:
     std::vector<std::string> paths_;
     std::function<void(const std::string&)> decode_;
     std::atomic<std::size_t> next_{0}, done_{0};
+    std::atomic<unsigned> running_{0};
     std::atomic<bool> cancelled_{false};
     std::vector<std::thread> workers_;
 };
@@ -127,7 +133,18 @@ float AsyncLoad::progress() const {
 // At exit nothing runs its destroy handlers: objects are simply freed with the manager.
 SceneManager::~SceneManager() = default;
 
+// The hidden pictures of the scene on screen are not wanted once another is asked for: their
+// worker stops after the picture it is on, without the main thread waiting for it.
+void SceneManager::retireHidden() {
+    if (hidden_) {
+        hidden_->cancel();
+        retiring_.push_back(std::move(hidden_));
+    }
+    std::erase_if(retiring_, [](const auto& job) { return job->stopped(); });
+}
+
 void SceneManager::startPreload(const SceneDef* def) {
+    retireHidden();
     if (preloadFor_ == def && preload_) return;
     preload_.reset();
     preloadFor_ = def;
@@ -194,6 +211,10 @@ std::shared_ptr<AsyncLoad> SceneManager::startAsync(const SceneDef* def) {
                         raw->decoded.fetch_add(1);
                     }
                 });
+            // Headless runs and scripts: the pictures are ready in the frame the load starts,
+            // so that a progress bar fills in the same frames on every machine.
+            if (waitForPictures)
+                for (auto& w : op->workers) w.join();
         }
     }
     async_.push_back(op);
@@ -283,6 +304,11 @@ void SceneManager::open(const SceneDef& def) {
         shown_[def.name] = shown;
         if (!shown.empty()) PictureJob(std::move(shown), preloadPicture).wait();
     }
+    retireHidden();
+    if (preloadHidden && picturesHidden && preloadHiddenPicture) {
+        auto hidden = picturesHidden();
+        if (!hidden.empty()) hidden_ = std::make_shared<PictureJob>(std::move(hidden), preloadHiddenPicture, 1);
+    }
     ++loadsDone_;
 }
 
@@ -290,6 +316,8 @@ void SceneManager::closeAll() {
     pending_ = nullptr;
     preload_.reset();
     preloadFor_ = nullptr;
+    hidden_.reset();
+    retiring_.clear();
     async_.clear();
     if (!active_ && persistent_.empty()) return;
     auto& engine = Engine::get();

@@ -110,11 +110,20 @@ public:
 
     // A load decodes the next scene's pictures on workers before the switch. With this set
     // (headless runs, scripts, tests) the switch still comes on the frame it is due and waits
-    // there for the workers, so every run counts the same frames; without it (play in a
-    // window) the old scene runs on for the few frames the workers need, at most
-    // kMaxDeferredFrames.
+    // there for the workers, and a background load has its pictures in the frame it starts,
+    // so every run counts the same frames; without it (play in a window) the old scene runs
+    // on for the few frames the workers need, at most kMaxDeferredFrames.
     bool waitForPictures = true;
     static constexpr int kMaxDeferredFrames = 30;
+
+    // Hook: the pictures the live scene holds but does not show yet (closed panels, pop-ups).
+    static inline std::function<std::vector<std::string>()> picturesHidden;
+    // Hook: decodes one of those ahead, unless enough of them already wait (set by the backend).
+    static inline std::function<void(const std::string&)> preloadHiddenPicture;
+    // With this set (play in a window), once a scene is open one worker decodes the pictures
+    // it holds hidden while it plays, so that opening a panel does not decode on the main
+    // thread. Off in headless runs, scripts and tests, whose picture counts stay as they were.
+    bool preloadHidden = false;
 
     std::uint64_t loadsDone() const { return loadsDone_; }
     // The scene named by the latest load request, known or not.
@@ -126,6 +135,9 @@ private:
     const SceneDef* pending_ = nullptr;
     std::shared_ptr<PictureJob> preload_;
     const SceneDef* preloadFor_ = nullptr;
+    std::shared_ptr<PictureJob> hidden_;                 // the open scene's hidden pictures
+    std::vector<std::shared_ptr<PictureJob>> retiring_;  // told to stop; joined once they have
+    void retireHidden();
     int deferred_ = 0;
     std::map<std::string, std::vector<std::string>, std::less<>> shown_;  // by scene, as last opened
     std::vector<std::shared_ptr<AsyncLoad>> async_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -198,15 +199,22 @@ PngResult PngWriter::writeNow(const FramePixels& pixels, const fs::path& path, N
     for (int n = 1; n < 100000; ++n) {
         fs::path target = dir / numbered(name, n);
 #ifdef __EMSCRIPTEN__
-        // The browser's file system has no renameat2; the hard link below never replaces either.
-        errno = ENOSYS;
+        // The page's file system has neither renameat2 nor hard links, and it is the page's
+        // alone, written by this one worker: a name that is not there yet is free.
+        struct stat st;
+        if (::lstat(target.c_str(), &st) == 0) {
+            errno = EEXIST;
+        } else if (errno == ENOENT && ::rename(temp.c_str(), target.c_str()) == 0) {
+            r.ok = true;
+            r.path = target;
+            return r;
+        }
 #else
         if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
             r.ok = true;
             r.path = target;
             return r;
         }
-#endif
         if (errno == EINVAL || errno == ENOSYS) {
             if (::link(temp.c_str(), target.c_str()) == 0) {
                 ::unlink(temp.c_str());
@@ -215,6 +223,7 @@ PngResult PngWriter::writeNow(const FramePixels& pixels, const fs::path& path, N
                 return r;
             }
         }
+#endif
         if (errno != EEXIST) {
             int e = errno;
             ::unlink(temp.c_str());

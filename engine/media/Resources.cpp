@@ -501,6 +501,13 @@ std::size_t Resources::preloadedCount() {
     return preloaded().size();
 }
 
+std::size_t Resources::preloadedBytes() {
+    std::lock_guard lock(preMutex());
+    std::size_t bytes = 0;
+    for (auto& [p, surf] : preloaded()) bytes += bytesOf(surf->w, surf->h);
+    return bytes;
+}
+
 bool Resources::setRuntimePicture(const std::string& name, int w, int h, const std::uint8_t* pixels, int bytesPerPixel) {
     if (name.empty() || w <= 0 || h <= 0 || !pixels || (bytesPerPixel != 3 && bytesPerPixel != 4)) return false;
     SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(

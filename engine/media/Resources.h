@@ -40,8 +40,9 @@ public:
     static const SpriteTrim* trim(const std::string& path);
     // Decodes a picture ahead of its first use (any thread; the upload waits for the draw).
     static void preload(const std::string& path);
-    // How many decoded pictures wait for their first draw.
+    // How many decoded pictures wait for their first draw, and their bytes (any thread).
     static std::size_t preloadedCount();
+    static std::size_t preloadedBytes();
     // A picture made at run time (a photo read from a file), shown under `name` like any other
     // and kept until replaced or removed: a scene change does not drop it. `pixels` holds
     // w × h pixels of `bytesPerPixel` bytes (4: RGBA, 3: RGB), rows top to bottom without

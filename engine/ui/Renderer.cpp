@@ -18,19 +18,6 @@ Affine localOf(const Object& o) {
     return o.localMatrix();
 }
 
-Rect designBox(const Rect& r, const Affine& m) {
-    Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-Rect intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 template <class T>
 T* enabledComponent(const Object& o) {
     for (auto& c : o.components())
@@ -182,7 +169,7 @@ void Renderer::drawTree(Object& o, const Affine& parentWorld, bool groupRoot) {
     }
 
     if (scroll) {
-        Rect box = designBox({-o.pivot.x * o.size.x, -o.pivot.y * o.size.y, o.size.x, o.size.y}, world);
+        Rect box = boundsOf({-o.pivot.x * o.size.x, -o.pivot.y * o.size.y, o.size.x, o.size.y}, world);
         if (!clips_.empty()) box = intersect(box, clips_.back());
         clips_.push_back(box);
         painter_->pushClip(box);

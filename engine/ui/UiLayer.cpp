@@ -44,6 +44,21 @@ void releaseUnreferencedPictures() {
     Resources::releaseExcept(keep);
 }
 
+std::vector<std::string> picturesHiddenNow() {
+    auto shownList = picturesShownNow();
+    std::unordered_set<std::string> seen(shownList.begin(), shownList.end());
+    std::vector<std::string> out;
+    walkObjects(
+        [&](Object& o) {
+            for (auto& c : o.components())
+                if (auto* img = dynamic_cast<Image*>(c.get()); img && !img->sprite.empty())
+                    if (seen.insert(img->sprite).second) out.push_back(img->sprite);
+            return true;
+        },
+        true);
+    return out;
+}
+
 std::vector<std::string> picturesShownNow() {
     std::vector<std::string> out;
     std::unordered_set<std::string> seen;

@@ -35,5 +35,8 @@ private:
 void releaseUnreferencedPictures();
 // The pictures of every enabled image on an active object (the scene manager's picturesShown).
 std::vector<std::string> picturesShownNow();
+// The pictures of images the live scene holds that do not show now (on inactive objects or
+// disabled), each once (the scene manager's picturesHidden).
+std::vector<std::string> picturesHiddenNow();
 
 }  // namespace eng

@@ -229,7 +229,24 @@ void FlowRoom::lookDone(const dressup::Stage& s) {
     closeTabs();
 }
 
+void FlowRoom::clearTopForLook(bool clear) {
+    eng::Object* best = eng::Object::findAny("BestScore");
+    eng::Object* info = eng::Object::findAny("DescriptionOpen");
+    if (clear && !topCleared_) {
+        bestWasShown_ = best && best->activeSelf();
+        infoWasShown_ = info && info->activeSelf();
+        show(best, false);
+        show(info, false);
+        topCleared_ = true;
+    } else if (!clear && topCleared_) {
+        show(best, bestWasShown_);
+        show(info, infoWasShown_);
+        topCleared_ = false;
+    }
+}
+
 void FlowRoom::zoomOnLook(const dressup::Stage& s) {
+    clearTopForLook(true);
     if (dressup::isMulti()) {
         dressup::playAnim(character, "CharacterZoomOut");
         show(SemiFinalGrid, true);
@@ -248,6 +265,7 @@ void FlowRoom::zoomOnLook(const dressup::Stage& s) {
 }
 
 void FlowRoom::showFullLook(const dressup::Stage& s) {
+    clearTopForLook(true);
     show(SemiFinalGrid, true);
     show(Flying, false);
     show(MainGrid, false);
@@ -272,6 +290,7 @@ void FlowRoom::showFullLook(const dressup::Stage& s) {
 }
 
 void FlowRoom::backToWardrobe(const dressup::Stage& s) {
+    clearTopForLook(false);
     s.cues.click();
     show(SemiFinalGrid, false);
     show(MainGrid, true);
@@ -289,6 +308,7 @@ void FlowRoom::backToWardrobe(const dressup::Stage& s) {
 }
 
 void FlowRoom::restyle(const dressup::Stage& s) {
+    clearTopForLook(false);
     s.cues.click();
     show(MainGrid, true);
     show(CoinsPanel, true);
@@ -298,6 +318,7 @@ void FlowRoom::restyle(const dressup::Stage& s) {
 }
 
 void FlowRoom::reopenWardrobe(const dressup::Stage& s) {
+    clearTopForLook(false);
     show(MainGrid, true);
     show(CoinsPanel, true);
     show(Homebtn, true);

@@ -85,5 +85,9 @@ protected:
     void remapFlow(const eng::RefMap& m);
 
 private:
+    // The full look keeps the column above the character clear of the kept score and the info
+    // button, so a tall crown shows whole; going back brings back what was shown.
+    void clearTopForLook(bool clear);
+    bool topCleared_ = false, bestWasShown_ = false, infoWasShown_ = false;
     void scaleCard(const dressup::Stage& s, eng::Object* panel, float to, std::function<void()> then);
 };

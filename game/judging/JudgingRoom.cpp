@@ -175,6 +175,8 @@ void JudgingRoom::showSuccess(const dressup::Stage& s) {
     judging_ = Judging::Result;
     show(Congo, true);
     copyLookOntoResult();
+    // The card shows the look now; the character behind it would stick out below the card.
+    if (TempChar) show(MyChar, false);
     show(s.flow.CoinsPanel, true);
     if (eng::Object* coins = eng::Object::find("CoinsParticle"))
         if (auto* ps = coins->get<eng::ParticleSystem>()) ps->play();

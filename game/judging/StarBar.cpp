@@ -7,13 +7,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Tween.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/scenes/PopupQueue.h"
+#include "game/state/Keys.h"
 
 FS_OPS(PathMover, )
+FS_OPS(StarHint, )
 FS_OPS(star_gotopos, FS_OP(star_gotopos, star_press)
                          FS_OP(star_gotopos, flyingstar_press)
                          FS_OP(star_gotopos, enable)
@@ -202,4 +206,30 @@ eng::Routine flying_star::Flight() {
     if (ps) ps->stop();
     flight_ = 0;
     strt();
+}
+
+// --- the first-time hint -------------------------------------------------------------------------
+
+void StarHint::start() {
+    if (bubble) bubble->setActive(false);
+    if (eng::Prefs::getInt(keys::StarHintSeen) == 1) done_ = true;
+}
+
+void StarHint::update() {
+    if (done_ || !bubble) return;
+    bool collected = std::any_of(pickups.begin(), pickups.end(),
+                                 [](eng::Object* p) { return p && p->localScale.x == 0; });
+    if (collected) return finish();
+    // Never over the task card, the full look, a pop-up or the face close-up: it waits for them.
+    bool clear = !popups::Busy() && !(character && character->localScale.x > characterScale * 1.1f);
+    if (bubble->activeSelf() != clear) bubble->setActive(clear);
+    if (!clear) return;
+    shownFor_ += eng::Engine::get().clock.deltaTime;
+    if (shownFor_ >= kSeconds) finish();
+}
+
+void StarHint::finish() {
+    done_ = true;
+    if (bubble) bubble->setActive(false);
+    eng::Prefs::setInt(keys::StarHintSeen, 1);
 }

@@ -83,3 +83,27 @@ private:
     eng::Routine Flight();
     eng::RoutineId flight_ = 0;
 };
+
+// The first time a player dresses up: a bubble beside the stars says they are to be collected.
+// It waits for the task card and every other panel to close, hides while one is open, and goes
+// for good once a star is collected or after `kSeconds` on screen.
+class StarHint : public eng::Behaviour {
+    FS_BEHAVIOUR(StarHint)
+public:
+    eng::Object* bubble = nullptr;
+    std::vector<eng::Object*> pickups;  // the stars to collect
+    eng::Object* character = nullptr;   // zoomed on the face, she fills the bubble's place
+    float characterScale = 1;           // her scale in the dressing view
+    void remapRefs(const eng::RefMap& m) override { m(bubble), m(pickups), m(character); }
+
+    static constexpr float kSeconds = 8.0f;
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void finish();
+    float shownFor_ = 0;
+    bool done_ = false;
+};

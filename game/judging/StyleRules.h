@@ -50,8 +50,8 @@ Range coinRange(LookClass cls);
 int drawStyleScore(LookClass cls);
 Range styleRange(LookClass cls);
 
-// What a failed look lacks, as the failure panel names it ("a skirt or jeans"); empty for a
-// look that passes.
+// What a failed look lacks, as the failure panel names it ("a skirt or jeans"), worded from the
+// event's class rule in the events table; empty for a look that passes.
 std::string missingFor(ClassRule rule, const LookFlags& look);
 
 // One event as the judging sees it.

@@ -87,6 +87,12 @@ void LookTools::update() {
     auto& in = eng::Engine::get().input;
     if (in.keyDown(eng::Key::Undo)) Undo();
     if (in.keyDown(eng::Key::Redo)) Redo();
+    // Ctrl+C copies the look's code; Ctrl+V over the wardrobe opens the field with the paste in it.
+    if (in.keyDown(eng::Key::Copy) && dressing()) CopyCode();
+    if (in.keyDown(eng::Key::Paste) && dressing()) {
+        EnterCode();
+        if (CodeField) CodeField->set(platform::Clipboard::get());
+    }
 }
 
 void LookTools::refreshButtons() {

@@ -61,6 +61,7 @@ void LookbookPanel::update() {
     // Ctrl+S saves the look, as in any editor, while the wardrobe is open.
     auto& in = eng::Engine::get().input;
     if (in.keyDown(eng::Key::Save) && tools() && tools()->dressing()) SaveLook();
+    if (in.keyDown(eng::Key::Open) && tools() && tools()->dressing()) OpenLookbook();
 }
 
 // --- the list -----------------------------------------------------------------------------------------

@@ -50,6 +50,7 @@ void TextField::onEnable() {
     auto& in = eng::Engine::get().input;
     in.textWanted = true;
     grabBefore_ = in.keyGrab;
+    fresh_ = true;
     // Every key but the back key is the field's while it types.
     in.keyGrab = [](eng::Key k) { return k != eng::Key::Back && k != eng::Key::Enter && k != eng::Key::Backspace && k != eng::Key::Paste; };
     show();
@@ -64,6 +65,10 @@ void TextField::onDisable() {
 
 void TextField::update() {
     auto& in = eng::Engine::get().input;
+    if (fresh_) {
+        fresh_ = false;
+        return;
+    }
     if (!in.text().empty()) append(in.text());
     if (in.keyDown(eng::Key::Backspace) && !value.empty()) {
         value = dropLast(value);

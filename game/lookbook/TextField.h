@@ -32,6 +32,7 @@ protected:
 
 private:
     std::function<bool(eng::Key)> grabBefore_;
+    bool fresh_ = false;  // opened this frame: the key that opened it is not typed into it
     eng::Color typed_{0, 0, 0, 0};  // the text's own colour, taken when it first shows
     void show();
     void append(const std::string& utf8);

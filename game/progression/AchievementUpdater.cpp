@@ -86,7 +86,8 @@ void AchievementUpdater::StartShowNotification() {
 eng::Routine AchievementUpdater::ShowNext() {
     // Real time: a paused dress-up scene still lets the notice come and go.
     co_await eng::WaitRealSeconds{kQueueDelay};
-    // A pop-up that opened by itself (the daily gift, the privacy question) is answered first.
+    // Never over a pop-up or a card (the daily gift, a result card): the news comes after it, on
+    // this screen or the next.
     while (popups::Busy()) co_await eng::WaitRealSeconds{0.2f};
     if (dictionaryToQue.empty()) {
         playing = false;

@@ -6,9 +6,26 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/PressGuard.h"
 #include "game/scenes/BackKey.h"
 
 namespace {
+
+// A pop-up or panel on screen: one the back key closes or one that guards presses as it shows
+// (every pop-up and dress-up card has one or both), active and grown in.
+bool AnyPanelShowing() {
+    bool showing = false;
+    eng::walkObjects(
+        [&](eng::Object& o) {
+            if (o.get<BackAction>() || o.get<eng::PressGuard>()) {
+                eng::Vec3 s = o.worldScale();
+                showing = s.x != 0 && s.y != 0;
+            }
+            return !showing;
+        },
+        false);
+    return showing;
+}
 
 constexpr const char* kHolder = "PopupTurns";
 
@@ -77,7 +94,7 @@ private:
                       waiting.end());
         if (waiting.empty()) return;
         // A pop-up the player opened, or a banner going by, is finished first.
-        if (back::TopPanel() || noticePassing()) return;
+        if (AnyPanelShowing() || noticePassing()) return;
         current = std::move(waiting.front());
         waiting.erase(waiting.begin());
         shownFrame_ = eng::Engine::get().clock.frameCount;
@@ -111,7 +128,7 @@ void Open(eng::Object* popup, Rank rank, std::function<void()> onShow) {
 
 bool Busy() {
     auto* t = TurnsOf(eng::Engine::get().scenes.active(), false);
-    return t && t->busy();
+    return (t && t->busy()) || AnyPanelShowing();
 }
 
 }  // namespace popups

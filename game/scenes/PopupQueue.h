@@ -15,11 +15,13 @@ enum class Rank : int { Privacy = 0, Unlock = 1, DailyGift = 2, Rate = 3 };
 // Shows `popup` (activates it) at once when nothing else shows, else when its turn comes.
 // `onShow` runs right after it shows. Asking again for a pop-up already waiting does nothing.
 void Open(eng::Object* popup, Rank rank, std::function<void()> onShow = {});
-// A pop-up of the queue shows now or waits in the active scene.
+// A pop-up of the queue shows now or waits in the active scene, or any other pop-up or card
+// shows (a result card, a settings panel): a passing banner waits for all of them, so news
+// earned with a result shows once the player leaves the card.
 bool Busy();
 
 }  // namespace popups
 
 // Marks a passing notice (a banner that slides in and goes by itself): the queue waits while one
-// shows, and the notices wait while a queued pop-up is up (they ask popups::Busy()).
+// shows, and the notices wait while any pop-up is up (they ask popups::Busy()).
 class PassingNotice : public eng::Cloneable<PassingNotice> {};

@@ -42,6 +42,7 @@ inline constexpr const char* ratePopupCount = "ratePopupCount";
 inline constexpr const char* PrivacyPolicy = "PrivacyPolicy";
 inline constexpr const char* privacy = "privacy";
 inline constexpr const char* rateus = "rateus";
+inline constexpr const char* StarHintSeen = "StarHintSeen";  // 1 once the star hint has done its job
 
 // Per-event keys, in event order, from the one table of the events.
 using EventKeys = events::Event;

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect text Title \"Fashion Stage", "unterminated quote"},
                       BadLine{"tap", "missing argument (tap NAME-OR-PATH)"},
                       BadLine{"wait soon", "\"soon\" is not a number of seconds (wait SECONDS)"},
-                      BadLine{"key q", "unknown key \"q\" (key back|space|a|s|enter|left|right|up|down|undo|redo|backspace|paste|save|r|t|l|w)"},
+                      BadLine{"key q", "unknown key \"q\" (key back|space|a|s|enter|left|right|up|down|undo|redo|backspace|paste|save|copy|open|r|t|l|w)"},
                       BadLine{"app sleep",
                               "unknown app event \"sleep\" (app focus-lost|focus-gained|minimised|restored|"
                               "background|foreground|quitting)"},

@@ -160,7 +160,9 @@ TEST_F(BackendHeadless, PicturesUploadOnFirstDrawAndUnusedOnesAreReleased) {
 
 TEST_F(BackendHeadless, ASceneChangeDropsThePicturesOnlyTheOldSceneShowed) {
     auto sceneWith = [](std::string sprite) {
-        return SceneDef{"Scene " + sprite, -1, [sprite](Scene& s) {
+        // From 900 on, as every engine test scene: the game's services stay out of it (their
+        // singletons would outlive this engine and confuse the next test).
+        return SceneDef{"Scene " + sprite, 990, [sprite](Scene& s) {
                             Object* c = s.createRoot("C");
                             c->add<Canvas>();
                             Object* o = c->addChild("Picture");

@@ -38,6 +38,39 @@ TEST(PopupTurns, ANewPlayersModeSelectionAsksPrivacyThenGivesTheGiftThenTheNews)
     EXPECT_FALSE(popups::Busy());
 }
 
+TEST(PopupTurns, ABannerWaitsForAPanelThePlayerHasOpen) {
+    HeadlessGame game;
+    game.setInt("PrivacyPolicy", 1);
+    ASSERT_TRUE(game.load("MainSelection"));
+    game.frames(2);
+    ASSERT_TRUE(game.tap("CloseDaily"));
+    ASSERT_TRUE(game.tap("Settings"));
+    AchievementUpdater::Instance->Add("RunwayRegular", 2);
+    game.wait(1);
+    EXPECT_TRUE(game.expectActive("AchivementUpdateNotification", false));
+    ASSERT_TRUE(game.tap("CloseSettings"));
+    game.wait(0.5);
+    EXPECT_TRUE(game.expectActive("AchivementUpdateNotification", true));
+}
+
+TEST(PopupTurns, ABannerWaitsForTheResultCardButNotForTheDressingView) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.load("HighSchoolDressEvent"));
+    game.wait(3.5);  // the task card closed by itself
+    AchievementUpdater::Instance->Add("RunwayRegular", 1);
+    game.wait(0.3);
+    EXPECT_TRUE(game.expectActive("AchivementUpdateNotification", true)) << "nothing covers the dressing view";
+    game.wait(3);
+    HeadlessGame::anyObject("Congo")->setActive(true);
+    game.frames(1);
+    AchievementUpdater::Instance->Add("RunwayRegular", 1);
+    game.wait(1);
+    EXPECT_TRUE(game.expectActive("AchivementUpdateNotification", false));
+    ASSERT_TRUE(game.load("SelectionFreeMode"));
+    game.wait(0.5);
+    EXPECT_TRUE(game.expectActive("AchivementUpdateNotification", true)) << "shown on the next screen";
+}
+
 TEST(PopupTurns, TheFreeModeListShowsTheUnlockNewsBeforeTheRateRequest) {
     HeadlessGame game;
     game.setInt("PopUpTrue", 1);

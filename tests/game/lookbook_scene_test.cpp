@@ -171,7 +171,9 @@ TEST_F(LookToolsTest, ACodeWearsItsLookInItsEventAndARefusedOneChangesNothing) {
     DressUp& beach = openDressing("BeachEvent");
     op(beach, "HairChange", 2);
     LookTools& t = tools(beach);
-    t.EnterCode();
+    game.key(eng::Key::Paste);  // from the wardrobe: the field opens with the code in it, once
+    ASSERT_TRUE(visible(t.CodePanel));
+    EXPECT_EQ(t.CodeField->value, code);
     game.frames(1);
     const lookbook::Outfit mine = t.outfit();
     for (std::string bad : {code.substr(0, code.size() - 5), std::string("22222-22222")}) {

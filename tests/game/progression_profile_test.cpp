@@ -86,7 +86,11 @@ TEST(ProfileLevel, APassedLevelAddsItsCoinsToTheScoringTotalAndReportsToTheGoals
     EXPECT_TRUE(game.expectFloat("BronzeFree", 7));
     EXPECT_TRUE(game.expectFloat("RunwayRegular", 1));
     EXPECT_TRUE(game.expectFloat("CoinCollector", coins));
+    // The news waits for the result card, and shows on the next screen.
     game.wait(0.2);
+    EXPECT_TRUE(game.expectActive("AchivementUnlockNotification", false));
+    ASSERT_TRUE(game.tap("Home"));
+    game.wait(0.3);
     EXPECT_TRUE(game.expectText("AchivementUnlockNotification/descriptionText", "BronzeFree  is Unlocked"));
 }
 

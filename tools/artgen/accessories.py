@@ -305,7 +305,7 @@ def draw_bag(doc, r):
     if kind == 'handbag':
         doc.line('M%g %g C%g %g %g %g %g %g' % (gx - 24, gy + 34, gx - 24, gy - 14, gx + 24, gy - 14, gx + 24, gy + 34), ol, 7)
         doc.line('M%g %g C%g %g %g %g %g %g' % (gx - 24, gy + 34, gx - 24, gy - 14, gx + 24, gy - 14, gx + 24, gy + 34), base, 3.5)
-        doc.shape([G.path([(gx - 40, gy + 30), (gx + 40, gy + 30), (gx + 46, gy + 96), (gx - 46, gy + 96)])], base, light, ol, pattern=p)
+        doc.shape([G.path([(gx - 40, gy + 30), (gx + 40, gy + 30)], [(gx + 46, gy + 96), (gx - 46, gy + 96)])], base, light, ol, pattern=p)
         doc.shape([rrect_path(gx - 9, gy + 38, 18, 10, 3)], acc, ow=1.2)
     elif kind == 'clutch':
         doc.shape([rrect_path(gx - 40, gy - 6, 80, 42, 8)], base, light, ol, pattern=p)
@@ -316,7 +316,7 @@ def draw_bag(doc, r):
         doc.line('M%g %g L%g %g' % (gx - 26, gy + 40, gx - 12, gy - 30), ol, 6)
         doc.line('M%g %g L%g %g' % (gx + 26, gy + 40, gx + 12, gy - 30), ol, 6)
         doc.line('M%g %g L%g %g M%g %g L%g %g' % (gx - 26, gy + 40, gx - 12, gy - 30, gx + 26, gy + 40, gx + 12, gy - 30), base, 3)
-        doc.shape([G.path([(gx - 46, gy + 36), (gx + 46, gy + 36), (gx + 40, gy + 130), (gx - 40, gy + 130)])], base, light, ol, pattern=p)
+        doc.shape([G.path([(gx - 46, gy + 36), (gx + 46, gy + 36)], [(gx + 40, gy + 130), (gx - 40, gy + 130)])], base, light, ol, pattern=p)
         if r.get('print') == 'heart':
             doc.shape([heart_path(gx, gy + 82, 14)], acc)
         elif r.get('print') == 'star':
@@ -329,7 +329,7 @@ def draw_bag(doc, r):
     elif kind == 'basket':
         doc.line('M%g %g C%g %g %g %g %g %g' % (gx - 30, gy + 34, gx - 30, gy - 26, gx + 30, gy - 26, gx + 30, gy + 34), ol, 7)
         doc.line('M%g %g C%g %g %g %g %g %g' % (gx - 30, gy + 34, gx - 30, gy - 26, gx + 30, gy - 26, gx + 30, gy + 34), base, 3.5)
-        doc.shape([G.path([(gx - 44, gy + 30), (gx + 44, gy + 30), (gx + 34, gy + 92), (gx - 34, gy + 92)])], base, light, ol,
+        doc.shape([G.path([(gx - 44, gy + 30), (gx + 44, gy + 30)], [(gx + 34, gy + 92), (gx - 34, gy + 92)])], base, light, ol,
                   pattern=pattern(doc, {'type': 'check', 'color': darken(base, 0.2), 'opacity': 0.4, 'scale': 0.5}))
         doc.shape([circle_path(gx + 26, gy + 36, 7)], acc)
     elif kind == 'backpack':
@@ -480,7 +480,7 @@ def draw_bouquet(doc, r):
         doc.line('M%g %g C%g %g %g %g %g %g' % (gx - 34, gy + 30, gx - 34, gy - 40, gx + 34, gy - 40, gx + 34, gy + 30), base, 3.5)
     centres = [(gx - 26, gy + 20), (gx, gy + 12), (gx + 26, gy + 20), (gx - 13, gy + 30), (gx + 13, gy + 30)]
     if kind == 'bouquet':
-        doc.shape([G.path([(gx - 20, gy + 34), (gx + 20, gy + 34), (gx + 6, gy + 100), (gx - 6, gy + 100)])], r.get('wrap', '#f7e3ef'))
+        doc.shape([G.path([(gx - 20, gy + 34), (gx + 20, gy + 34)], [(gx + 6, gy + 100), (gx - 6, gy + 100)])], r.get('wrap', '#f7e3ef'))
         centres = [(gx - 22, gy - 6), (gx, gy - 18), (gx + 22, gy - 6), (gx - 12, gy + 14), (gx + 12, gy + 14), (gx, gy + 2)]
     for i, (cx, cy) in enumerate(centres):
         doc.shape([ellipse_path(cx + 10, cy + 8, 9, 4)], '#6cc07a', ow=1)
@@ -490,7 +490,7 @@ def draw_bouquet(doc, r):
             doc.shape([circle_path(cx + 8 * math.cos(math.radians(a + i * 15)), cy + 8 * math.sin(math.radians(a + i * 15)), 7)], c, ow=1.2)
         doc.fill(circle_path(cx, cy, 5), '#ffe27a')
     if kind == 'basket':
-        doc.shape([G.path([(gx - 44, gy + 26), (gx + 44, gy + 26), (gx + 34, gy + 82), (gx - 34, gy + 82)])], base, None, None,
+        doc.shape([G.path([(gx - 44, gy + 26), (gx + 44, gy + 26)], [(gx + 34, gy + 82), (gx - 34, gy + 82)])], base, None, None,
                   pattern=pattern(doc, {'type': 'check', 'color': darken(base, 0.25), 'opacity': 0.45, 'scale': 0.5}))
         if r.get('bow'):
             from .garments import add_bow

@@ -76,13 +76,16 @@ def draw_body(doc, tone, underwear=True, face=True):
             doc.line(G.path(k([(x, 954), (x + 1, 962)]), closed=False), ol, 1.3, 0.35)
     if underwear:
         uw = UNDERWEAR
-        top = [(262, 318), (CX - G.torso_hw(350) - 3, 350), (CX - G.torso_hw(380) - 3, 380),
-               (CX - G.torso_hw(410) - 3, 410), (CX - G.torso_hw(444) - 3, 444)]
-        cami = G.path(top, G.mirror_pts(top)[::-1], [(mx_(262), 318), (320, 330), (300, 334), (280, 330)])
-        doc.shape([cami], uw, '#ffffff', '#b9a9c9')
-        doc.line('M266 320 L268 280 M334 320 L332 280', '#b9a9c9', 4.4)
-        doc.line('M266 320 L268 280 M334 320 L332 280', '#ffffff', 2.2)
-        doc.line('M290 333 Q300 340 310 333', '#d7c6e4', 2)
+        # A soft bra: two cups under a band, drawn inside the smallest swim top (the bikini's
+        # cups and band) and under the neckline every other top keeps, so no top shows it.
+        cup = [(264, 320), (280, 331), (296.5, 335), (296.5, 360.5), (258.5, 364), (251.5, 350)]
+        # Straight edges: a smoothed outline would bulge past the swim top's.
+        poly = lambda pts: 'M' + ' L'.join('%g %g' % p for p in pts) + ' Z'
+        band = [(CX - G.torso_hw(358) - 1.5, 358), (CX + G.torso_hw(358) + 1.5, 358),
+                (CX + G.torso_hw(368) + 1.5, 368), (CX - G.torso_hw(368) - 1.5, 368)]
+        doc.shape([poly(band), poly(cup), poly(G.mirror_pts(cup))], uw, '#ffffff', '#b9a9c9')
+        doc.line('M266.5 320 L269 284 M333.5 320 L331 284', '#b9a9c9', 2.5)
+        doc.line('M266.5 320 L269 284 M333.5 320 L331 284', '#ffffff', 1.2)
         right = [(CX - G.torso_hw(478) - 3, 478), (CX - G.torso_hw(508) - 3, 508), (CX - G.torso_hw(535) - 3, 535),
                  (240, 574)]
         shorts = G.path(right, [(262, 582), (292, 580), (CX, 570), (308, 580), (338, 582)],
@@ -121,9 +124,11 @@ def body_doc(tone):
 # --- hands --------------------------------------------------------------
 
 def hand_path(side=1):
-    # a relaxed hand, palm towards the thigh, thumb forward
-    pts = [(193, 540), (191, 560), (188, 582), (190, 600), (197, 612), (207, 615), (215, 608),
-           (219, 596), (221, 584), (226, 578), (226, 566), (221, 556), (221, 540)]
+    # a relaxed hand, palm towards the thigh: the back of the hand, four fingers curling in
+    # with their tips along the bottom, the thumb forward on the inner side
+    pts = [(194, 540), (192, 560), (190, 580), (189, 596), (190, 606), (194, 611), (198, 610),
+           (201, 614), (205, 615), (208, 613), (211, 614), (214, 611), (217, 606), (219, 598),
+           (221, 591), (226, 587), (229, 579), (228, 570), (224, 564), (221, 556), (220, 540)]
     if side < 0:
         pts = G.mirror_pts(pts)
     return G.path(pts)
@@ -137,11 +142,15 @@ def hand_doc(tone, side):
     d.raw_def('<clipPath id="%s"><rect x="0" y="549" width="600" height="200"/></clipPath>' % clip)
     hp = hand_path(side)
     d.add('<path d="%s" fill="%s" stroke="%s" stroke-width="6" stroke-linejoin="round" clip-path="url(#%s)"/>' % (hp, ol, ol, clip))
-    d.fill(hp, d.lin(lighten(skin, 0.12), skin))
+    # the arm's own tone at the wrist, a touch deeper at the fingers: no seam where they meet
+    d.fill(hp, d.lin(lighten(skin, 0.05), darken(skin, 0.05)))
     k = (lambda p: p) if side > 0 else G.mirror_pts
-    d.line(G.path(k([(220, 584), (212, 590)]), closed=False), ol, 1.5, 0.6)
-    d.line(G.path(k([(200, 596), (203, 608)]), closed=False), ol, 1.3, 0.45)
-    d.line(G.path(k([(207, 597), (210, 609)]), closed=False), ol, 1.3, 0.45)
+    # the thumb laid over the fingers, the gaps between the fingers, the knuckles
+    d.line(G.path(k([(221, 591), (216, 586), (214, 578)]), closed=False), ol, 1.6, 0.7)
+    for x0, x1 in ((197, 198), (203, 204.5), (209, 211)):
+        d.line(G.path(k([(x0, 596), (x1, 610)]), closed=False), ol, 1.4, 0.6)
+    d.line(G.path(k([(192, 585), (201, 588), (211, 587)]), closed=False), ol, 1.2, 0.35)
+    d.fill(ellipse_path(200 if side > 0 else 400, 566, 4, 7), lighten(skin, 0.25), 0.35)
     return d
 
 

@@ -18,6 +18,32 @@ def cover_hw(y, ease):
     return max(CX - leg_out(y) + ease, 0)
 
 
+ARM_CUT_FROM = WAIST + 16   # below this the forearms hang in front of what flares out to them
+
+
+def arms_in_front(doc, pieces, ol):
+    """Opens a group whose drawing leaves out the forearms below the waist, as a real arm hangs
+    in front of a skirt that flares out to it; the body's arm (or the garment's own sleeve,
+    drawn before) shows there. Returns the function that closes the group, which first draws
+    the garment's edge along the arm, inside `pieces`."""
+    from .body import arm_path
+    band, mask, inside = doc.uid('c'), doc.uid('m'), doc.uid('c')
+    arms = '<path d="%s"/><path d="%s"/>' % (arm_path(1), arm_path(-1))
+    doc.raw_def('<clipPath id="%s"><rect x="0" y="%g" width="600" height="%g"/></clipPath>'
+                % (band, ARM_CUT_FROM, 600 - ARM_CUT_FROM))
+    doc.raw_def('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="600" height="1000">'
+                '<rect width="600" height="1000" fill="#fff"/><g fill="#000" clip-path="url(#%s)">%s</g></mask>'
+                % (mask, band, arms))
+    doc.raw_def('<clipPath id="%s">%s</clipPath>' % (inside, ''.join('<path d="%s"/>' % d for d in pieces)))
+    doc.add('<g mask="url(#%s)">' % mask)
+
+    def close():
+        doc.add('<g clip-path="url(#%s)"><g fill="none" stroke="%s" stroke-width="%g" clip-path="url(#%s)">%s</g></g>'
+                % (inside, ol, 2 * 3.0, band, arms))
+        doc.add('</g>')
+    return close
+
+
 def colours(r):
     base = r.get('colour', '#e0507a')
     return base, r.get('light') or lighten(base, 0.32), r.get('outline') or outline_of(base)
@@ -101,7 +127,7 @@ def lower_side(hem, ease, flare, sil, y0=WAIST):
         elif sil == 'mermaid':
             f = t ** 4
         elif sil == 'tutu':
-            f = min(1.0, t * 2.2) ** 0.6
+            f = 1 - (1 - t) ** 2.2  # puffs out at once and keeps widening to the hem
         elif sil == 'pencil':
             f = 0
         else:
@@ -184,7 +210,7 @@ def trim_details(doc, r, hem, ol):
     if r.get('belt'):
         y = WAIST
         hw = torso_hw(y) + r.get('ease', 4) + 1
-        doc.shape([G.path([(CX - hw, y - 9), (CX + hw, y - 9), (CX + hw + 1, y + 9), (CX - hw - 1, y + 9)])], acc)
+        doc.shape([G.path([(CX - hw, y - 9), (CX + hw, y - 9)], [(CX + hw + 1, y + 9), (CX - hw - 1, y + 9)])], acc)
         if r['belt'] == 'bow':
             add_bow(doc, CX, y, acc, 1.0)
         elif r['belt'] == 'buckle':
@@ -225,6 +251,7 @@ def draw_dress(doc, r):
     tiers = r.get('tiers', 0)
     piece = body_piece(r, hem, top_kind, r.get('neck', 'round'), ease, r.get('flare', 30), r.get('sil', 'aline'),
                        r.get('hem_kind', 'straight'))
+    close = arms_in_front(doc, [piece], ol) if hem > ARM_CUT_FROM else (lambda: None)
     doc.shape([piece], base, light, ol, pattern=p)
     if tiers:
         for i in range(tiers):
@@ -241,6 +268,7 @@ def draw_dress(doc, r):
     if r.get('shine'):
         doc.highlight(G.path([(262, 360), (258, 400)], closed=False), 4, 0.5)
         doc.highlight(G.path([(250, 500), (236, min(hem - 30, 620))], closed=False), 5, 0.35)
+    close()
 
 
 # --- tops -------------------------------------------------------------------
@@ -290,7 +318,9 @@ def draw_swimtop(doc, r):
                 G.path([(302, 318), (338, 318), (350, 350), (342, 366), (302, 362)])]
         doc.line('M266 318 L270 282 M334 318 L330 282', ol, 5)
         doc.line('M266 318 L270 282 M334 318 L330 282', base, 2.5)
-        band = G.path([(CX - torso_hw(360) - 3, 356), (CX + torso_hw(360) + 3, 356), (CX + torso_hw(372) + 3, 370), (CX - torso_hw(372) - 3, 370)])
+        # two straight runs: smoothing the four corners as one run bulged the band out at one side
+        band = G.path([(CX - torso_hw(360) - 3, 356), (CX + torso_hw(360) + 3, 356)],
+                      [(CX + torso_hw(372) + 3, 370), (CX - torso_hw(372) - 3, 370)])
         doc.shape([band] + cups, base, light, ol, pattern=p)
         add_bow(doc, 300, 334, r.get('accent', lighten(base, 0.5)), 0.5)
     else:  # tankini or one-shoulder
@@ -319,19 +349,29 @@ def draw_skirt(doc, r):
     left = mirror_pts(right)[::-1]
     wt = torso_hw(top) + ease
     piece = G.path(right, hem_pts[1:-1], left, [(CX + wt, top), (CX, top - 2), (CX - wt, top)])
+    pieces = [piece]
+    under_piece = None
     if r.get('layers'):
-        for k in range(r['layers'], 0, -1):
-            h2 = hem + k * 0
-            y_l = hem - k * 0
-        # tulle under-layer peeking out
-        under = lower_side(hem + 14, ease + 4, flare + 10, sil, y0=top)
+        # a tulle under-layer peeking out below the hem, a little wider, opaque
+        under = lower_side(hem + 14, ease + 2, flare + 6, sil, y0=top)
         xr2 = under[-1][0]
         hp2 = hem_run(xr2, mx(xr2), hem + 14, 'zigzag', 8)
-        doc.shape([G.path(under, hp2[1:-1], mirror_pts(under)[::-1], [(CX + wt, top), (CX - wt, top)])],
-                  r.get('accent', lighten(base, 0.5)), opacity=0.9)
+        under_piece = G.path(under, hp2[1:-1], mirror_pts(under)[::-1], [(CX + wt, top), (CX - wt, top)])
+        pieces.append(under_piece)
+    close = arms_in_front(doc, pieces, ol)
+    if under_piece:
+        doc.shape([under_piece], r.get('accent', lighten(base, 0.5)), None, ol)
     doc.shape([piece], base, light, ol, pattern=p)
+    if sil == 'tutu':
+        # a shorter tier of tulle over the skirt, so it reads as layers rather than one block
+        t_hem = top + (hem - top) * 0.55
+        tier = lower_side(t_hem, ease, flare * 0.62, sil, y0=top)
+        xt = tier[-1][0]
+        th = hem_run(xt, mx(xt), t_hem, 'scallop', 9)
+        doc.shape([G.path(tier, th[1:-1], mirror_pts(tier)[::-1], [(CX + wt, top), (CX - wt, top)])],
+                  lighten(base, 0.18), lighten(base, 0.4), ol, pattern=p)
     # waistband
-    wb = G.path([(CX - wt, top), (CX + wt, top), (CX + torso_hw(top + 16) + ease, top + 16), (CX - torso_hw(top + 16) - ease, top + 16)])
+    wb = G.path([(CX - wt, top), (CX + wt, top)], [(CX + torso_hw(top + 16) + ease, top + 16), (CX - torso_hw(top + 16) - ease, top + 16)])
     doc.shape([wb], r.get('band', darken(base, 0.08)), None, ol, pattern=p)
     if r.get('pleats'):
         n = r['pleats']
@@ -354,6 +394,7 @@ def draw_skirt(doc, r):
     if r.get('buttons'):
         for i in range(r['buttons']):
             doc.shape([circle_path(CX, top + 34 + i * 30, 4)], r.get('accent', '#f2d16b'), ow=1.2)
+    close()
 
 
 # --- trousers, jeans and shorts ------------------------------------------
@@ -382,7 +423,7 @@ def draw_pants(doc, r):
     piece = G.path(outer, [(x_ri, hem)] + inner_r[1:] + [crotch] + mirror_pts(inner_r[1:])[::-1] + [(mx(x_ri), hem)],
                    mirror_pts(outer)[::-1], [(CX + wt, top), (CX - wt, top)])
     doc.shape([piece], base, light, ol, pattern=p)
-    wb = G.path([(CX - wt, top), (CX + wt, top), (CX + torso_hw(top + 14) + ease, top + 14), (CX - torso_hw(top + 14) - ease, top + 14)])
+    wb = G.path([(CX - wt, top), (CX + wt, top)], [(CX + torso_hw(top + 14) + ease, top + 14), (CX - torso_hw(top + 14) - ease, top + 14)])
     doc.shape([wb], darken(base, 0.06), None, ol)
     stitch = r.get('stitch', lighten(base, 0.45) if r.get('denim') else None)
     if r.get('denim'):
@@ -479,8 +520,7 @@ def draw_hoodie(doc, r):
     doc.shape([sleeve_piece(1, 544, ease), sleeve_piece(-1, 544, ease)], base, light, ol, pattern=p)
     piece = body_piece(r, hem, 'sleeved', 'high', ease, 4)
     doc.shape([piece], base, light, ol, pattern=p)
-    band = G.path([(CX - torso_hw(hem - 22) - ease, hem - 22), (CX + torso_hw(hem - 22) + ease, hem - 22),
-                   (CX + torso_hw(hem) + ease, hem), (CX - torso_hw(hem) - ease, hem)])
+    band = G.path([(CX - torso_hw(hem - 22) - ease, hem - 22), (CX + torso_hw(hem - 22) + ease, hem - 22)], [(CX + torso_hw(hem) + ease, hem), (CX - torso_hw(hem) - ease, hem)])
     doc.shape([band], darken(base, 0.1), None, ol)
     pk = G.path([(262, hem - 30), (276, hem - 92), (324, hem - 92), (338, hem - 30)])
     doc.shape([pk], lighten(base, 0.08), None, ol, pattern=p)

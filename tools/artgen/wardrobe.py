@@ -77,12 +77,33 @@ def resolve(v, palette):
     return v
 
 
-def draw_item(template, r):
+# Items held in a hand, and which hand: the right (the viewer's left) carries bags.
+HELD_IN = {'bag': 1, 'stick': -1, 'bouquet': -1}
+GRIP_FROM = 566  # the fingers and the thumb below this line close in front of what the hand holds
+
+
+def grip(d, side):
+    """Opens a group that leaves out the holding hand's fingers and thumb (with their outline),
+    so that the hand layer below shows them wrapped round the handle. Returns its closer."""
+    band, mask = d.uid('c'), d.uid('m')
+    d.raw_def('<clipPath id="%s"><rect x="0" y="%g" width="600" height="%g"/></clipPath>'
+              % (band, GRIP_FROM, 1000 - GRIP_FROM))
+    d.raw_def('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="600" height="1000">'
+              '<rect width="600" height="1000" fill="#fff"/><path d="%s" fill="#000" stroke="#000" '
+              'stroke-width="6" stroke-linejoin="round" clip-path="url(#%s)"/></mask>'
+              % (mask, body.hand_path(side), band))
+    d.add('<g mask="url(#%s)">' % mask)
+    return lambda: d.add('</g>')
+
+
+def draw_item(template, r, held=False):
     d = Doc()
     if template in garments.TEMPLATES:
         garments.TEMPLATES[template](d, r)
     elif template in accessories.TEMPLATES:
+        close = grip(d, HELD_IN[template]) if held and template in HELD_IN else (lambda: None)
         accessories.TEMPLATES[template](d, r)
+        close()
     elif template == 'hair':
         hair.draw_hair(d, r)
     elif template == 'eyes':
@@ -126,11 +147,14 @@ def category_pictures(prefix, cat, recipe, palette, src):
         r.update(item)
         try:
             r = resolve(r, palette)
-            doc = draw_item(r.pop('template', template), r)
+            t = r.pop('template', template)
+            doc = draw_item(t, r, held=True)
+            # the thumbnail shows the item whole, without the hand's fingers left out of it
+            thumb = draw_item(t, r) if t in HELD_IN else None
         except (KeyError, ValueError, TypeError) as e:
             raise SystemExit('asset build failed: %s: %s item %d: %s' % (src, cat, i + 1, e))
         name = picture_name(prefix, cat, i)
-        out.append(Picture(name, doc, src, scale=2 if cat in HI_RES else 1, thumb=True))
+        out.append(Picture(name, doc, src, scale=2 if cat in HI_RES else 1, thumb=True, thumb_doc=thumb))
     return out
 
 

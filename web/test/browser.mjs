@@ -5,6 +5,7 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 class Connection {
   constructor(proc) {
@@ -46,6 +47,42 @@ class Connection {
     this.proc.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + '\0');
     return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject, method }));
   }
+}
+
+// The pixels of an 8-bit, non-interlaced RGB or RGBA PNG (what Chromium's screenshots are):
+// { width, height, at(x, y) -> [r, g, b] }.
+export function decodePng(png) {
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20), depth = png[24], type = png[25];
+  if (depth !== 8 || (type !== 2 && type !== 6) || png[28] !== 0) throw new Error('an unexpected kind of PNG');
+  const channels = type === 6 ? 4 : 3;
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at), kind = png.toString('latin1', at + 4, at + 8);
+    if (kind === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? pixels[y * stride + i - channels] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + i] : 0;
+      const c = i >= channels && y > 0 ? pixels[(y - 1) * stride + i - channels] : 0;
+      let v = line[i];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      pixels[y * stride + i] = v & 255;
+    }
+  }
+  return { width, height, at: (x, y) => [...pixels.subarray((y * width + x) * channels, (y * width + x) * channels + 3)] };
 }
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -117,9 +154,12 @@ export class Page {
     await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
     await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
+  // The page as a PNG file, and its pixels (decoded, for checks of what the screen shows).
   async screenshot(file) {
     const r = await this.send('Page.captureScreenshot', { format: 'png' });
-    writeFileSync(file, Buffer.from(r.data, 'base64'));
+    const png = Buffer.from(r.data, 'base64');
+    if (file) writeFileSync(file, png);
+    return decodePng(png);
   }
   close() {
     return this.connection.send('Target.closeTarget', { targetId: this.targetId });
@@ -143,6 +183,14 @@ export class Browser {
     this.connection = connection;
     this.profile = profile;
     this.stderr = stderr;
+    this.downloads = [];
+    connection.listeners.add((m) => {
+      if (m.method === 'Browser.downloadWillBegin') this.downloads.push(m.params.suggestedFilename);
+    });
+  }
+  // Downloads are kept in `dir`; the names of those begun so far are in `downloads`.
+  keepDownloads(dir) {
+    return this.connection.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: dir, eventsEnabled: true });
   }
   // A new tab shown as a phone would show it: `width`x`height` CSS pixels at `scale`, touch only.
   async newPage({ width, height, scale }) {

@@ -32,7 +32,8 @@ function serve() {
                          { stdio: ['ignore', 'pipe', 'inherit'] });
     server.stdout.on('data', (d) => {
       const m = /http:\/\/[\d.]+:\d+\//.exec(String(d));
-      if (m) resolve({ server, url: m[0] + 'fashion-stage.html' });
+      // ?log: the game's log goes to the console, which is kept with the screenshots.
+      if (m) resolve({ server, url: m[0] + 'fashion-stage.html?log' });
     });
     server.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
   });
@@ -40,10 +41,11 @@ function serve() {
 
 const { server, url } = await serve();
 const browser = await Browser.launch({
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+  args: ['--no-sandbox', '--disable-dev-shm-usage', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
 });
 // A 19.5:9 phone held sideways.
 const phone = { width: 844, height: 390, scale: 2 };
+await browser.keepDownloads(path.join(outDir, 'downloads'));
 const page = await browser.newPage(phone);
 page.on('pageerror', (e) => console.log('page error: ' + e));
 const consoleLines = [];
@@ -98,6 +100,19 @@ async function open() {
   return Date.now() - t0;
 }
 
+// The more-apps page fetches its list through the browser's fetch: here from this very server,
+// with the game's own page standing in for the list (it is not one, so nothing shows).
+await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+  let module;
+  Object.defineProperty(window, 'Module', { get: () => module, set: (m) => {
+    module = m;
+    m.onRuntimeInitialized = () => {
+      const file = '/assets/data/settings.json', settings = JSON.parse(FS.readFile(file, { encoding: 'utf8' }));
+      settings.MoreAppsUrl = location.origin + '/fashion-stage.html';
+      FS.writeFile(file, JSON.stringify(settings));
+    };
+  } });` });
+
 try {
   figures.firstFrameColdMs = await open();
   // Everything the first visit downloaded before its first frame.
@@ -106,10 +121,21 @@ try {
   await page.screenshot(path.join(outDir, 'splash.png'));
   check(await game.waitScene('MainMenu', 30), 'the splash hands over to the main menu');
   await page.waitForTimeout(1000);
-  await page.screenshot(path.join(outDir, 'menu.png'));
+  const menu = await page.screenshot(path.join(outDir, 'menu.png'));
+  // The screen is wider than 16:9: beside the play area the scene goes on, no black bars.
+  {
+    const bar = Math.floor((menu.width - menu.height * 16 / 9) / 2), y = Math.floor(menu.height * 0.2);
+    const outside = menu.at(Math.floor(bar / 4), y), inside = menu.at(bar + 3, y);
+    check(bar > 8 && outside.reduce((a, b) => a + b) > 60 && outside.every((v, i) => Math.abs(v - inside[i]) < 48),
+          `the bars beside the play area carry on its picture (${outside} beside ${inside})`);
+  }
 
   await game.tap('Play');
   check(await game.waitScene('MainSelection', 15), 'Play opens the mode selection');
+  // What arrived was the page's HTML: the list's parser stops at its first '<'.
+  const fetched = () => consoleLines.some((l) => l.startsWith('MoreAppsPage: Json parse error') && l.includes("last read: '<'"));
+  for (let i = 0; i < 100 && !fetched(); i++) await page.waitForTimeout(100);
+  check(fetched(), "the more-apps list came through the browser's fetch");
   await page.waitForTimeout(1500);
   await dismissPopups();
   const gift = await game.int('TotalCoins');
@@ -152,6 +178,20 @@ try {
   await page.screenshot(path.join(outDir, 'dressup.png'));
   await game.tap('OkBtnClickCameraOn');
   await page.waitForTimeout(800);
+  // A photo of the look: saved, it arrives as a download; shared, it goes to the browser's share
+  // sheet, or where there is none (this browser) arrives as a download too.
+  await game.tap('GoForSS');
+  await page.waitForTimeout(3000);
+  await game.tap('CaptureScreenshot');
+  await page.waitForTimeout(3000);
+  check(browser.downloads.some((n) => /^Fashion Stage_Capture1_.*\.png$/.test(n)),
+        `the saved photo arrived as a download (${browser.downloads})`);
+  const before = browser.downloads.length;
+  await game.tap('ShareAutoImage');
+  await page.waitForTimeout(1500);
+  check(browser.downloads.length > before, `the shared photo arrived as a download (${browser.downloads})`);
+  await game.tap('CrossScreenShot');
+  await page.waitForTimeout(800);
   await game.tap('DoneBtn');
   await page.waitForTimeout(4000);
   const coins = await game.int('TotalCoins');
@@ -189,6 +229,26 @@ try {
   const text = await second.evaluate(() => document.getElementById('status').textContent);
   check(/already open/.test(text), `a second tab refuses to play ("${text}")`);
   await second.close();
+
+  // A broken file of the game stops it with its name on the page (no exit code in a browser).
+  await page.close();
+  const broken = await browser.newPage(phone);
+  await broken.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+    let module;
+    Object.defineProperty(window, 'Module', { get: () => module, set: (m) => {
+      module = m;
+      m.onRuntimeInitialized = () => FS.writeFile('/assets/data/events.json', '{"broken');
+    } });` });
+  // The closed tab lets go of its lock a moment later.
+  let said = '';
+  for (let tries = 0; tries < 20 && !/broken/.test(said); tries++) {
+    await broken.goto(url);
+    await broken.waitForFunction(() => /broken|already open/.test(document.getElementById('status').textContent), null, 30000)
+      .catch(() => {});
+    said = await broken.evaluate(() => document.getElementById('status').textContent);
+    if (/already open/.test(said)) await broken.waitForTimeout(500);
+  }
+  check(/cannot start: a file of the game is broken \(.*events\.json/.test(said), `a broken file is named on the page ("${said}")`);
 } catch (e) {
   check(false, 'the play-through ran to its end: ' + e.message);
 } finally {

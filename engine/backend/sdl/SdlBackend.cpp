@@ -146,6 +146,12 @@ void SdlBackend::install() {
     SceneManager::preloadPicture = [](const std::string& path) { Resources::preload(path); };
     SceneManager::releaseUnused = [] { releaseUnreferencedPictures(); };
     SceneManager::picturesShown = [] { return picturesShownNow(); };
+    SceneManager::picturesHidden = [] { return picturesHiddenNow(); };
+    // Hidden pictures wait decoded for their first draw: at most this much of them at once.
+    SceneManager::preloadHiddenPicture = [](const std::string& path) {
+        constexpr std::size_t kWaiting = 32u << 20;
+        if (Resources::preloadedBytes() < kWaiting) Resources::preload(path);
+    };
 }
 
 Letterbox SdlBackend::letterbox() const {
@@ -218,6 +224,23 @@ void SdlBackend::present() {
     SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th);
     SDL_Rect dst{int(std::lround(box.x)), int(std::lround(box.y)), tw, th};
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+    // A screen of another shape than 16:9 (a tall phone held sideways) shows no black bars: the
+    // picture's outermost row or column is drawn out to the screen's edge, so the scene's
+    // background seems to go on around the play area.
+    if (tw > 0 && th > 0) {
+        if (dst.x > 0) {
+            SDL_Rect left{0, 0, 1, th}, leftBar{0, dst.y, dst.x, th};
+            SDL_Rect right{tw - 1, 0, 1, th}, rightBar{dst.x + tw, dst.y, w - dst.x - tw, th};
+            SDL_RenderCopy(renderer_, target_, &left, &leftBar);
+            if (rightBar.w > 0) SDL_RenderCopy(renderer_, target_, &right, &rightBar);
+        }
+        if (dst.y > 0) {
+            SDL_Rect top{0, 0, tw, 1}, topBar{dst.x, 0, tw, dst.y};
+            SDL_Rect bottom{0, th - 1, tw, 1}, bottomBar{dst.x, dst.y + th, tw, h - dst.y - th};
+            SDL_RenderCopy(renderer_, target_, &top, &topBar);
+            if (bottomBar.h > 0) SDL_RenderCopy(renderer_, target_, &bottom, &bottomBar);
+        }
+    }
     SDL_RenderPresent(renderer_);
 }
 

@@ -12,6 +12,8 @@ Key keyOf(SDL_Keycode k, Uint16 mod = 0) {
         if (k == SDLK_y) return Key::Redo;
         if (k == SDLK_v) return Key::Paste;
         if (k == SDLK_s) return Key::Save;
+        if (k == SDLK_c) return Key::Copy;
+        if (k == SDLK_o) return Key::Open;
         return Key::Other;
     }
     switch (k) {

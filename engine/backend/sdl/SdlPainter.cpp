@@ -15,13 +15,6 @@ bool sameAffine(const Affine& a, const Affine& b) {
 
 constexpr Rect kScreen{-960, -540, 1920, 1080};
 
-Rect boundsOf(const Rect& r, const Affine& m) {
-    Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -53,6 +46,11 @@ std::size_t SdlPainter::CopyKeyHash::operator()(const CopyKey& k) const {
     return h;
 }
 
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Texture* target) : r_(renderer), target_(target) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SdlPainter::~SdlPainter() { dropScaledCopies(); }
 
 // --- Recording ---------------------------------------------------------------------------
@@ -63,40 +61,34 @@ bool SdlPainter::visible(const Rect& dst, const Affine& m) const {
     return recordClips_.empty() || overlaps(b, recordClips_.back());
 }
 
-void SdlPainter::drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, const Affine& m, Color tint) {
-    if (tint.a == 0 || dst.w == 0 || dst.h == 0 || tex == 0) return;
+// A draw of a rectangle, or nullptr when it cannot show (counted as culled).
+SdlPainter::Cmd* SdlPainter::record(Op op, const Rect& dst, const Affine& m, Color color) {
     Batch& b = inFrame_ ? frame_ : overlay_;
     ++stats_.recorded;
     if (!visible(dst, m)) {
         ++stats_.culled;
-        return;
+        return nullptr;
     }
-    Cmd c;
-    c.op = Op::Texture;
-    c.tex = tex;
-    c.serial = Resources::serial(tex);
-    c.hasSrc = srcPx != nullptr;
-    if (srcPx) c.src = *srcPx;
+    Cmd& c = b.cmds.emplace_back();
+    c.op = op;
     c.dst = dst;
     c.m = m;
-    c.color = tint;
-    b.cmds.push_back(c);
+    c.color = color;
+    return &c;
+}
+
+void SdlPainter::drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, const Affine& m, Color tint) {
+    if (tint.a == 0 || dst.w == 0 || dst.h == 0 || tex == 0) return;
+    Cmd* c = record(Op::Texture, dst, m, tint);
+    if (!c) return;
+    c->tex = tex;
+    c->serial = Resources::serial(tex);
+    c->hasSrc = srcPx != nullptr;
+    if (srcPx) c->src = *srcPx;
 }
 
 void SdlPainter::fillRect(const Rect& dst, const Affine& m, Color col) {
-    if (col.a == 0) return;
-    Batch& b = inFrame_ ? frame_ : overlay_;
-    ++stats_.recorded;
-    if (!visible(dst, m)) {
-        ++stats_.culled;
-        return;
-    }
-    Cmd c;
-    c.op = Op::Fill;
-    c.dst = dst;
-    c.m = m;
-    c.color = col;
-    b.cmds.push_back(c);
+    if (col.a != 0) record(Op::Fill, dst, m, col);
 }
 
 void SdlPainter::drawTriangles(TextureId tex, const PaintVertex* v, int count, const Affine& m, Color tint) {
@@ -119,12 +111,7 @@ void SdlPainter::drawTriangles(TextureId tex, const PaintVertex* v, int count, c
 void SdlPainter::pushClip(const Rect& designRect) {
     Batch& b = inFrame_ ? frame_ : overlay_;
     Rect r = designRect;
-    if (!recordClips_.empty()) {
-        const Rect& o = recordClips_.back();
-        float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
-        float x1 = std::min(r.x + r.w, o.x + o.w), y1 = std::min(r.y + r.h, o.y + o.h);
-        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
+    if (!recordClips_.empty()) r = intersect(r, recordClips_.back());
     recordClips_.push_back(r);
     Cmd c;
     c.op = Op::PushClip;
@@ -169,12 +156,17 @@ void SdlPainter::endFrame() {
     inFrame_ = false;
     ++frameNo_;
     lastOverlay_.clear();
+    stats_.regions = 0;
     if (lastValid_ && frame_ == last_) {
         stats_.skipped = true;
     } else {
-        replay(frame_, firstShown(frame_), true);
-        drawn_ = true;
+        const std::size_t from = firstShown(frame_);
+        const int regions = software_ && lastValid_ ? replayChanged(from) : -1;
+        if (regions < 0) replay(frame_, from, true);
+        stats_.regions = std::max(0, regions);
+        drawn_ = drawn_ || regions != 0;
         lastValid_ = true;
+        lastFrom_ = from;
     }
     std::swap(last_, frame_);
     if (frameNo_ % 60 == 0) {
@@ -201,6 +193,7 @@ void SdlPainter::redrawLastFrame(SDL_Texture* target, float scale) {
     float keptScale = scale_;
     target_ = target;
     scale_ = scale;
+    hasBase_ = false;
     replay(last_, 0, false);
     if (!lastOverlay_.cmds.empty()) replay(lastOverlay_, 0, false);
     target_ = keptTarget;
@@ -228,10 +221,132 @@ std::size_t SdlPainter::firstShown(const Batch& b) {
     return from;
 }
 
-void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies) {
+bool SdlPainter::sameDraw(const Batch& a, const Cmd& x, const Batch& b, const Cmd& y) {
+    if (x.op != y.op || x.hasSrc != y.hasSrc || !(x.color == y.color) || x.tex != y.tex || x.serial != y.serial ||
+        !sameRect(x.src, y.src) || !sameRect(x.dst, y.dst) || !sameAffine(x.m, y.m) || x.count != y.count)
+        return false;
+    for (int i = 0; i < x.count; ++i) {
+        const PaintVertex& u = a.verts[std::size_t(x.first + i)];
+        const PaintVertex& v = b.verts[std::size_t(y.first + i)];
+        if (!(u.pos == v.pos) || !(u.uv == v.uv)) return false;
+    }
+    return true;
+}
+
+// Where a draw can touch the target, in target pixels, a pixel wider all round for rounding.
+SDL_Rect SdlPainter::pixelBounds(const Batch& b, const Cmd& c) const {
+    const Affine T = toTarget() * c.m;
+    Rect r;
+    if (c.op == Op::Triangles) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int i = 0; i < c.count; ++i) {
+            Vec2 p = T.apply(b.verts[std::size_t(c.first + i)].pos);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        r = {x0, y0, x1 - x0, y1 - y0};
+    } else {
+        r = boundsOf(c.dst, T);
+    }
+    int x0 = int(std::floor(r.x)) - 1, y0 = int(std::floor(r.y)) - 1;
+    int x1 = int(std::ceil(r.x + r.w)) + 1, y1 = int(std::ceil(r.y + r.h)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Draws again only the parts of the target where this frame differs from the one it holds:
+// the draws between the longest run both frames start with and the longest run they end with
+// mark the tiles they touch, in either frame, and every draw of the frame is carried out
+// again clipped to each run of marked tiles. The number of regions drawn; -1 when it would
+// be most of the target, or a clip or the background changed (the caller draws it all).
+int SdlPainter::replayChanged(std::size_t from) {
+    const auto &now = frame_.cmds, &was = last_.cmds;
+    const std::size_t n = now.size(), m = was.size();
+    std::size_t head = 0, tail = 0;
+    while (head < n && head < m && sameDraw(frame_, now[head], last_, was[head])) ++head;
+    while (tail < n - head && tail < m - head && sameDraw(frame_, now[n - 1 - tail], last_, was[m - 1 - tail])) ++tail;
+
+    int W = 0, H = 0;
+    if (target_)
+        SDL_QueryTexture(target_, nullptr, nullptr, &W, &H);
+    else
+        SDL_GetRendererOutputSize(r_, &W, &H);
+    if (W <= 0 || H <= 0) return -1;
+    const int cols = (W + kTile - 1) / kTile, rows = (H + kTile - 1) / kTile;
+    tiles_.assign(std::size_t(cols) * std::size_t(rows), 0);
+    int marked = 0;
+    auto mark = [&](const SDL_Rect& r) {
+        int c0 = std::max(0, r.x / kTile), c1 = std::min(cols - 1, (r.x + r.w) / kTile);
+        int r0 = std::max(0, r.y / kTile), r1 = std::min(rows - 1, (r.y + r.h) / kTile);
+        if (r.x + r.w < 0 || r.y + r.h < 0) return;
+        for (int y = r0; y <= r1; ++y)
+            for (int x = c0; x <= c1; ++x) {
+                auto& t = tiles_[std::size_t(y) * std::size_t(cols) + std::size_t(x)];
+                marked += t == 0;
+                t = 1;
+            }
+    };
+    // Draws hidden under a full-screen picture in their own frame changed nothing on screen.
+    // The clips among the changed draws must be the same in both frames, so that every draw
+    // after them is cut as it was.
+    auto changed = [&](const Batch& b, std::size_t first, std::size_t end, std::size_t hiddenBefore,
+                       std::vector<const Cmd*>& clips) {
+        for (std::size_t i = first; i < end; ++i) {
+            const Cmd& c = b.cmds[i];
+            if (c.op == Op::Clear) return false;
+            if (c.op == Op::PushClip || c.op == Op::PopClip)
+                clips.push_back(&c);
+            else if (i >= hiddenBefore)
+                mark(pixelBounds(b, c));
+        }
+        return true;
+    };
+    clipsNow_.clear();
+    clipsWas_.clear();
+    if (!changed(frame_, head, n - tail, from, clipsNow_) || !changed(last_, head, m - tail, lastFrom_, clipsWas_))
+        return -1;
+    if (!std::equal(clipsNow_.begin(), clipsNow_.end(), clipsWas_.begin(), clipsWas_.end(),
+                    [](const Cmd* x, const Cmd* y) { return x->op == y->op && sameRect(x->dst, y->dst); }))
+        return -1;
+    if (marked * 2 > cols * rows) return -1;
+
+    // Runs of marked tiles in each row; a run exactly under one of the row above extends it.
+    regions_.clear();
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols;) {
+            if (!tiles_[std::size_t(y) * std::size_t(cols) + std::size_t(x)]) {
+                ++x;
+                continue;
+            }
+            int x0 = x;
+            while (x < cols && tiles_[std::size_t(y) * std::size_t(cols) + std::size_t(x)]) ++x;
+            SDL_Rect run{x0 * kTile, y * kTile, std::min(W, x * kTile) - x0 * kTile, std::min(H, (y + 1) * kTile) - y * kTile};
+            auto above = std::find_if(regions_.begin(), regions_.end(), [&](const SDL_Rect& r) {
+                return r.x == run.x && r.w == run.w && r.y + r.h == run.y;
+            });
+            if (above != regions_.end())
+                above->h += run.h;
+            else
+                regions_.push_back(run);
+        }
+    if (regions_.size() > kMaxRegions) return -1;
+
+    bounds_.resize(n);
+    for (std::size_t i = from; i < n; ++i)
+        if (now[i].op == Op::Texture || now[i].op == Op::Fill || now[i].op == Op::Triangles)
+            bounds_[i] = pixelBounds(frame_, now[i]);
+    for (const SDL_Rect& region : regions_) {
+        base_ = region;
+        hasBase_ = true;
+        replay(frame_, from, true, &bounds_);
+    }
+    hasBase_ = false;
+    SDL_RenderSetClipRect(r_, nullptr);
+    return int(regions_.size());
+}
+
+void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies, const std::vector<SDL_Rect>* bounds) {
     SDL_SetRenderTarget(r_, target_);
     clips_.clear();
-    SDL_RenderSetClipRect(r_, nullptr);
+    applyClip();
     // Clips pushed before the first shown draw still hold for it.
     for (std::size_t i = 0; i < from; ++i) {
         if (b.cmds[i].op == Op::PushClip) execPushClip(b.cmds[i].dst);
@@ -239,11 +354,19 @@ void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies) {
     }
     for (std::size_t i = from; i < b.cmds.size(); ++i) {
         const Cmd& c = b.cmds[i];
+        // Replaying one region: draws outside it are left out.
+        if (bounds && (c.op == Op::Texture || c.op == Op::Fill || c.op == Op::Triangles) &&
+            !SDL_HasIntersection(&(*bounds)[i], &base_))
+            continue;
         switch (c.op) {
         case Op::Clear:
             SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(r_, c.color.r, c.color.g, c.color.b, 255);
-            SDL_RenderClear(r_);
+            // Clearing ignores the clip: one region is cleared as a fill.
+            if (hasBase_)
+                SDL_RenderFillRect(r_, &base_);
+            else
+                SDL_RenderClear(r_);
             break;
         case Op::Texture: execTexture(c, useCopies); break;
         case Op::Fill: execFill(c); break;
@@ -252,10 +375,8 @@ void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies) {
         case Op::PopClip: execPopClip(); break;
         }
     }
-    if (!clips_.empty()) {
-        clips_.clear();
-        SDL_RenderSetClipRect(r_, nullptr);
-    }
+    clips_.clear();
+    applyClip();
 }
 
 void SdlPainter::quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0, float v0, float u1, float v1, Color c) {
@@ -274,34 +395,81 @@ void SdlPainter::quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0
     SDL_RenderGeometry(r_, t, v, 4, idx, 6);
 }
 
-SDL_Texture* SdlPainter::scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int w, int h) {
-    CopyKey key{c.serial, src ? src->x : -1, src ? src->y : -1, src ? src->w : -1, src ? src->h : -1, w, h};
+// The cache entry under `key`, or nullptr when no copy is to be made yet: a copy is made the
+// second frame running it is asked for (a resting picture), not for every size a tween passes.
+SdlPainter::Copy* SdlPainter::copyFor(const CopyKey& key) {
     auto [it, fresh] = copies_.try_emplace(key);
     Copy& copy = it->second;
     bool seenLastFrame = !fresh && copy.lastUsed + 1 >= frameNo_;
     copy.lastUsed = frameNo_;
-    if (copy.tex) return copy.tex;
-    // A size seen in two frames running is a resting picture; one that changes every frame
-    // (a tween) is drawn scaled rather than copied at every size it passes through.
-    if (!seenLastFrame) return nullptr;
+    return copy.tex || seenLastFrame ? &copy : nullptr;
+}
+
+SDL_Texture* SdlPainter::newCopy(Copy& copy, int w, int h) {
     SDL_Texture* out = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!out) return nullptr;
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    // A copy is drawn at its own size, or (nearCopy) within a few per cent of it, where
+    // sampling the nearest pixel looks the same and costs a fraction of filtering.
+    SDL_SetTextureScaleMode(out, SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(r_, out);
+    SDL_RenderSetClipRect(r_, nullptr);
+    copy.tex = out;
+    stats_.scaledBytes += std::size_t(w) * std::size_t(h) * 4;
+    ++stats_.scaledCount;
+    return out;
+}
+
+SDL_Texture* SdlPainter::scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int w, int h) {
+    Copy* copy = copyFor({c.serial, src ? src->x : -1, src ? src->y : -1, src ? src->w : -1, src ? src->h : -1, w, h});
+    if (!copy) return nullptr;
+    if (copy->tex) return copy->tex;
+    SDL_Texture* out = newCopy(*copy, w, h);
     if (!out) return nullptr;
     SDL_BlendMode mode;
     SDL_GetTextureBlendMode(t, &mode);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
-    SDL_SetRenderTarget(r_, out);
-    SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderCopy(r_, t, src, nullptr);
     SDL_SetRenderTarget(r_, target_);
     applyClip();
     SDL_SetTextureBlendMode(t, mode);
-    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-    copy.tex = out;
-    stats_.scaledBytes += std::size_t(w) * std::size_t(h) * 4;
-    ++stats_.scaledCount;
     return out;
+}
+
+SDL_Texture* SdlPainter::solidCopy(int w, int h, Color c) {
+    // One rectangle a size (serial 0 is no picture's), made at first sight, so that a panel's
+    // dimming is quick in the very frame it opens, and filled again when another colour is
+    // asked for (a dimming that fades in) rather than kept once per colour.
+    auto [it, fresh] = copies_.try_emplace(CopyKey{0, -2, -2, -2, -2, w, h});
+    Copy& copy = it->second;
+    copy.lastUsed = frameNo_;
+    if (copy.tex && copy.color == c) return copy.tex;
+    if (!copy.tex && !newCopy(copy, w, h)) return nullptr;
+    SDL_SetRenderTarget(r_, copy.tex);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(r_);
+    SDL_SetRenderTarget(r_, target_);
+    applyClip();
+    copy.color = c;
+    return copy.tex;
+}
+
+SDL_Texture* SdlPainter::nearCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int tw, int th, float w, float h) {
+    // A graphics card filters for free; only the software renderer gains from this.
+    if (!software_ || tw <= 0 || th <= 0 || w < 1 || h < 1) return nullptr;
+    // Sizes on a ladder of steps of 2^(1/5) (15 %): a picture whose size moves a little every
+    // frame (a character's dance, a pulsing button) keeps drawing from the same one or two.
+    auto rung = [](float drawn, int own) {
+        const float step = std::log2(drawn / float(own)) * 5.0f;
+        return int(std::lround(float(own) * std::exp2(std::round(step) / 5.0f)));
+    };
+    const int cw = rung(w, tw), ch = rung(h, th);
+    if (cw < 1 || ch < 1 || (cw == tw && ch == th)) return nullptr;
+    return scaledCopy(t, c, src, cw, ch);
 }
 
 void SdlPainter::sweepCopies() {
@@ -337,6 +505,7 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
     const Rect& dst = cmd.dst;
     SDL_Rect srcRect;
     const SDL_Rect* src = nullptr;
+    int tw = 0, th = 0;
     if (cmd.hasSrc) {
         const Rect& s = cmd.src;
         int x0 = int(std::lround(s.x)), y0 = int(std::lround(s.y));
@@ -344,7 +513,27 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
         if (x1 <= x0 || y1 <= y0) return;
         srcRect = {x0, y0, x1 - x0, y1 - y0};
         src = &srcRect;
+        tw = srcRect.w, th = srcRect.h;
+    } else {
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     }
+    // An opaque picture drawn opaque is copied, not blended: the same pixels, far less work.
+    const SDL_BlendMode blend =
+        tint.a == 255 && Resources::opaque(cmd.tex) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    auto tinted = [&](SDL_Texture* pic) {
+        SDL_SetTextureColorMod(pic, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(pic, tint.a);
+        SDL_SetTextureBlendMode(pic, blend);
+        return pic;
+    };
+    // What a draw whose size has no copy of its own (it changes frame by frame, or it is
+    // rotated) takes its pixels from: a copy of about that size, else the picture itself.
+    SDL_Texture* pic = t;
+    const SDL_Rect* from = src;
+    auto nearest = [&](float w, float h) {
+        if (!useCopies) return;
+        if (SDL_Texture* n = nearCopy(t, cmd, src, tw, th, w, h)) pic = n, from = nullptr;
+    };
 
     const float la = std::hypot(T.a, T.b), lc = std::hypot(T.c, T.d);
     const bool axisAligned = T.b == 0 && T.c == 0;
@@ -358,34 +547,24 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
         if (useCopies && flip == SDL_FLIP_NONE) {
             int ix0 = int(std::lround(x0)), iy0 = int(std::lround(yTop));
             int w = int(std::lround(x1)) - ix0, h = int(std::lround(yBottom)) - iy0;
-            int tw = 0, th = 0;
-            if (src)
-                tw = src->w, th = src->h;
-            else
-                SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
             if (w > 0 && h > 0 && (w != tw || h != th)) {
                 if (SDL_Texture* copy = scaledCopy(t, cmd, src, w, h)) {
-                    SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
-                    SDL_SetTextureAlphaMod(copy, tint.a);
                     SDL_Rect d{ix0, iy0, w, h};
-                    SDL_RenderCopy(r_, copy, nullptr, &d);
+                    SDL_RenderCopy(r_, tinted(copy), nullptr, &d);
                     ++stats_.cachedCopies;
                     return;
                 }
             }
         }
-        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(t, tint.a);
         SDL_FRect d{x0, yTop, x1 - x0, yBottom - yTop};
+        nearest(d.w, d.h);
         if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(r_, t, src, &d);
+            SDL_RenderCopyF(r_, tinted(pic), from, &d);
         else
-            SDL_RenderCopyExF(r_, t, src, &d, 0, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(r_, tinted(pic), from, &d, 0, nullptr, SDL_RendererFlip(flip));
         return;
     }
     if (orthogonal) {
-        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(t, tint.a);
         // Rotation (and scale) only: a rotated copy around the rectangle's centre.
         Affine M = T;
         Rect d = dst;
@@ -399,19 +578,21 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
         float w = std::hypot(M.a, M.b) * d.w, h = std::hypot(M.c, M.d) * d.h;
         double angle = std::atan2(M.b, M.a) * 180.0 / 3.14159265358979;
         SDL_FRect r{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-        SDL_RenderCopyExF(r_, t, src, &r, angle, nullptr, flip);
+        nearest(w, h);
+        SDL_RenderCopyExF(r_, tinted(pic), from, &r, angle, nullptr, flip);
         return;
     }
     // Sheared: two textured triangles.
-    int tw = 1, th = 1;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    int fw = 1, fh = 1;
+    SDL_QueryTexture(t, nullptr, nullptr, &fw, &fh);
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (src) {
-        u0 = float(src->x) / float(tw), v0 = float(src->y) / float(th);
-        u1 = float(src->x + src->w) / float(tw), v1 = float(src->y + src->h) / float(th);
+        u0 = float(src->x) / float(fw), v0 = float(src->y) / float(fh);
+        u1 = float(src->x + src->w) / float(fw), v1 = float(src->y + src->h) / float(fh);
     }
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     quad(t, dst, T, u0, v0, u1, v1, tint);
 }
 
@@ -423,11 +604,24 @@ void SdlPainter::execFill(const Cmd& cmd) {
         float x0 = T.a * dst.x + T.tx, x1 = T.a * (dst.x + dst.w) + T.tx;
         float y0 = T.d * (dst.y + dst.h) + T.ty, y1 = T.d * dst.y + T.ty;
         SDL_FRect d{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+        // A large see-through fill (a panel's dimming) blends several times faster as a
+        // rectangle of its colour copied than as a fill, on the software renderer.
+        if (software_ && c.a != 255 && d.w * d.h >= 128 * 128) {
+            int ix0 = int(std::lround(d.x)), iy0 = int(std::lround(d.y));
+            int w = int(std::lround(d.x + d.w)) - ix0, h = int(std::lround(d.y + d.h)) - iy0;
+            if (SDL_Texture* solid = w > 0 && h > 0 ? solidCopy(w, h, c) : nullptr) {
+                SDL_Rect r{ix0, iy0, w, h};
+                SDL_RenderCopy(r_, solid, nullptr, &r);
+                return;
+            }
+        }
         SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(r_, &d);
         return;
     }
+    // Untextured triangles take the draw blend mode: opaque ones skip blending.
+    SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     quad(nullptr, dst, T, 0, 0, 1, 1, c);
 }
 
@@ -438,6 +632,9 @@ void SdlPainter::execTriangles(const Batch& b, const Cmd& cmd) {
         if (!t) return;
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     }
     const Affine T = toTarget() * cmd.m;
     verts_.resize(std::size_t(cmd.count));
@@ -451,10 +648,10 @@ void SdlPainter::execTriangles(const Batch& b, const Cmd& cmd) {
 }
 
 void SdlPainter::applyClip() {
-    if (clips_.empty())
-        SDL_RenderSetClipRect(r_, nullptr);
-    else
+    if (!clips_.empty())
         SDL_RenderSetClipRect(r_, &clips_.back());
+    else
+        SDL_RenderSetClipRect(r_, hasBase_ ? &base_ : nullptr);
 }
 
 void SdlPainter::execPushClip(const Rect& designRect) {
@@ -462,9 +659,9 @@ void SdlPainter::execPushClip(const Rect& designRect) {
     int x0 = int(std::floor((designRect.x + 960) * s)), x1 = int(std::ceil((designRect.x + designRect.w + 960) * s));
     int y0 = int(std::floor((540 - (designRect.y + designRect.h)) * s)), y1 = int(std::ceil((540 - designRect.y) * s));
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (!clips_.empty()) {
+    if (!clips_.empty() || hasBase_) {
         SDL_Rect out;
-        if (!SDL_IntersectRect(&r, &clips_.back(), &out)) out = {0, 0, 0, 0};
+        if (!SDL_IntersectRect(&r, clips_.empty() ? &base_ : &clips_.back(), &out)) out = {0, 0, 0, 0};
         r = out;
     }
     clips_.push_back(r);

@@ -21,7 +21,7 @@ namespace eng {
 class SdlPainter : public Painter {
 public:
     // `target` nullptr: draw into the renderer's own output (1920×1080 at scale 1).
-    SdlPainter(SDL_Renderer* renderer, SDL_Texture* target) : r_(renderer), target_(target) {}
+    SdlPainter(SDL_Renderer* renderer, SDL_Texture* target);
     ~SdlPainter() override;
 
     void drawTexture(TextureId tex, const Rect* srcPx, const Rect& dst, const Affine& m, Color tint) override;
@@ -53,6 +53,7 @@ public:
         int hidden = 0;    // skipped under a full-screen opaque picture
         int cachedCopies = 0;  // drawn from a scaled copy
         bool skipped = false;  // the whole frame was the same as the last
+        int regions = 0;       // drawn again only in this many regions (0: all of it, or nothing)
         std::size_t scaledBytes = 0;  // held by the scaled copies
         std::size_t scaledCount = 0;
     };
@@ -93,28 +94,51 @@ private:
     struct Copy {
         SDL_Texture* tex = nullptr;  // nullptr: seen once, not made yet
         std::uint64_t lastUsed = 0;
+        Color color{0, 0, 0, 0};     // what a solid rectangle is filled with
     };
 
     bool visible(const Rect& dst, const Affine& m) const;
-    void replay(const Batch& b, std::size_t from, bool useCopies);
+    Cmd* record(Op op, const Rect& dst, const Affine& m, Color color);
+    void replay(const Batch& b, std::size_t from, bool useCopies, const std::vector<SDL_Rect>* bounds = nullptr);
+    static bool sameDraw(const Batch& a, const Cmd& x, const Batch& b, const Cmd& y);
+    SDL_Rect pixelBounds(const Batch& b, const Cmd& c) const;
+    int replayChanged(std::size_t from);
     void execTexture(const Cmd& c, bool useCopies);
     void execFill(const Cmd& c);
     void execTriangles(const Batch& b, const Cmd& c);
     void execPushClip(const Rect& designRect);
     void execPopClip();
     std::size_t firstShown(const Batch& b);
+    Copy* copyFor(const CopyKey& key);
+    SDL_Texture* newCopy(Copy& copy, int w, int h);
     SDL_Texture* scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int w, int h);
+    // A w × h rectangle of colour `c` (its alpha too), to be blended.
+    SDL_Texture* solidCopy(int w, int h, Color c);
+    // A copy of the picture at the size on a fixed ladder nearest to w × h, for draws whose
+    // size changes or that are rotated; nullptr when the picture itself is that size.
+    SDL_Texture* nearCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int tw, int th, float w, float h);
     void sweepCopies();
     Affine toTarget() const { return {scale_, 0, 0, -scale_, 960 * scale_, 540 * scale_}; }
     void quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0, float v0, float u1, float v1, Color c);
     void applyClip();
 
     SDL_Renderer* r_;
+    bool software_ = false;  // pixels filled on the CPU: sampling costs what it shows
     SDL_Texture* target_;
     float scale_ = 1;
     bool inFrame_ = false;
     Batch frame_, last_, overlay_, lastOverlay_;
     bool lastValid_ = false;   // the target holds exactly `last_`
+    std::size_t lastFrom_ = 0;  // the first draw of `last_` not hidden
+    // Drawing only what changed: tiles of the target marked as changed, the regions they make,
+    // each draw's bounds in target pixels, and the region being drawn (the clip under all).
+    static constexpr int kTile = 32;
+    static constexpr std::size_t kMaxRegions = 48;
+    std::vector<std::uint8_t> tiles_;
+    std::vector<SDL_Rect> regions_, bounds_;
+    std::vector<const Cmd*> clipsNow_, clipsWas_;
+    SDL_Rect base_{0, 0, 0, 0};
+    bool hasBase_ = false;
     bool drawn_ = false;
     std::vector<Rect> recordClips_;  // design space, while recording
     std::vector<SDL_Rect> clips_;    // target pixels, while replaying

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Makes the browser build's copy of the game's assets, with smaller pictures.
+
+    shrink.py ASSETS WEB_ASSETS
+
+Each PNG is reduced to a palette with pngquant; one it cannot keep close to the original, or
+would not make smaller, is copied as it is, like every other file. Only what changed since the
+last run is redone, and files gone from ASSETS go from the copy. When anything changed,
+WEB_ASSETS.stamp is touched (the page's packed files depend on it).
+"""
+import concurrent.futures
+import os
+import shutil
+import subprocess
+import sys
+
+
+def main():
+    src, dst = (os.path.abspath(a) for a in sys.argv[1:3])
+    wanted, pictures, changed = set(), [], False
+    for folder, dirs, files in os.walk(src):
+        dirs[:] = [d for d in dirs if d != '.cache']
+        for name in files:
+            rel = os.path.relpath(os.path.join(folder, name), src)
+            wanted.add(rel)
+            a, b = os.path.join(src, rel), os.path.join(dst, rel)
+            if os.path.exists(b) and os.path.getmtime(b) >= os.path.getmtime(a):
+                continue
+            os.makedirs(os.path.dirname(b), exist_ok=True)
+            if name.endswith('.png'):
+                pictures.append((a, b))
+            else:
+                shutil.copy2(a, b)
+            changed = True
+
+    def shrink(job):
+        a, b = job
+        # 98: it would be larger, 99: not close enough to the original; both keep the original.
+        r = subprocess.run(['pngquant', '--quality=70-95', '--speed', '7', '--strip', '--skip-if-larger',
+                            '--force', '--output', b, a], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        if r.returncode in (98, 99):
+            shutil.copy2(a, b)
+        elif r.returncode != 0:
+            raise RuntimeError('pngquant %s: %s' % (a, r.stderr.decode(errors='replace').strip()))
+        shutil.copystat(a, b)  # its time says which original it came from
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        list(pool.map(shrink, pictures))
+
+    for folder, dirs, files in os.walk(dst, topdown=False):
+        for name in files:
+            path = os.path.join(folder, name)
+            if os.path.relpath(path, dst) not in wanted:
+                os.remove(path)
+                changed = True
+        if folder != dst and not os.listdir(folder):
+            os.rmdir(folder)
+
+    stamp = dst + '.stamp'
+    if changed or not os.path.exists(stamp):
+        open(stamp, 'a').close()
+        os.utime(stamp)
+
+    def size(root):
+        return sum(os.path.getsize(os.path.join(f, n)) for f, _, ns in os.walk(root) for n in ns
+                   if '.cache' not in os.path.relpath(f, root).split(os.sep))
+    if changed:
+        print('web: assets %.1f MB, %.1f MB for the browser (%d pictures redone)'
+              % (size(src) / 1e6, size(dst) / 1e6, len(pictures)), flush=True)
+
+
+if __name__ == '__main__':
+    main()
