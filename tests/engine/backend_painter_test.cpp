@@ -82,6 +82,7 @@ TEST(SdlPainterRegions, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnInFull) {
     };
     {
         Painted partial(r), full(r);
+        partial.painter.setPartialRedraw(true);
         int partialFrames = 0;
         for (int f = 0; f < 10; ++f) {
             scene(partial.painter, f);

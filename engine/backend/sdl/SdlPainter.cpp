@@ -161,7 +161,7 @@ void SdlPainter::endFrame() {
         stats_.skipped = true;
     } else {
         const std::size_t from = firstShown(frame_);
-        const int regions = software_ && lastValid_ ? replayChanged(from) : -1;
+        const int regions = partial_ && software_ && lastValid_ ? replayChanged(from) : -1;
         if (regions < 0) replay(frame_, from, true);
         stats_.regions = std::max(0, regions);
         drawn_ = drawn_ || regions != 0;

@@ -46,6 +46,10 @@ public:
     bool takeDrawn();
     // The next frame is drawn in full even if it is the same as the last.
     void invalidate() { lastValid_ = false; }
+    // Drawing a frame again only where it changed. Off by default: a picture drawn at another
+    // size than its own and cut by a region's clip is sampled a pixel apart on either side of
+    // the cut, which shows as seams in the window (borders broken, a line across a face).
+    void setPartialRedraw(bool on) { partial_ = on; }
 
     struct Stats {
         int recorded = 0;  // draws asked for in the last frame
@@ -124,6 +128,7 @@ private:
 
     SDL_Renderer* r_;
     bool software_ = false;  // pixels filled on the CPU: sampling costs what it shows
+    bool partial_ = false;   // see setPartialRedraw
     SDL_Texture* target_;
     float scale_ = 1;
     bool inFrame_ = false;
