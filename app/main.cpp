@@ -387,6 +387,9 @@ int main(int argc, char** argv) {
         platform::AnalyticsSink::set(std::make_unique<platform::EventLog>(std::move(lo)));
         // The desktop's ad services are local house adverts that load as the settings say.
         auto ads = AdSettings::FromSettings();
+        // A script counts game time, not the clock: an advert that takes half a second of the
+        // clock to load would be ready or not by how fast the machine runs the script.
+        if (script) ads.MediationLatency = ads.SecondaryLatency = 0;
         platform::AdNetwork::setMediation(std::make_unique<platform::HouseAdNetwork>(
             platform::HouseAdNetwork::Options{"mediation", ads.MediationFillRate, ads.MediationLatency, 0}));
         platform::AdNetwork::setSecondary(std::make_unique<platform::HouseAdNetwork>(
