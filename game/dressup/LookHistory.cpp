@@ -31,24 +31,17 @@ void LookHistory::close() {
     tell();
 }
 
-bool LookHistory::undo() {
-    if (undo_.empty() || depth_ > 0 || !restore_) return false;
-    replaying_ = true;
-    restore_(undo_.back().before);
-    replaying_ = false;
-    redo_.push_back(std::move(undo_.back()));
-    undo_.pop_back();
-    tell();
-    return true;
-}
+bool LookHistory::undo() { return replay(undo_, redo_, &Entry::before); }
 
-bool LookHistory::redo() {
-    if (redo_.empty() || depth_ > 0 || !restore_) return false;
+bool LookHistory::redo() { return replay(redo_, undo_, &Entry::after); }
+
+bool LookHistory::replay(std::vector<Entry>& from, std::vector<Entry>& to, LookState Entry::*side) {
+    if (from.empty() || depth_ > 0 || !restore_) return false;
     replaying_ = true;
-    restore_(redo_.back().after);
+    restore_(from.back().*side);
     replaying_ = false;
-    undo_.push_back(std::move(redo_.back()));
-    redo_.pop_back();
+    to.push_back(std::move(from.back()));
+    from.pop_back();
     tell();
     return true;
 }

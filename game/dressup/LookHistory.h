@@ -93,6 +93,8 @@ private:
     Capture capture_;
     Restore restore_;
     std::vector<Entry> undo_, redo_;
+    // Puts back one side of the newest entry of `from` and moves that entry onto `to`.
+    bool replay(std::vector<Entry>& from, std::vector<Entry>& to, LookState Entry::*side);
     LookState pending_;
     int depth_ = 0;
     bool replaying_ = false;
