@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "content/DataCheck.h"
 #include "engine/backend/Backend.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -56,6 +58,15 @@ void runInBrowser(std::unique_ptr<eng::Backend> backend, std::chrono::steady_clo
     run.last = run.backend->now();
     // As in a desktop window: the scene on screen keeps playing while the next one's pictures decode.
     eng::Engine::get().scenes.waitForPictures = false;
+    // The page downloads the game's files in packs as scenes first need them; a load waits for
+    // its scene's (the page shows the download), and from now on the page has each data file
+    // that arrives checked (fs_check_file) as the start's check did for those already here.
+    eng::SceneManager::filesFor = [](std::string_view name, bool waiting) {
+        std::string scene(name);
+        return float(EM_ASM_DOUBLE({ return Module.fsFilesFor ? Module.fsFilesFor(UTF8ToString($0), !!$1) : 1; },
+                                   scene.c_str(), waiting ? 1 : 0));
+    };
+    EM_ASM({ window.fsGameStarted = true; });
     // 0: the browser's own frame callback paces the loop (it is the frame limiter here).
     emscripten_set_main_loop_arg(frame, &run, 0, 1);
     __builtin_unreachable();
@@ -88,5 +99,13 @@ EMSCRIPTEN_KEEPALIVE const char* fs_where(const char* nameOrPath) {
 }
 
 EMSCRIPTEN_KEEPALIVE int fs_int(const char* key) { return eng::Prefs::getInt(key ? key : ""); }
+
+// A file of the game that has just arrived (its path below the assets): what is wrong with it,
+// or nothing.
+EMSCRIPTEN_KEEPALIVE const char* fs_check_file(const char* path) {
+    static std::string why;
+    why = ui::checkDataFile(eng::Assets::dir(), path ? path : "");
+    return why.c_str();
+}
 }
 #endif

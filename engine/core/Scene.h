@@ -62,6 +62,7 @@ public:
 private:
     friend class SceneManager;
     const SceneDef* def = nullptr;
+    bool waitingForFiles = false;  // its pictures decode once the scene's files have arrived
     std::atomic<int> decoded{0};
     int total = 0;
     bool done_ = false;
@@ -125,12 +126,22 @@ public:
     // thread. Off in headless runs, scripts and tests, whose picture counts stay as they were.
     bool preloadHidden = false;
 
+    // Hook: how much of the files scene `name` needs has arrived, from 0 to 1, asking for the
+    // rest when some are missing (the browser build downloads parts of the game as they are
+    // first needed). `waiting`: the game waits for them now, so the download shows its
+    // progress. Unset: every file is always there. A load waits until they have all arrived.
+    static inline std::function<float(std::string_view name, bool waiting)> filesFor;
+    static float filesArrived(std::string_view name, bool waiting = false) {
+        return filesFor ? filesFor(name, waiting) : 1.0f;
+    }
+
     std::uint64_t loadsDone() const { return loadsDone_; }
     // The scene named by the latest load request, known or not.
     const std::string& lastRequest() const { return lastRequest_; }
 
 private:
     std::shared_ptr<AsyncLoad> startAsync(const SceneDef* def);
+    void decodeAsync(AsyncLoad& op);
     void startPreload(const SceneDef* def);
     const SceneDef* pending_ = nullptr;
     std::shared_ptr<PictureJob> preload_;

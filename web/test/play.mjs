@@ -93,6 +93,21 @@ async function dismissPopups() {
   }
 }
 
+// Opens the game in a tab of its own and waits for the page to say it is broken; the tab closed
+// before lets go of its lock a moment later, so "already open" is tried again.
+async function openAlone(tab) {
+  let said = '';
+  for (let tries = 0; tries < 20; tries++) {
+    await tab.goto(url);
+    await tab.waitForFunction(() => /broken|already open/.test(document.getElementById('status').textContent), null, 30000)
+      .catch(() => {});
+    said = await tab.evaluate(() => document.getElementById('status').textContent);
+    if (!/already open/.test(said)) break;
+    await tab.waitForTimeout(500);
+  }
+  return said;
+}
+
 async function open() {
   const t0 = Date.now();
   await page.goto(url);
@@ -113,13 +128,21 @@ await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `
     };
   } });` });
 
+// What the page has downloaded so far: bytes on the wire, and the packs by name.
+const transferred = () => page.evaluate(() =>
+  performance.getEntriesByType('resource').reduce((n, r) => n + (r.transferSize || r.encodedBodySize || 0), 0));
+const packsFetched = () => page.evaluate(() => performance.getEntriesByType('resource')
+  .map((r) => /\/packs\/(.+)-[0-9a-f]+\.pack$/.exec(r.name)).filter(Boolean).map((m) => m[1]));
+
 try {
   figures.firstFrameColdMs = await open();
-  // Everything the first visit downloaded before its first frame.
-  figures.transferBytes = await page.evaluate(() =>
-    performance.getEntriesByType('resource').reduce((n, r) => n + (r.transferSize || r.encodedBodySize || 0), 0));
+  // Everything the first visit downloaded before its first frame, and before the main menu.
+  figures.transferToFirstFrameBytes = await transferred();
   await page.screenshot(path.join(outDir, 'splash.png'));
   check(await game.waitScene('MainMenu', 30), 'the splash hands over to the main menu');
+  figures.transferToMenuBytes = await transferred();
+  figures.packsToMenu = await packsFetched();
+  check(figures.packsToMenu.join() === 'start,menus', `the menus came with the start and the menus' packs alone (${figures.packsToMenu})`);
   await page.waitForTimeout(1000);
   const menu = await page.screenshot(path.join(outDir, 'menu.png'));
   // The screen is wider than 16:9: beside the play area the scene goes on, no black bars.
@@ -162,8 +185,13 @@ try {
   await game.tap('SceneSelection 1');
   check(await game.waitScene('SelectionFreeMode', 15), 'and free mode opens once more');
   await page.waitForTimeout(1500);
+  const wardrobes = (await packsFetched()).filter((n) => !['start', 'menus'].includes(n));
+  check(wardrobes.length === 0, `no wardrobe was downloaded before an event opened (${wardrobes})`);
   await game.tap('EventSelection 3');
   check(await game.waitScene('PromNightEvent', 20), 'an event opens its dress-up scene');
+  const now = await packsFetched();
+  check(now.includes('PromNightEvent') && now.includes('stage') && !now.includes('BeachEvent'),
+        `opening it downloaded its wardrobe and nothing of another event's (${now})`);
   await page.waitForTimeout(3500);
 
   // Frames per second while dressing: the page's own animation frames over two seconds.
@@ -239,16 +267,30 @@ try {
       module = m;
       m.onRuntimeInitialized = () => FS.writeFile('/assets/data/events.json', '{"broken');
     } });` });
-  // The closed tab lets go of its lock a moment later.
-  let said = '';
-  for (let tries = 0; tries < 20 && !/broken/.test(said); tries++) {
-    await broken.goto(url);
-    await broken.waitForFunction(() => /broken|already open/.test(document.getElementById('status').textContent), null, 30000)
-      .catch(() => {});
-    said = await broken.evaluate(() => document.getElementById('status').textContent);
-    if (/already open/.test(said)) await broken.waitForTimeout(500);
-  }
+  let said = await openAlone(broken);
   check(/cannot start: a file of the game is broken \(.*events\.json/.test(said), `a broken file is named on the page ("${said}")`);
+
+  // A download that arrives damaged (here the last picture of the menus' pack) is fetched again,
+  // and when it stays damaged the page names the file.
+  await broken.close();
+  const damaged = await browser.newPage(phone);
+  await damaged.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+    const realFetch = window.fetch;
+    window.fetch = async function (url, options) {
+      const r = await realFetch.call(this, url, options);
+      if (!/(^|\\/)packs\\/menus-/.test(String(url))) return r;
+      const bytes = new Uint8Array(await r.arrayBuffer());
+      bytes[bytes.length - 10] ^= 0xff;
+      window.fsDamagedFetches = (window.fsDamagedFetches || 0) + 1;
+      return new Response(bytes, { status: 200 });
+    };` });
+  said = await openAlone(damaged);
+  const fetches = await damaged.evaluate(() => window.fsDamagedFetches);
+  check(/cannot go on: a file of the game is broken \(pictures\/.+\.png: arrived damaged\)/.test(said) && fetches === 3,
+        `a damaged download is fetched again, then named on the page (${fetches} fetches: "${said}")`);
+
+  const missing = consoleLines.filter((l) => /missing picture|cannot decode picture/.test(l));
+  check(missing.length === 0, `every picture the play-through showed had arrived (${missing.slice(0, 3)})`);
 } catch (e) {
   check(false, 'the play-through ran to its end: ' + e.message);
 } finally {
