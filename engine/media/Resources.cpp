@@ -1,7 +1,6 @@
 #include "engine/media/Resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -14,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <list>
 #include <map>
 #include <mutex>
@@ -26,6 +24,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/media/PngReader.h"
 
 namespace eng {
 namespace {
@@ -175,19 +174,21 @@ bool wholePng(const std::vector<unsigned char>& d, std::string* why) {
 SDL_Surface* decodePicture(const std::string& path) {
     if (!safeName(path)) return nullptr;
     auto file = Assets::file("pictures", path, ".png");
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::streamoff size = in.tellg();
+    if (size < 0) return nullptr;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
     std::string why;
     if (!wholePng(bytes, &why)) {
         SDL_SetError("%s", why.c_str());
         return nullptr;
     }
-    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-    if (!raw) return nullptr;
-    if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+    // Its chunks' checksums were checked just now: the decoder need not check them again.
+    SDL_Surface* s = readCheckedPng(bytes.data(), bytes.size(), &why);
+    if (!s) SDL_SetError("%s", why.c_str());
     return s;
 }
 
