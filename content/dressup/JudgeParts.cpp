@@ -9,7 +9,7 @@
 #include "engine/ui/PressGuard.h"
 #include "game/dressup/DressUp.h"
 #include "game/dressup/DressUpDice.h"
-#include "game/judging/JudgeCardPanel.h"
+#include "game/dressup/JudgeCardPanel.h"
 #include "game/scenes/BackKey.h"
 
 namespace dressup {

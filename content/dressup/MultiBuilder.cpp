@@ -14,9 +14,9 @@
 #include "game/dressup/DressUp.h"
 #include "game/dressup/PopupBehaviours.h"
 #include "game/judging/ScoringScene.h"
-#include "game/multiplayer/MatchRules.h"
+#include "game/rules/MatchRules.h"
 #include "game/multiplayer/MultiDescriptionPanel.h"
-#include "game/multiplayer/MultiMatchFrame.h"
+#include "game/dressup/MultiMatchFrame.h"
 #include "game/multiplayer/TimesUpPanel.h"
 
 namespace dressup {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/dressup/WardrobeData.h"
-#include "game/dressup/WardrobeRoom.h"
+#include "game/stage/WardrobeRoom.h"
 #include "game/judging/JudgeCard.h"
 #include "game/state/Events.h"
 
