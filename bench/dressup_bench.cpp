@@ -25,7 +25,7 @@
 #include "engine/media/Resources.h"
 #include "engine/ui/UiLayer.h"
 #include "game/dressup/DressUp.h"
-#include "game/judging/EmojieHandler.h"
+#include "game/stage/EmojieHandler.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/media/Animator.h"
 #include "engine/ui/PressGuard.h"
 #include "game/judging/ScoringScene.h"
-#include "game/judging/StyleRules.h"
+#include "game/rules/StyleRules.h"
 
 namespace dressup {
 

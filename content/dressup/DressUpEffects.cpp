@@ -8,7 +8,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "game/effects/PlayGif.h"
-#include "game/judging/EmojieHandler.h"
+#include "game/stage/EmojieHandler.h"
 #include "game/judging/StarBar.h"
 
 namespace dressup {

@@ -14,9 +14,9 @@
 #include "game/dressup/DressUp.h"
 #include "game/dressup/PopupBehaviours.h"
 #include "game/judging/ScoringScene.h"
-#include "game/multiplayer/MatchRules.h"
+#include "game/rules/MatchRules.h"
 #include "game/multiplayer/MultiDescriptionPanel.h"
-#include "game/multiplayer/MultiMatchFrame.h"
+#include "game/dressup/MultiMatchFrame.h"
 #include "game/multiplayer/TimesUpPanel.h"
 
 namespace dressup {
@@ -133,22 +133,24 @@ private:
         label->LevelPlayed = m->keys->multiPlayed;
     }
 
-    // The clock and the opponent's icon on the dressing screen, under the task panel.
+    // The clock and the opponent's icon on the dressing screen, side by side under the coins:
+    // above the scene's own pictures and the wardrobe, below the flying stars and every panel
+    // (the pop-ups live on canvases of their own, drawn after this one).
     void hud() {
-        // Under every pop-up of the scene: the result panels come first among them.
-        int under = d_->Congo ? d_->Congo->siblingIndex() : -1;
+        Object* flying = root_->findChild("Flying");
+        const int under = flying && flying->parent() == root_ ? flying->siblingIndex() : -1;
 
-        auto* timer = picture(root_, "TimerObj", "ui/PanelSmall", {-840, 340}, {240, 100});
+        auto* timer = picture(root_, "TimerObj", "ui/PanelSmall", {-840, 365}, {240, 100});
         picture(&timer->obj(), "TimerIcon", "ui/Timer", {-75, 0}, {76, 76});
         d_->Min = ui::caption(&timer->obj(), "Min", "01", {0, 0}, {70, 80}, 50);
         ui::caption(&timer->obj(), "Colon", ":", {38, 4}, {20, 80}, 50);
         d_->sec = ui::caption(&timer->obj(), "sec", "60", {76, 0}, {70, 80}, 50);
         d_->TimerObj = &timer->obj();
 
-        auto* icon = picture(root_, "SceneOtherIcon", "", {-35, 470}, {120, 120}, false);
-        d_->SceneFlagIcon = &picture(&icon->obj(), "SceneFlagIcon", "", {42, -44}, {66, 44})->obj();
-        d_->LoadingAnim = spinner(&icon->obj(), "LoadingAnim", {0, 0}, {140, 140});
-        picture(&icon->obj(), "Done", "ui/Tick", {44, 44}, {60, 60}, false);
+        auto* icon = picture(root_, "SceneOtherIcon", "", {-650, 365}, {100, 100}, false);
+        d_->SceneFlagIcon = &picture(&icon->obj(), "SceneFlagIcon", "", {36, -38}, {56, 38})->obj();
+        d_->LoadingAnim = spinner(&icon->obj(), "LoadingAnim", {0, 0}, {118, 118});
+        picture(&icon->obj(), "Done", "ui/Tick", {38, 38}, {52, 52}, false);
         d_->SceneOtherIcon = &icon->obj();
 
         if (under >= 0) {

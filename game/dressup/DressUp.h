@@ -1,9 +1,9 @@
 #pragma once
 // The controller of every dress-up scene, as buttons, scripts and other behaviours reach it by
 // name. Each concern is a room of its own, with its own state and file pair:
-//   SceneCues     game/dressup/SceneCues      sounds, music, particles
-//   WardrobeRoom  game/dressup/WardrobeRoom   layers, items, clash rules, highlights, outfit flags
-//   FlowRoom      game/dressup/FlowRoom       task panels, tabs, full look, leaving the scene
+//   SceneCues     game/stage/SceneCues        sounds, music, particles
+//   WardrobeRoom  game/stage/WardrobeRoom     layers, items, clash rules, highlights, outfit flags
+//   FlowRoom      game/stage/FlowRoom         task panels, tabs, full look, leaving the scene
 //   JudgingRoom   game/judging/JudgingRoom    hand-in, style scoring, result panels, payouts
 //   MatchClock    game/multiplayer/MatchClock search, the two clocks, time-up, extra time
 //   MatchRoom     game/multiplayer/MatchRoom  the hand-in against the clock, verdict, match payout
@@ -14,10 +14,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/media/Animator.h"
-#include "game/dressup/FlowRoom.h"
-#include "game/dressup/SceneCues.h"
-#include "game/dressup/Stage.h"
-#include "game/dressup/WardrobeRoom.h"
+#include "game/stage/FlowRoom.h"
+#include "game/stage/SceneCues.h"
+#include "game/stage/Stage.h"
+#include "game/stage/WardrobeRoom.h"
 #include "game/judging/JudgingRoom.h"
 #include "game/multiplayer/MatchClock.h"
 #include "game/multiplayer/MatchRoom.h"

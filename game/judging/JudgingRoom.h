@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/dressup/Stage.h"
+#include "game/stage/Stage.h"
 
 class JudgingRoom {
 public:

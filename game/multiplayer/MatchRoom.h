@@ -10,7 +10,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/dressup/Stage.h"
+#include "game/stage/Stage.h"
 
 class MatchRoom {
 public:

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "content/dressup/DressUpBuilder.h"
 #include "engine/core/Engine.h"
-#include "game/judging/EmojieHandler.h"
+#include "game/stage/EmojieHandler.h"
 #include "tests/game/dressup_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "game/dressup/DressUpDice.h"
-#include "game/judging/JudgeCardPanel.h"
+#include "game/dressup/JudgeCardPanel.h"
 #include "platform/Toast.h"
 #include "tests/game/multi_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/effects/PlayGif.h"
-#include "game/judging/EmojieHandler.h"
+#include "game/stage/EmojieHandler.h"
 #include "game/judging/ScoringScene.h"
 #include "tests/game/dressup_fixture.h"
 

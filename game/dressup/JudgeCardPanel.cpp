@@ -1,4 +1,4 @@
-#include "game/judging/JudgeCardPanel.h"
+#include "game/dressup/JudgeCardPanel.h"
 
 #include <algorithm>
 #include <utility>

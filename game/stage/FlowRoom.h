@@ -9,8 +9,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/dressup/LookHistory.h"
-#include "game/dressup/Stage.h"
+#include "game/stage/LookHistory.h"
+#include "game/stage/Stage.h"
 
 class FlowRoom {
 public:
