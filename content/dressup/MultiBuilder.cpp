@@ -135,8 +135,11 @@ private:
 
     // The clock and the opponent's icon on the dressing screen, under the task panel.
     void hud() {
-        // Under every pop-up of the scene: the result panels come first among them.
-        int under = d_->Congo ? d_->Congo->siblingIndex() : -1;
+        // With the top bar (after its star bar): over the background and the wardrobe, under the
+        // flying stars and every dimming panel. The pop-ups have their own canvas by now, so
+        // their places say nothing about this one.
+        Object* bar = root_->findChild("star_bar");
+        int under = bar ? bar->siblingIndex() + 1 : -1;
 
         auto* timer = picture(root_, "TimerObj", "ui/PanelSmall", {-840, 340}, {240, 100});
         picture(&timer->obj(), "TimerIcon", "ui/Timer", {-75, 0}, {76, 76});

@@ -28,6 +28,25 @@ protected:
     HeadlessGame game;
 };
 
+// The clock and the rival's icon are drawn with the top bar: over the background, under the
+// panels that dim the scene.
+TEST_F(MatchDisplay, TheClockAndTheRivalsIconAreDrawnOverTheBackground) {
+    ASSERT_TRUE(game.tap("Startbtn"));
+    game.wait(1);
+    eng::Object* bg = HeadlessGame::anyObject("Bg");
+    ASSERT_NE(bg, nullptr);
+    for (const char* name : {"TimerObj", "SceneOtherIcon"}) {
+        SCOPED_TRACE(name);
+        eng::Object* o = HeadlessGame::anyObject(name);
+        ASSERT_TRUE(shown(name));
+        ASSERT_EQ(o->parent(), bg->parent());
+        EXPECT_GT(o->siblingIndex(), bg->siblingIndex());
+        EXPECT_GT(o->siblingIndex(), HeadlessGame::anyObject("star_bar")->siblingIndex());
+        for (const char* dim : {"PanelForCapture", "loadIngTextBg", "SubmittingPanel"})
+            EXPECT_LT(o->siblingIndex(), HeadlessGame::anyObject(dim)->siblingIndex()) << dim;
+    }
+}
+
 TEST_F(MatchDisplay, AVerdictBeforeTheRivalsClockRanOutShowsHerDoneMark) {
     ASSERT_TRUE(game.tap("Startbtn"));
     game.wait(1);
