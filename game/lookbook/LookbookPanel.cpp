@@ -132,19 +132,19 @@ eng::Object* LookbookPanel::thumbnailOf(const lookbook::SavedLook& l) {
     if (auto it = thumbs_.find(l.id); it != thumbs_.end()) return it->second;
     LookTools* t = tools();
     DressUp* d = obj().get<DressUp>();
-    if (!t || !d || !d->MyChar) return nullptr;
+    if (!t || !d || !d->judgingRoom().MyChar) return nullptr;
     lookbook::Parsed p = lookbook::fromText(t->shape, l.look);
     // The look goes on the character for a moment, is copied small, and the player's comes back.
     LookState now;
-    d->captureLook(now);
-    d->captureBackground(now);
+    d->wardrobeRoom().captureLook(now);
+    d->flowRoom().captureBackground(now);
     eng::Object* pic = nullptr;
     {
-        LookHistory::Mute mute(d->history);
+        LookHistory::Mute mute(d->wardrobeRoom().history);
         lookbook::wear(*d, t->bare(), p.outfit);
-        pic = eng::Object::instantiate(*d->MyChar, ThumbCache);
-        d->restoreLook(now);
-        d->restoreBackground(now);
+        pic = eng::Object::instantiate(*d->judgingRoom().MyChar, ThumbCache);
+        d->wardrobeRoom().restoreLook(now);
+        d->flowRoom().restoreBackground(now);
     }
     if (auto* anim = pic->get<eng::Animator>()) anim->setEnabled(false);
     pic->localScale = {kThumbScale, kThumbScale, 0};

@@ -82,6 +82,7 @@ public:
     static void shrinkAchievementsButton(eng::Vec3 to);
 
 protected:
+    friend class DressUp;  // the controller that holds the room
     void remapFlow(const eng::RefMap& m);
 
 private:
