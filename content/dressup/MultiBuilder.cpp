@@ -218,7 +218,7 @@ private:
         panel->Vrs = &picture(vs, "Vrs", "ui/Versus", {0, 900}, {200, 200})->obj();
 
         // The search caption: spinner, "searching", "found".
-        auto* connecting = ui::caption(card, "Connecting", "", {420, -330}, {700, 80}, 44);
+        auto* connecting = ui::caption(card, "Connecting", "", {420, -305}, {700, 80}, 44);
         spinner(&connecting->obj(), "Searching", {-300, 0}, {80, 80})->setActive(false);
         ui::caption(&connecting->obj(), "SearchingLabel", "Looking for a rival...", {0, 0}, {500, 70}, 44);
         ui::caption(&connecting->obj(), "FoundLabel", "Rival found!", {0, 0}, {500, 70}, 48, ui::colors::purple)
@@ -228,13 +228,13 @@ private:
         // The spinner turns while it shows.
         if (auto* a = d_->Connecting->child(0)->get<eng::Animator>()) a->setEnabled(true);
 
-        auto* start = ui::captionButton(card, "ui/ButtonGreen", "Start!", {420, -430}, {340, 120}, d_,
+        auto* start = ui::captionButton(card, "ui/ButtonGreen", "Start!", {420, -405}, {340, 120}, d_,
                                         "DescriptionCross", {}, "Startbtn");
         start->obj().setActive(false);
         d_->Startbtn = &start->obj();
         // The card's own close button, in its corner, shows with the start button and does
         // what it does.
-        ui::button(&start->obj(), "ui/Close", {410, 880}, {110, 110}, d_, "DescriptionCross", {}, "VersusClose");
+        ui::button(&start->obj(), "ui/Close", {410, 855}, {110, 110}, d_, "DescriptionCross", {}, "VersusClose");
     }
 
     // In a match the finished look is handed in, not judged on its own.
