@@ -42,6 +42,8 @@ void whyCard(const SceneParts& p, const Wardrobe& w) {
     card->Rule = ui::text(c, "Rule", "", {0, 240}, {1200, 110}, 34, ui::colors::purple);
     card->Lines = ui::text(c, "Lines", "", {0, 10}, {1200, 340}, 32, ui::colors::ink);
     card->Lines->align = eng::Text::Align::Left;
+    // The category lines start under the rule line, however few there are.
+    card->Rule->valign = card->Lines->valign = eng::Text::VAlign::Top;
     card->Verdict = ui::text(c, "Verdict", "", {0, -210}, {1200, 80}, 34, ui::colors::ink);
     card->Tip = ui::text(c, "Tip", "", {0, -310}, {1200, 100}, 36, ui::colors::pink);
     auto* close = ui::button(c, "ui/Close", {640, 370}, {110, 110}, card, "CloseWhy");

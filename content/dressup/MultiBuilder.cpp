@@ -133,22 +133,24 @@ private:
         label->LevelPlayed = m->keys->multiPlayed;
     }
 
-    // The clock and the opponent's icon on the dressing screen, under the task panel.
+    // The clock and the opponent's icon on the dressing screen, side by side under the coins:
+    // above the scene's own pictures and the wardrobe, below the flying stars and every panel
+    // (the pop-ups live on canvases of their own, drawn after this one).
     void hud() {
-        // Under every pop-up of the scene: the result panels come first among them.
-        int under = judging().Congo ? judging().Congo->siblingIndex() : -1;
+        Object* flying = root_->findChild("Flying");
+        const int under = flying && flying->parent() == root_ ? flying->siblingIndex() : -1;
 
-        auto* timer = picture(root_, "TimerObj", "ui/PanelSmall", {-840, 340}, {240, 100});
+        auto* timer = picture(root_, "TimerObj", "ui/PanelSmall", {-840, 365}, {240, 100});
         picture(&timer->obj(), "TimerIcon", "ui/Timer", {-75, 0}, {76, 76});
         clock().Min = ui::caption(&timer->obj(), "Min", "01", {0, 0}, {70, 80}, 50);
         ui::caption(&timer->obj(), "Colon", ":", {38, 4}, {20, 80}, 50);
         clock().sec = ui::caption(&timer->obj(), "sec", "60", {76, 0}, {70, 80}, 50);
         clock().TimerObj = &timer->obj();
 
-        auto* icon = picture(root_, "SceneOtherIcon", "", {-35, 470}, {120, 120}, false);
-        clock().SceneFlagIcon = &picture(&icon->obj(), "SceneFlagIcon", "", {42, -44}, {66, 44})->obj();
-        clock().LoadingAnim = spinner(&icon->obj(), "LoadingAnim", {0, 0}, {140, 140});
-        picture(&icon->obj(), "Done", "ui/Tick", {44, 44}, {60, 60}, false);
+        auto* icon = picture(root_, "SceneOtherIcon", "", {-650, 365}, {100, 100}, false);
+        clock().SceneFlagIcon = &picture(&icon->obj(), "SceneFlagIcon", "", {36, -38}, {56, 38})->obj();
+        clock().LoadingAnim = spinner(&icon->obj(), "LoadingAnim", {0, 0}, {118, 118});
+        picture(&icon->obj(), "Done", "ui/Tick", {38, 38}, {52, 52}, false);
         clock().SceneOtherIcon = &icon->obj();
 
         if (under >= 0) {
@@ -216,7 +218,7 @@ private:
         panel->Vrs = &picture(vs, "Vrs", "ui/Versus", {0, 900}, {200, 200})->obj();
 
         // The search caption: spinner, "searching", "found".
-        auto* connecting = ui::caption(card, "Connecting", "", {420, -330}, {700, 80}, 44);
+        auto* connecting = ui::caption(card, "Connecting", "", {420, -305}, {700, 80}, 44);
         spinner(&connecting->obj(), "Searching", {-300, 0}, {80, 80})->setActive(false);
         ui::caption(&connecting->obj(), "SearchingLabel", "Looking for a rival...", {0, 0}, {500, 70}, 44);
         ui::caption(&connecting->obj(), "FoundLabel", "Rival found!", {0, 0}, {500, 70}, 48, ui::colors::purple)
@@ -226,13 +228,13 @@ private:
         // The spinner turns while it shows.
         if (auto* a = clock().Connecting->child(0)->get<eng::Animator>()) a->setEnabled(true);
 
-        auto* start = ui::captionButton(card, "ui/ButtonGreen", "Start!", {420, -430}, {340, 120}, d_,
+        auto* start = ui::captionButton(card, "ui/ButtonGreen", "Start!", {420, -405}, {340, 120}, d_,
                                         "DescriptionCross", {}, "Startbtn");
         start->obj().setActive(false);
         clock().Startbtn = &start->obj();
         // The card's own close button, in its corner, shows with the start button and does
         // what it does.
-        ui::button(&start->obj(), "ui/Close", {410, 880}, {110, 110}, d_, "DescriptionCross", {}, "VersusClose");
+        ui::button(&start->obj(), "ui/Close", {410, 855}, {110, 110}, d_, "DescriptionCross", {}, "VersusClose");
     }
 
     // In a match the finished look is handed in, not judged on its own.
