@@ -39,8 +39,8 @@ void BM_UndoStep(benchmark::State& state) {
     DressUp* d = DressUp::live();
     dressUp(*d);
     for (auto _ : state) {
-        d->history.undo();
-        d->history.redo();
+        d->wardrobeRoom().history.undo();
+        d->wardrobeRoom().history.redo();
     }
     state.counters["per_undo_us"] =
         benchmark::Counter(double(state.iterations() * 2), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -168,7 +168,7 @@ void addLookParts(const SceneParts& parts) {
         return {};
     };
     tools->keepsAutosave = parts.sceneName.find("Multi") == std::string::npos;
-    Object* grid = d->MainGrid ? d->MainGrid : parts.canvas;
+    Object* grid = d->flowRoom().MainGrid ? d->flowRoom().MainGrid : parts.canvas;
     tools->UndoButton = toolButton(grid, "ui/Undo", {-875, 125}, "Undo", tools, "Undo");
     tools->RedoButton = toolButton(grid, "ui/Redo", {-725, 125}, "Redo", tools, "Redo");
     ui::button(grid, "ui/Code", {-60, 470}, {100, 100}, tools, "EnterCode");

@@ -294,10 +294,10 @@ void LookbookPanel::pictureDecoded(std::int64_t id, bool ok, int w, int h, const
 
 bool LookbookPanel::snapshot(std::string& png, std::vector<std::uint8_t>* rgba) {
     DressUp* d = obj().get<DressUp>();
-    if (!d || !d->MyChar) return false;
+    if (!d || !d->judgingRoom().MyChar) return false;
     eng::SnapshotPixels px;
     const float w = float(kThumbW) / kThumbScale, h = float(kThumbH) / kThumbScale;
-    if (!eng::Snapshot::take(*d->MyChar, {-w / 2, -h / 2, w, h}, kThumbW, kThumbH, px)) return false;
+    if (!eng::Snapshot::take(*d->judgingRoom().MyChar, {-w / 2, -h / 2, w, h}, kThumbW, kThumbH, px)) return false;
     std::string why;
     if (!eng::PngWriter::encodeRgba(px.width, px.height, px.rgba.data(), png, &why)) {
         eng::Log::line("lookbook: " + why);
@@ -318,18 +318,18 @@ void LookbookPanel::keepPicture(std::int64_t id) {
 void LookbookPanel::makePicture(const lookbook::SavedLook& l) {
     LookTools* t = tools();
     DressUp* d = obj().get<DressUp>();
-    if (!t || !d || !d->MyChar) return;
+    if (!t || !d || !d->judgingRoom().MyChar) return;
     lookbook::Parsed p = lookbook::fromText(t->shape, l.look);
     // The look goes on the character for a moment, is drawn small, and the player's comes back.
     LookState now;
-    d->captureLook(now);
-    d->captureBackground(now);
+    d->wardrobeRoom().captureLook(now);
+    d->flowRoom().captureBackground(now);
     {
-        LookHistory::Mute mute(d->history);
+        LookHistory::Mute mute(d->wardrobeRoom().history);
         lookbook::wear(*d, t->bare(), p.outfit);
         keepPicture(l.id);
-        d->restoreLook(now);
-        d->restoreBackground(now);
+        d->wardrobeRoom().restoreLook(now);
+        d->flowRoom().restoreBackground(now);
     }
 }
 

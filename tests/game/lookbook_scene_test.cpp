@@ -56,19 +56,19 @@ TEST_F(LookToolsTest, KeysAndButtonsUndoAndRedoOnlyWhileDressing) {
     EXPECT_TRUE(t.UndoButton->interactable);
     EXPECT_FALSE(t.RedoButton->interactable);
     game.key(eng::Key::Undo);
-    EXPECT_TRUE(visible(d.Dress));
-    EXPECT_FALSE(visible(d.Top));
+    EXPECT_TRUE(visible(d.wardrobeRoom().Dress));
+    EXPECT_FALSE(visible(d.wardrobeRoom().Top));
     EXPECT_TRUE(t.RedoButton->interactable);
     game.key(eng::Key::Redo);
-    EXPECT_FALSE(visible(d.Dress));
+    EXPECT_FALSE(visible(d.wardrobeRoom().Dress));
     ASSERT_TRUE(tap("Undo"));
-    EXPECT_TRUE(visible(d.Dress));
+    EXPECT_TRUE(visible(d.wardrobeRoom().Dress));
 
     // Over a pop-up the key does nothing to the look under it.
     t.EnterCode();
     game.frames(1);
     game.key(eng::Key::Undo);
-    EXPECT_EQ(d.worn[std::size_t(Item::Dress)], 2);
+    EXPECT_EQ(d.wardrobeRoom().worn[std::size_t(Item::Dress)], 2);
 }
 
 TEST_F(LookToolsTest, TheAutosaveComesBackWithANoticeAnUndoDropsItAndAHandInClearsIt) {
@@ -81,13 +81,13 @@ TEST_F(LookToolsTest, TheAutosaveComesBackWithANoticeAnUndoDropsItAndAHandInClea
 
     DressUp& again = openDressing("CollegeEvent");
     EXPECT_EQ(tools(again).outfit(), built);
-    EXPECT_FALSE(visible(again.Top)) << "what was covered stays covered";
+    EXPECT_FALSE(visible(again.wardrobeRoom().Top)) << "what was covered stays covered";
     EXPECT_TRUE(toasted(LookTools::kRestored));
-    ASSERT_TRUE(again.history.undo());
+    ASSERT_TRUE(again.wardrobeRoom().history.undo());
     EXPECT_TRUE(tools(again).outfit().empty());
     EXPECT_FALSE(eng::Prefs::hasKey(LookTools::autosaveKey("CollegeEvent"))) << "dropped for good";
 
-    ASSERT_TRUE(again.history.redo());
+    ASSERT_TRUE(again.wardrobeRoom().history.redo());
     ASSERT_TRUE(tap("OkBtnClickCameraOn"));
     game.wait(0.5);
     ASSERT_TRUE(tap("DoneBtn"));
@@ -103,10 +103,10 @@ TEST_F(LookToolsTest, ACorruptAutosaveOrOneNamingRemovedItemsStillOpensTheEvent)
     EXPECT_FALSE(eng::Prefs::hasKey(LookTools::autosaveKey("CollegeEvent")));
 
     eng::Prefs::setString(LookTools::autosaveKey("CollegeEvent"),
-                          "look1;DressChange=College/Dresses/gone;ShoesChange=" + d.ShoesAssign[1]);
+                          "look1;DressChange=College/Dresses/gone;ShoesChange=" + d.wardrobeRoom().ShoesAssign[1]);
     DressUp& e = openDressing("CollegeEvent");
-    EXPECT_EQ(e.worn[std::size_t(Item::Shoes)], 2);
-    EXPECT_EQ(e.worn[std::size_t(Item::Dress)], 0);
+    EXPECT_EQ(e.wardrobeRoom().worn[std::size_t(Item::Shoes)], 2);
+    EXPECT_EQ(e.wardrobeRoom().worn[std::size_t(Item::Dress)], 0);
     EXPECT_TRUE(toasted("no longer in the wardrobe"));
 }
 
@@ -210,7 +210,7 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
     for (const char* scene : {"CollegeEvent", "Multi-CollegeEvent"}) {
         SCOPED_TRACE(scene);
         DressUp& d = openDressing(scene);
-        if (visible(d.DescriptionPanel)) {  // a match: its start button closes the task card
+        if (visible(d.flowRoom().DescriptionPanel)) {  // a match: its start button closes the task card
             game.wait(1);
             ASSERT_TRUE(tap("Startbtn"));
             game.wait(1);
@@ -243,10 +243,10 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
         book->LoadLook(1);
         game.frames(1);
         EXPECT_EQ(tools(d).outfit(), first);
-        EXPECT_FALSE(visible(d.Dress)) << "covered as it was saved";
+        EXPECT_FALSE(visible(d.wardrobeRoom().Dress)) << "covered as it was saved";
         EXPECT_FALSE(visible(book->Panel));
-        ASSERT_TRUE(d.history.undo()) << "wearing a saved look is one step";
-        EXPECT_EQ(d.worn[std::size_t(Item::Shoes)], 3);
+        ASSERT_TRUE(d.wardrobeRoom().history.undo()) << "wearing a saved look is one step";
+        EXPECT_EQ(d.wardrobeRoom().worn[std::size_t(Item::Shoes)], 3);
 
         book->OpenLookbook();
         book->RenameLook(0);
@@ -330,7 +330,7 @@ TEST_F(LookPicturesTest, ASavedLookIsDrawnOnceKeptBesideItAndTheOthersAreDrawnIn
     book = d.collaborator<LookbookPanel>();
     op(d, "DressChange", 1);
     const lookbook::Outfit mine = tools(d).outfit();
-    const std::size_t steps = d.history.undoSteps();
+    const std::size_t steps = d.wardrobeRoom().history.undoSteps();
 
     book->OpenLookbook();
     ASSERT_EQ(book->looks().size(), 3u);
@@ -356,7 +356,7 @@ TEST_F(LookPicturesTest, ASavedLookIsDrawnOnceKeptBesideItAndTheOthersAreDrawnIn
     EXPECT_NE(store.picture(damaged), "\x89PNG not really") << "replaced";
     EXPECT_FALSE(store.picture(book->looks()[1].id).empty()) << "kept for the next time";
     EXPECT_EQ(tools(d).outfit(), mine);
-    EXPECT_EQ(d.history.undoSteps(), steps) << "drawing a look is no step";
+    EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), steps) << "drawing a look is no step";
 
     // Deleting a look takes its picture along.
     book->DeleteLook(2);
