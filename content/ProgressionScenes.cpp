@@ -5,7 +5,7 @@
 #include "content/Menus.h"
 #include "content/Progression.h"
 #include "engine/ui/ScrollView.h"
-#include "game/dressup/Stage.h"
+#include "game/stage/Stage.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/AchievementUpdater.h"
 #include "game/progression/ProfilePanel.h"

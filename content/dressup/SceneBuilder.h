@@ -67,6 +67,14 @@ private:
     void effects();
     void emoji();
 
+    // The rooms of the controller being built.
+    SceneCues& cues() const { return d_->sceneCues(); }
+    WardrobeRoom& wardrobe() const { return d_->wardrobeRoom(); }
+    FlowRoom& flow() const { return d_->flowRoom(); }
+    JudgingRoom& judging() const { return d_->judgingRoom(); }
+    MatchClock& clock() const { return d_->matchClock(); }
+    MatchRoom& match() const { return d_->matchRoom(); }
+
     eng::Scene& scene_;
     std::string name_;
     const Wardrobe& w_;

@@ -333,6 +333,7 @@ int SdlPainter::replayChanged(std::size_t from) {
     for (std::size_t i = from; i < n; ++i)
         if (now[i].op == Op::Texture || now[i].op == Op::Fill || now[i].op == Op::Triangles)
             bounds_[i] = pixelBounds(frame_, now[i]);
+    if (!growOverRescaled(from, W, H)) return -1;
     for (const SDL_Rect& region : regions_) {
         base_ = region;
         hasBase_ = true;
@@ -341,6 +342,47 @@ int SdlPainter::replayChanged(std::size_t from) {
     hasBase_ = false;
     SDL_RenderSetClipRect(r_, nullptr);
     return int(regions_.size());
+}
+
+// SDL scales a clipped picture by rescaling the part of it left inside the clip, so a picture
+// drawn at another size than its own comes out a pixel apart on either side of a region's
+// edge. Such draws are kept whole: a region they touch grows over all of them (and, grown,
+// may touch more), and regions that come to overlap become one.
+bool SdlPainter::growOverRescaled(std::size_t from, int W, int H) {
+    const SDL_Rect target{0, 0, W, H};
+    rescaled_.clear();
+    for (std::size_t i = from; i < frame_.cmds.size(); ++i) {
+        SDL_Rect on;
+        const Cmd& c = frame_.cmds[i];
+        // SDL may turn a textured quad into a scaled copy.
+        const bool rescaled = c.op == Op::Texture ? execTexture(c, true, true) : c.op == Op::Triangles && c.tex != 0;
+        if (rescaled && SDL_IntersectRect(&bounds_[i], &target, &on)) rescaled_.push_back(on);
+    }
+    if (rescaled_.empty()) return true;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (SDL_Rect& region : regions_)
+            for (const SDL_Rect& d : rescaled_) {
+                SDL_Rect both;
+                if (SDL_IntersectRect(&region, &d, &both) && !SDL_RectEquals(&both, &d)) {
+                    SDL_UnionRect(&region, &d, &region);
+                    grew = true;
+                }
+            }
+        for (std::size_t i = 0; i < regions_.size(); ++i)
+            for (std::size_t j = i + 1; j < regions_.size();) {
+                if (SDL_HasIntersection(&regions_[i], &regions_[j])) {
+                    SDL_UnionRect(&regions_[i], &regions_[j], &regions_[i]);
+                    regions_.erase(regions_.begin() + std::ptrdiff_t(j));
+                    grew = true;
+                } else {
+                    ++j;
+                }
+            }
+    }
+    long long area = 0;
+    for (const SDL_Rect& region : regions_) area += (long long)region.w * region.h;
+    return area * 2 <= (long long)W * H;
 }
 
 void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies, const std::vector<SDL_Rect>* bounds) {
@@ -368,7 +410,7 @@ void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies, const 
             else
                 SDL_RenderClear(r_);
             break;
-        case Op::Texture: execTexture(c, useCopies); break;
+        case Op::Texture: execTexture(c, useCopies, false); break;
         case Op::Fill: execFill(c); break;
         case Op::Triangles: execTriangles(b, c); break;
         case Op::PushClip: execPushClip(c.dst); break;
@@ -400,16 +442,24 @@ void SdlPainter::quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0
 SdlPainter::Copy* SdlPainter::copyFor(const CopyKey& key) {
     auto [it, fresh] = copies_.try_emplace(key);
     Copy& copy = it->second;
-    bool seenLastFrame = !fresh && copy.lastUsed + 1 >= frameNo_;
-    copy.lastUsed = frameNo_;
-    return copy.tex || seenLastFrame ? &copy : nullptr;
+    // Decided once a frame, so that every region drawn, and working out which draws a region
+    // must keep whole, see the same choice.
+    if (fresh || copy.lastUsed != frameNo_) {
+        copy.ready = copy.tex || (!fresh && copy.lastUsed + 1 >= frameNo_);
+        copy.lastUsed = frameNo_;
+    }
+    return copy.ready ? &copy : nullptr;
+}
+
+SdlPainter::CopyKey SdlPainter::copyKey(const Cmd& c, const SDL_Rect* src, int w, int h) {
+    return {c.serial, src ? src->x : -1, src ? src->y : -1, src ? src->w : -1, src ? src->h : -1, w, h};
 }
 
 SDL_Texture* SdlPainter::newCopy(Copy& copy, int w, int h) {
     SDL_Texture* out = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!out) return nullptr;
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-    // A copy is drawn at its own size, or (nearCopy) within a few per cent of it, where
+    // A copy is drawn at its own size, or (nearSize) within a few per cent of it, where
     // sampling the nearest pixel looks the same and costs a fraction of filtering.
     SDL_SetTextureScaleMode(out, SDL_ScaleModeNearest);
     SDL_SetRenderTarget(r_, out);
@@ -420,11 +470,8 @@ SDL_Texture* SdlPainter::newCopy(Copy& copy, int w, int h) {
     return out;
 }
 
-SDL_Texture* SdlPainter::scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int w, int h) {
-    Copy* copy = copyFor({c.serial, src ? src->x : -1, src ? src->y : -1, src ? src->w : -1, src ? src->h : -1, w, h});
-    if (!copy) return nullptr;
-    if (copy->tex) return copy->tex;
-    SDL_Texture* out = newCopy(*copy, w, h);
+SDL_Texture* SdlPainter::makeCopy(Copy& copy, SDL_Texture* t, const SDL_Rect* src, int w, int h) {
+    SDL_Texture* out = newCopy(copy, w, h);
     if (!out) return nullptr;
     SDL_BlendMode mode;
     SDL_GetTextureBlendMode(t, &mode);
@@ -458,18 +505,17 @@ SDL_Texture* SdlPainter::solidCopy(int w, int h, Color c) {
     return copy.tex;
 }
 
-SDL_Texture* SdlPainter::nearCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int tw, int th, float w, float h) {
+bool SdlPainter::nearSize(int tw, int th, float w, float h, int& cw, int& ch) const {
     // A graphics card filters for free; only the software renderer gains from this.
-    if (!software_ || tw <= 0 || th <= 0 || w < 1 || h < 1) return nullptr;
+    if (!software_ || tw <= 0 || th <= 0 || w < 1 || h < 1) return false;
     // Sizes on a ladder of steps of 2^(1/5) (15 %): a picture whose size moves a little every
     // frame (a character's dance, a pulsing button) keeps drawing from the same one or two.
     auto rung = [](float drawn, int own) {
         const float step = std::log2(drawn / float(own)) * 5.0f;
         return int(std::lround(float(own) * std::exp2(std::round(step) / 5.0f)));
     };
-    const int cw = rung(w, tw), ch = rung(h, th);
-    if (cw < 1 || ch < 1 || (cw == tw && ch == th)) return nullptr;
-    return scaledCopy(t, c, src, cw, ch);
+    cw = rung(w, tw), ch = rung(h, th);
+    return cw >= 1 && ch >= 1 && (cw != tw || ch != th);
 }
 
 void SdlPainter::sweepCopies() {
@@ -497,26 +543,41 @@ void SdlPainter::dropScaledCopies() {
     stats_.scaledCount = 0;
 }
 
-void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
+// The pixels of the picture a draw takes (src nullptr: all of it) and their size; false
+// when the draw takes none.
+bool SdlPainter::sourceOf(const Cmd& c, SDL_Texture* t, SDL_Rect& srcRect, const SDL_Rect*& src, int& tw, int& th) {
+    src = nullptr;
+    if (!c.hasSrc) return SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0;
+    const Rect& s = c.src;
+    int x0 = int(std::lround(s.x)), y0 = int(std::lround(s.y));
+    int x1 = int(std::lround(s.x + s.w)), y1 = int(std::lround(s.y + s.h));
+    if (x1 <= x0 || y1 <= y0) return false;
+    srcRect = {x0, y0, x1 - x0, y1 - y0};
+    src = &srcRect;
+    tw = srcRect.w, th = srcRect.h;
+    return true;
+}
+
+// Where an upright, unmirrored draw lands in whole target pixels; false for any other draw.
+bool SdlPainter::placedUpright(const Affine& T, const Rect& dst, SDL_Rect& out) {
+    if (T.b != 0 || T.c != 0 || T.a <= 0 || T.d >= 0) return false;
+    const float x0 = T.a * dst.x + T.tx, x1 = T.a * (dst.x + dst.w) + T.tx;
+    const float yTop = T.d * (dst.y + dst.h) + T.ty, yBottom = T.d * dst.y + T.ty;
+    const int ix0 = int(std::lround(x0)), iy0 = int(std::lround(yTop));
+    out = {ix0, iy0, int(std::lround(x1)) - ix0, int(std::lround(yBottom)) - iy0};
+    return out.w > 0 && out.h > 0;
+}
+
+bool SdlPainter::execTexture(const Cmd& cmd, bool useCopies, bool dry) {
     SDL_Texture* t = Resources::texture(cmd.tex);
-    if (!t) return;
+    if (!t) return false;
     const Affine T = toTarget() * cmd.m;
     const Color tint = cmd.color;
     const Rect& dst = cmd.dst;
     SDL_Rect srcRect;
     const SDL_Rect* src = nullptr;
     int tw = 0, th = 0;
-    if (cmd.hasSrc) {
-        const Rect& s = cmd.src;
-        int x0 = int(std::lround(s.x)), y0 = int(std::lround(s.y));
-        int x1 = int(std::lround(s.x + s.w)), y1 = int(std::lround(s.y + s.h));
-        if (x1 <= x0 || y1 <= y0) return;
-        srcRect = {x0, y0, x1 - x0, y1 - y0};
-        src = &srcRect;
-        tw = srcRect.w, th = srcRect.h;
-    } else {
-        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    }
+    if (!sourceOf(cmd, t, srcRect, src, tw, th)) return false;
     // An opaque picture drawn opaque is copied, not blended: the same pixels, far less work.
     const SDL_BlendMode blend =
         tint.a == 255 && Resources::opaque(cmd.tex) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -526,46 +587,62 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
         SDL_SetTextureBlendMode(pic, blend);
         return pic;
     };
+    // Whether the frame draws this picture from a copy of w × h (made here unless dry).
+    auto copyAt = [&](int w, int h, SDL_Texture*& out) {
+        Copy* copy = copyFor(copyKey(cmd, src, w, h));
+        if (!copy) return false;
+        if (dry) return true;
+        out = copy->tex ? copy->tex : makeCopy(*copy, t, src, w, h);
+        return out != nullptr;
+    };
     // What a draw whose size has no copy of its own (it changes frame by frame, or it is
     // rotated) takes its pixels from: a copy of about that size, else the picture itself.
     SDL_Texture* pic = t;
     const SDL_Rect* from = src;
+    int pw = tw, ph = th;
     auto nearest = [&](float w, float h) {
-        if (!useCopies) return;
-        if (SDL_Texture* n = nearCopy(t, cmd, src, tw, th, w, h)) pic = n, from = nullptr;
+        int cw = 0, ch = 0;
+        SDL_Texture* n = nullptr;
+        if (useCopies && nearSize(tw, th, w, h, cw, ch) && copyAt(cw, ch, n)) pic = n, from = nullptr, pw = cw, ph = ch;
     };
 
     const float la = std::hypot(T.a, T.b), lc = std::hypot(T.c, T.d);
     const bool axisAligned = T.b == 0 && T.c == 0;
     const bool orthogonal = std::fabs(T.a * T.c + T.b * T.d) <= 1e-4f * la * lc;
     if (axisAligned) {
+        // Drawn at its own size, or from a copy of the size it is drawn at: whole pixels
+        // copied as they are, the same however the target is clipped.
+        // Else it is scaled into the same whole pixels, so that it stands where its copy will.
+        SDL_Rect whole;
+        if (placedUpright(T, dst, whole)) {
+            SDL_Texture* copy = nullptr;
+            if (whole.w != tw || whole.h != th) {
+                if (useCopies && copyAt(whole.w, whole.h, copy)) {
+                    if (!dry) SDL_RenderCopy(r_, tinted(copy), nullptr, &whole), ++stats_.cachedCopies;
+                    return false;
+                }
+                nearest(float(whole.w), float(whole.h));
+            }
+            if (!dry) SDL_RenderCopy(r_, tinted(pic), from, &whole);
+            return whole.w != pw || whole.h != ph;
+        }
         float x0 = T.a * dst.x + T.tx, x1 = T.a * (dst.x + dst.w) + T.tx;
         float yTop = T.d * (dst.y + dst.h) + T.ty, yBottom = T.d * dst.y + T.ty;
         int flip = SDL_FLIP_NONE;
         if (x1 < x0) std::swap(x0, x1), flip |= SDL_FLIP_HORIZONTAL;
         if (yTop > yBottom) std::swap(yTop, yBottom), flip |= SDL_FLIP_VERTICAL;
-        if (useCopies && flip == SDL_FLIP_NONE) {
-            int ix0 = int(std::lround(x0)), iy0 = int(std::lround(yTop));
-            int w = int(std::lround(x1)) - ix0, h = int(std::lround(yBottom)) - iy0;
-            if (w > 0 && h > 0 && (w != tw || h != th)) {
-                if (SDL_Texture* copy = scaledCopy(t, cmd, src, w, h)) {
-                    SDL_Rect d{ix0, iy0, w, h};
-                    SDL_RenderCopy(r_, tinted(copy), nullptr, &d);
-                    ++stats_.cachedCopies;
-                    return;
-                }
-            }
-        }
         SDL_FRect d{x0, yTop, x1 - x0, yBottom - yTop};
         nearest(d.w, d.h);
+        if (dry) return int(d.w) != pw || int(d.h) != ph;
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(r_, tinted(pic), from, &d);
         else
             SDL_RenderCopyExF(r_, tinted(pic), from, &d, 0, nullptr, SDL_RendererFlip(flip));
-        return;
+        return false;
     }
     if (orthogonal) {
-        // Rotation (and scale) only: a rotated copy around the rectangle's centre.
+        // Rotation (and scale) only: a rotated copy around the rectangle's centre, which SDL
+        // scales and turns into a picture of its own before copying it whole.
         Affine M = T;
         Rect d = dst;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
@@ -579,10 +656,11 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
         double angle = std::atan2(M.b, M.a) * 180.0 / 3.14159265358979;
         SDL_FRect r{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
         nearest(w, h);
-        SDL_RenderCopyExF(r_, tinted(pic), from, &r, angle, nullptr, flip);
-        return;
+        if (!dry) SDL_RenderCopyExF(r_, tinted(pic), from, &r, angle, nullptr, flip);
+        return false;
     }
     // Sheared: two textured triangles.
+    if (dry) return true;
     int fw = 1, fh = 1;
     SDL_QueryTexture(t, nullptr, nullptr, &fw, &fh);
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
@@ -594,6 +672,7 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
     SDL_SetTextureAlphaMod(t, 255);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     quad(t, dst, T, u0, v0, u1, v1, tint);
+    return false;
 }
 
 void SdlPainter::execFill(const Cmd& cmd) {
