@@ -4,9 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <SDL.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/MainQueue.h"
 #include "engine/core/Ops.h"
+#include "engine/media/Resources.h"
 #include "game/lookbook/LookTools.h"
 #include "game/lookbook/LookbookPanel.h"
 #include "game/lookbook/TextField.h"
@@ -21,7 +27,7 @@ namespace fs = std::filesystem;
 
 class LookToolsTest : public DressUpTest {
 protected:
-    LookToolsTest() {
+    explicit LookToolsTest(eng::test::HeadlessOptions options = {}) : DressUpTest(options) {
         auto t = std::make_unique<platform::RecordingToast>();
         toasts = t.get();
         platform::Toast::set(std::move(t));
@@ -231,7 +237,6 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
         ASSERT_EQ(book->looks().size(), 2u);
         EXPECT_EQ(book->Rows[0].name->text, "Gala (2)") << "newest first";
         EXPECT_EQ(book->Rows[1].name->text, "Gala");
-        EXPECT_EQ(book->Rows[1].thumb->childCount(), 1) << "each row pictures its look";
         EXPECT_FALSE(visible(book->Rows[2].root));
 
         // Wearing the older look over one that is saved asks nothing and puts it on exactly.
@@ -259,6 +264,107 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
         book->CloseLookbook();
         for (auto& l : LookbookPanel::store().list(tools(d).shape.scene)) LookbookPanel::store().remove(l.id);
     }
+    eng::Prefs::openInMemory();
+    fs::remove_all(dir);
+}
+
+// Drawn: the rows' pictures of the looks.
+class LookPicturesTest : public LookToolsTest {
+protected:
+    LookPicturesTest() : LookToolsTest({.drawing = true}) {}
+    // The picture a row shows, as pixels (empty when it shows none).
+    static std::vector<std::uint8_t> pixelsOf(const eng::Image* pic) {
+        std::vector<std::uint8_t> out;
+        if (!pic || pic->sprite.empty()) return out;
+        SDL_Texture* t = eng::Resources::texture(eng::Resources::picture(pic->sprite));
+        int w = 0, h = 0;
+        if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return out;
+        SDL_Renderer* r = eng::Resources::renderer();
+        SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_Texture* before = SDL_GetRenderTarget(r);
+        SDL_SetRenderTarget(r, target);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r, t, nullptr, nullptr);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        out.resize(std::size_t(w) * std::size_t(h) * 4);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+        SDL_SetRenderTarget(r, before);
+        SDL_DestroyTexture(target);
+        return out;
+    }
+    static int opaqueShare(const std::vector<std::uint8_t>& px) {  // per cent of the pixels
+        if (px.empty()) return 0;
+        std::size_t n = 0;
+        for (std::size_t i = 3; i < px.size(); i += 4) n += px[i] > 200;
+        return int(n * 400 / px.size());
+    }
+};
+
+TEST_F(LookPicturesTest, ASavedLookIsDrawnOnceKeptBesideItAndTheOthersAreDrawnInTurn) {
+    fs::path dir = fs::temp_directory_path() / ("fs-lookbook-pictures-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_TRUE(eng::Prefs::open(dir / "prefs.sqlite3"));
+    DressUp& first = openDressing("CollegeEvent");
+    auto* book = first.collaborator<LookbookPanel>();
+    auto& store = LookbookPanel::store();
+    ASSERT_NE(book, nullptr);
+    op(first, "DressChange", 2);
+    book->SaveLookNamed("Gala");
+    ASSERT_EQ(store.list("CollegeEvent").size(), 1u);
+    const std::int64_t gala = store.list("CollegeEvent")[0].id;
+    EXPECT_FALSE(store.picture(gala).empty()) << "drawn as it is saved";
+
+    // A look saved without its picture (by a game before pictures were kept) and a kept picture
+    // that is damaged are drawn again, one a frame, while the player's own look stays on.
+    op(first, "DressChange", 4);
+    op(first, "ShoesChange", 1);
+    const std::string jeans = lookbook::toText(tools(first).shape, tools(first).outfit());
+    ASSERT_TRUE(store.save("CollegeEvent", "Old", jeans).ok);
+    ASSERT_TRUE(store.save("CollegeEvent", "Damaged", jeans).ok);
+    const std::int64_t damaged = store.list("CollegeEvent")[0].id;
+    ASSERT_TRUE(store.setPicture(damaged, "\x89PNG not really"));
+    // Another visit of the event: nothing of the lookbook is in memory.
+    DressUp& again = openDressing("CollegeEvent");
+    DressUp& d = again;
+    book = d.collaborator<LookbookPanel>();
+    op(d, "DressChange", 1);
+    const lookbook::Outfit mine = tools(d).outfit();
+    const std::size_t steps = d.wardrobeRoom().history.undoSteps();
+
+    book->OpenLookbook();
+    ASSERT_EQ(book->looks().size(), 3u);
+    for (int r = 0; r < 3; ++r) EXPECT_TRUE(book->Rows[std::size_t(r)].picture->sprite.empty()) << "the panel opens at once";
+    // Without a frame nothing is drawn: what shows came back from the store through the worker.
+    for (int i = 0; i < 400 && book->Rows[2].picture->sprite.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        eng::MainQueue::drain();
+    }
+    const auto galaPixels = pixelsOf(book->Rows[2].picture);
+    EXPECT_GT(opaqueShare(galaPixels), 10) << "Gala, read back from the store";
+    ASSERT_FALSE(galaPixels.empty());
+    EXPECT_EQ(galaPixels[3], 0) << "a see-through corner";
+    EXPECT_TRUE(book->Rows[1].picture->sprite.empty()) << "Old waits its turn to be drawn";
+    game.frames(1);
+    EXPECT_FALSE(book->Rows[1].picture->sprite.empty()) << "drawn in the next frame";
+    for (int i = 0; i < 100 && book->Rows[0].picture->sprite.empty(); ++i) game.frames(1);
+    const auto oldPixels = pixelsOf(book->Rows[1].picture);
+    EXPECT_GT(opaqueShare(oldPixels), 10);
+    EXPECT_NE(oldPixels, galaPixels) << "each row shows its own look";
+    EXPECT_EQ(pixelsOf(book->Rows[0].picture), oldPixels) << "Damaged: drawn again, the same look as Old";
+    EXPECT_TRUE(eng::Log::contains("a kept picture cannot be read"));
+    EXPECT_NE(store.picture(damaged), "\x89PNG not really") << "replaced";
+    EXPECT_FALSE(store.picture(book->looks()[1].id).empty()) << "kept for the next time";
+    EXPECT_EQ(tools(d).outfit(), mine);
+    EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), steps) << "drawing a look is no step";
+
+    // Deleting a look takes its picture along.
+    book->DeleteLook(2);
+    ASSERT_TRUE(tap("ConfirmDelete"));
+    EXPECT_TRUE(store.picture(gala).empty());
+    EXPECT_FALSE(store.setPicture(gala, "x")) << "no picture without its look";
+    book->CloseLookbook();
+    for (auto& l : store.list("CollegeEvent")) store.remove(l.id);
     eng::Prefs::openInMemory();
     fs::remove_all(dir);
 }
