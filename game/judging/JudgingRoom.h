@@ -42,6 +42,7 @@ public:
     void copyLookOntoResult();
 
 protected:
+    friend class DressUp;  // the controller that holds the room
     void remapJudging(const eng::RefMap& m);
 
 private:

@@ -70,6 +70,7 @@ public:
     bool timeLeft() const { return minute >= 0 && second > 0; }
 
 protected:
+    friend class DressUp;  // the controller that holds the room
     void remapClock(const eng::RefMap& m);
 
 private:

@@ -64,6 +64,7 @@ public:
     int verdicts() const { return verdicts_; }
 
 protected:
+    friend class DressUp;  // the controller that holds the room
     static void attach(MatchRoom* room, eng::Behaviour* host, std::weak_ptr<eng::LifeToken> life);
     static void detach(const MatchRoom* room);
     void remapMatch(const eng::RefMap& m);

@@ -109,6 +109,7 @@ public:
     void restoreLook(const LookState& in);
 
 protected:
+    friend class DressUp;  // the controller that holds the room
     void remapWardrobe(const eng::RefMap& m);
 
 private:

@@ -84,8 +84,8 @@ TEST_F(MatchDisplay, AVerdictBeforeTheRivalsClockRanOutShowsHerDoneMark) {
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(shown("SubmittingPanel"));
     EXPECT_FALSE(shown("LoadingAnim"));
-    ASSERT_NE(d->SceneOtherIcon, nullptr);
-    EXPECT_TRUE(d->SceneOtherIcon->child(2)->activeSelf()) << "the done mark";
+    ASSERT_NE(d->matchClock().SceneOtherIcon, nullptr);
+    EXPECT_TRUE(d->matchClock().SceneOtherIcon->child(2)->activeSelf()) << "the done mark";
 }
 
 TEST_F(MatchDisplay, ReopeningTheTaskPanelShowsTheLevelBarAsItWas) {
@@ -111,9 +111,9 @@ TEST_F(MatchDisplay, AStoredPictureNumberOutsideThePicturesShowsTheFirst) {
     game.wait(1);
     DressUp* d = DressUp::live();
     ASSERT_NE(d, nullptr);
-    ASSERT_NE(d->MyPhoto, nullptr);
-    ASSERT_FALSE(d->MyProfilePhotos.empty());
-    EXPECT_EQ(d->MyPhoto->sprite, d->MyProfilePhotos[0]);
+    ASSERT_NE(d->matchRoom().MyPhoto, nullptr);
+    ASSERT_FALSE(d->matchRoom().MyProfilePhotos.empty());
+    EXPECT_EQ(d->matchRoom().MyPhoto->sprite, d->matchRoom().MyProfilePhotos[0]);
 }
 
 }  // namespace
