@@ -25,7 +25,7 @@
 #include "engine/media/Resources.h"
 #include "engine/ui/UiLayer.h"
 #include "game/dressup/DressUp.h"
-#include "game/judging/EmojieHandler.h"
+#include "game/stage/EmojieHandler.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ void burstFrames(benchmark::State& state, bool draw) {
     EmojieHandler* h = EmojieHandler::live();
     auto restart = [&] {
         h->ShowEmojies(EmojiType::Happy, 10);
-        d->confettiParticle->play();
-        for (auto* ps : d->TaskParticles) ps->play();
+        d->sceneCues().confettiParticle->play();
+        for (auto* ps : d->sceneCues().TaskParticles) ps->play();
     };
     restart();
     g.frames(30);
@@ -111,7 +111,7 @@ void burstFrames(benchmark::State& state, bool draw) {
             state.ResumeTiming();
         }
     }
-    state.counters["particles"] = double(d->confettiParticle->particleCount());
+    state.counters["particles"] = double(d->sceneCues().confettiParticle->particleCount());
 }
 
 // Update and drawing through the software renderer: every pixel is painted on the CPU here.
