@@ -25,7 +25,7 @@
 #include "engine/media/Resources.h"
 #include "engine/ui/UiLayer.h"
 #include "game/dressup/DressUp.h"
-#include "game/judging/EmojieHandler.h"
+#include "game/stage/EmojieHandler.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ void burstFrames(benchmark::State& state, bool draw) {
     EmojieHandler* h = EmojieHandler::live();
     auto restart = [&] {
         h->ShowEmojies(EmojiType::Happy, 10);
-        d->confettiParticle->play();
-        for (auto* ps : d->TaskParticles) ps->play();
+        d->sceneCues().confettiParticle->play();
+        for (auto* ps : d->sceneCues().TaskParticles) ps->play();
     };
     restart();
     g.frames(30);
@@ -111,7 +111,7 @@ void burstFrames(benchmark::State& state, bool draw) {
             state.ResumeTiming();
         }
     }
-    state.counters["particles"] = double(d->confettiParticle->particleCount());
+    state.counters["particles"] = double(d->sceneCues().confettiParticle->particleCount());
 }
 
 // Update and drawing through the software renderer: every pixel is painted on the CPU here.
@@ -123,7 +123,6 @@ BENCHMARK(BM_BurstFrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->Measure
 void BM_BurstFrameGameCpu(benchmark::State& state) { burstFrames(state, false); }
 BENCHMARK(BM_BurstFrameGameCpu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// Resident memory with the scene open, drawn and judged.
 // Resident memory of the heaviest scene, measured in a process of its own (the benchmarks
 // before it would otherwise count): the shopping event with every item worn once.
 void BM_ResidentMemory(benchmark::State& state) {

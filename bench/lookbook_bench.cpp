@@ -1,6 +1,7 @@
 // The look tools' speed: one undo (and its redo), one lookbook save (a transaction on the
-// store's file), and the lookbook panel opened on 200 saved looks with the pictures of its first
-// page made from the looks. Targets: undo < 1 ms, save < 5 ms, panel < 50 ms.
+// store's file; and the save as the player makes it, with the look's small picture drawn and
+// kept beside it), and the lookbook panel opened on 200 saved looks, the pictures of its first
+// page read back from the store. Targets: undo < 1 ms, save < 5 ms, panel < 50 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -38,8 +39,8 @@ void BM_UndoStep(benchmark::State& state) {
     DressUp* d = DressUp::live();
     dressUp(*d);
     for (auto _ : state) {
-        d->history.undo();
-        d->history.redo();
+        d->wardrobeRoom().history.undo();
+        d->wardrobeRoom().history.redo();
     }
     state.counters["per_undo_us"] =
         benchmark::Counter(double(state.iterations() * 2), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -63,9 +64,36 @@ void BM_LookbookSave(benchmark::State& state) {
 }
 BENCHMARK(BM_LookbookSave)->Unit(benchmark::kMillisecond);
 
-// From the tap to the panel with its first page shown: the list read and six pictures made
-// (a new scene each time, so none is cached yet), with the frame that draws it or without.
-void panelOpen(benchmark::State& state, bool drawn) {
+// "Save look" as the player taps it: the transaction, and the look drawn small and kept.
+void BM_LookbookSaveWithPicture(benchmark::State& state) {
+    fs::path dir = freshFolder("save-picture");
+    bench::HeadlessGame g;
+    if (!g.backend) return state.SkipWithError("no headless backend");
+    eng::Prefs::open(dir / "prefs.sqlite3");
+    g.open(kScene);
+    g.frames(200);
+    DressUp* d = DressUp::live();
+    dressUp(*d);
+    auto* book = d->collaborator<LookbookPanel>();
+    auto& store = LookbookPanel::store();
+    int n = 0;
+    for (auto _ : state) {
+        book->SaveLookNamed("Look");
+        state.PauseTiming();
+        if (++n % 150 == 0)
+            for (auto& l : store.list(kScene)) store.remove(l.id);
+        state.ResumeTiming();
+    }
+    eng::Prefs::openInMemory();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_LookbookSaveWithPicture)->Unit(benchmark::kMillisecond);
+
+// From the tap to the panel with its first page shown: the list read and the page's six
+// pictures read back from the store (a new scene each time, so none is in memory yet), with
+// the frame that draws it or without.
+enum class Until { Opened, Drawn, Pictured };
+void panelOpen(benchmark::State& state, Until until) {
     fs::path dir = freshFolder("panel");
     bench::HeadlessGame g;
     if (!g.backend) return state.SkipWithError("no headless backend");
@@ -75,10 +103,8 @@ void panelOpen(benchmark::State& state, bool drawn) {
     {
         DressUp* d = DressUp::live();
         dressUp(*d);
-        auto* t = d->collaborator<LookTools>();
-        auto& store = LookbookPanel::store();
-        for (int i = 0; i < lookbook::LookbookStore::kMaxLooks; ++i)
-            store.save(kScene, "Look " + std::to_string(i), lookbook::toText(t->shape, t->outfit()));
+        auto* book = d->collaborator<LookbookPanel>();
+        for (int i = 0; i < lookbook::LookbookStore::kMaxLooks; ++i) book->SaveLookNamed("Look " + std::to_string(i));
     }
     for (auto _ : state) {
         state.PauseTiming();
@@ -87,14 +113,24 @@ void panelOpen(benchmark::State& state, bool drawn) {
         auto* book = DressUp::live()->collaborator<LookbookPanel>();
         state.ResumeTiming();
         book->OpenLookbook();
-        if (drawn) g.frames(1);
+        if (until == Until::Drawn) g.frames(1);
+        // To the frame that shows all six pictures, decoded on the worker.
+        auto pictured = [book] {
+            for (auto& r : book->Rows)
+                if (r.picture->sprite.empty()) return false;
+            return true;
+        };
+        for (int i = 0; until == Until::Pictured && i < 600 && !pictured(); ++i) g.frames(1);
+        if (until == Until::Pictured && !pictured()) state.SkipWithError("the pictures did not show");
     }
     eng::Prefs::openInMemory();
     fs::remove_all(dir);
 }
-void BM_LookbookPanelOpen200(benchmark::State& state) { panelOpen(state, true); }
+void BM_LookbookPanelOpen200(benchmark::State& state) { panelOpen(state, Until::Drawn); }
 BENCHMARK(BM_LookbookPanelOpen200)->Unit(benchmark::kMillisecond)->Iterations(20);
-void BM_LookbookPanelOpen200GameCpu(benchmark::State& state) { panelOpen(state, false); }
+void BM_LookbookPanelOpen200GameCpu(benchmark::State& state) { panelOpen(state, Until::Opened); }
 BENCHMARK(BM_LookbookPanelOpen200GameCpu)->Unit(benchmark::kMillisecond)->Iterations(20);
+void BM_LookbookPanelOpen200Pictured(benchmark::State& state) { panelOpen(state, Until::Pictured); }
+BENCHMARK(BM_LookbookPanelOpen200Pictured)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -41,12 +41,12 @@ void BM_Verdict(benchmark::State& state) {
         d->DressChange(2);
         d->JeansChange(1);
         d->NecklaceChange(1);
-        d->Othercheck = true;
-        d->minute = 1;
-        d->second = 30;
+        d->matchClock().Othercheck = true;
+        d->matchClock().minute = 1;
+        d->matchClock().second = 30;
         state.ResumeTiming();
         d->SubmitPanelActive();
-        benchmark::DoNotOptimize(d->MyStyleScoreValue);
+        benchmark::DoNotOptimize(d->matchRoom().MyStyleScoreValue);
     }
 }
 BENCHMARK(BM_Verdict)->Unit(benchmark::kMicrosecond)->Iterations(200);

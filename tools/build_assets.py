@@ -218,6 +218,8 @@ PICTURE_DATA = ['wardrobes', 'events.json', 'opponents.json', 'players.json', 'p
 FONTS = {
     'display.ttf': ['/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf'],
     'text.ttf': ['/usr/share/fonts/truetype/lato/Lato-Bold.ttf'],
+    # what the two lack (emoji in a look's name, symbols) is drawn from this one
+    'symbols.ttf': ['/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf'],
 }
 
 

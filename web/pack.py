@@ -8,8 +8,8 @@ name (with a hash of its contents, so a browser never mixes an old pack with a n
 size and, in order, every file's path, size and CRC-32, which the page checks as each file
 arrives. It also says which packs each scene needs:
 
-  start   what the game reads before its first frame: the data files, fonts, sounds and the
-          splash's pictures (fetched before the game starts)
+  start   what the game reads before its first frame: the data files, fonts, sounds, the
+          pictures' lists and the splash's pictures (fetched before the game starts)
   menus   every picture not named below (the main menu, the mode and event selections...)
   stage   what every dress-up scene shows whatever its event (the girl, her make-up, the tools)
   match   the multiplayer match (opponents, their cards and flags)
@@ -80,7 +80,9 @@ def plan(assets):
         dirs[:] = sorted(d for d in dirs if d != '.cache')
         for name in sorted(files):
             rel = os.path.relpath(os.path.join(folder, name), assets).replace(os.sep, '/')
-            if not rel.startswith('pictures/') or rel == 'pictures/sprites.json':
+            # The lists of the pictures folder (sprites.json, the scenes' picture lists) are read
+            # before the first frame, like every file outside it.
+            if not rel.startswith('pictures/') or rel.count('/') == 1 and rel.endswith('.json'):
                 packs['start'].append(rel)
                 continue
             pic = rel[len('pictures/'):]

@@ -36,7 +36,7 @@ void addCaptureParts(const dressup::SceneParts& p) {
 
     // On the finished look, in the row of the back and done buttons, left of them, so that the
     // question above those two stays theirs: keep the look, or share it at once.
-    if (Object* semi = d->SemiFinalGrid) {
+    if (Object* semi = d->flowRoom().SemiFinalGrid) {
         ui::button(semi, "ui/Camera", {150, -430}, {150, 150}, d, "GoForSS");
         ui::button(semi, "ui/Share", {340, -430}, {150, 150}, d, "ShareScreen");
     }
@@ -76,7 +76,7 @@ void addCaptureParts(const dressup::SceneParts& p) {
     photo->PanelForCapture = panel;
     photo->CaptureImage = preview;
     photo->ShareAutoImageButton = share;
-    d->PanelForImage = panel;
+    d->flowRoom().PanelForImage = panel;
     panel->setActive(false);
 }
 

@@ -39,7 +39,7 @@ void addAdvertParts(const SceneParts& parts) {
     if (parts.resultCard && parts.controller) {
         auto* twice = content::videoButton(parts.resultCard, "DoubleCoinsVideo", "ui/ButtonYellowSmall", "2x coins",
                                   {250, -150}, {380, 100}, RewardVideoAdCaller_CB::DoubleCoins);
-        twice->txt = parts.controller->EarningCoins;
+        twice->txt = parts.controller->judgingRoom().EarningCoins;
     }
 }
 

@@ -14,7 +14,7 @@
 #include "engine/media/Animator.h"
 #include "engine/ui/PressGuard.h"
 #include "game/judging/ScoringScene.h"
-#include "game/judging/StyleRules.h"
+#include "game/rules/StyleRules.h"
 
 namespace dressup {
 
@@ -76,7 +76,7 @@ void SceneBuilder::build() {
     root_ = ui::canvas(scene_, "Canvas");
     controller_ = ui::node(root_, "DressUpStage", {0, 0}, {1920, 1080});
     d_ = controller_->add<DressUp>();
-    d_->EventNumber = info_.number;
+    flow().EventNumber = info_.number;
 
     background();
     soundsAndMusic();
@@ -97,18 +97,18 @@ void SceneBuilder::build() {
 
 void SceneBuilder::background() {
     int bg = info_.background > 0 ? info_.background : 9;
-    d_->Bg = &ui::image(root_, "Bg", "bag/bg" + std::to_string(bg), {0, 0}, {1920, 1080})->obj();
-    d_->Bg->get<eng::Image>()->raycastTarget = false;
+    flow().Bg = &ui::image(root_, "Bg", "bag/bg" + std::to_string(bg), {0, 0}, {1920, 1080})->obj();
+    flow().Bg->get<eng::Image>()->raycastTarget = false;
 }
 
 void SceneBuilder::soundsAndMusic() {
     Object* s = ui::node(root_, "sound", {0, 0}, {1, 1});
-    for (int i = 1; i <= 4; ++i) d_->SoundsArray.push_back(sound(s, "click/" + std::to_string(i)));
-    for (int i = 1; i <= 5; ++i) d_->TaskArray.push_back(sound(s, "item/" + std::to_string(i)));
-    for (int i = 1; i <= 10; ++i) d_->Appreciation.push_back(sound(s, "praise/" + std::to_string(i)));
-    d_->GameMusic = sound(ui::node(root_, "GameMusic"), "music/dressing", true, true, 0.6f);
-    d_->SelectionMusic = sound(ui::node(root_, "SelectionMusic"), "music/results", true, false, 0.6f);
-    d_->ConfettiSound = sound(ui::node(root_, "ConfettiSound"), "confetti");
+    for (int i = 1; i <= 4; ++i) cues().SoundsArray.push_back(sound(s, "click/" + std::to_string(i)));
+    for (int i = 1; i <= 5; ++i) cues().TaskArray.push_back(sound(s, "item/" + std::to_string(i)));
+    for (int i = 1; i <= 10; ++i) cues().Appreciation.push_back(sound(s, "praise/" + std::to_string(i)));
+    cues().GameMusic = sound(ui::node(root_, "GameMusic"), "music/dressing", true, true, 0.6f);
+    cues().SelectionMusic = sound(ui::node(root_, "SelectionMusic"), "music/results", true, false, 0.6f);
+    cues().ConfettiSound = sound(ui::node(root_, "ConfettiSound"), "confetti");
     sound(ui::node(root_, "star_press"), "star_press");
     sound(ui::node(root_, "star_submit"), "star_submit");
 }
@@ -125,48 +125,48 @@ void SceneBuilder::characterLayers() {
     Object* character = ui::node(root_, "character", {kCharX, kCharY}, kCanvas);
     character->localScale = {kCharScale, kCharScale, 1};
     addCharacterClips(*character->add<eng::Animator>());
-    d_->character = character;
+    flow().character = character;
 
     myChar_ = ui::node(character, "MyChar", {0, 0}, kCanvas);
     addScoreClip(*myChar_->add<eng::Animator>());
-    d_->MyChar = myChar_;
-    d_->MainCharacter = myChar_;
+    judging().MyChar = myChar_;
+    flow().MainCharacter = myChar_;
 
     bool wings = w_.offers("WingsChange");
     bool ties = w_.offers("TiesChange");
     auto jacket = [&] {
-        d_->Jacket = layer("Jacket", "", false);
+        wardrobe().Jacket = layer("Jacket", "", false);
         for (const char* wing : {"WingRight", "WingLeft"}) {
-            auto* img = ui::image(d_->Jacket, wing, "", {0, 0}, kCanvas);
+            auto* img = ui::image(wardrobe().Jacket, wing, "", {0, 0}, kCanvas);
             img->raycastTarget = false;
         }
     };
     if (wings) jacket();
     const auto& skins = w_.pictures("SkinToneAssign");
-    d_->Char = layer("Char", skins.empty() ? "body/1" : skins.front(), true);
-    d_->Blush = layer("Blush", "", false);
-    d_->eyeShade = layer("eyeShade", w_.defaultEye, true);
-    d_->Lips = layer("Lips", w_.defaultLips, true);
-    d_->Shoes = layer("Shoes", "", false);
-    d_->JeansShort = layer("JeansShort", "", false);
-    d_->Skirt = layer("Skirt", "", false);
-    if (!ties) d_->Top = layer("Top", "", false);
-    d_->Dress = layer("Dress", "", false);
-    if (ties) d_->Top = layer("Top", "", false);
+    wardrobe().Char = layer("Char", skins.empty() ? "body/1" : skins.front(), true);
+    wardrobe().Blush = layer("Blush", "", false);
+    wardrobe().eyeShade = layer("eyeShade", w_.defaultEye, true);
+    wardrobe().Lips = layer("Lips", w_.defaultLips, true);
+    wardrobe().Shoes = layer("Shoes", "", false);
+    wardrobe().JeansShort = layer("JeansShort", "", false);
+    wardrobe().Skirt = layer("Skirt", "", false);
+    if (!ties) wardrobe().Top = layer("Top", "", false);
+    wardrobe().Dress = layer("Dress", "", false);
+    if (ties) wardrobe().Top = layer("Top", "", false);
     if (!wings) jacket();
-    d_->Hoodie = layer("Hoodie", "", false);
-    d_->Necklace = layer("Necklace", "", false);
-    d_->Braclet = layer("Braclet", "", false);
-    d_->RightHand = layer("RightHand", "hands/1", true);
-    d_->LeftHand = layer("LeftHand", "hands/Layer 1", true);
-    d_->Bag = layer("Bag", "", false);
-    d_->Sticks = layer("Sticks", "", false);
-    d_->Bouquet = layer("Bouquet", "", false);
-    d_->Earings = layer("Earings", "", false);
-    d_->Glasses = layer("Glasses", "", false);
-    d_->OldHair = layer("OldHair", w_.oldHair.empty() ? "hair/OldHair" : w_.oldHair, true);
-    d_->HairNew = layer("HairNew", "", false);
-    d_->Crown = layer("Crown", "", false);
+    wardrobe().Hoodie = layer("Hoodie", "", false);
+    wardrobe().Necklace = layer("Necklace", "", false);
+    wardrobe().Braclet = layer("Braclet", "", false);
+    wardrobe().RightHand = layer("RightHand", "hands/1", true);
+    wardrobe().LeftHand = layer("LeftHand", "hands/Layer 1", true);
+    wardrobe().Bag = layer("Bag", "", false);
+    wardrobe().Sticks = layer("Sticks", "", false);
+    wardrobe().Bouquet = layer("Bouquet", "", false);
+    wardrobe().Earings = layer("Earings", "", false);
+    wardrobe().Glasses = layer("Glasses", "", false);
+    wardrobe().OldHair = layer("OldHair", w_.oldHair.empty() ? "hair/OldHair" : w_.oldHair, true);
+    wardrobe().HairNew = layer("HairNew", "", false);
+    wardrobe().Crown = layer("Crown", "", false);
 }
 
 // The finished look's little show: a ribbon and sparkles around the character, played by the
@@ -192,22 +192,22 @@ void SceneBuilder::stageShow() {
 
 void SceneBuilder::wardrobeData() {
     for (const Category& c : WardrobeRoom::categories())
-        if (c.pictures) d_->*c.pictures = w_.pictures(c.array);
-    d_->DefaultEye = w_.defaultEye;
-    d_->DefaultLips = w_.defaultLips;
-    d_->BouquetPictures = w_.bouquets;
+        if (c.pictures) wardrobe().*c.pictures = w_.pictures(c.array);
+    wardrobe().DefaultEye = w_.defaultEye;
+    wardrobe().DefaultLips = w_.defaultLips;
+    wardrobe().BouquetPictures = w_.bouquets;
 }
 
 void SceneBuilder::topBar() {
     auto* home = ui::button(root_, "ui/Home", {-880, 470}, {110, 110}, nullptr, "", {}, "Homebtn");
-    d_->Homebtn = &home->obj();
-    d_->Homebtn->setActive(false);
+    flow().Homebtn = &home->obj();
+    flow().Homebtn->setActive(false);
     homeButton_ = home;
 
     auto* coins = ui::image(root_, "CoinsPanel", "ui/CoinsPanel", {-640, 470}, {340, 110});
-    d_->CoinsPanel = &coins->obj();
-    d_->CoinsAre = ui::text(d_->CoinsPanel, "CoinsAre", "00", {40, 0}, {220, 90}, 52, ui::colors::ink);
-    d_->CoinsPanel->setActive(false);
+    flow().CoinsPanel = &coins->obj();
+    flow().CoinsAre = ui::text(flow().CoinsPanel, "CoinsAre", "00", {40, 0}, {220, 90}, 52, ui::colors::ink);
+    flow().CoinsPanel->setActive(false);
 
     // The event's kept score, as the judges left it.
     Object* best = &ui::image(root_, "BestScore", "ui/PanelSmall", {-330, 470}, {240, 110})->obj();
@@ -227,15 +227,15 @@ void SceneBuilder::topBar() {
 
     // A "Multi-" twin shows the player's display name, drawn once from the name list.
     if (name_.rfind("Multi-", 0) == 0) {
-        d_->MyId = ui::text(root_, "MyId", "", {-700, 380}, {420, 60}, 40, ui::colors::white, "fonts/display");
-        d_->MyId->outline = ui::colors::ink;
+        clock().MyId = ui::text(root_, "MyId", "", {-700, 380}, {420, 60}, 40, ui::colors::white, "fonts/display");
+        clock().MyId->outline = ui::colors::ink;
         nlohmann::json j;
         std::ifstream in(eng::Assets::file("data", "players", ".json"));
         if (in) j = nlohmann::json::parse(in, nullptr, false);
         if (j.is_object() && j.contains("MyId_Array") && j["MyId_Array"].is_array())
             for (auto& n : j["MyId_Array"])
-                if (n.is_string()) d_->MyId_Array.push_back(n.get<std::string>());
-        if (d_->MyId_Array.size() < std::size_t(MatchClock::kNamesToDraw))
+                if (n.is_string()) clock().MyId_Array.push_back(n.get<std::string>());
+        if (clock().MyId_Array.size() < std::size_t(MatchClock::kNamesToDraw))
             eng::Log::line("dress-up: data/players.json holds fewer than " + std::to_string(MatchClock::kNamesToDraw) +
                            " player names");
     }
@@ -247,18 +247,18 @@ Object* SceneBuilder::tabButton(Object* group, const WardrobeTab& t, Vec2 pos) {
     auto* icon = ui::image(&btn->obj(), "Icon", t.icon.empty() ? "tabs/" + t.category : t.icon, {0, 0}, {80, 80},
                            ui::colors::grey);
     icon->raycastTarget = false;
-    if (d_->MainGridGlows.size() <= std::size_t(t.tab)) d_->MainGridGlows.resize(std::size_t(t.tab) + 1, nullptr);
-    d_->MainGridGlows[std::size_t(t.tab)] = btn->obj().get<eng::Image>();
+    if (flow().MainGridGlows.size() <= std::size_t(t.tab)) flow().MainGridGlows.resize(std::size_t(t.tab) + 1, nullptr);
+    flow().MainGridGlows[std::size_t(t.tab)] = btn->obj().get<eng::Image>();
     return &btn->obj();
 }
 
 void SceneBuilder::tabBarAndPanels() {
     Object* grid = ui::node(root_, "MainGrid", {0, 0}, {1920, 1080});
-    d_->MainGrid = grid;
-    d_->DressItem = ui::node(grid, "DressItem", {0, 0}, {1920, 1080});
-    d_->MakeUpItems = ui::node(grid, "MakeUpItems", {0, 0}, {1920, 1080});
-    d_->AccessoriesItem = ui::node(d_->MakeUpItems, "AccessoriesItem", {0, 0}, {1920, 1080});
-    d_->MakeUpItems->setActive(false);
+    flow().MainGrid = grid;
+    flow().DressItem = ui::node(grid, "DressItem", {0, 0}, {1920, 1080});
+    flow().MakeUpItems = ui::node(grid, "MakeUpItems", {0, 0}, {1920, 1080});
+    flow().AccessoriesItem = ui::node(flow().MakeUpItems, "AccessoriesItem", {0, 0}, {1920, 1080});
+    flow().MakeUpItems->setActive(false);
     grid->setActive(false);  // shown when the task panel closes
 
     // Group buttons along the top; the switch, the background tab and OK on the inner column.
@@ -269,7 +269,7 @@ void SceneBuilder::tabBarAndPanels() {
     ui::button(grid, "ui/Tick", {640, -430}, {150, 150}, d_, "OkBtnClickCameraOn");
 
     Object* scroller = ui::node(root_, "Scroller", {230, -40}, {700, 960});
-    d_->Scroller = scroller;
+    flow().Scroller = scroller;
     scroller->setActive(false);
 
     std::vector<WardrobeTab> tabs = w_.tabs;
@@ -291,14 +291,14 @@ void SceneBuilder::tabBarAndPanels() {
             eng::Log::line("dress-up: " + name_ + ": tab " + std::to_string(t.tab) + " counts " +
                            std::to_string(t.count) + " items but has " + std::to_string(pics.size()) + " pictures");
         if (t.group == "MakeUpItems")
-            tabButton(d_->MakeUpItems, t, {880, 340.0f - 115.0f * float(makeUpRow++)});
+            tabButton(flow().MakeUpItems, t, {880, 340.0f - 115.0f * float(makeUpRow++)});
         else if (t.group == "AccessoriesItem")
-            tabButton(d_->AccessoriesItem, t, {760, 340.0f - 115.0f * float(accessoryRow++)});
+            tabButton(flow().AccessoriesItem, t, {760, 340.0f - 115.0f * float(accessoryRow++)});
         else
-            tabButton(d_->DressItem, t, {880, 340.0f - 115.0f * float(dressRow++)});
+            tabButton(flow().DressItem, t, {880, 340.0f - 115.0f * float(dressRow++)});
         itemPanel(scroller, t, *cat, pics);
     }
-    if (int(d_->AllSubScrollers.size()) <= 7 || !d_->AllSubScrollers[0] || !d_->AllSubScrollers[7])
+    if (int(flow().AllSubScrollers.size()) <= 7 || !flow().AllSubScrollers[0] || !flow().AllSubScrollers[7])
         eng::Log::line("dress-up: " + name_ + ": tab 0 or tab 7 has no item panel");
 }
 
@@ -326,16 +326,17 @@ void SceneBuilder::itemPanel(Object* scroller, const WardrobeTab& t, const Categ
         glows.push_back(glow);
     }
     if (!t.remove.empty()) ui::button(panel, "ui/Delete", at(n), {cell * 0.7f, cell * 0.7f}, d_, t.remove);
-    if (cat.glows) d_->*cat.glows = std::move(glows);
+    if (cat.glows) wardrobe().*cat.glows = std::move(glows);
 
-    if (d_->AllSubScrollers.size() <= std::size_t(t.tab)) d_->AllSubScrollers.resize(std::size_t(t.tab) + 1, nullptr);
-    d_->AllSubScrollers[std::size_t(t.tab)] = panel;
+    if (flow().AllSubScrollers.size() <= std::size_t(t.tab))
+        flow().AllSubScrollers.resize(std::size_t(t.tab) + 1, nullptr);
+    flow().AllSubScrollers[std::size_t(t.tab)] = panel;
     panel->setActive(false);
 }
 
 void SceneBuilder::finishButtons() {
     Object* semi = ui::node(root_, "SemiFinalGrid", {0, 0}, {1920, 1080});
-    d_->SemiFinalGrid = semi;
+    flow().SemiFinalGrid = semi;
     ui::caption(semi, "ReadyCaption", "Ready for the judges?", {680, -300}, {520, 80}, 48, ui::colors::white)->outline =
         ui::colors::ink;
     ui::button(semi, "ui/Back", {580, -430}, {150, 150}, d_, "BackBtnClicked");

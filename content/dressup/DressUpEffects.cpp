@@ -8,7 +8,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "game/effects/PlayGif.h"
-#include "game/judging/EmojieHandler.h"
+#include "game/stage/EmojieHandler.h"
 #include "game/judging/StarBar.h"
 
 namespace dressup {
@@ -46,7 +46,7 @@ void SceneBuilder::starBar() {
     }
 
     Object* flying = ui::node(root_, "Flying", {0, 0}, {1920, 1080});
-    d_->Flying = flying;
+    flow().Flying = flying;
     auto* copy = ui::image(flying, "StarCopy", "ui/Star", {0, 0}, {90, 90});
     copy->raycastTarget = false;
     auto* trail = copy->obj().add<eng::ParticleSystem>();
@@ -70,7 +70,7 @@ void SceneBuilder::starBar() {
              ui::colors::purple, "fonts/display")
         ->raycastTarget = false;
     hint->bubble = &bubble->obj();
-    hint->character = d_->character;
+    hint->character = flow().character;
     hint->characterScale = kCharScale;
     for (int i = 0; i < 4; ++i) {
         std::string n = std::to_string(i + 1);
@@ -132,7 +132,7 @@ void SceneBuilder::effects() {
         ps->endAlpha = 0;
         ps->startColors = {jewel[i], {255, 255, 255, 255}};
         ps->sprites = {"ui/Star"};
-        d_->TaskParticles.push_back(ps);
+        cues().TaskParticles.push_back(ps);
     }
     auto* confetti = particles(fx, "confettiParticle", {0, 580});
     confetti->duration = 3;
@@ -149,7 +149,7 @@ void SceneBuilder::effects() {
     confetti->gravity = {0, -120};
     confetti->startColors = {{203, 25, 255, 255}, {254, 34, 110, 255}, {255, 200, 40, 255},
                              {40, 200, 220, 255}, {120, 220, 90, 255}};
-    d_->confettiParticle = confetti;
+    cues().confettiParticle = confetti;
 
     ui::coinBurst(fx, {250, -80}, -1200, "ui/CoinSmall");
 }

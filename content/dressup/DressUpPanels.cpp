@@ -22,7 +22,7 @@ void SceneBuilder::taskPanels() {
     ui::image(c, "TaskPicture", "", {0, 0}, {1100, 700})->raycastTarget = false;
     ui::button(c, "ui/Close", {520, 320}, {110, 110}, d_, "DescriptionCross");
     task->setActive(false);
-    d_->DescriptionPanel = task;
+    flow().DescriptionPanel = task;
 
     Object* simple = panelRoot(root_, "SimpleDescription");
     Object* sc = card(simple, "ui/Panel", {900, 640});
@@ -33,7 +33,7 @@ void SceneBuilder::taskPanels() {
              {0, 10}, {760, 300}, 40, ui::colors::ink);
     ui::button(sc, "ui/Close", {410, 280}, {100, 100}, d_, "SimpleDescriptionCross");
     simple->setActive(false);
-    d_->SimpleDescription = simple;
+    flow().SimpleDescription = simple;
 }
 
 eng::Button* SceneBuilder::navButton(Object* parent, const char* icon, Vec2 pos, const char* op, const char* label) {
@@ -53,13 +53,15 @@ void SceneBuilder::resultPanels() {
     ui::caption(&ribbon->obj(), "Title", "Fabulous!", {0, 10}, {700, 100}, 64, ui::colors::white);
     Object* board = ui::node(c, "ScoreBoard", {250, 150}, {700, 300});
     ui::caption(board, "StyleCaption", "Style score out of 10", {0, 110}, {600, 70}, 48);
-    d_->StyleScoreTxt = ui::text(board, "StyleScoreTxt", "0", {0, 20}, {300, 110}, 96, ui::colors::purple, "fonts/display");
+    judging().StyleScoreTxt =
+        ui::text(board, "StyleScoreTxt", "0", {0, 20}, {300, 110}, 96, ui::colors::purple, "fonts/display");
     // The coin draws land here; the panel shows the amount once, in EarningCoins.
-    d_->Score1Text = ui::text(board, "Score1Text", "0", {0, -80}, {300, 70}, 44, ui::colors::ink);
-    d_->Score1Text->obj().setActive(false);
+    judging().Score1Text = ui::text(board, "Score1Text", "0", {0, -80}, {300, 70}, 44, ui::colors::ink);
+    judging().Score1Text->obj().setActive(false);
     Object* coins = ui::node(c, "CoinsRow", {250, -20}, {500, 100});
     ui::image(coins, "Coin", "ui/Coin", {-90, 0}, {90, 90});
-    d_->EarningCoins = ui::text(coins, "EarningCoins", "0", {40, 0}, {200, 90}, 64, ui::colors::ink, "fonts/display");
+    judging().EarningCoins =
+        ui::text(coins, "EarningCoins", "0", {40, 0}, {200, 90}, 64, ui::colors::ink, "fonts/display");
     // 180 apart, so that the words under them keep clear of each other.
     navButton(c, "ui/Home", {0, -285}, "Home", "Home");
     navButton(c, "ui/Restart", {180, -285}, "Next", "Play again");
@@ -70,7 +72,7 @@ void SceneBuilder::resultPanels() {
     next->obj().localScale = {0, 0, 1};  // grows in once the player has seen the result
     congoPanel->Continue = &next->obj();
     congo->setActive(false);
-    d_->Congo = congo;
+    judging().Congo = congo;
 
     Object* failed = panelRoot(root_, "FailedPanel");
     auto* failedPanel = failed->add<FailedPanel>();
@@ -90,7 +92,7 @@ void SceneBuilder::resultPanels() {
     ask->addListener(showWant, "ShowPanel");
     failedPanel->WantToExitPanel = want;
     failed->setActive(false);
-    d_->FailedPanel = failed;
+    judging().FailedPanel = failed;
 }
 
 // "Leave this event?" with Home and No; the game clock stands still while it is open.

@@ -9,7 +9,7 @@
 #include "engine/ui/PressGuard.h"
 #include "game/dressup/DressUp.h"
 #include "game/dressup/DressUpDice.h"
-#include "game/judging/JudgeCardPanel.h"
+#include "game/dressup/JudgeCardPanel.h"
 #include "game/scenes/BackKey.h"
 
 namespace dressup {
@@ -42,6 +42,8 @@ void whyCard(const SceneParts& p, const Wardrobe& w) {
     card->Rule = ui::text(c, "Rule", "", {0, 240}, {1200, 110}, 34, ui::colors::purple);
     card->Lines = ui::text(c, "Lines", "", {0, 10}, {1200, 340}, 32, ui::colors::ink);
     card->Lines->align = eng::Text::Align::Left;
+    // The category lines start under the rule line, however few there are.
+    card->Rule->valign = card->Lines->valign = eng::Text::VAlign::Top;
     card->Verdict = ui::text(c, "Verdict", "", {0, -210}, {1200, 80}, 34, ui::colors::ink);
     card->Tip = ui::text(c, "Tip", "", {0, -310}, {1200, 100}, 36, ui::colors::pink);
     auto* close = ui::button(c, "ui/Close", {640, 370}, {110, 110}, card, "CloseWhy");
@@ -58,23 +60,23 @@ void whyCard(const SceneParts& p, const Wardrobe& w) {
 void dice(const SceneParts& p, const Wardrobe& w) {
     DressUp* d = p.controller;
     auto* dice = p.stage->add<DressUpDice>();
-    dice->Grid = d->MainGrid;
+    dice->Grid = d->flowRoom().MainGrid;
     for (const WardrobeTab& t : w.tabs) {
         const WardrobeRoom::Category* c = WardrobeRoom::categoryOf(t.change);
         const int count = c ? int(w.pictures(t.array).size()) : 0;
-        if (!c || count == 0 || t.tab < 0 || std::size_t(t.tab) >= d->MainGridGlows.size()) continue;
-        eng::Image* tab = d->MainGridGlows[std::size_t(t.tab)];
+        if (!c || count == 0 || t.tab < 0 || std::size_t(t.tab) >= d->flowRoom().MainGridGlows.size()) continue;
+        eng::Image* tab = d->flowRoom().MainGridGlows[std::size_t(t.tab)];
         if (!tab) continue;
         // A small lock on the tab's corner; the tab itself still opens the panel.
         auto* lock = ui::button(&tab->obj(), DressUpDice::kUnlocked, {-40, 40}, {52, 52}, dice, "ToggleLock", t.tab,
                                 "Lock");
         dice->Tabs.push_back({t.tab, c->item, count, w.fitting(t), &lock->obj()});
     }
-    if (!d->MainGrid) return;
+    if (!d->flowRoom().MainGrid) return;
     // Beside the tabs, under the group switch; their words in two short lines, clear of the panel.
     for (auto [sprite, at, word, op] : {std::tuple{"ui/Dice", Vec2{640, 95}, "Surprise\nme", "SurpriseMe"},
                                         std::tuple{"ui/DiceTheme", Vec2{640, -75}, "For the\ntheme", "ForTheTheme"}}) {
-        auto* b = ui::button(d->MainGrid, sprite, at, {104, 104}, dice, op);
+        auto* b = ui::button(d->flowRoom().MainGrid, sprite, at, {104, 104}, dice, op);
         auto* t = ui::text(&b->obj(), "Caption", word, {0, -86}, {116, 64}, 26, ui::colors::white, "fonts/display");
         t->outline = ui::colors::ink;
     }

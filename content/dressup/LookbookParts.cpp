@@ -96,7 +96,8 @@ void lookbookPanels(const SceneParts& parts, LookbookPanel* book, LookTools* too
         Object* cell = &ui::image(card, "Look" + std::to_string(r), "ui/ItemSlot", at, {440, 310})->obj();
         LookbookPanel::Row row;
         row.root = cell;
-        row.thumb = ui::node(cell, "Picture", {-125, 0}, {150, 260});
+        row.picture = ui::image(cell, "Picture", "", {-125, 0}, {150, 260});
+        row.picture->preserveAspect = true;
         row.name = ui::text(cell, "Name", "", {80, 95}, {250, 70}, 32, ui::colors::ink);
         ui::captionButton(cell, "ui/ButtonGreenSmall", "Wear", {80, 10}, {220, 80}, book, "LoadLook", r);
         ui::captionButton(cell, "ui/ButtonBlueSmall", "Rename", {40, -85}, {170, 70}, book, "RenameLook", r);
@@ -111,9 +112,6 @@ void lookbookPanels(const SceneParts& parts, LookbookPanel* book, LookTools* too
     auto* close = ui::button(card, "ui/Close", {690, 410}, {100, 100}, book, "CloseLookbook");
     ui::backPresses(panel, close);
     book->Panel = panel;
-    Object* cache = ui::node(card, "PictureCache", {0, 0}, {10, 10});
-    cache->setActive(false);
-    book->ThumbCache = cache;
 
     Object* name = ui::popup(parts.canvas, "SaveLookPanel", "Save look", {900, 560});
     Object* nc = name->child(0);
@@ -170,7 +168,7 @@ void addLookParts(const SceneParts& parts) {
         return {};
     };
     tools->keepsAutosave = parts.sceneName.find("Multi") == std::string::npos;
-    Object* grid = d->MainGrid ? d->MainGrid : parts.canvas;
+    Object* grid = d->flowRoom().MainGrid ? d->flowRoom().MainGrid : parts.canvas;
     tools->UndoButton = toolButton(grid, "ui/Undo", {-875, 125}, "Undo", tools, "Undo");
     tools->RedoButton = toolButton(grid, "ui/Redo", {-725, 125}, "Redo", tools, "Redo");
     ui::button(grid, "ui/Code", {-60, 470}, {100, 100}, tools, "EnterCode");

@@ -14,9 +14,9 @@
 #include "game/dressup/DressUp.h"
 #include "game/dressup/PopupBehaviours.h"
 #include "game/judging/ScoringScene.h"
-#include "game/multiplayer/MatchRules.h"
+#include "game/rules/MatchRules.h"
 #include "game/multiplayer/MultiDescriptionPanel.h"
-#include "game/multiplayer/MultiMatchFrame.h"
+#include "game/dressup/MultiMatchFrame.h"
 #include "game/multiplayer/TimesUpPanel.h"
 
 namespace dressup {
@@ -113,15 +113,15 @@ public:
 private:
     void identities() {
         const auto& opp = ui::data("opponents.json");
-        d_->Id_Array = strings(opp, "Id_Array");
-        d_->Icons_Array = strings(opp, "Icons_Array");
-        d_->Icon_ArrayRound = strings(opp, "Icon_ArrayRound");
-        d_->CountryIcon_Array = strings(opp, "CountryIcon_Array");
-        d_->OtherBackbg = strings(opp, "OtherBackbg");
+        clock().Id_Array = strings(opp, "Id_Array");
+        clock().Icons_Array = strings(opp, "Icons_Array");
+        clock().Icon_ArrayRound = strings(opp, "Icon_ArrayRound");
+        clock().CountryIcon_Array = strings(opp, "CountryIcon_Array");
+        clock().OtherBackbg = strings(opp, "OtherBackbg");
         const auto& profile = ui::data("profile.json");
-        d_->MyProfilePhotos = strings(profile, "MyProfilePhotos");
-        d_->MyIcon_ArrayRound = strings(profile, "MyIcon_ArrayRound");
-        if (d_->MyId_Array.empty()) d_->MyId_Array = strings(ui::data("players.json"), "MyId_Array");
+        match().MyProfilePhotos = strings(profile, "MyProfilePhotos");
+        match().MyIcon_ArrayRound = strings(profile, "MyIcon_ArrayRound");
+        if (clock().MyId_Array.empty()) clock().MyId_Array = strings(ui::data("players.json"), "MyId_Array");
     }
 
     // The kept score on the top bar is the match's own.
@@ -133,34 +133,36 @@ private:
         label->LevelPlayed = m->keys->multiPlayed;
     }
 
-    // The clock and the opponent's icon on the dressing screen, under the task panel.
+    // The clock and the opponent's icon on the dressing screen, side by side under the coins:
+    // above the scene's own pictures and the wardrobe, below the flying stars and every panel
+    // (the pop-ups live on canvases of their own, drawn after this one).
     void hud() {
-        // Under every pop-up of the scene: the result panels come first among them.
-        int under = d_->Congo ? d_->Congo->siblingIndex() : -1;
+        Object* flying = root_->findChild("Flying");
+        const int under = flying && flying->parent() == root_ ? flying->siblingIndex() : -1;
 
-        auto* timer = picture(root_, "TimerObj", "ui/PanelSmall", {-840, 340}, {240, 100});
+        auto* timer = picture(root_, "TimerObj", "ui/PanelSmall", {-840, 365}, {240, 100});
         picture(&timer->obj(), "TimerIcon", "ui/Timer", {-75, 0}, {76, 76});
-        d_->Min = ui::caption(&timer->obj(), "Min", "01", {0, 0}, {70, 80}, 50);
+        clock().Min = ui::caption(&timer->obj(), "Min", "01", {0, 0}, {70, 80}, 50);
         ui::caption(&timer->obj(), "Colon", ":", {38, 4}, {20, 80}, 50);
-        d_->sec = ui::caption(&timer->obj(), "sec", "60", {76, 0}, {70, 80}, 50);
-        d_->TimerObj = &timer->obj();
+        clock().sec = ui::caption(&timer->obj(), "sec", "60", {76, 0}, {70, 80}, 50);
+        clock().TimerObj = &timer->obj();
 
-        auto* icon = picture(root_, "SceneOtherIcon", "", {-35, 470}, {120, 120}, false);
-        d_->SceneFlagIcon = &picture(&icon->obj(), "SceneFlagIcon", "", {42, -44}, {66, 44})->obj();
-        d_->LoadingAnim = spinner(&icon->obj(), "LoadingAnim", {0, 0}, {140, 140});
-        picture(&icon->obj(), "Done", "ui/Tick", {44, 44}, {60, 60}, false);
-        d_->SceneOtherIcon = &icon->obj();
+        auto* icon = picture(root_, "SceneOtherIcon", "", {-650, 365}, {100, 100}, false);
+        clock().SceneFlagIcon = &picture(&icon->obj(), "SceneFlagIcon", "", {36, -38}, {56, 38})->obj();
+        clock().LoadingAnim = spinner(&icon->obj(), "LoadingAnim", {0, 0}, {118, 118});
+        picture(&icon->obj(), "Done", "ui/Tick", {38, 38}, {52, 52}, false);
+        clock().SceneOtherIcon = &icon->obj();
 
         if (under >= 0) {
-            d_->TimerObj->setSiblingIndex(under);
-            d_->SceneOtherIcon->setSiblingIndex(under + 1);
+            clock().TimerObj->setSiblingIndex(under);
+            clock().SceneOtherIcon->setSiblingIndex(under + 1);
         }
     }
 
     // The task card grows to hold the task on its left and the versus panel on its right; the
     // start button closes it once the search has found a rival.
     void versusPanel() {
-        Object* card = d_->DescriptionPanel ? d_->DescriptionPanel->child(0) : nullptr;
+        Object* card = flow().DescriptionPanel ? flow().DescriptionPanel->child(0) : nullptr;
         if (!card || card->childCount() < 3) {
             eng::Log::line("multiplayer: " + name_ + ": the task panel is not the expected card");
             return;
@@ -181,18 +183,18 @@ private:
         // The player's half: picture, name, level.
         Object* mine = ui::node(vs, "MyPanel", {-1400, -116}, {320, 560});
         Object* myCard = &picture(mine, "MyCard", "ui/PanelTall", {0, 150}, {300, 400})->obj();
-        d_->MyDefaultPhoto = picture(myCard, "MyDefaultPhoto", "ui/Profile", {0, 10}, {200, 200});
-        d_->MyPhoto = picture(myCard, "MyPhoto", "", {0, 10}, {260, 260}, false);
+        match().MyDefaultPhoto = picture(myCard, "MyDefaultPhoto", "ui/Profile", {0, 10}, {200, 200});
+        match().MyPhoto = picture(myCard, "MyPhoto", "", {0, 10}, {260, 260}, false);
         Object* myName = &picture(mine, "MyName", "ui/ButtonPurpleSmall", {-700, -173}, {300, 90})->obj();
-        if (d_->MyId) {
+        if (clock().MyId) {
             // The player's name, drawn when the scene starts, sits on the name plate.
-            eng::Object* id = &d_->MyId->obj();
+            eng::Object* id = &clock().MyId->obj();
             id->setParent(myName);
             id->localPosition = {0, 4, 0};
             id->size = {270, 70};
-            d_->MyId->fontSize = 34;
+            clock().MyId->fontSize = 34;
         } else {
-            d_->MyId = ui::caption(myName, "MyId", "", {0, 4}, {270, 70}, 34, ui::colors::white);
+            clock().MyId = ui::caption(myName, "MyId", "", {0, 4}, {270, 70}, 34, ui::colors::white);
         }
         Object* myLevel = ui::node(mine, "MyLevel", {-700, -258}, {320, 60});
         panel->MyBar = bar(myLevel, "MyBar", {0, 0}, 300, "ui/BarFill");
@@ -202,13 +204,13 @@ private:
         Object* other = ui::node(vs, "OtherPanel", {1400, -118}, {320, 560});
         Object* otherCard = ui::node(other, "OtherCard", {0, 150}, {300, 400});
         picture(otherCard, "OtherCardPlain", "ui/PanelTall", {0, 0}, {300, 400});
-        d_->OtherBackbgImage = picture(otherCard, "OtherBackbgImage", "", {0, 0}, {290, 390});
-        d_->OtherBackbgImage->setEnabled(false);
-        d_->Icon = picture(otherCard, "Icon", "", {0, 10}, {260, 260});
-        d_->Icon->setEnabled(false);
-        d_->countryIcon = picture(otherCard, "countryIcon", "", {95, -150}, {90, 60});
+        clock().OtherBackbgImage = picture(otherCard, "OtherBackbgImage", "", {0, 0}, {290, 390});
+        clock().OtherBackbgImage->setEnabled(false);
+        clock().Icon = picture(otherCard, "Icon", "", {0, 10}, {260, 260});
+        clock().Icon->setEnabled(false);
+        clock().countryIcon = picture(otherCard, "countryIcon", "", {95, -150}, {90, 60});
         Object* otherName = &picture(other, "OtherName", "ui/ButtonPinkSmall", {700, -171}, {300, 90})->obj();
-        d_->Id = ui::caption(otherName, "Id", "", {0, 4}, {270, 70}, 34, ui::colors::white);
+        clock().Id = ui::caption(otherName, "Id", "", {0, 4}, {270, 70}, 34, ui::colors::white);
         Object* otherLevel = ui::node(other, "OtherLevel", {700, -252}, {320, 60});
         panel->OtherBar = bar(otherLevel, "OtherBar", {0, 0}, 300, "ui/BarFillBlue");
         panel->OtherPanel = other;
@@ -216,28 +218,28 @@ private:
         panel->Vrs = &picture(vs, "Vrs", "ui/Versus", {0, 900}, {200, 200})->obj();
 
         // The search caption: spinner, "searching", "found".
-        auto* connecting = ui::caption(card, "Connecting", "", {420, -330}, {700, 80}, 44);
+        auto* connecting = ui::caption(card, "Connecting", "", {420, -305}, {700, 80}, 44);
         spinner(&connecting->obj(), "Searching", {-300, 0}, {80, 80})->setActive(false);
         ui::caption(&connecting->obj(), "SearchingLabel", "Looking for a rival...", {0, 0}, {500, 70}, 44);
         ui::caption(&connecting->obj(), "FoundLabel", "Rival found!", {0, 0}, {500, 70}, 48, ui::colors::purple)
             ->obj()
             .setActive(false);
-        d_->Connecting = &connecting->obj();
+        clock().Connecting = &connecting->obj();
         // The spinner turns while it shows.
-        if (auto* a = d_->Connecting->child(0)->get<eng::Animator>()) a->setEnabled(true);
+        if (auto* a = clock().Connecting->child(0)->get<eng::Animator>()) a->setEnabled(true);
 
-        auto* start = ui::captionButton(card, "ui/ButtonGreen", "Start!", {420, -430}, {340, 120}, d_,
+        auto* start = ui::captionButton(card, "ui/ButtonGreen", "Start!", {420, -405}, {340, 120}, d_,
                                         "DescriptionCross", {}, "Startbtn");
         start->obj().setActive(false);
-        d_->Startbtn = &start->obj();
+        clock().Startbtn = &start->obj();
         // The card's own close button, in its corner, shows with the start button and does
         // what it does.
-        ui::button(&start->obj(), "ui/Close", {410, 880}, {110, 110}, d_, "DescriptionCross", {}, "VersusClose");
+        ui::button(&start->obj(), "ui/Close", {410, 855}, {110, 110}, d_, "DescriptionCross", {}, "VersusClose");
     }
 
     // In a match the finished look is handed in, not judged on its own.
     void submitButton() {
-        Object* semi = d_->SemiFinalGrid;
+        Object* semi = flow().SemiFinalGrid;
         if (!semi) return;
         Vec2 at{790, -430};
         if (Object* done = semi->findChild("DoneBtn")) {
@@ -269,33 +271,33 @@ private:
         Object* c = ui::node(holder, "OtherCharacter", {-6, -76}, kCanvas);
         c->localScale = {kCopyScale, kCopyScale, 1};
         c->setActive(false);
-        d_->OtherCharacter = c;
+        match().OtherCharacter = c;
         // Back to front as on the player; a wings event hangs its wings behind the body.
         const Wardrobe& w = wardrobeFor(twin_);
         bool wings = w.offers("WingsChange");
-        if (wings) d_->OtherJacket = winged(c, "OtherJacket");
-        d_->OtherWings = winged(c, "OtherWings");
-        d_->OtherSkinTone = slot(c, "OtherSkinTone", "body/1", true);
-        d_->OtherBlushOn = slot(c, "OtherBlushOn");
-        d_->OtherEyeShade = slot(c, "OtherEyeShade", w.defaultEye.c_str(), true);
-        d_->OtherLips = slot(c, "OtherLips", w.defaultLips.c_str(), true);
-        d_->OtherShoes = slot(c, "OtherShoes");
-        d_->OtherTights = slot(c, "OtherTights");
-        d_->OtherSkirt = slot(c, "OtherSkirt");
-        d_->OtherDress = slot(c, "OtherDress");
-        if (!wings) d_->OtherJacket = winged(c, "OtherJacket");
-        d_->OtherHood = slot(c, "OtherHood");
-        d_->OtherScarf = slot(c, "OtherScarf");
-        d_->OtherNeclace = slot(c, "OtherNeclace");
-        d_->OtherBraclet = slot(c, "OtherBraclet");
-        d_->OtherRightHand = slot(c, "OtherRightHand", "hands/1", true);
-        d_->OtherLeftHand = slot(c, "OtherLeftHand", "hands/Layer 1", true);
-        d_->OtherBag = slot(c, "OtherBag");
-        d_->OtherBouquet = slot(c, "OtherBouquet");
-        d_->OtherEarings = slot(c, "OtherEarings");
-        d_->OtherGlasses = slot(c, "OtherGlasses");
-        d_->OtherWigs = slot(c, "OtherWigs");
-        d_->OtherCrown = slot(c, "OtherCrown");
+        if (wings) match().OtherJacket = winged(c, "OtherJacket");
+        match().OtherWings = winged(c, "OtherWings");
+        match().OtherSkinTone = slot(c, "OtherSkinTone", "body/1", true);
+        match().OtherBlushOn = slot(c, "OtherBlushOn");
+        match().OtherEyeShade = slot(c, "OtherEyeShade", w.defaultEye.c_str(), true);
+        match().OtherLips = slot(c, "OtherLips", w.defaultLips.c_str(), true);
+        match().OtherShoes = slot(c, "OtherShoes");
+        match().OtherTights = slot(c, "OtherTights");
+        match().OtherSkirt = slot(c, "OtherSkirt");
+        match().OtherDress = slot(c, "OtherDress");
+        if (!wings) match().OtherJacket = winged(c, "OtherJacket");
+        match().OtherHood = slot(c, "OtherHood");
+        match().OtherScarf = slot(c, "OtherScarf");
+        match().OtherNeclace = slot(c, "OtherNeclace");
+        match().OtherBraclet = slot(c, "OtherBraclet");
+        match().OtherRightHand = slot(c, "OtherRightHand", "hands/1", true);
+        match().OtherLeftHand = slot(c, "OtherLeftHand", "hands/Layer 1", true);
+        match().OtherBag = slot(c, "OtherBag");
+        match().OtherBouquet = slot(c, "OtherBouquet");
+        match().OtherEarings = slot(c, "OtherEarings");
+        match().OtherGlasses = slot(c, "OtherGlasses");
+        match().OtherWigs = slot(c, "OtherWigs");
+        match().OtherCrown = slot(c, "OtherCrown");
     }
 
     // Both looks side by side with the scores between them; the next button pays the match.
@@ -305,32 +307,32 @@ private:
         ui::node(v, "MyCharHolder", {-480, 0}, kCanvas);  // the player's copy lands here
         opponent(ui::node(v, "OtherCharHolder", {480, 0}, kCanvas));
 
-        d_->MyIcon = picture(v, "MyIcon", "", {-170, 420}, {140, 140});
-        d_->MyIcon->setEnabled(false);
-        d_->OtherIcon = picture(v, "OtherIcon", "", {170, 420}, {140, 140});
+        match().MyIcon = picture(v, "MyIcon", "", {-170, 420}, {140, 140});
+        match().MyIcon->setEnabled(false);
+        match().OtherIcon = picture(v, "OtherIcon", "", {170, 420}, {140, 140});
         picture(v, "VerdictVersus", "ui/Versus", {0, 420}, {150, 150});
 
         ui::caption(v, "MyScoreCaption", "You", {-110, 150}, {200, 60}, 44, ui::colors::white);
         ui::caption(v, "OtherScoreCaption", "Rival", {110, 150}, {200, 60}, 44, ui::colors::white);
-        d_->MyScore = ui::caption(v, "MyScore", "0", {-110, 40}, {200, 140}, 120, ui::colors::white);
-        d_->OtherScore = ui::caption(v, "OtherScore", "0", {110, 40}, {200, 140}, 120, ui::colors::white);
-        d_->MyBar = bar(v, "MyBar", {0, -110}, 380, "ui/BarFillGreen");
-        d_->OtherBar = bar(v, "OtherBar", {0, -190}, 380, "ui/BarFillBlue");
+        match().MyScore = ui::caption(v, "MyScore", "0", {-110, 40}, {200, 140}, 120, ui::colors::white);
+        match().OtherScore = ui::caption(v, "OtherScore", "0", {110, 40}, {200, 140}, 120, ui::colors::white);
+        match().MyBar = bar(v, "MyBar", {0, -110}, 380, "ui/BarFillGreen");
+        match().OtherBar = bar(v, "OtherBar", {0, -190}, 380, "ui/BarFillBlue");
         // Whether the look made the win certain, or left it partly to chance.
-        d_->VerdictWhy = ui::text(v, "VerdictWhy", "", {0, -275}, {760, 96}, 30, ui::colors::white);
+        match().VerdictWhy = ui::text(v, "VerdictWhy", "", {0, -275}, {760, 96}, 30, ui::colors::white);
 
-        d_->YouWinningImg = &picture(v, "YouWinningImg", "ui/Winner", {-480, 460}, {400, 142}, false)->obj();
-        d_->OtherWinnerImg = &picture(v, "OtherWinnerImg", "ui/Winner", {480, 460}, {400, 142}, false)->obj();
+        match().YouWinningImg = &picture(v, "YouWinningImg", "ui/Winner", {-480, 460}, {400, 142}, false)->obj();
+        match().OtherWinnerImg = &picture(v, "OtherWinnerImg", "ui/Winner", {480, 460}, {400, 142}, false)->obj();
 
         auto* next = ui::button(v, "ui/Next", {0, -400}, {160, 160}, d_, "NextbtnMultiEvent");
         next->listeners.clear();
         next->addListener(d_, "NextbtnClicked");
         next->obj().setActive(false);
-        d_->NextbtnMultiEvent = &next->obj();
+        match().NextbtnMultiEvent = &next->obj();
 
-        d_->CompletionSound = v->add<eng::AudioSource>();
-        d_->CompletionSound->clip = "completion";
-        d_->SubmittingPanel = v;
+        match().CompletionSound = v->add<eng::AudioSource>();
+        match().CompletionSound->clip = "completion";
+        match().SubmittingPanel = v;
     }
 
     void waitingPanel() {
@@ -338,15 +340,15 @@ private:
         auto* card = picture(p, "Card", "ui/Panel", {0, 0}, {900, 640});
         ui::caption(&card->obj(), "Title", "Your rival is finishing her look", {0, 220}, {780, 90}, 52, ui::colors::purple);
         Object* c = &card->obj();
-        d_->WaitLoading = spinner(c, "WaitLoading", {0, 40}, {250, 250});
+        clock().WaitLoading = spinner(c, "WaitLoading", {0, 40}, {250, 250});
         auto* icon = picture(c, "WaitOtherIcon", "", {0, 40}, {200, 200});
-        d_->WaitOtherIcon = &icon->obj();
-        d_->WaitOtherFlag = &picture(c, "WaitOtherFlag", "", {95, -40}, {90, 60})->obj();
-        d_->WaitTick = &picture(c, "WaitTick", "ui/Tick", {90, 120}, {80, 80}, false)->obj();
-        d_->WaitMin = ui::caption(c, "WaitMin", "01", {-45, -170}, {80, 80}, 56);
+        match().WaitOtherIcon = &icon->obj();
+        match().WaitOtherFlag = &picture(c, "WaitOtherFlag", "", {95, -40}, {90, 60})->obj();
+        clock().WaitTick = &picture(c, "WaitTick", "ui/Tick", {90, 120}, {80, 80}, false)->obj();
+        clock().WaitMin = ui::caption(c, "WaitMin", "01", {-45, -170}, {80, 80}, 56);
         ui::caption(c, "Colon", ":", {0, -166}, {20, 80}, 56);
-        d_->WaitSec = ui::caption(c, "WaitSec", "60", {45, -170}, {80, 80}, 56);
-        d_->PanelForWait = p;
+        clock().WaitSec = ui::caption(c, "WaitSec", "60", {45, -170}, {80, 80}, 56);
+        clock().PanelForWait = p;
     }
 
     void submitEarlyPanel() {
@@ -360,7 +362,7 @@ private:
                                       "SubmitPanelActive");
         now->addListener(sw, "HidePanel");
         ui::captionButton(c, "ui/ButtonGreySmall", "Keep styling", {170, -210}, {280, 110}, d_, "RestyleClicked");
-        d_->WantToSubmitPanelBeforeTime = p;
+        flow().WantToSubmitPanelBeforeTime = p;
     }
 
     void failedPanel() {
@@ -371,7 +373,7 @@ private:
         ui::captionButton(c, "ui/ButtonPinkSmall", "Play again", {-250, -200}, {240, 100}, d_, "Next");
         ui::captionButton(c, "ui/ButtonPurpleSmall", "Events", {0, -200}, {240, 100}, d_, "GoToMultiEventsSelection");
         ui::captionButton(c, "ui/ButtonGreySmall", "Home", {250, -200}, {240, 100}, d_, "Home");
-        d_->FailedPanelOfMulti = p;
+        match().FailedPanelOfMulti = p;
     }
 
     // Children in a fixed order: the hand-in button is child 5, refused to an undressed look.
@@ -383,9 +385,9 @@ private:
         auto* buy = ui::captionButton(p, "ui/ButtonYellowSmall", std::to_string(MatchClock::kExtraTimeCost), {-280, -170}, {240, 110}, d_, "GetMoreTimes");  // 3
         picture(p, "OfferCoin", "ui/Coin", {-360, -170}, {60, 60});                               // 4
         ui::captionButton(p, "ui/ButtonGreenSmall", "Hand in", {280, -170}, {240, 110}, d_, "SubmitPanelActive");  // 5
-        t->FailedPanel = d_->FailedPanelOfMulti;
-        t->WantToModifyPanel = d_->WantToSubmitPanelBeforeTime;
-        d_->TimesUpPanel = p;
+        t->FailedPanel = match().FailedPanelOfMulti;
+        t->WantToModifyPanel = flow().WantToSubmitPanelBeforeTime;
+        clock().TimesUpPanel = p;
         dressup::addTimeUpVideo(root_, p, &buy->obj(), &d_->obj());  // 6: the video for 20 seconds
     }
 
@@ -397,8 +399,14 @@ private:
         sw->panel = p;
         auto* ok = ui::captionButton(c, "ui/ButtonPinkSmall", "Dress up", {0, -210}, {280, 110}, d_, "BackBtnClicked");
         ok->addListener(sw, "HidePanel");
-        d_->UndressedPanel = p;
+        match().UndressedPanel = p;
     }
+
+    // The rooms of the controller the match is added to.
+    FlowRoom& flow() const { return d_->flowRoom(); }
+    JudgingRoom& judging() const { return d_->judgingRoom(); }
+    MatchClock& clock() const { return d_->matchClock(); }
+    MatchRoom& match() const { return d_->matchRoom(); }
 
     eng::Scene& scene_;
     std::string name_, twin_;

@@ -1,7 +1,8 @@
 #pragma once
 // The builder of one dress-up scene, in three files: the character and the wardrobe
 // (DressUpBuilder.cpp), the panels (DressUpPanels.cpp), the stars, the judges' faces and the
-// effects (DressUpEffects.cpp). Later subsystems add their parts through ScenePartsList.cpp.
+// effects (DressUpEffects.cpp). Later subsystems add their parts through
+// content/ScenePartsList.cpp.
 #include <string>
 #include <vector>
 
@@ -66,6 +67,14 @@ private:
     static void sparkle(eng::ParticleSystem& ps, eng::Color c);
     void effects();
     void emoji();
+
+    // The rooms of the controller being built.
+    SceneCues& cues() const { return d_->sceneCues(); }
+    WardrobeRoom& wardrobe() const { return d_->wardrobeRoom(); }
+    FlowRoom& flow() const { return d_->flowRoom(); }
+    JudgingRoom& judging() const { return d_->judgingRoom(); }
+    MatchClock& clock() const { return d_->matchClock(); }
+    MatchRoom& match() const { return d_->matchRoom(); }
 
     eng::Scene& scene_;
     std::string name_;

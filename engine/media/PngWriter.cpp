@@ -108,14 +108,9 @@ void PngWriter::write(FramePixels pixels, fs::path path, Done done, Naming namin
 
 void PngWriter::waitIdle() { worker().waitIdle(); }
 
-bool PngWriter::encode(const FramePixels& pixels, std::string& out, std::string* error) {
-    out.clear();
-    if (pixels.empty() || pixels.rgb.size() < std::size_t(pixels.width) * std::size_t(pixels.height) * 3) {
-        if (error) *error = "the picture is empty";
-        return false;
-    }
-    SDL_Surface* s = surfaceOf(pixels);
-    // SDL_image writes to a stream; grow a memory buffer through a custom stream.
+namespace {
+// SDL_image writes to a stream; grow a memory buffer through a custom stream.
+bool encodeSurface(SDL_Surface* s, std::string& out, std::string* error) {
     struct Sink {
         std::string* buf;
     } sink{&out};
@@ -139,6 +134,31 @@ bool PngWriter::encode(const FramePixels& pixels, std::string& out, std::string*
     }
     if (!ok && error) *error = std::string("cannot encode the picture: ") + SDL_GetError();
     if (ops) SDL_FreeRW(ops);
+    return ok;
+}
+}  // namespace
+
+bool PngWriter::encode(const FramePixels& pixels, std::string& out, std::string* error) {
+    out.clear();
+    if (pixels.empty() || pixels.rgb.size() < std::size_t(pixels.width) * std::size_t(pixels.height) * 3) {
+        if (error) *error = "the picture is empty";
+        return false;
+    }
+    SDL_Surface* s = surfaceOf(pixels);
+    bool ok = encodeSurface(s, out, error);
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+bool PngWriter::encodeRgba(int width, int height, const std::uint8_t* rgba, std::string& out, std::string* error) {
+    out.clear();
+    if (width <= 0 || height <= 0 || !rgba) {
+        if (error) *error = "the picture is empty";
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    bool ok = encodeSurface(s, out, error);
     if (s) SDL_FreeSurface(s);
     return ok;
 }

@@ -36,6 +36,8 @@ public:
     static PngResult writeNow(const FramePixels& pixels, const std::filesystem::path& path, Naming naming);
     // Only the encoding, into memory (benchmarks).
     static bool encode(const FramePixels& pixels, std::string& out, std::string* error);
+    // A picture with see-through parts: width × height RGBA, rows top to bottom.
+    static bool encodeRgba(int width, int height, const std::uint8_t* rgba, std::string& out, std::string* error);
 };
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "engine/media/Resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -14,18 +13,19 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <list>
 #include <map>
 #include <mutex>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/media/PngReader.h"
 
 namespace eng {
 namespace {
@@ -88,6 +88,7 @@ struct State {
 
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
     std::unordered_map<std::string, std::string> fontFiles;  // resource path → file opened
+    std::unordered_set<std::string> soundFontFiles;          // files a size of which has drawn
 
     Resources::Stats stats;
     // Ids carry it in their top byte, so an id kept from before a reset never finds a new entry.
@@ -172,22 +173,47 @@ bool wholePng(const std::vector<unsigned char>& d, std::string* why) {
     }
 }
 
+// Whether a big picture covers what lies under it: worth knowing for full-screen backdrops,
+// too costly to check for every small sprite.
+bool fullyOpaque(SDL_Surface* surf) {
+    if (!surf || std::size_t(surf->w) * std::size_t(surf->h) < std::size_t(512) * 512) return false;
+    if (surf->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < surf->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + std::size_t(y) * std::size_t(surf->pitch));
+        Uint32 all = 0xff000000u;
+        for (int x = 0; x < surf->w; ++x) all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u) return false;
+    }
+    return true;
+}
+
+// The decoder notes on the surface whether it is opaque (surfaces' userdata is ours to use),
+// so that the scan runs on the worker that decoded it, not on the main thread.
+const char kOpaqueTag = 0;
+bool taggedOpaque(const SDL_Surface* surf) { return surf->userdata == &kOpaqueTag; }
+
 SDL_Surface* decodePicture(const std::string& path) {
     if (!safeName(path)) return nullptr;
     auto file = Assets::file("pictures", path, ".png");
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::streamoff size = in.tellg();
+    if (size < 0) return nullptr;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
     std::string why;
     if (!wholePng(bytes, &why)) {
         SDL_SetError("%s", why.c_str());
         return nullptr;
     }
-    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-    if (!raw) return nullptr;
-    if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+    // Its chunks' checksums were checked just now: the decoder need not check them again.
+    SDL_Surface* s = readCheckedPng(bytes.data(), bytes.size(), &why);
+    if (!s) {
+        SDL_SetError("%s", why.c_str());
+        return nullptr;
+    }
+    if (fullyOpaque(s)) s->userdata = const_cast<char*>(&kOpaqueTag);
     return s;
 }
 
@@ -218,20 +244,6 @@ std::uint64_t g_draws = 0;
 // Enough for a dress-up scene's visible pictures several times over; what the wardrobe has
 // shown and no longer shows goes first.
 std::size_t g_pictureBudget = std::size_t(40) << 20;
-
-// Whether a big picture covers what lies under it: worth knowing for full-screen backdrops,
-// too costly to check for every small sprite.
-bool fullyOpaque(SDL_Surface* surf) {
-    if (!surf || std::size_t(surf->w) * std::size_t(surf->h) < std::size_t(512) * 512) return false;
-    if (surf->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    for (int y = 0; y < surf->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + std::size_t(y) * std::size_t(surf->pitch));
-        Uint32 all = 0xff000000u;
-        for (int x = 0; x < surf->w; ++x) all &= row[x];
-        if ((all & 0xff000000u) != 0xff000000u) return false;
-    }
-    return true;
-}
 
 TextureId allocEntry() {
     auto& s = st();
@@ -325,10 +337,15 @@ TTF_Font* font(std::string_view name, int px, int outlinePx) {
     }
     TTF_Font* f = TTF_OpenFont(fileIt->second.c_str(), px);
     // A damaged font file may open and then draw nothing: try one glyph, and fall back to the
-    // system font as for a missing one.
-    SDL_Surface* probe = f ? TTF_RenderUTF8_Blended(f, "Ag", SDL_Color{255, 255, 255, 255}) : nullptr;
-    if (probe) SDL_FreeSurface(probe);
-    if (!probe && fileIt->second != kFallbackFont && fileIt->second != kFallbackBoldFont) {
+    // system font as for a missing one. Once a size of the file has drawn, the file is sound.
+    bool sound = f && s.soundFontFiles.count(fileIt->second);
+    SDL_Surface* probe = f && !sound ? TTF_RenderUTF8_Blended(f, "Ag", SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (probe) {
+        SDL_FreeSurface(probe);
+        s.soundFontFiles.insert(fileIt->second);
+        sound = true;
+    }
+    if (!sound && fileIt->second != kFallbackFont && fileIt->second != kFallbackBoldFont) {
         Log::line("cannot decode font " + std::string(name) + " (" + fileIt->second + "): " + TTF_GetError() +
                   "; using the system font");
         if (f) TTF_CloseFont(f);
@@ -348,6 +365,7 @@ void closeFonts() {
         if (f) TTF_CloseFont(f);
     s.fonts.clear();
     s.fontFiles.clear();
+    s.soundFontFiles.clear();
 }
 
 std::uint32_t packColor(Color c) { return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a; }
@@ -359,18 +377,245 @@ SDL_Surface* toArgb(SDL_Surface* s) {
     return c;
 }
 
+// Characters the game's fonts lack (emoji in a look's name, symbols, other scripts) are drawn
+// from these, the first that has them; SDL_ttf draws one font per call, so such a text is laid
+// out here run by run.
+constexpr const char* kSymbolFont = "fonts/symbols";
+constexpr const char* kSystemSymbolFont = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+
+TTF_Font* fallbackFont(std::size_t i, int px, int outlinePx) {
+    auto& s = st();
+    std::error_code ec;
+    if (i == 0) {
+        // Shipped with the assets; on a build without them, the system's copy.
+        if (!s.fontFiles.count(kSymbolFont) &&
+            !std::filesystem::exists(Assets::dir() / (std::string(kSymbolFont) + ".ttf"), ec)) {
+            if (!std::filesystem::exists(kSystemSymbolFont, ec)) return nullptr;
+            s.fontFiles.emplace(kSymbolFont, kSystemSymbolFont);
+        }
+        return font(kSymbolFont, px, outlinePx);
+    }
+    if (i == 1) {
+        // A path, not a resource name: it never names a file under the assets.
+        s.fontFiles.emplace(kFallbackFont, kFallbackFont);
+        return font(kFallbackFont, px, outlinePx);
+    }
+    return nullptr;
+}
+constexpr std::size_t kFallbacks = 2;
+
+std::vector<char32_t> decodeUtf8(std::string_view s) {
+    std::vector<char32_t> out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        int n = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        char32_t c = n == 0 ? b : n == 1 ? (b & 0x1f) : n == 2 ? (b & 0x0f) : (b & 0x07);
+        bool ok = n >= 0 && i + std::size_t(n) < s.size();
+        for (int k = 1; ok && k <= n; ++k) {
+            auto cb = static_cast<unsigned char>(s[i + std::size_t(k)]);
+            ok = (cb & 0xc0) == 0x80;
+            c = c << 6 | (cb & 0x3f);
+        }
+        out.push_back(ok ? c : 0xfffd);
+        i += ok ? std::size_t(n) + 1 : 1;
+    }
+    return out;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xc0 | c >> 6);
+        out += char(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        out += char(0xe0 | c >> 12);
+        out += char(0x80 | (c >> 6 & 0x3f));
+        out += char(0x80 | (c & 0x3f));
+    } else {
+        out += char(0xf0 | c >> 18);
+        out += char(0x80 | (c >> 12 & 0x3f));
+        out += char(0x80 | (c >> 6 & 0x3f));
+        out += char(0x80 | (c & 0x3f));
+    }
+}
+
+bool asciiOnly(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Joiners and emoji presentation selectors shape a colour emoji; drawn alone they are boxes.
+bool invisible(char32_t c) { return c == 0x200d || (c >= 0xfe00 && c <= 0xfe0f); }
+
+bool provided(TTF_Font* f, char32_t c) { return f && TTF_GlyphIsProvided32(f, Uint32(c)) != 0; }
+
+// The font each character is drawn in: 0 the text's own, 1.. a fallback; -1 nothing drawn.
+// Empty when the text's own font has every character (SDL_ttf draws it in one go).
+std::vector<int> fontPicks(const std::vector<char32_t>& cps, TTF_Font* f, int px) {
+    std::vector<int> picks;
+    bool mixed = false;
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        char32_t c = cps[i];
+        if (c == '\n' || c == ' ' || provided(f, c)) continue;
+        if (picks.empty()) picks.assign(cps.size(), 0);
+        mixed = true;
+        if (invisible(c)) {
+            picks[i] = -1;
+            continue;
+        }
+        for (std::size_t k = 0; k < kFallbacks; ++k)
+            if (provided(fallbackFont(k, px, 0), c)) {
+                picks[i] = int(k) + 1;
+                break;
+            }
+    }
+    if (!mixed) picks.clear();
+    return picks;
+}
+
+struct Run {
+    int font = 0;
+    std::string text;
+    int w = 0;
+};
+using Line = std::vector<Run>;
+
+TTF_Font* pickFont(TTF_Font* own, int pick, int px, int outlinePx) {
+    return pick == 0 ? own : fallbackFont(std::size_t(pick - 1), px, outlinePx);
+}
+
+int runWidth(TTF_Font* f, const std::string& text) {
+    int w = 0, h = 0;
+    if (!f || text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int lineWidth(const Line& line) {
+    int w = 0;
+    for (auto& r : line) w += r.w;
+    return w;
+}
+
+// Lines of runs, broken at new lines and, when `wrap` > 0, between words.
+std::vector<Line> layoutRuns(const std::vector<char32_t>& cps, const std::vector<int>& picks, TTF_Font* own, int px,
+                             int wrap) {
+    // Words: a word holds its trailing spaces (in the text's own font); a new line ends a paragraph.
+    struct Word {
+        Line runs;
+        int w = 0, trailing = 0, spaces = 0;  // trailing: the width of its spaces
+        bool breakAfter = false;
+    };
+    std::vector<Word> words(1);
+    bool afterSpace = false;
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        char32_t c = cps[i];
+        if (c == '\n') {
+            words.back().breakAfter = true;
+            words.emplace_back();
+            afterSpace = false;
+            continue;
+        }
+        if (picks[i] < 0) continue;
+        bool space = c == ' ';
+        if (!space && afterSpace) words.emplace_back();
+        afterSpace = space;
+        int pick = space ? 0 : picks[i];
+        Word& word = words.back();
+        if (word.runs.empty() || word.runs.back().font != pick) word.runs.push_back({pick, {}, 0});
+        appendUtf8(word.runs.back().text, c);
+        word.spaces = space ? word.spaces + 1 : 0;
+    }
+    for (auto& w : words) {
+        for (auto& r : w.runs) {
+            r.w = runWidth(pickFont(own, r.font, px, 0), r.text);
+            w.w += r.w;
+        }
+        if (w.spaces > 0) w.trailing = runWidth(own, std::string(std::size_t(w.spaces), ' '));
+    }
+    std::vector<Line> lines(1);
+    int x = 0;
+    for (auto& w : words) {
+        if (wrap > 0 && x > 0 && x + w.w - w.trailing > wrap) {
+            // The previous word's spaces do not hang past the edge.
+            if (!lines.back().empty()) {
+                Run& r = lines.back().back();
+                std::size_t keep = r.text.find_last_not_of(' ');
+                r.text.resize(keep == std::string::npos ? 0 : keep + 1);
+                r.w = runWidth(own, r.text);
+            }
+            lines.emplace_back();
+            x = 0;
+        }
+        for (auto& r : w.runs) lines.back().push_back(r);
+        x += w.w;
+        if (w.breakAfter) {
+            lines.emplace_back();
+            x = 0;
+        }
+    }
+    return lines;
+}
+
+// Draws laid-out lines with the fonts at `outlinePx` (0: the body) in `color`; every run sits on
+// the text font's baseline, each line aligned in the widest.
+SDL_Surface* drawRuns(const std::vector<Line>& lines, TTF_Font* own, const Resources::TextStyle& style, int outlinePx,
+                      SDL_Color color) {
+    int width = 0;
+    for (auto& l : lines) width = std::max(width, lineWidth(l));
+    if (style.wrapWidth > 0 && lines.size() > 1) width = std::max(width, style.wrapWidth);
+    int skip = TTF_FontLineSkip(own), height = TTF_FontHeight(own), ascent = TTF_FontAscent(own);
+    int w = std::max(1, width + 2 * outlinePx);
+    int h = std::max(1, skip * int(lines.size() - 1) + height + 2 * outlinePx);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, color.r, color.g, color.b, 0));
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        int lw = lineWidth(lines[li]);
+        int x = style.align == 0 ? 0 : style.align == 2 ? width - lw : (width - lw) / 2;
+        int y = int(li) * skip;
+        for (auto& r : lines[li]) {
+            TTF_Font* f = pickFont(own, r.font, style.px, outlinePx);
+            SDL_Surface* part = f && !r.text.empty() ? TTF_RenderUTF8_Blended(f, r.text.c_str(), color) : nullptr;
+            if (part) {
+                SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
+                SDL_Rect at{x, y + ascent - TTF_FontAscent(pickFont(own, r.font, style.px, 0)), part->w, part->h};
+                SDL_BlitSurface(part, nullptr, out, &at);
+                SDL_FreeSurface(part);
+            }
+            x += r.w;
+        }
+    }
+    return out;
+}
+
 SDL_Surface* renderText(const std::string& str, const Resources::TextStyle& style) {
     TTF_Font* f = font(style.font, style.px, 0);
     if (!f) return nullptr;
+    auto cps = asciiOnly(str) ? std::vector<char32_t>{} : decodeUtf8(str);
+    auto picks = fontPicks(cps, f, style.px);
+    bool outlined = style.outline.a != 0 && style.outlinePx > 0;
+    SDL_Color fg{style.color.r, style.color.g, style.color.b, 255};
+    SDL_Color oc{style.outline.r, style.outline.g, style.outline.b, 255};
+    if (!picks.empty()) {
+        auto lines = layoutRuns(cps, picks, f, style.px, std::max(0, style.wrapWidth));
+        SDL_Surface* body = drawRuns(lines, f, style, 0, fg);
+        if (!body || !outlined) return body;
+        SDL_Surface* out = drawRuns(lines, f, style, style.outlinePx, oc);
+        if (!out) return body;
+        SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{style.outlinePx, style.outlinePx, body->w, body->h};
+        SDL_BlitSurface(body, nullptr, out, &at);
+        SDL_FreeSurface(body);
+        return out;
+    }
     int align = style.align == 0 ? TTF_WRAPPED_ALIGN_LEFT : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
     TTF_SetFontWrappedAlign(f, align);
-    SDL_Color fg{style.color.r, style.color.g, style.color.b, 255};
     SDL_Surface* body = toArgb(TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), fg, Uint32(std::max(0, style.wrapWidth))));
-    if (!body || style.outline.a == 0 || style.outlinePx <= 0) return body;
+    if (!body || !outlined) return body;
     TTF_Font* fo = font(style.font, style.px, style.outlinePx);
     if (!fo) return body;
     TTF_SetFontWrappedAlign(fo, align);
-    SDL_Color oc{style.outline.r, style.outline.g, style.outline.b, 255};
     int wrap = style.wrapWidth > 0 ? style.wrapWidth + 2 * style.outlinePx : 0;
     SDL_Surface* out = toArgb(TTF_RenderUTF8_Blended_Wrapped(fo, str.c_str(), oc, Uint32(wrap)));
     if (!out) return body;
@@ -446,7 +691,7 @@ TextureId Resources::picture(const std::string& path) {
     Entry& e = entryAt(id);
     e.kind = Entry::Kind::Picture;
     e.serial = ++g_serial;
-    e.opaque = fullyOpaque(surf);
+    e.opaque = taggedOpaque(surf);
     e.path = path;
     e.trim = findTrim(path);
     e.surface = surf;
@@ -494,6 +739,36 @@ void Resources::preload(const std::string& path) {
     ++preloadLoads;
     std::lock_guard lock(preMutex());
     if (resident().count(path) || !preloaded().emplace(path, surf).second) SDL_FreeSurface(surf);
+}
+
+bool Resources::uploadAhead(const std::string& path) {
+    auto& s = st();
+    if (!s.renderer) return true;
+    bool decoded = false;
+    {
+        std::lock_guard lock(preMutex());
+        decoded = preloaded().count(path) > 0;
+    }
+    if (auto it = s.pictures.find(path); it != s.pictures.end()) {
+        Entry* e = entry(it->second);
+        if (!e || e->texture) return true;
+        if (!e->surface && !decoded) return false;
+        texture(it->second);
+        return true;
+    }
+    if (!decoded) return false;
+    if (TextureId id = picture(path)) texture(id);
+    return true;
+}
+
+void Resources::dropPreloaded(const std::vector<std::string>& paths) {
+    std::lock_guard lock(preMutex());
+    auto& pre = preloaded();
+    for (auto& p : paths)
+        if (auto it = pre.find(p); it != pre.end()) {
+            SDL_FreeSurface(it->second);
+            pre.erase(it);
+        }
 }
 
 std::size_t Resources::preloadedCount() {
@@ -584,7 +859,12 @@ Vec2 Resources::measureLine(std::string_view text, std::string_view fontName, in
     if (!f) return {};
     int w = 0, h = 0;
     std::string str(text);
-    if (!str.empty() && TTF_SizeUTF8(f, str.c_str(), &w, &h) != 0) w = 0;
+    auto cps = asciiOnly(str) ? std::vector<char32_t>{} : decodeUtf8(str);
+    if (auto picks = fontPicks(cps, f, px); !picks.empty()) {
+        for (auto& line : layoutRuns(cps, picks, f, px, 0)) w = std::max(w, lineWidth(line));
+    } else if (!str.empty() && TTF_SizeUTF8(f, str.c_str(), &w, &h) != 0) {
+        w = 0;
+    }
     return {float(w), float(TTF_FontLineSkip(f))};
 }
 

@@ -115,6 +115,11 @@ void Renderer::drawGroups() {
     }
 }
 
+void Renderer::drawObject(Object& o, const Affine& world) {
+    if (o.localScale.x == 0 || o.localScale.y == 0) return;
+    drawTree(o, world * localOf(o).inverse(), true);
+}
+
 void Renderer::drawTree(Object& o, const Affine& parentWorld, bool groupRoot) {
     if (!o.activeSelf()) return;
     // Nothing of a flattened object or its children can show.

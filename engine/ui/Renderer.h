@@ -37,6 +37,10 @@ public:
     // their raycast targets go on top of the frame's.
     void drawSystemOverlay();
 
+    // One object and its children alone, its own graphics drawn with `world` (a snapshot),
+    // whatever canvas it sits in. Its raycast targets join hits().
+    void drawObject(Object& o, const Affine& world);
+
     // Raycast targets of the last frame, bottom first.
     const std::vector<HitTarget>& hits() const { return hits_; }
     // The top-most live target under `designPos`, or nullptr.

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/ads/AdsGuard.h"
 #include "game/ads/AssignAdIds_CB.h"
-#include "game/capture/TestAdCalls.h"
+#include "game/ads/TestRewardPanel.h"
 #include "game/ads/WatchRewardedVideoAd_CB.h"
 #include "game/dressup/DressUp.h"
 #include "game/state/GameManager.h"
@@ -55,7 +55,7 @@ void RewardVideoAdCaller_CB::VideoWatches() {
 void RewardVideoAdCaller_CB::Grant() {
     switch (RewardInteger) {
         case TestReward:
-            if (auto* t = eng::Object::findObjectOfType<TestAdCalls>())
+            if (auto* t = eng::Object::findObjectOfType<ads::TestRewardPanel>())
                 t->AddReward();
             else
                 eng::Log::line("Rewarded object is null");

@@ -6,7 +6,7 @@
 
 // A rewarded-video button: asks for a video and grants `RewardInteger`'s reward when the
 // video was watched.
-//   0  TestAdCalls' reward (300 to "Score")      3  double coins of the last payout
+//   0  the test panel's reward (300 to "Score")  3  double coins of the last payout
 //   1  nothing but OnWatchVideoSuccess           4  20 more seconds on the time-up panel
 //   2  100 coins                                 other: nothing but OnWatchVideoSuccess
 class RewardVideoAdCaller_CB : public eng::Behaviour {

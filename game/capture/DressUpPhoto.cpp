@@ -77,10 +77,11 @@ void DressUpPhoto::GoForSS() {
     click();
     scaleAchievementsButton({0, 0, 0});
     if (DressUp* d = dressUp()) {
-        before_ = {true, shown(d->MainGrid), shown(d->SemiFinalGrid), shown(d->CoinsPanel)};
-        show(d->MainGrid, false);
-        show(d->SemiFinalGrid, false);
-        show(d->CoinsPanel, false);
+        before_ = {true, shown(d->flowRoom().MainGrid), shown(d->flowRoom().SemiFinalGrid),
+                   shown(d->flowRoom().CoinsPanel)};
+        show(d->flowRoom().MainGrid, false);
+        show(d->flowRoom().SemiFinalGrid, false);
+        show(d->flowRoom().CoinsPanel, false);
     }
     PicTake();
 }
@@ -94,7 +95,8 @@ void DressUpPhoto::ShareScreen() {
     click();
     // The finished look's buttons step aside for the picture and come back after it.
     DressUp* d = dressUp();
-    if (GeneralScript* g = GeneralScript::live()) g->TakeScreenShot(d && shown(d->SemiFinalGrid) ? d->SemiFinalGrid : nullptr, nullptr);
+    if (GeneralScript* g = GeneralScript::live())
+        g->TakeScreenShot(d && shown(d->flowRoom().SemiFinalGrid) ? d->flowRoom().SemiFinalGrid : nullptr, nullptr);
 }
 
 void DressUpPhoto::ShareAutoImage() {
@@ -105,17 +107,17 @@ void DressUpPhoto::ShareAutoImage() {
 void DressUpPhoto::CrossScreenShot() {
     click();
     DressUp* d = dressUp();
-    if (d) show(d->PanelForImage, false);
+    if (d) show(d->flowRoom().PanelForImage, false);
     show(PanelForCapture, false);
     // Back to the view the photo was taken from: the dressing screen, or the finished look
     // with its coins and hand-in buttons.
     if (d) {
         if (before_.saved) {
-            show(d->MainGrid, before_.mainGrid);
-            show(d->SemiFinalGrid, before_.semiFinalGrid);
-            show(d->CoinsPanel, before_.coinsPanel);
+            show(d->flowRoom().MainGrid, before_.mainGrid);
+            show(d->flowRoom().SemiFinalGrid, before_.semiFinalGrid);
+            show(d->flowRoom().CoinsPanel, before_.coinsPanel);
         } else {
-            show(d->MainGrid, true);
+            show(d->flowRoom().MainGrid, true);
         }
     }
     before_ = {};

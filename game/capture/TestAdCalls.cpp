@@ -3,20 +3,12 @@
 #include "engine/core/FrameGrab.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prefs.h"
-#include "game/state/Keys.h"
 #include "engine/media/PngWriter.h"
 #include "platform/ShareSheet.h"
 #include "platform/Toast.h"
 #include "platform/UserFolders.h"
 
 FS_OPS(TestAdCalls, FS_OP(TestAdCalls, TakeScreenShotAndShare) FS_OP(TestAdCalls, AddReward))
-
-void TestAdCalls::AddReward() {
-    int score = eng::Prefs::getInt(keys::Score) + kReward;
-    eng::Prefs::setInt(keys::Score, score);
-    if (RewardedText) RewardedText->text = std::to_string(score);
-}
 
 void TestAdCalls::TakeScreenShotAndShare() {
     showControls(false);

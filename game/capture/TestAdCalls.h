@@ -5,18 +5,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/ads/TestRewardPanel.h"
 
-#include "engine/ui/Text.h"
-
-// Also the test panel of the advertising kit: a video button with RewardInteger 0 adds 300 to
-// "Score" here and shows the new value in RewardedText.
-class TestAdCalls : public eng::Behaviour {
+// Also the test panel of the advertising kit (AddReward, RewardedText).
+class TestAdCalls : public ads::TestRewardPanel {
     FS_BEHAVIOUR(TestAdCalls)
 public:
-    static constexpr int kReward = 300;
-    eng::Text* RewardedText = nullptr;
-    void AddReward();
-
     // Hidden while the picture is taken (the capture panel and its controls), so the picture
     // shows the look.
     std::vector<eng::Object*> ToHide;

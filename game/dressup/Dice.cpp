@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/core/Random.h"
-#include "game/judging/StyleRules.h"
-#include "game/multiplayer/MatchRules.h"
+#include "game/rules/StyleRules.h"
+#include "game/rules/MatchRules.h"
 
 namespace dice {
 

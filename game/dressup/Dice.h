@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/dressup/WardrobeRoom.h"
+#include "game/stage/WardrobeRoom.h"
 #include "game/state/Events.h"
 
 namespace dice {

@@ -133,34 +133,34 @@ std::weak_ptr<eng::LifeToken> DressUp::instanceLife_;
 DressUp* DressUp::live() { return instanceLife_.expired() ? nullptr : instance; }
 
 void DressUp::remapRefs(const eng::RefMap& m) {
-    remapCues(m);
-    remapWardrobe(m);
-    remapFlow(m);
-    remapJudging(m);
-    remapClock(m);
-    remapMatch(m);
+    cues_.remapCues(m);
+    wardrobe_.remapWardrobe(m);
+    flow_.remapFlow(m);
+    judging_.remapJudging(m);
+    clock_.remapClock(m);
+    match_.remapMatch(m);
 }
 
 void DressUp::start() {
     instance = this;
     instanceLife_ = life();
-    MatchRoom::attach(this, this, life());
+    MatchRoom::attach(&match_, this, life());
 
-    forgetLook();
-    history.attach(
+    wardrobe_.forgetLook();
+    wardrobe_.history.attach(
         [this](LookState& out) {
-            captureLook(out);
-            captureBackground(out);
+            wardrobe_.captureLook(out);
+            flow_.captureBackground(out);
         },
         [this](const LookState& in) {
-            restoreLook(in);
-            restoreBackground(in);
+            wardrobe_.restoreLook(in);
+            flow_.restoreBackground(in);
         });
-    history.clear();
-    beginFlow();
-    beginJudging();
-    beginClock();
-    beginMatch();
+    wardrobe_.history.clear();
+    flow_.beginFlow();
+    judging_.beginJudging();
+    clock_.beginClock();
+    match_.beginMatch();
     auto& gm = GameManager::Instance();
     gm.SubmitIsTrue = false;
     gm.PopOnHandler = true;
@@ -168,25 +168,25 @@ void DressUp::start() {
     // The advert pause's 40-second wait starts here once that subsystem is in.
     if (hooks().sceneStarted) hooks().sceneStarted(*this);
 
-    if (IsMulti()) DesrcriptionTrue = true;
-    showTaskPictures();
-    if (IsMulti()) namePlayer();
+    if (IsMulti()) flow_.DesrcriptionTrue = true;
+    flow_.showTaskPictures();
+    if (IsMulti()) clock_.namePlayer();
     DescriptionOpen();
 }
 
 void DressUp::onDestroy() {
     if (instance == this) instance = nullptr;
-    MatchRoom::detach(this);
+    MatchRoom::detach(&match_);
 }
 
 void DressUp::BackBtnClicked() {
-    takeBack(stage());
-    backToWardrobe(stage());
+    judging_.takeBack(stage());
+    flow_.backToWardrobe(stage());
 }
 
 void DressUp::OkaybtnOfFailed() {
-    dressAgain();
-    reopenWardrobe(stage());
+    judging_.dressAgain();
+    flow_.reopenWardrobe(stage());
 }
 
 // --- navigation ------------------------------------------------------------------------------------
@@ -195,32 +195,32 @@ namespace {
 bool inChallenge() { return dressup::sceneName() == "DressUpChallengeMode"; }
 }  // namespace
 
-void DressUp::Home() { leave(stage(), "MainMenu"); }
-void DressUp::HomeForAds() { leave(stage(), "MainMenu"); }
-void DressUp::Next() { leave(stage(), std::string(GameManager::Instance().ScenetoLoad)); }
-void DressUp::NextForAds() { leave(stage(), inChallenge() ? "DressUpChallengeMode" : "SelectionFreeMode"); }
+void DressUp::Home() { flow_.leave(stage(), "MainMenu"); }
+void DressUp::HomeForAds() { flow_.leave(stage(), "MainMenu"); }
+void DressUp::Next() { flow_.leave(stage(), std::string(GameManager::Instance().ScenetoLoad)); }
+void DressUp::NextForAds() { flow_.leave(stage(), inChallenge() ? "DressUpChallengeMode" : "SelectionFreeMode"); }
 void DressUp::NextSelection() {
     if (inChallenge())
-        leave(stage(), "SelectionScene");
+        flow_.leave(stage(), "SelectionScene");
     else
-        leaveVia(stage(), "SelectionFreeMode");
+        flow_.leaveVia(stage(), "SelectionFreeMode");
 }
-void DressUp::NextSelectionForAds() { leave(stage(), inChallenge() ? "SelectionScene" : "SelectionFreeMode"); }
-void DressUp::GoMultiAds() { leave(stage(), "SelectionMultiEvents"); }
-void DressUp::GoToMultiEventsSelection() { leaveVia(stage(), "SelectionMultiEvents"); }
-void DressUp::MainSelectionGo() { leave(stage(), "MainSelection"); }
-void DressUp::MainSelectionGoForAds() { leave(stage(), "MainSelection"); }
+void DressUp::NextSelectionForAds() { flow_.leave(stage(), inChallenge() ? "SelectionScene" : "SelectionFreeMode"); }
+void DressUp::GoMultiAds() { flow_.leave(stage(), "SelectionMultiEvents"); }
+void DressUp::GoToMultiEventsSelection() { flow_.leaveVia(stage(), "SelectionMultiEvents"); }
+void DressUp::MainSelectionGo() { flow_.leave(stage(), "MainSelection"); }
+void DressUp::MainSelectionGoForAds() { flow_.leave(stage(), "MainSelection"); }
 
 // --- the match ---------------------------------------------------------------------------------------
 
 void DressUp::CallIconCouroutin() {
     // Once the search settles, the versus panel fills both level bars.
-    search(stage(), [] {
+    clock_.search(stage(), [] {
         if (MultiDescriptionPanel* p = MultiDescriptionPanel::live()) p->BarFillingToshow();
     });
 }
 
 void DressUp::MatchFrame() {
-    if (frame(stage())) giveVerdict(stage());
-    writeClock();
+    if (clock_.frame(stage())) match_.giveVerdict(stage());
+    clock_.writeClock();
 }

@@ -1,34 +1,29 @@
 #pragma once
 // The controller of every dress-up scene, as buttons, scripts and other behaviours reach it by
 // name. Each concern is a room of its own, with its own state and file pair:
-//   SceneCues     game/dressup/SceneCues      sounds, music, particles
-//   WardrobeRoom  game/dressup/WardrobeRoom   layers, items, clash rules, highlights, outfit flags
-//   FlowRoom      game/dressup/FlowRoom       task panels, tabs, full look, leaving the scene
+//   SceneCues     game/stage/SceneCues        sounds, music, particles
+//   WardrobeRoom  game/stage/WardrobeRoom     layers, items, clash rules, highlights, outfit flags
+//   FlowRoom      game/stage/FlowRoom         task panels, tabs, full look, leaving the scene
 //   JudgingRoom   game/judging/JudgingRoom    hand-in, style scoring, result panels, payouts
 //   MatchClock    game/multiplayer/MatchClock search, the two clocks, time-up, extra time
 //   MatchRoom     game/multiplayer/MatchRoom  the hand-in against the clock, verdict, match payout
-// The rooms' fields stay reachable here by name (the scene builder wires them); every operation
-// below is a short forward into its room. Later subsystems attach behaviours of their own to the
+// The controller holds one of each room; every operation below is a short forward into its room,
+// and the scene builder, other behaviours and tests reach a room's fields through its accessor
+// (d.wardrobeRoom().Dress). Later subsystems attach behaviours of their own to the
 // controller's object (see collaborator()) or use the hooks, instead of growing this class.
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/media/Animator.h"
-#include "game/dressup/FlowRoom.h"
-#include "game/dressup/SceneCues.h"
-#include "game/dressup/Stage.h"
-#include "game/dressup/WardrobeRoom.h"
+#include "game/stage/FlowRoom.h"
+#include "game/stage/SceneCues.h"
+#include "game/stage/Stage.h"
+#include "game/stage/WardrobeRoom.h"
 #include "game/judging/JudgingRoom.h"
 #include "game/multiplayer/MatchClock.h"
 #include "game/multiplayer/MatchRoom.h"
 
-class DressUp : public eng::Behaviour,
-                public SceneCues,
-                public WardrobeRoom,
-                public FlowRoom,
-                public JudgingRoom,
-                public MatchClock,
-                public MatchRoom {
+class DressUp : public eng::Behaviour {
     FS_BEHAVIOUR(DressUp)
 public:
     static DressUp* instance;
@@ -47,6 +42,20 @@ public:
     T* collaborator() const {
         return obj().get<T>();
     }
+
+    // The rooms.
+    SceneCues& sceneCues() { return cues_; }
+    WardrobeRoom& wardrobeRoom() { return wardrobe_; }
+    FlowRoom& flowRoom() { return flow_; }
+    JudgingRoom& judgingRoom() { return judging_; }
+    MatchClock& matchClock() { return clock_; }
+    MatchRoom& matchRoom() { return match_; }
+    const SceneCues& sceneCues() const { return cues_; }
+    const WardrobeRoom& wardrobeRoom() const { return wardrobe_; }
+    const FlowRoom& flowRoom() const { return flow_; }
+    const JudgingRoom& judgingRoom() const { return judging_; }
+    const MatchClock& matchClock() const { return clock_; }
+    const MatchRoom& matchRoom() const { return match_; }
 
     void remapRefs(const eng::RefMap& m) override;
 
@@ -74,74 +83,74 @@ public:
     void SticksChange(int num) { wear(Item::Sticks, num); }
     void BouqeutChange(int num) { wear(Item::Bouquet, num); }
 
-    void DeleteDress() { takeOff(Item::Dress); }
-    void DeleteSkirt() { takeOff(Item::Skirt); }
-    void DeleteJeans() { takeOff(Item::Jeans); }
-    void DeleteTop() { takeOff(Item::Top); }
-    void DeleteGlasses() { takeOff(Item::Glasses); }
-    void DeleteJacket() { takeOff(Item::Jacket); }
-    void DeleteHood() { takeOff(Item::Hoodie); }
-    void Deletewig() { takeOff(Item::Hair); }
-    void DeleteNeclace() { takeOff(Item::Necklace); }
-    void DeleteBraclet() { takeOff(Item::Bracelet); }
-    void DeleteEaring() { takeOff(Item::Earrings); }
-    void DeleteSkin() { takeOff(Item::SkinTone); }
-    void DeleteBlush() { takeOff(Item::Blush); }
-    void DeleteEyeShade() { takeOff(Item::EyeShade); }
-    void DeleteLips() { takeOff(Item::Lips); }
-    void DeleteCROWN() { takeOff(Item::Crown); }
-    void DeleteShoes() { takeOff(Item::Shoes); }
-    void DeleteBags() { takeOff(Item::Bag); }
-    void DeleteSticks() { takeOff(Item::Sticks); }
-    void DeleteBpuquet() { takeOff(Item::Bouquet); }
+    void DeleteDress() { wardrobe_.takeOff(Item::Dress); }
+    void DeleteSkirt() { wardrobe_.takeOff(Item::Skirt); }
+    void DeleteJeans() { wardrobe_.takeOff(Item::Jeans); }
+    void DeleteTop() { wardrobe_.takeOff(Item::Top); }
+    void DeleteGlasses() { wardrobe_.takeOff(Item::Glasses); }
+    void DeleteJacket() { wardrobe_.takeOff(Item::Jacket); }
+    void DeleteHood() { wardrobe_.takeOff(Item::Hoodie); }
+    void Deletewig() { wardrobe_.takeOff(Item::Hair); }
+    void DeleteNeclace() { wardrobe_.takeOff(Item::Necklace); }
+    void DeleteBraclet() { wardrobe_.takeOff(Item::Bracelet); }
+    void DeleteEaring() { wardrobe_.takeOff(Item::Earrings); }
+    void DeleteSkin() { wardrobe_.takeOff(Item::SkinTone); }
+    void DeleteBlush() { wardrobe_.takeOff(Item::Blush); }
+    void DeleteEyeShade() { wardrobe_.takeOff(Item::EyeShade); }
+    void DeleteLips() { wardrobe_.takeOff(Item::Lips); }
+    void DeleteCROWN() { wardrobe_.takeOff(Item::Crown); }
+    void DeleteShoes() { wardrobe_.takeOff(Item::Shoes); }
+    void DeleteBags() { wardrobe_.takeOff(Item::Bag); }
+    void DeleteSticks() { wardrobe_.takeOff(Item::Sticks); }
+    void DeleteBpuquet() { wardrobe_.takeOff(Item::Bouquet); }
 
     // The wardrobe's clear-highlight operations.
-    void FalseOtherDress() { clearHighlights(Item::Dress); }
-    void FalseOtherSkirt() { clearHighlights(Item::Skirt); }
-    void FalseOtherJeans() { clearHighlights(Item::Jeans); }
-    void FalseOtherTop() { clearHighlights(Item::Top); }
-    void FalseOtherGlasses() { clearHighlights(Item::Glasses); }
-    void FalseOtherJacket() { clearHighlights(Item::Jacket); }
-    void FalseOtherHood() { clearHighlights(Item::Hoodie); }
-    void FalseOtherHair() { clearHighlights(Item::Hair); }
-    void FalseOtherNeclace() { clearHighlights(Item::Necklace); }
-    void FalseOtherBraclet() { clearHighlights(Item::Bracelet); }
-    void FalseOtherEarings() { clearHighlights(Item::Earrings); }
-    void FalseOtherSkin() { clearHighlights(Item::SkinTone); }
-    void FalseOtherBlush() { clearHighlights(Item::Blush); }
-    void FalseOthereye() { clearHighlights(Item::EyeShade); }
-    void FalseOtherLips() { clearHighlights(Item::Lips); }
-    void FalseOtherCrown() { clearHighlights(Item::Crown); }
-    void FalseOthershoes() { clearHighlights(Item::Shoes); }
-    void FalseOtherBags() { clearHighlights(Item::Bag); }
-    void FalseOtherStickes() { clearHighlights(Item::Sticks); }
+    void FalseOtherDress() { wardrobe_.clearHighlights(Item::Dress); }
+    void FalseOtherSkirt() { wardrobe_.clearHighlights(Item::Skirt); }
+    void FalseOtherJeans() { wardrobe_.clearHighlights(Item::Jeans); }
+    void FalseOtherTop() { wardrobe_.clearHighlights(Item::Top); }
+    void FalseOtherGlasses() { wardrobe_.clearHighlights(Item::Glasses); }
+    void FalseOtherJacket() { wardrobe_.clearHighlights(Item::Jacket); }
+    void FalseOtherHood() { wardrobe_.clearHighlights(Item::Hoodie); }
+    void FalseOtherHair() { wardrobe_.clearHighlights(Item::Hair); }
+    void FalseOtherNeclace() { wardrobe_.clearHighlights(Item::Necklace); }
+    void FalseOtherBraclet() { wardrobe_.clearHighlights(Item::Bracelet); }
+    void FalseOtherEarings() { wardrobe_.clearHighlights(Item::Earrings); }
+    void FalseOtherSkin() { wardrobe_.clearHighlights(Item::SkinTone); }
+    void FalseOtherBlush() { wardrobe_.clearHighlights(Item::Blush); }
+    void FalseOthereye() { wardrobe_.clearHighlights(Item::EyeShade); }
+    void FalseOtherLips() { wardrobe_.clearHighlights(Item::Lips); }
+    void FalseOtherCrown() { wardrobe_.clearHighlights(Item::Crown); }
+    void FalseOthershoes() { wardrobe_.clearHighlights(Item::Shoes); }
+    void FalseOtherBags() { wardrobe_.clearHighlights(Item::Bag); }
+    void FalseOtherStickes() { wardrobe_.clearHighlights(Item::Sticks); }
 
     // Sounds and particles.
-    void SoundsPlay() { click(); }
-    void TaskPlay() { itemSound(); }
-    void AppreciationPlay() { praise(); }
-    void ParticlesPlay() { sparkle(); }
-    void SoundParticlePlayAfterEffect() { celebrate(); }
+    void SoundsPlay() { cues_.click(); }
+    void TaskPlay() { cues_.itemSound(); }
+    void AppreciationPlay() { cues_.praise(); }
+    void ParticlesPlay() { cues_.sparkle(); }
+    void SoundParticlePlayAfterEffect() { cues_.celebrate(); }
 
     // Tabs and groups.
-    void MainSelectionButton(int num) { openTab(stage(), num); }
-    void SwitchMaingrid() { switchGroup(stage()); }
-    void AccessoriesBtnClicked() { accessories(stage()); }
-    void DressItemBtnClicked() { clothes(stage()); }
-    void MakeUpItemBtnClicked() { makeUp(stage()); }
-    void BgChanger() { nextBackground(stage()); }
-    void FalseOtherMainScroller() { closeTabs(); }
+    void MainSelectionButton(int num) { flow_.openTab(stage(), num); }
+    void SwitchMaingrid() { flow_.switchGroup(stage()); }
+    void AccessoriesBtnClicked() { flow_.accessories(stage()); }
+    void DressItemBtnClicked() { flow_.clothes(stage()); }
+    void MakeUpItemBtnClicked() { flow_.makeUp(stage()); }
+    void BgChanger() { flow_.nextBackground(stage()); }
+    void FalseOtherMainScroller() { flow_.closeTabs(); }
 
     // Task panels, the full look and back.
-    void DescriptionOpen() { openTask(stage()); }
-    void DescriptionCross() { closeTask(stage()); }
-    void SimpleDescriptionOpen() { openTips(stage()); }
-    void SimpleDescriptionCross() { closeTips(stage()); }
-    void OkBtnClickCameraOn() { zoomOnLook(stage()); }
-    void CameraZoomingOfchar() { showFullLook(stage()); }
-    void DoneMyChar() { lookDone(stage()); }
+    void DescriptionOpen() { flow_.openTask(stage()); }
+    void DescriptionCross() { flow_.closeTask(stage()); }
+    void SimpleDescriptionOpen() { flow_.openTips(stage()); }
+    void SimpleDescriptionCross() { flow_.closeTips(stage()); }
+    void OkBtnClickCameraOn() { flow_.zoomOnLook(stage()); }
+    void CameraZoomingOfchar() { flow_.showFullLook(stage()); }
+    void DoneMyChar() { flow_.lookDone(stage()); }
     void BackBtnClicked();
-    void RestyleClicked() { restyle(stage()); }
+    void RestyleClicked() { flow_.restyle(stage()); }
     void OkaybtnOfFailed();
 
     // Navigation.
@@ -157,49 +166,56 @@ public:
     void MainSelectionGoForAds();
 
     // Judging and results.
-    void DoneBtn() { handIn(stage()); }
-    void ScoringBoardOn() { judge(stage()); }
-    void StyleScoreAddSave() { recordPlay(); }
-    void CongratesPanelOn() { showSuccess(stage()); }
-    void FailedPanelOn() { showFailure(); }
-    void ForPopupShowing() { markPopUps(); }
-    void ShowChar() { copyLookOntoResult(); }
+    void DoneBtn() { judging_.handIn(stage()); }
+    void ScoringBoardOn() { judging_.judge(stage()); }
+    void StyleScoreAddSave() { judging_.recordPlay(); }
+    void CongratesPanelOn() { judging_.showSuccess(stage()); }
+    void FailedPanelOn() { judging_.showFailure(); }
+    void ForPopupShowing() { judging_.markPopUps(); }
+    void ShowChar() { judging_.copyLookOntoResult(); }
 
     // The match.
     void CallIconCouroutin();
-    void SetIconImageForScene() { showOpponentIcons(); }
-    void TimeMechanismOfOpponent() { startOpponentClock(stage()); }
-    void GetMoreTimes() { buyTime(stage(), verdictDue()); }
-    void GetTimeByVideo() { timeByVideo(stage(), verdictDue()); }
-    void Submitbtnclick() { submit(stage()); }
-    void SubmitPanelActive() { openVerdictScreen(stage()); }
-    void SubmittedPanelFunction() { giveVerdict(stage()); }
-    void ScoringChecking() { countMatch(stage()); }
-    void WinningCheck() { drawWinner(); }
-    void WinnnigImageTrue() { showWinnerPicture(); }
-    void StyleScoreAddSaveOfMultiPlayer() { countPlayed(); }
-    void OtherCharacterGettingReady() { dressOpponent(stage()); }
-    void ShowCharForMultiEvents() { copyLookOntoVerdict(stage()); }
-    void NextbtnClicked() { pay(stage()); }
+    void SetIconImageForScene() { clock_.showOpponentIcons(); }
+    void TimeMechanismOfOpponent() { clock_.startOpponentClock(stage()); }
+    void GetMoreTimes() { clock_.buyTime(stage(), verdictDue()); }
+    void GetTimeByVideo() { clock_.timeByVideo(stage(), verdictDue()); }
+    void Submitbtnclick() { match_.submit(stage()); }
+    void SubmitPanelActive() { match_.openVerdictScreen(stage()); }
+    void SubmittedPanelFunction() { match_.giveVerdict(stage()); }
+    void ScoringChecking() { match_.countMatch(stage()); }
+    void WinningCheck() { match_.drawWinner(); }
+    void WinnnigImageTrue() { match_.showWinnerPicture(); }
+    void StyleScoreAddSaveOfMultiPlayer() { match_.countPlayed(); }
+    void OtherCharacterGettingReady() { match_.dressOpponent(stage()); }
+    void ShowCharForMultiEvents() { match_.copyLookOntoVerdict(stage()); }
+    void NextbtnClicked() { match_.pay(stage()); }
     // The countdown started by the closing of the task panel.
-    void StartMatchClock() { startClock(stage()); }
+    void StartMatchClock() { clock_.startClock(stage()); }
     // The per-frame checks of a match (run by MultiMatchFrame on the controller's object).
     void MatchFrame();
     // The dressed check of the hand-in, by the exact scene name.
-    bool LookIsDressed() { return lookIsDressed(stage()); }
+    bool LookIsDressed() { return match_.lookIsDressed(stage()); }
 
     bool IsMulti() const { return dressup::isMulti(); }
 
 protected:
     void start() override;
-    void update() override { showCoins(); }
+    void update() override { flow_.showCoins(); }
     void onDestroy() override;
 
 private:
-    dressup::Stage stage() { return {*this, *this, *this, *this, *this, *this, *this, *this}; }
-    void wear(Item item, int num) { WardrobeRoom::wear(item, num, *this); }
+    dressup::Stage stage() { return {*this, *this, cues_, wardrobe_, flow_, judging_, clock_, match_}; }
+    void wear(Item item, int num) { wardrobe_.wear(item, num, cues_); }
     std::function<void()> verdictDue() {
-        return [this] { giveVerdict(stage()); };
+        return [this] { match_.giveVerdict(stage()); };
     }
+
+    SceneCues cues_;
+    WardrobeRoom wardrobe_;
+    FlowRoom flow_;
+    JudgingRoom judging_;
+    MatchClock clock_;
+    MatchRoom match_;
     static std::weak_ptr<eng::LifeToken> instanceLife_;
 };

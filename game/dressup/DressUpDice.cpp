@@ -41,7 +41,7 @@ void DressUpDice::ToggleOpenTabLock() {
     DressUp* d = DressUp::live();
     if (!d) return;
     for (const Tab& t : Tabs) {
-        const auto& panels = d->AllSubScrollers;
+        const auto& panels = d->flowRoom().AllSubScrollers;
         if (t.tab >= 0 && std::size_t(t.tab) < panels.size() && panels[std::size_t(t.tab)] &&
             panels[std::size_t(t.tab)]->activeInHierarchy()) {
             ToggleLock(t.tab);
@@ -58,7 +58,7 @@ void DressUpDice::rollDice(dice::Mode mode) {
     DressUp* d = DressUp::live();
     if (!d) return;
     // Only while the look is being dressed: a handed-in look stays as the judges saw it.
-    if (d->judging() != JudgingRoom::Judging::Dressing || d->SubmitTrue) {
+    if (d->judgingRoom().judging() != JudgingRoom::Judging::Dressing || d->judgingRoom().SubmitTrue) {
         eng::Log::line("DressUpDice: the look is handed in; the dice wait for the next one");
         return;
     }
@@ -71,9 +71,9 @@ void DressUpDice::rollDice(dice::Mode mode) {
     std::vector<dice::Slot> slots;
     for (const Tab& t : Tabs) {
         const WardrobeRoom::Category& c = categoryOf(t.item);
-        eng::Object* layer = d->*c.layer;
+        eng::Object* layer = d->wardrobeRoom().*c.layer;
         const bool shown = alwaysShown(c.fit) || (layer && layer->activeSelf());
-        slots.push_back({t.item, t.count, t.fits, t.locked, c.flag ? d->*c.flag : shown, shown});
+        slots.push_back({t.item, t.count, t.fits, t.locked, c.flag ? d->wardrobeRoom().*c.flag : shown, shown});
     }
     const dice::Roll roll = dice::roll(mode, slots, dice::clashesOf(slots, scene), target);
     if (roll.allLocked) {
@@ -83,7 +83,7 @@ void DressUpDice::rollDice(dice::Mode mode) {
     d->SoundsPlay();
     // Through the operations the item buttons and bins call, so clash rules, highlights and the
     // look's history see ordinary changes; the whole roll is one step to undo.
-    LookHistory::Step step(d->history);
+    LookHistory::Step step(d->wardrobeRoom().history);
     for (const dice::Change& ch : roll.changes) {
         const WardrobeRoom::Category& c = categoryOf(ch.item);
         if (ch.num > 0)

@@ -23,7 +23,7 @@ void DesciptionPanelOpen::onEnable() {
     eng::Tweens::cancel(card);
     std::weak_ptr<eng::LifeToken> alive = life();
     eng::Object* self = &obj();
-    grow_ = eng::Tweens::scale(card, DressUp::kCardScale, DressUp::kCardTime)
+    grow_ = eng::Tweens::scale(card, FlowRoom::kCardScale, FlowRoom::kCardTime)
                 .ease(eng::Ease::OutBack)
                 .onComplete([alive, self] {
                     // Closed while it was still growing: the clock must keep running.

@@ -128,9 +128,11 @@ std::optional<Tip> search(ClassRule rule, const std::vector<CategoryLook>& look,
     return best;
 }
 
-std::string changeText(const std::vector<CategoryLook>& look, const Change& c) {
+// "put on Skirts (a skirt)", "put on Skin tone (make-up)": what the change counts for as the
+// rule reads it, so a tip never names a set the rule line does not.
+std::string changeText(ClassRule rule, const std::vector<CategoryLook>& look, const Change& c) {
     const CategoryLook& cat = look[std::size_t(c.index)];
-    return std::string(c.putOn ? "put on " : "take off ") + cat.label + " (" + garmentName(cat.wear) + ")";
+    return std::string(c.putOn ? "put on " : "take off ") + cat.label + " (" + countsAs(rule, cat.wear) + ")";
 }
 
 std::string classText(LookClass cls) {
@@ -231,11 +233,11 @@ Card explain(const JudgedEvent* event, const std::vector<CategoryLook>& look) {
     if (now == LookClass::High) {
         card.tip = "The look is in the best class the rule allows.";
     } else if (auto tip = findTip(event->rule, look)) {
-        card.tip = "Tip: " + changeText(look, tip->changes[0]) + " and the look would be " + className(tip->reaches) +
+        card.tip = "Tip: " + changeText(event->rule, look, tip->changes[0]) + " and the look would be " + className(tip->reaches) +
                    " (a style score of " + rangeText(styleRange(tip->reaches)) + ").";
     } else if (auto two = findTwoChanges(event->rule, look)) {
-        card.tip = "No single change lifts this look; two together would: " + changeText(look, two->changes[0]) +
-                   " and " + changeText(look, two->changes[1]) + " for " + className(two->reaches) + ".";
+        card.tip = "No single change lifts this look; two together would: " + changeText(event->rule, look, two->changes[0]) +
+                   " and " + changeText(event->rule, look, two->changes[1]) + " for " + className(two->reaches) + ".";
     } else {
         card.tip = "No one or two changes lift this look: start from a dress or a top.";
     }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/judging/StyleRules.h"
-#include "game/multiplayer/MatchRules.h"
+#include "game/rules/StyleRules.h"
+#include "game/rules/MatchRules.h"
 
 namespace judging {
 

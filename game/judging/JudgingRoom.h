@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/dressup/Stage.h"
+#include "game/stage/Stage.h"
 
 class JudgingRoom {
 public:
@@ -42,6 +42,7 @@ public:
     void copyLookOntoResult();
 
 protected:
+    friend class DressUp;  // the controller that holds the room
     void remapJudging(const eng::RefMap& m);
 
 private:

@@ -44,16 +44,16 @@ DressUp* LookTools::dress() const { return obj().get<DressUp>(); }
 // The tools work while the wardrobe is open, with no pop-up over it.
 bool LookTools::dressing() const {
     DressUp* d = dress();
-    return d && d->MainGrid && d->MainGrid->activeInHierarchy() && !back::TopPanel();
+    return d && d->flowRoom().MainGrid && d->flowRoom().MainGrid->activeInHierarchy() && !back::TopPanel();
 }
 
 void LookTools::start() {
     current = this;
     DressUp* d = dress();
     if (!d) return;
-    d->captureLook(bare_);
-    d->captureBackground(bare_);
-    d->history.listen([this] {
+    d->wardrobeRoom().captureLook(bare_);
+    d->flowRoom().captureBackground(bare_);
+    d->wardrobeRoom().history.listen([this] {
         refreshButtons();
         autosave();
     });
@@ -97,7 +97,8 @@ void LookTools::update() {
 
 void LookTools::refreshButtons() {
     DressUp* d = dress();
-    for (auto [b, on] : {std::pair{UndoButton, d && d->history.canUndo()}, std::pair{RedoButton, d && d->history.canRedo()}}) {
+    for (auto [b, on] : {std::pair{UndoButton, d && d->wardrobeRoom().history.canUndo()},
+                         std::pair{RedoButton, d && d->wardrobeRoom().history.canRedo()}}) {
         if (!b) continue;
         b->interactable = on;
         if (auto* img = b->obj().get<eng::Image>()) img->color.a = on ? 255 : 110;
@@ -106,12 +107,12 @@ void LookTools::refreshButtons() {
 
 void LookTools::Undo() {
     DressUp* d = dress();
-    if (d && dressing() && d->history.undo()) d->itemSound();
+    if (d && dressing() && d->wardrobeRoom().history.undo()) d->sceneCues().itemSound();
 }
 
 void LookTools::Redo() {
     DressUp* d = dress();
-    if (d && dressing() && d->history.redo()) d->itemSound();
+    if (d && dressing() && d->wardrobeRoom().history.redo()) d->sceneCues().itemSound();
 }
 
 lookbook::Outfit LookTools::outfit() const {
@@ -122,7 +123,7 @@ lookbook::Outfit LookTools::outfit() const {
 void LookTools::wearOutfit(const lookbook::Outfit& o) {
     if (DressUp* d = dress()) {
         lookbook::wear(*d, bare_, o);
-        d->praise();
+        d->sceneCues().praise();
     }
     markSaved();
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/dressup/LookHistory.h"
+#include "game/stage/LookHistory.h"
 #include "game/lookbook/Outfit.h"
 
 class DressUp;

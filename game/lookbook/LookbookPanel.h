@@ -1,14 +1,17 @@
 #pragma once
 // The lookbook of a dress-up scene: "Save look" asks for a name; the lookbook panel lists the
-// event's saved looks newest first, a page at a time, each with a small picture made from the
-// look, and loads, renames or (after asking) deletes them. Scripts reach it by name
+// event's saved looks newest first, a page at a time, each with a small picture of the look
+// (drawn when it is saved and kept in the store beside it), and loads, renames or (after asking) deletes them. Scripts reach it by name
 // (`call LookbookPanel.SaveLookNamed "Gala"`).
 #include <cstdint>
-#include <map>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/lookbook/LookbookStore.h"
 
@@ -22,10 +25,10 @@ public:
 
     struct Row {
         eng::Object* root = nullptr;
-        eng::Object* thumb = nullptr;  // the picture's holder
+        eng::Image* picture = nullptr;  // the look, drawn small
         eng::Text* name = nullptr;
     };
-    eng::Object *Panel = nullptr, *NamePanel = nullptr, *DeletePanel = nullptr, *ThumbCache = nullptr;
+    eng::Object *Panel = nullptr, *NamePanel = nullptr, *DeletePanel = nullptr;
     eng::Text *PageText = nullptr, *Message = nullptr, *NameTitle = nullptr, *NameMessage = nullptr,
               *DeleteQuestion = nullptr;
     eng::Button *PrevButton = nullptr, *NextButton = nullptr;
@@ -54,17 +57,34 @@ public:
 
 protected:
     void update() override;
+    void onDestroy() override;
 
 private:
     LookTools* tools() const;
     void reload();
     void showPage();
     void say(eng::Text* where, const std::string& text);
-    eng::Object* thumbnailOf(const lookbook::SavedLook& l);
+    void showPictures();
+    bool snapshot(std::string& png, std::vector<std::uint8_t>* rgba);
+    void keepPicture(std::int64_t id);  // of the look the character wears now
+    void makePicture(const lookbook::SavedLook& l);
+    void pictureDecoded(std::int64_t id, bool ok, int w, int h, const std::vector<std::uint8_t>& rgba,
+                        const std::string& why);
+    class Decoder;
     const lookbook::SavedLook* at(int row) const;
 
     std::vector<lookbook::SavedLook> looks_;
-    std::map<std::int64_t, eng::Object*> thumbs_;
+    std::set<std::int64_t> shown_;       // looks whose pictures are in memory
+    std::vector<std::int64_t> waiting_;  // of the page, still to be drawn
+    std::set<std::int64_t> decoding_;    // kept pictures on their way back from the worker
+    // A copy of the panel (a scene built from another) starts without a worker of its own.
+    struct DecoderSlot {
+        std::unique_ptr<Decoder> p;
+        DecoderSlot();
+        DecoderSlot(const DecoderSlot&);
+        DecoderSlot& operator=(const DecoderSlot&);
+        ~DecoderSlot();
+    } decoder_;
     int page_ = 0;
     std::int64_t renaming_ = 0, deleting_ = 0;
 };

@@ -112,7 +112,9 @@ LookbookStore::LookbookStore(const std::filesystem::path& file) {
               "INSERT OR IGNORE INTO lookbook_meta (key, value) VALUES ('schema', 1);"
               "CREATE TABLE IF NOT EXISTS lookbook (id INTEGER PRIMARY KEY, event TEXT NOT NULL, name TEXT NOT NULL, "
               "look TEXT NOT NULL, saved_at INTEGER NOT NULL);"
-              "CREATE INDEX IF NOT EXISTS lookbook_by_event ON lookbook (event, saved_at);")) {
+              "CREATE INDEX IF NOT EXISTS lookbook_by_event ON lookbook (event, saved_at);"
+              // Added beside schema 1: a game without it reads the looks as before.
+              "CREATE TABLE IF NOT EXISTS lookbook_pictures (id INTEGER PRIMARY KEY, png BLOB NOT NULL);")) {
         readOnly_ = true;
     }
     if (readOnly_) problem_ = "The save folder is read-only: looks can be opened but not saved.";
@@ -258,17 +260,51 @@ LookbookStore::Result LookbookStore::remove(std::int64_t id) {
         r.message = problem_;
         return r;
     }
-    Statement del(db_, "DELETE FROM lookbook WHERE id = ?1");
-    if (!del) return r;
-    sqlite3_bind_int64(del.st, 1, id);
-    if (sqlite3_step(del.st) != SQLITE_DONE) {
+    if (!exec("BEGIN IMMEDIATE")) {
         r.message = failure("deleted");
+        return r;
+    }
+    bool ok = true;
+    for (const char* sql : {"DELETE FROM lookbook WHERE id = ?1", "DELETE FROM lookbook_pictures WHERE id = ?1"}) {
+        Statement del(db_, sql);
+        if (!del) continue;  // a lookbook made before its pictures were kept
+        sqlite3_bind_int64(del.st, 1, id);
+        ok = ok && sqlite3_step(del.st) == SQLITE_DONE;
+    }
+    if (!ok || !exec("COMMIT")) {
+        r.message = failure("deleted");
+        exec("ROLLBACK");
         return r;
     }
     r.ok = true;
     r.id = id;
     r.message = "The look is deleted.";
     return r;
+}
+
+std::string LookbookStore::picture(std::int64_t id) {
+    if (!readable()) return {};
+    Statement q(db_, "SELECT png FROM lookbook_pictures WHERE id = ?1 AND typeof(png) = 'blob'");
+    if (!q) return {};
+    sqlite3_bind_int64(q.st, 1, id);
+    if (sqlite3_step(q.st) != SQLITE_ROW) return {};
+    auto* bytes = static_cast<const char*>(sqlite3_column_blob(q.st, 0));
+    return bytes ? std::string(bytes, std::size_t(sqlite3_column_bytes(q.st, 0))) : std::string();
+}
+
+bool LookbookStore::setPicture(std::int64_t id, const std::string& png) {
+    if (!readable() || readOnly_ || png.empty()) return false;
+    // Only for a look that is there: a picture never outlives its look.
+    Statement up(db_, "INSERT OR REPLACE INTO lookbook_pictures (id, png) SELECT ?1, ?2 WHERE EXISTS "
+                      "(SELECT 1 FROM lookbook WHERE id = ?1)");
+    if (!up) return false;
+    sqlite3_bind_int64(up.st, 1, id);
+    sqlite3_bind_blob(up.st, 2, png.data(), int(png.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(up.st) != SQLITE_DONE) {
+        eng::Log::line("lookbook: the picture of look " + std::to_string(id) + " is not kept: " + sqlite3_errmsg(db_));
+        return false;
+    }
+    return sqlite3_changes(db_) > 0;
 }
 
 void LookbookStore::capPages(int pages) {

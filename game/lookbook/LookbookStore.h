@@ -59,7 +59,13 @@ public:
     };
     Result save(const std::string& event, const std::string& typedName, const std::string& look);
     Result rename(std::int64_t id, const std::string& typedName);
-    Result remove(std::int64_t id);
+    Result remove(std::int64_t id);  // its picture too
+
+    // The small picture of a saved look (PNG bytes), kept beside it so the lookbook opens
+    // without drawing every look again; empty when there is none. Setting one is best effort:
+    // a picture that cannot be kept is made again the next time.
+    std::string picture(std::int64_t id);
+    bool setPicture(std::int64_t id, const std::string& png);
 
     // For tests: the file may grow by no more than this many pages (a full disk).
     void capPages(int pages);

@@ -32,30 +32,31 @@ Outfit outfitOf(const DressUp& d, const Shape& shape) {
     Outfit o;
     for (const auto& c : WardrobeRoom::categories()) {
         auto i = std::size_t(c.item);
-        int n = d.worn[i];
+        int n = d.wardrobeRoom().worn[i];
         if (n <= 0 || n > shape.counts[i]) continue;
         o.items[i] = n;
-        const eng::Object* layer = d.*c.layer;
+        const eng::Object* layer = d.wardrobeRoom().*c.layer;
         o.covered[i] = layered(c) && layer && !layer->activeSelf();
     }
-    o.background = d.BGcounter;
+    o.background = d.flowRoom().BGcounter;
     return o;
 }
 
 void wear(DressUp& d, const LookState& bare, const Outfit& o) {
-    LookHistory::Step step(d.history);
-    d.restoreLook(bare);
-    d.restoreBackground(bare);
-    d.quiet = true;
+    LookHistory::Step step(d.wardrobeRoom().history);
+    d.wardrobeRoom().restoreLook(bare);
+    d.flowRoom().restoreBackground(bare);
+    d.wardrobeRoom().quiet = true;
     for (const auto& c : WardrobeRoom::categories())
-        if (int n = o.items[std::size_t(c.item)]; n > 0) d.WardrobeRoom::wear(c.item, n, d);
+        if (int n = o.items[std::size_t(c.item)]; n > 0) d.wardrobeRoom().wear(c.item, n, d.sceneCues());
     // The canonical order above decides which of two clashing items shows; the look says.
     for (const auto& c : WardrobeRoom::categories())
-        if (o.items[std::size_t(c.item)] > 0 && layered(c)) dressup::show(d.*c.layer, !o.covered[std::size_t(c.item)]);
-    d.quiet = false;
+        if (o.items[std::size_t(c.item)] > 0 && layered(c))
+            dressup::show(d.wardrobeRoom().*c.layer, !o.covered[std::size_t(c.item)]);
+    d.wardrobeRoom().quiet = false;
     if (o.background > 0) {
-        d.BGcounter = o.background;
-        dressup::setPicture(d.Bg, "bag/bg" + std::to_string(o.background));
+        d.flowRoom().BGcounter = o.background;
+        dressup::setPicture(d.flowRoom().Bg, "bag/bg" + std::to_string(o.background));
     }
 }
 

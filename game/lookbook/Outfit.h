@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dressup/WardrobeRoom.h"
+#include "game/stage/WardrobeRoom.h"
 
 class DressUp;
 

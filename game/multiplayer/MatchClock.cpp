@@ -5,9 +5,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/media/Animator.h"
-#include "game/dressup/SceneCues.h"
+#include "game/stage/SceneCues.h"
 #include "game/judging/JudgingRoom.h"
-#include "game/multiplayer/MatchRules.h"
+#include "game/rules/MatchRules.h"
 #include "game/state/Format.h"
 #include "game/state/Keys.h"
 

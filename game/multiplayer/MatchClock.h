@@ -10,7 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/dressup/Stage.h"
+#include "game/stage/Stage.h"
 
 class MatchClock {
 public:
@@ -70,6 +70,7 @@ public:
     bool timeLeft() const { return minute >= 0 && second > 0; }
 
 protected:
+    friend class DressUp;  // the controller that holds the room
     void remapClock(const eng::RefMap& m);
 
 private:

@@ -10,7 +10,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/dressup/Stage.h"
+#include "game/stage/Stage.h"
 
 class MatchRoom {
 public:
@@ -64,6 +64,7 @@ public:
     int verdicts() const { return verdicts_; }
 
 protected:
+    friend class DressUp;  // the controller that holds the room
     static void attach(MatchRoom* room, eng::Behaviour* host, std::weak_ptr<eng::LifeToken> life);
     static void detach(const MatchRoom* room);
     void remapMatch(const eng::RefMap& m);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/dressup/WardrobeRoom.h"
+#include "game/stage/WardrobeRoom.h"
 
 namespace multi {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/multiplayer/MatchRules.h"
+#include "game/rules/MatchRules.h"
 #include "game/state/Events.h"
 
 class WardrobeRoom;

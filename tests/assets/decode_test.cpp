@@ -43,7 +43,7 @@ TEST(ShippedAssets, EveryPictureAndFontDecodes) {
         if (s) SDL_FreeSurface(s);
         if (f) TTF_CloseFont(f);
     }
-    EXPECT_EQ(fonts, 2);
+    EXPECT_EQ(fonts, 3);
     EXPECT_TRUE(broken.empty()) << broken.size() << " broken, the first: " << broken.front();
 }
 
@@ -92,6 +92,60 @@ TEST_F(DamagedAssets, ADamagedPictureIsLoggedAsSuchAndLibpngStaysQuiet) {
     EXPECT_TRUE(eng::Log::contains("cannot decode picture ui/Text: not a PNG file"));
     EXPECT_TRUE(eng::Log::contains("missing picture ui/Missing"));
     EXPECT_FALSE(eng::Log::contains("missing picture ui/Cut"));
+}
+
+// Emoji and symbols that the game's own fonts lack come from the symbol font, laid out on the
+// same lines as the letters around them, instead of boxes.
+TEST(TextFallback, CharactersTheFontLacksAreDrawnFromTheSymbolFont) {
+    eng::Resources::resetForTests();
+    const std::string party = "\xF0\x9F\x8E\x89";  // party popper
+    if (!TTF_WasInit()) TTF_Init();
+    TTF_Font* text = TTF_OpenFont((fs::path(FS_ASSETS_DIR) / "fonts" / "text.ttf").c_str(), 40);
+    TTF_Font* symbols = TTF_OpenFont((fs::path(FS_ASSETS_DIR) / "fonts" / "symbols.ttf").c_str(), 40);
+    ASSERT_TRUE(text && symbols);
+    ASSERT_FALSE(TTF_GlyphIsProvided32(text, 0x1F389)) << "the case needs a character the text font lacks";
+    int emojiW = 0, h = 0, boxW = 0;
+    TTF_SizeUTF8(symbols, party.c_str(), &emojiW, &h);
+    TTF_SizeUTF8(text, party.c_str(), &boxW, &h);
+    ASSERT_NE(emojiW, boxW);
+    const float skip = float(TTF_FontLineSkip(text));
+    TTF_CloseFont(text);
+    TTF_CloseFont(symbols);
+
+    auto width = [](std::string_view s) { return eng::Resources::measureLine(s, "fonts/text", 40).x; };
+    EXPECT_FLOAT_EQ(width(party), float(emojiW));
+    EXPECT_FLOAT_EQ(width("Party " + party), width("Party ") + float(emojiW));
+    // A selector that asks for a colour emoji draws nothing by itself.
+    EXPECT_FLOAT_EQ(width(party + "\xEF\xB8\x8F"), float(emojiW));
+    EXPECT_FLOAT_EQ(eng::Resources::measureLine("Party " + party, "fonts/text", 40).y, skip);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        int wrap;
+        int outline;
+        int lines;
+    };
+    const Case cases[] = {
+        {"one line", "Party " + party, 0, 0, 1},
+        {"outlined", "Party " + party, 0, 3, 1},
+        {"new line", "Party\n" + party + " night", 0, 0, 2},
+        {"wrapped between words", "Garden party " + party + " in June", 260, 0, 2},
+        {"wrapped and outlined", party + " Garden party in June", 260, 2, 2},
+    };
+    for (const auto& c : cases) {
+        eng::Resources::TextStyle style{.font = "fonts/text", .px = 40, .wrapWidth = c.wrap, .align = 0};
+        if (c.outline) style.outline = {20, 10, 40, 255}, style.outlinePx = c.outline;
+        auto id = eng::Resources::text(c.text, style);
+        ASSERT_NE(id, 0u) << c.what;
+        auto size = eng::Resources::textureSize(id);
+        float inner = size.y - 2.0f * float(c.outline);
+        EXPECT_GT(inner, skip * float(c.lines - 1)) << c.what;
+        EXPECT_LT(inner, skip * (float(c.lines) + 0.5f)) << c.what;
+        if (c.wrap) EXPECT_LE(size.x, float(c.wrap + 2 * c.outline)) << c.what;
+        else if (c.lines == 1) EXPECT_FLOAT_EQ(size.x, width(c.text) + 2.0f * float(c.outline)) << c.what;
+    }
+    eng::Resources::resetForTests();
 }
 
 TEST_F(DamagedAssets, ATruncatedFontFallsBackToTheSystemFontAndSaysSo) {

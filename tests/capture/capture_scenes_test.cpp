@@ -36,7 +36,7 @@ TEST_F(CaptureScenes, EveryDressUpSceneHasThePhotoButtonsAndTheCapturePanel) {
         EXPECT_NE(GeneralScript::live(), nullptr);
         EXPECT_NE(photo->Camerasound, nullptr);
         ASSERT_NE(photo->PanelForCapture, nullptr);
-        EXPECT_EQ(d.PanelForImage, photo->PanelForCapture);
+        EXPECT_EQ(d.flowRoom().PanelForImage, photo->PanelForCapture);
         EXPECT_FALSE(visible(photo->PanelForCapture));
         for (const char* b : {"SemiFinalGrid/GoForSS", "SemiFinalGrid/ShareScreen", "PanelForCapture/CaptureCard/CaptureScreenshot",
                               "PanelForCapture/CaptureCard/ShareAutoImage", "PanelForCapture/CaptureCard/TakeScreenShotAndShare",
@@ -49,20 +49,20 @@ TEST_F(CaptureScenes, ClosingThePhotoBringsBackTheFinishedLookItWasTakenFrom) {
     DressUp& d = openDressing("CollegeEvent");
     ASSERT_TRUE(tap("OkBtnClickCameraOn"));
     game.wait(0.5);
-    ASSERT_TRUE(visible(d.SemiFinalGrid));
-    const bool coins = visible(d.CoinsPanel), grid = visible(d.MainGrid);
+    ASSERT_TRUE(visible(d.flowRoom().SemiFinalGrid));
+    const bool coins = visible(d.flowRoom().CoinsPanel), grid = visible(d.flowRoom().MainGrid);
     ASSERT_TRUE(tap("GoForSS"));
-    EXPECT_FALSE(visible(d.SemiFinalGrid));
-    EXPECT_FALSE(visible(d.CoinsPanel));
+    EXPECT_FALSE(visible(d.flowRoom().SemiFinalGrid));
+    EXPECT_FALSE(visible(d.flowRoom().CoinsPanel));
     // Nothing draws in this run, so the picture fails and says so; the panel is opened by hand.
     game.frames(3);
     EXPECT_TRUE(toasts->saw("The picture could not be taken."));
     d.collaborator<DressUpPhoto>()->ShowCapturePanel();
     ASSERT_TRUE(tap("CrossScreenShot"));
-    EXPECT_FALSE(visible(d.PanelForImage));
-    EXPECT_TRUE(visible(d.SemiFinalGrid));
-    EXPECT_EQ(visible(d.CoinsPanel), coins);
-    EXPECT_EQ(visible(d.MainGrid), grid);
+    EXPECT_FALSE(visible(d.flowRoom().PanelForImage));
+    EXPECT_TRUE(visible(d.flowRoom().SemiFinalGrid));
+    EXPECT_EQ(visible(d.flowRoom().CoinsPanel), coins);
+    EXPECT_EQ(visible(d.flowRoom().MainGrid), grid);
     EXPECT_EQ(eng::Object::find("Achievements Button") ? eng::Object::find("Achievements Button")->localScale.z : 1.0f, 1.0f);
 }
 

@@ -44,67 +44,123 @@ struct Painted {
     }
 };
 
-TEST(SdlPainterRegions, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnInFull) {
+struct Fixture {
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
-    ASSERT_NE(r, nullptr);
-    Resources::resetForTests();
-    Resources::setRenderer(r);
+    Fixture() {
+        Resources::resetForTests();
+        Resources::setRenderer(r);
+    }
+    ~Fixture() {
+        Resources::setRenderer(nullptr);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(screen);
+    }
+    // Plays `frames` frames of `scene` on a painter that draws only what changed and on one
+    // that draws every frame in full; the frames must come out the same pixel for pixel.
+    // Returns how many frames were drawn in regions.
+    int compare(const std::function<void(Painter&, int)>& scene, int frames) {
+        Painted partial(r), full(r);
+        partial.painter.setPartialRedraw(true);
+        full.painter.setPartialRedraw(false);
+        int partialFrames = 0;
+        for (int f = 0; f < frames; ++f) {
+            scene(partial.painter, f);
+            partialFrames += partial.painter.stats().regions > 0;
+            scene(full.painter, f);
+            auto got = partial.pixels(r), want = full.pixels(r);
+            // A see-through picture blended once scaled, or first scaled into a copy and the copy
+            // blended, rounds to within 2 levels; a picture sampled a pixel apart is off by 5 or
+            // more (the test pictures change by 5 to 7 levels a pixel).
+            std::size_t differ = 0, first = got.size();
+            int most = 0;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                int d = 0;
+                for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((got[i] >> shift) & 255) - int((want[i] >> shift) & 255)));
+                most = std::max(most, d);
+                if (d > 2) ++differ, first = std::min(first, i);
+            }
+            EXPECT_EQ(differ, 0u) << "frame " << f << ", first at x " << first % kW << " y " << first / kW << ", by up to " << most;
+        }
+        return partialFrames;
+    }
+};
+
+constexpr Color kWhite{255, 255, 255, 255};
+const Affine I{};
+Affine at(float x, float y, float deg = 0, float sx = 1, float sy = 1) { return Affine::trs({x, y, 0}, deg, {sx, sy, 1}); }
+
+TEST(SdlPainterRegions, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnInFull) {
+    Fixture fx;
+    ASSERT_NE(fx.r, nullptr);
     // Every picture is drawn at its own pixel size (or rotated): nothing is rescaled.
     TextureId bg = Resources::adopt(picture(kW, kH, true, 40));
     TextureId a = Resources::adopt(picture(64, 64, false, 200));
     TextureId b = Resources::adopt(picture(48, 96, false, 90));
-    const Affine I{};
     // Frame f of a scene: a picture walking across, confetti turning, a list scrolling in
     // its clip, two pictures swapping places in the drawing order, a triangle passing by, a
     // see-through dimming at the end, and frames with nothing new.
     auto scene = [&](Painter& p, int f) {
         p.beginFrame({10, 20, 30, 255});
-        p.drawTexture(bg, nullptr, {-960, -540, 1920, 1080}, I, {255, 255, 255, 255});
-        p.drawTexture(a, nullptr, {-64, -64, 128, 128}, Affine::trs({-700.0f + 90.0f * float(std::min(f, 6)), 100, 0}, 0, {1, 1, 1}), {255, 255, 255, 255});
+        p.drawTexture(bg, nullptr, {-960, -540, 1920, 1080}, I, kWhite);
+        p.drawTexture(a, nullptr, {-64, -64, 128, 128}, at(-700.0f + 90.0f * float(std::min(f, 6)), 100), kWhite);
         for (int i = 0; i < 6; ++i)
-            p.fillRect({-12, -12, 24, 24}, Affine::trs({-300.0f + 110.0f * float(i), -300, 0}, float(17 * f + 40 * i), {1, 1, 1}),
+            p.fillRect({-12, -12, 24, 24}, at(-300.0f + 110.0f * float(i), -300, float(17 * f + 40 * i)),
                        {std::uint8_t(40 * i), 200, 90, std::uint8_t(i % 2 ? 255 : 160)});
         p.pushClip({300, -200, 300, 400});
         for (int i = 0; i < 4; ++i)
-            p.drawTexture(b, nullptr, {300, -200.0f + 150.0f * float(i) - 23.0f * float(std::min(f, 5)), 96, 192}, I, {255, 255, 255, 255});
+            p.drawTexture(b, nullptr, {300, -200.0f + 150.0f * float(i) - 23.0f * float(std::min(f, 5)), 96, 192}, I, kWhite);
         p.popClip();
-        Affine left = Affine::trs({-200, 250, 0}, 0, {1, 1, 1}), right = Affine::trs({-150, 260, 0}, 0, {1, 1, 1});
+        Affine left = at(-200, 250), right = at(-150, 260);
         bool swapped = f >= 4;
-        p.drawTexture(swapped ? b : a, nullptr, swapped ? Rect{-48, -96, 96, 192} : Rect{-64, -64, 128, 128}, swapped ? right : left, {255, 255, 255, 255});
-        p.drawTexture(swapped ? a : b, nullptr, swapped ? Rect{-64, -64, 128, 128} : Rect{-48, -96, 96, 192}, swapped ? left : right, {255, 255, 255, 255});
+        p.drawTexture(swapped ? b : a, nullptr, swapped ? Rect{-48, -96, 96, 192} : Rect{-64, -64, 128, 128}, swapped ? right : left, kWhite);
+        p.drawTexture(swapped ? a : b, nullptr, swapped ? Rect{-64, -64, 128, 128} : Rect{-48, -96, 96, 192}, swapped ? left : right, kWhite);
         if (f >= 2 && f <= 4) {
             PaintVertex tri[3] = {{{0, 0}, {0, 0}}, {{200, 0}, {1, 0}}, {{0, 150}, {0, 1}}};
-            p.drawTriangles(a, tri, 3, Affine::trs({500.0f - 60.0f * float(f), -350, 0}, 0, {1, 1, 1}), {255, 255, 255, 255});
+            p.drawTriangles(a, tri, 3, at(500.0f - 60.0f * float(f), -350), kWhite);
         }
         if (f >= 8) p.fillRect({-960, -540, 1920, 1080}, I, {0, 0, 0, 120});
         p.endFrame();
     };
-    {
-        Painted partial(r), full(r);
-        partial.painter.setPartialRedraw(true);
-        int partialFrames = 0;
-        for (int f = 0; f < 10; ++f) {
-            scene(partial.painter, f);
-            partialFrames += partial.painter.stats().regions > 0;
-            full.painter.invalidate();
-            scene(full.painter, f);
-            auto got = partial.pixels(r), want = full.pixels(r);
-            // A see-through fill blends to within a step of the same colour either way it is drawn.
-            std::size_t differ = 0;
-            for (std::size_t i = 0; i < got.size(); ++i)
-                for (int shift : {0, 8, 16})
-                    if (std::abs(int((got[i] >> shift) & 255) - int((want[i] >> shift) & 255)) > 2) {
-                        ++differ;
-                        break;
-                    }
-            EXPECT_EQ(differ, 0u) << "frame " << f;
+    EXPECT_GE(fx.compare(scene, 10), 5);  // the frames that move something small
+}
+
+// Pictures drawn at other sizes than their own, as the game draws them: a background scaled
+// to the window, a character zooming and another spinning as they grow, a mirrored picture,
+// part of a picture enlarged, a textured quad, all cut into several regions by small
+// changes beside and over them (the dimming and a panel of a results screen among them).
+TEST(SdlPainterRegions, ScaledAndRotatedPicturesCutByRegionsAreTheFrameDrawnInFull) {
+    Fixture fx;
+    ASSERT_NE(fx.r, nullptr);
+    TextureId bg = Resources::adopt(picture(1001, 563, true, 40));
+    TextureId body = Resources::adopt(picture(123, 171, false, 150));
+    TextureId a = Resources::adopt(picture(64, 64, false, 200));
+    TextureId panel = Resources::adopt(picture(301, 207, true, 70));
+    auto scene = [&](Painter& p, int f) {
+        const float t = float(f);
+        p.beginFrame({10, 20, 30, 255});
+        p.drawTexture(bg, nullptr, {-960, -540, 1920, 1080}, I, kWhite);
+        // Resting, yet from the frame it appears on redrawn where something passes over it.
+        p.drawTexture(a, nullptr, {-80, -80, 160, 160}, at(-700, -300, 0, -1.1f, 1), kWhite);
+        Rect part{8, 5, 41, 37};
+        p.drawTexture(a, &part, {-50, -50, 100, 100}, at(650, -330), kWhite);
+        PaintVertex quad[6] = {{{0, 0}, {0, 0}}, {{230, 0}, {1, 0}}, {{230, 170}, {1, 1}},
+                               {{0, 0}, {0, 0}}, {{230, 170}, {1, 1}}, {{0, 170}, {0, 1}}};
+        p.drawTriangles(a, quad, 6, at(450, 150), kWhite);
+        // The character zooms in and sways; a friend spins, growing.
+        p.drawTexture(body, nullptr, {-123, -171, 246, 342}, at(-150, 0, 0, 1.0f + 0.043f * t, 1.0f + 0.043f * t), kWhite);
+        p.drawTexture(a, nullptr, {-64, -64, 128, 128}, at(250, -50, 11.0f * t, 1.0f + 0.09f * t, 1.0f + 0.09f * t), {255, 255, 255, 200});
+        // Small things moving beside and across them, in rows of their own.
+        for (int i = 0; i < 5; ++i)
+            p.drawTexture(a, nullptr, {-20, -20, 40, 40}, at(-900.0f + 37.0f * t + 170.0f * float(i), -400.0f + 190.0f * float(i)), kWhite);
+        p.fillRect({-15, -15, 30, 30}, at(-150.0f + 60.0f * std::sin(t), 250, 23.0f * t), {250, 40, 60, 255});
+        if (f >= 7) {
+            p.fillRect({-960, -540, 1920, 1080}, I, {0, 0, 0, std::uint8_t(std::min(150, 30 * (f - 6)))});
+            p.drawTexture(panel, nullptr, {-280, -190, 560, 380}, at(0, 0, 0, 0.9f + 0.02f * t, 0.9f + 0.02f * t), kWhite);
         }
-        EXPECT_GE(partialFrames, 5);  // the frames that move something small
-    }
-    Resources::setRenderer(nullptr);
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(screen);
+        p.endFrame();
+    };
+    EXPECT_GE(fx.compare(scene, 14), 4);  // of the 8 that change less than half of the target
 }
 
 }  // namespace

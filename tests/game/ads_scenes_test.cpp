@@ -108,14 +108,14 @@ TEST_F(AdScenes, DoubleCoinsVideoOnTheSuccessPanel) {
     Prefs::setInt("TotalCoins", 35);
     eng::Object* button = eng::Object::findAny("DoubleCoinsVideo");
     ASSERT_NE(button, nullptr);
-    d.Congo->setActive(true);
+    d.judgingRoom().Congo->setActive(true);
     frames(1);
     caller = button->get<RewardVideoAdCaller_CB>();
     outcome = button->add<VideoOutcome>();
     watch();
     EXPECT_EQ(Prefs::getInt("TotalCoins"), 35 + 70);
     EXPECT_EQ(Prefs::getInt("EarnedCoins"), 70);
-    EXPECT_EQ(d.EarningCoins->text, "70");
+    EXPECT_EQ(d.judgingRoom().EarningCoins->text, "70");
     EXPECT_FALSE(button->get<eng::Button>()->interactable);
 }
 
@@ -125,7 +125,7 @@ TEST_F(AdScenes, TimeUpVideoBuysTwentySecondsAndShortCoinsOfferAVideo) {
     eng::Object* need = eng::Object::findAny("NeedcoinsPanel");
     ASSERT_NE(video, nullptr);
     ASSERT_NE(need, nullptr);
-    d.TimesUpPanel->setActive(true);
+    d.matchClock().TimesUpPanel->setActive(true);
     frames(1);
     // Too few coins for the 300: the offer opens; its video brings 100 coins and closes it.
     d.GetMoreTimes();
@@ -138,14 +138,14 @@ TEST_F(AdScenes, TimeUpVideoBuysTwentySecondsAndShortCoinsOfferAVideo) {
     watch();
     EXPECT_EQ(Prefs::getInt("TotalCoins"), 100);
     EXPECT_FALSE(visible(need));
-    ASSERT_TRUE(visible(d.TimesUpPanel));
+    ASSERT_TRUE(visible(d.matchClock().TimesUpPanel));
     // The video for time: 20 more seconds.
     caller = video->get<RewardVideoAdCaller_CB>();
     outcome = video->add<VideoOutcome>();
     watch();
-    EXPECT_FALSE(visible(d.TimesUpPanel));
-    EXPECT_EQ(d.second, 20);
-    EXPECT_TRUE(d.AlreadyGetTime);
+    EXPECT_FALSE(visible(d.matchClock().TimesUpPanel));
+    EXPECT_EQ(d.matchClock().second, 20);
+    EXPECT_TRUE(d.matchClock().AlreadyGetTime);
 }
 
 TEST_F(AdScenes, MenusAndResultPanelsReportTheirEvents) {
@@ -166,8 +166,8 @@ TEST_F(AdScenes, MenusAndResultPanelsReportTheirEvents) {
     settle();
 
     DressUp& d = openEvent("CollegeEvent");
-    d.Congo->setActive(true);
-    d.Congo->setActive(false);
+    d.judgingRoom().Congo->setActive(true);
+    d.judgingRoom().Congo->setActive(false);
     auto names = analytics->names("sdk");
     EXPECT_NE(std::find(names.begin(), names.end(), "UI: CollegeEvent: Congo: Opens"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "UI: CollegeEvent: Congo: close"), names.end());

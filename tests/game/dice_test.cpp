@@ -10,8 +10,8 @@
 #include "content/dressup/WardrobeData.h"
 #include "engine/core/Random.h"
 #include "game/dressup/Dice.h"
-#include "game/judging/StyleRules.h"
-#include "game/multiplayer/MatchRules.h"
+#include "game/rules/StyleRules.h"
+#include "game/rules/MatchRules.h"
 
 namespace {
 

@@ -9,7 +9,8 @@ TEST_F(DressUpTest, AControllerWithoutSceneObjectsRunsEveryOperation) {
     open("CollegeEvent");
     eng::Object* o = eng::Object::create("Bare");
     auto* d = o->add<DressUp>();
-    d->DressesAssign = d->SkirtsAssign = d->TopAssign = d->SkinToneAssign = {"a", "b"};
+    d->wardrobeRoom().DressesAssign = d->wardrobeRoom().SkirtsAssign = d->wardrobeRoom().TopAssign =
+        d->wardrobeRoom().SkinToneAssign = {"a", "b"};
     game.frames(1);
     ASSERT_EQ(DressUp::live(), d);
     const char* ops[] = {
@@ -30,8 +31,8 @@ TEST_F(DressUpTest, AControllerWithoutSceneObjectsRunsEveryOperation) {
         game.frames(2);
     }
     game.wait(2);
-    EXPECT_TRUE(d->SubmitTrue) << "the hand-over went through";
-    EXPECT_EQ(d->judging(), DressUp::Judging::Result);
+    EXPECT_TRUE(d->judgingRoom().SubmitTrue) << "the hand-over went through";
+    EXPECT_EQ(d->judgingRoom().judging(), JudgingRoom::Judging::Result);
     EXPECT_TRUE(eng::Log::contains("ShowChar: no character or no frame on the result panel"));
 }
 

@@ -43,12 +43,12 @@ TEST_P(ItemButtons, EveryItemButtonAndBinCallsItsOwnCategory) {
         const WardrobeRoom::Category* cat = WardrobeRoom::categoryOf(t.change);
         ASSERT_NE(cat, nullptr) << t.change << " is no category's change";
         EXPECT_EQ(t.array, cat->array) << "the tab shows the pictures its operation puts on";
-        ASSERT_LT(std::size_t(t.tab), d.AllSubScrollers.size());
-        const eng::Object* panel = d.AllSubScrollers[std::size_t(t.tab)];
+        ASSERT_LT(std::size_t(t.tab), d.flowRoom().AllSubScrollers.size());
+        const eng::Object* panel = d.flowRoom().AllSubScrollers[std::size_t(t.tab)];
         ASSERT_NE(panel, nullptr);
 
         PanelButtons b = buttonsOf(panel);
-        const std::vector<std::string>& pics = cat->pictures ? d.*cat->pictures : w.bouquets;
+        const std::vector<std::string>& pics = cat->pictures ? d.wardrobeRoom().*cat->pictures : w.bouquets;
         ASSERT_EQ(b.items.size(), pics.size());
         for (std::size_t k = 0; k < b.items.size(); ++k) {
             ASSERT_EQ(b.items[k]->listeners.size(), 1u);

@@ -26,7 +26,7 @@ protected:
         ~OwnHooks() { DressUp::hooks() = game; }
     };
 
-    DressUpTest() {
+    explicit DressUpTest(eng::test::HeadlessOptions options = {}) : game(options) {
         GameManager::ResetForTests();
         star_gotopos::counter = -1;
         eng::Audio::resetForTests();

@@ -18,32 +18,32 @@ protected:
 
 TEST_F(Flow, TheTaskPanelShowsTheEventsTaskAndClosesItselfAfterTwoSeconds) {
     DressUp& d = open("CollegeEvent", 4);
-    Object* card = d.DescriptionPanel->child(0);
+    Object* card = d.flowRoom().DescriptionPanel->child(0);
     EXPECT_EQ(sprite(card), "I/4");
-    EXPECT_TRUE(visible(d.DescriptionPanel));
-    EXPECT_FALSE(visible(d.MainGrid));
+    EXPECT_TRUE(visible(d.flowRoom().DescriptionPanel));
+    EXPECT_FALSE(visible(d.flowRoom().MainGrid));
     game.wait(0.65);
     EXPECT_NEAR(card->localScale.x, 0.95f, 1e-3) << "grown in 0.6 s";
     game.wait(1.4);  // 2.05 s: still shown
     EXPECT_NEAR(card->localScale.x, 0.95f, 1e-3);
     game.wait(0.2);  // 2.25 s: shrinking
     EXPECT_LT(card->localScale.x, 0.95f);
-    EXPECT_TRUE(visible(d.DescriptionPanel));
+    EXPECT_TRUE(visible(d.flowRoom().DescriptionPanel));
     game.wait(0.5);  // 2.75 s: gone, the wardrobe opens on tab 0
-    EXPECT_FALSE(visible(d.DescriptionPanel));
-    EXPECT_TRUE(visible(d.MainGrid) && visible(d.CoinsPanel) && visible(d.Homebtn));
-    EXPECT_TRUE(visible(d.AllSubScrollers[0]));
-    EXPECT_EQ(d.gameplaycount, 1);
+    EXPECT_FALSE(visible(d.flowRoom().DescriptionPanel));
+    EXPECT_TRUE(visible(d.flowRoom().MainGrid) && visible(d.flowRoom().CoinsPanel) && visible(d.flowRoom().Homebtn));
+    EXPECT_TRUE(visible(d.flowRoom().AllSubScrollers[0]));
+    EXPECT_EQ(d.flowRoom().gameplaycount, 1);
 }
 
 TEST_F(Flow, AReopenedTaskPanelStaysUntilClosed) {
     DressUp& d = openDressing("BeachEvent", 5);
     ASSERT_TRUE(tap("DescriptionOpen"));
     game.wait(10);
-    EXPECT_TRUE(visible(d.DescriptionPanel));
+    EXPECT_TRUE(visible(d.flowRoom().DescriptionPanel));
     ASSERT_TRUE(tap("DescriptionCross"));
     game.wait(0.7);
-    EXPECT_FALSE(visible(d.DescriptionPanel));
+    EXPECT_FALSE(visible(d.flowRoom().DescriptionPanel));
 }
 
 TEST_F(Flow, ClosingTheTaskPanelEarlyIsNotUndoneByItsOwnTimer) {
@@ -53,7 +53,7 @@ TEST_F(Flow, ClosingTheTaskPanelEarlyIsNotUndoneByItsOwnTimer) {
     game.wait(0.7);
     ASSERT_TRUE(tap("MainSelectionButton 3"));
     game.wait(2);
-    EXPECT_TRUE(visible(d.AllSubScrollers[3])) << "the timer did not reopen tab 0";
+    EXPECT_TRUE(visible(d.flowRoom().AllSubScrollers[3])) << "the timer did not reopen tab 0";
 }
 
 TEST_F(Flow, APausingPopUpHoldsTheTaskPanelsTimerUntilItCloses) {
@@ -62,40 +62,41 @@ TEST_F(Flow, APausingPopUpHoldsTheTaskPanelsTimerUntilItCloses) {
     exitPopup()->setActive(true);  // any pop-up with popupopen stops the game clock
     EXPECT_EQ(timeScale(), 0.0f);
     game.wait(10);
-    EXPECT_TRUE(visible(d.DescriptionPanel));
+    EXPECT_TRUE(visible(d.flowRoom().DescriptionPanel));
     ASSERT_TRUE(tap("HomeExitPanel/Card/HidePanel"));
     EXPECT_EQ(timeScale(), 1.0f);
     game.wait(1.0);
-    EXPECT_TRUE(visible(d.DescriptionPanel)) << "1.1 s of the 2.1 s had passed before the pause";
+    EXPECT_TRUE(visible(d.flowRoom().DescriptionPanel)) << "1.1 s of the 2.1 s had passed before the pause";
     game.wait(0.8);
-    EXPECT_FALSE(visible(d.DescriptionPanel));
+    EXPECT_FALSE(visible(d.flowRoom().DescriptionPanel));
 }
 
 TEST_F(Flow, DoneHandsTheLookOverAfterOnePointTwoSecondsOfGameTime) {
     DressUp& d = openDressing("CollegeEvent");
     ASSERT_TRUE(tap("OkBtnClickCameraOn"));
     game.wait(0.5);
-    EXPECT_TRUE(visible(d.SemiFinalGrid));
+    EXPECT_TRUE(visible(d.flowRoom().SemiFinalGrid));
     ASSERT_TRUE(tap("DoneBtn"));
-    EXPECT_EQ(d.MainCharacter->get<eng::Animator>()->currentState(), "CharacterAnimScore");
-    EXPECT_TRUE(visible(d.CoinsPanel));
+    EXPECT_EQ(d.flowRoom().MainCharacter->get<eng::Animator>()->currentState(), "CharacterAnimScore");
+    EXPECT_TRUE(visible(d.flowRoom().CoinsPanel));
     game.wait(0.5);
     exitPopup()->setActive(true);
     game.wait(5);
-    EXPECT_EQ(d.judging(), DressUp::Judging::HandOver) << "no judging while the clock stands";
-    EXPECT_FALSE(d.SubmitTrue);
+    EXPECT_EQ(d.judgingRoom().judging(), JudgingRoom::Judging::HandOver) << "no judging while the clock stands";
+    EXPECT_FALSE(d.judgingRoom().SubmitTrue);
     exitPopup()->setActive(false);
     game.wait(0.6);
-    EXPECT_EQ(d.judging(), DressUp::Judging::HandOver);
+    EXPECT_EQ(d.judgingRoom().judging(), JudgingRoom::Judging::HandOver);
     game.wait(0.2);
-    EXPECT_TRUE(d.SubmitTrue);
+    EXPECT_TRUE(d.judgingRoom().SubmitTrue);
     EXPECT_TRUE(GameManager::Instance().SubmitIsTrue);
-    EXPECT_FALSE(visible(d.SemiFinalGrid));
+    EXPECT_FALSE(visible(d.flowRoom().SemiFinalGrid));
 }
 
 TEST_F(Flow, ASecondDonePressJudgesAndPaysOnce) {
     DressUp& d = openDressing("CollegeEvent");
-    d.DressTrue = d.Skirttrue = d.NeclaceCheck = d.BlushCheck = true;
+    d.wardrobeRoom().DressTrue = d.wardrobeRoom().Skirttrue = d.wardrobeRoom().NeclaceCheck =
+        d.wardrobeRoom().BlushCheck = true;
     ASSERT_TRUE(tap("OkBtnClickCameraOn"));
     game.wait(0.5);
     ASSERT_TRUE(tap("DoneBtn"));
@@ -103,9 +104,9 @@ TEST_F(Flow, ASecondDonePressJudgesAndPaysOnce) {
     ASSERT_TRUE(tap("DoneBtn"));
     EXPECT_TRUE(eng::Log::contains("DoneBtn: the look is already handed in"));
     game.wait(1.5);
-    EXPECT_TRUE(visible(d.Congo));
+    EXPECT_TRUE(visible(d.judgingRoom().Congo));
     int coins = stored("TotalCoins");
-    EXPECT_EQ(coins, d.Score1);
+    EXPECT_EQ(coins, d.judgingRoom().Score1);
     // Nor does a stray hand-over call (a script, an animation event) judge it again.
     eng::OpRegistry::invoke(d, "ScoringBoardOn");
     game.wait(1);
@@ -122,19 +123,41 @@ TEST_F(Flow, BackDuringTheHandOverTakesTheLookBack) {
     game.wait(0.5);
     ASSERT_TRUE(tap("BackBtnClicked"));
     game.wait(2);
-    EXPECT_EQ(d.judging(), DressUp::Judging::Dressing);
-    EXPECT_FALSE(visible(d.FailedPanel) || visible(d.Congo));
-    EXPECT_TRUE(visible(d.MainGrid) && visible(d.Scroller) && visible(d.Homebtn));
-    EXPECT_EQ(d.character->get<eng::Animator>()->currentState(), "CharacterZoomOut");
+    EXPECT_EQ(d.judgingRoom().judging(), JudgingRoom::Judging::Dressing);
+    EXPECT_FALSE(visible(d.judgingRoom().FailedPanel) || visible(d.judgingRoom().Congo));
+    EXPECT_TRUE(visible(d.flowRoom().MainGrid) && visible(d.flowRoom().Scroller) && visible(d.flowRoom().Homebtn));
+    EXPECT_EQ(d.flowRoom().character->get<eng::Animator>()->currentState(), "CharacterZoomOut");
+}
+
+TEST_F(Flow, BackFromTheFullLookEndsItsShow) {
+    DressUp& d = openDressing("CollegeEvent");
+    d.wardrobeRoom().DressTrue = d.wardrobeRoom().Skirttrue = d.wardrobeRoom().NeclaceCheck =
+        d.wardrobeRoom().BlushCheck = true;
+    ASSERT_TRUE(tap("OkBtnClickCameraOn"));
+    game.wait(0.8);
+    eng::Object* ribbon = game.object("ShowRibbon");
+    ASSERT_NE(ribbon, nullptr);
+    ASSERT_GT(ribbon->localScale.x, 0.5f);
+    ASSERT_GT(d.sceneCues().confettiParticle->particleCount(), 0);
+    ASSERT_TRUE(game.key("back"));
+    game.frames(1);
+    EXPECT_TRUE(visible(d.flowRoom().MainGrid));
+    // Nothing of the show is left behind the wardrobe, nor does it come back.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ribbon->localScale.x, 0.f);
+        EXPECT_EQ(game.object("ShowSparkles")->localScale.x, 0.f);
+        EXPECT_EQ(d.sceneCues().confettiParticle->particleCount(), 0);
+        game.wait(0.5);
+    }
 }
 
 TEST_F(Flow, TheCoinBalanceShowsAtLeastTwoDigitsEveryFrame) {
     DressUp& d = openDressing("BeachEvent");
     for (auto [coins, shown] : {std::pair{7, "07"}, {0, "00"}, {120, "120"}, {-3, "-03"}}) {
         eng::Prefs::setInt("TotalCoins", coins);
-        d.CoinsAre->text = "scribble";
+        d.flowRoom().CoinsAre->text = "scribble";
         game.frames(1);
-        EXPECT_EQ(d.CoinsAre->text, shown);
+        EXPECT_EQ(d.flowRoom().CoinsAre->text, shown);
     }
 }
 
@@ -184,7 +207,7 @@ TEST_F(Flow, TheSceneStartResetsTheGameStateAndClearsAnyOutfit) {
     EXPECT_FALSE(gm.SubmitIsTrue);
     EXPECT_TRUE(gm.PopOnHandler);
     EXPECT_EQ(gm.Scoring, 0);
-    EXPECT_TRUE(d.DressGridCheck && d.GamePlay && d.Undressed);
+    EXPECT_TRUE(d.flowRoom().DressGridCheck && d.matchRoom().GamePlay && d.matchRoom().Undressed);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(paced, 1) << "the task panel's close opened tab 0";
     ASSERT_TRUE(tap("MainSelectionButton 1"));
@@ -231,7 +254,7 @@ TEST_F(Flow, AnimationEventHelpersCloseTheTaskPanelAndStopTheirAnimator) {
     eng::OpRegistry::invoke(*o->add<stopanim>(), "StopAnim");
     EXPECT_FALSE(a->enabled());
     game.wait(0.7);
-    EXPECT_FALSE(visible(d.DescriptionPanel));
+    EXPECT_FALSE(visible(d.flowRoom().DescriptionPanel));
 }
 
 }  // namespace

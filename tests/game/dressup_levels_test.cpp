@@ -23,8 +23,8 @@ class Levels : public DressUpTest, public ::testing::WithParamInterface<Level> {
 TEST_P(Levels, FromTheTaskPanelToTheSuccessPanel) {
     const Level& l = GetParam();
     DressUp& d = open(l.scene, l.eventNo);
-    EXPECT_TRUE(visible(d.DescriptionPanel));
-    EXPECT_EQ(sprite(d.DescriptionPanel->child(0)), "I/" + std::to_string(l.eventNo));
+    EXPECT_TRUE(visible(d.flowRoom().DescriptionPanel));
+    EXPECT_EQ(sprite(d.flowRoom().DescriptionPanel->child(0)), "I/" + std::to_string(l.eventNo));
     EXPECT_TRUE(game.expectActive("MainGrid", false));
     game.wait(2.8);
     EXPECT_TRUE(game.expectActive("MainGrid"));
@@ -32,7 +32,7 @@ TEST_P(Levels, FromTheTaskPanelToTheSuccessPanel) {
 
     for (const char* t : l.taps) ASSERT_TRUE(tap(t)) << t;
     for (const char* layer : l.worn) {
-        eng::Object* o = d.MyChar->findChild(layer);
+        eng::Object* o = d.judgingRoom().MyChar->findChild(layer);
         EXPECT_TRUE(visible(o)) << layer;
         EXPECT_NE(sprite(o), "") << layer;
     }
@@ -43,12 +43,12 @@ TEST_P(Levels, FromTheTaskPanelToTheSuccessPanel) {
     ASSERT_TRUE(tap("DoneBtn"));
     game.wait(1.3);
     ASSERT_TRUE(game.expectActive("Congo")) << "the look should pass";
-    EXPECT_GE(d.StyleScore, 8) << "a high look";
+    EXPECT_GE(d.judgingRoom().StyleScore, 8) << "a high look";
 
-    int coins = d.Score1;
+    int coins = d.judgingRoom().Score1;
     EXPECT_TRUE(game.expectInt("TotalCoins", coins));
     EXPECT_TRUE(game.expectInt("EarnedCoins", coins));
-    EXPECT_TRUE(game.expectInt("TotalFreeModeRatings", d.StyleScore));
+    EXPECT_TRUE(game.expectInt("TotalFreeModeRatings", d.judgingRoom().StyleScore));
     EXPECT_TRUE(game.expectInt("LevelPlayed", 1));
     EXPECT_TRUE(game.expectInt(l.marker, 1));
     EXPECT_TRUE(game.expectText("EarningCoins", std::to_string(coins)));
@@ -56,7 +56,8 @@ TEST_P(Levels, FromTheTaskPanelToTheSuccessPanel) {
     EXPECT_TRUE(game.expectText("CoinsAre", std::to_string(coins)));
     EXPECT_TRUE(game.expectLog("PlayerPref coins wala = " + std::to_string(coins)));
     // The copy on the panel wears the same.
-    for (const char* layer : l.worn) EXPECT_EQ(sprite(d.TempChar->findChild(layer)), sprite(d.MyChar->findChild(layer)));
+    for (const char* layer : l.worn)
+        EXPECT_EQ(sprite(d.judgingRoom().TempChar->findChild(layer)), sprite(d.judgingRoom().MyChar->findChild(layer)));
 
     game.wait(4.5);
     ASSERT_TRUE(tap("NextSelection"));
@@ -126,7 +127,7 @@ TEST_F(DressUpTest, TheChallengeLevelEndsOnTheFailurePanelAndLetsThePlayerTryAga
     game.wait(1.3);
     ASSERT_TRUE(game.expectActive("FailedPanel"));
     EXPECT_TRUE(game.expectInt("TotalCoins", 0));
-    EXPECT_TRUE(game.expectInt("EarnedCoins", d.Score1));
+    EXPECT_TRUE(game.expectInt("EarnedCoins", d.judgingRoom().Score1));
     EXPECT_TRUE(game.expectInt("LevelPlayed", 0));
 
     // Leaving asks first, and the question stops the clock.

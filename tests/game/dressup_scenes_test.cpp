@@ -13,8 +13,8 @@ TEST_F(DressUpTest, EveryDressUpSceneOpensAndRunsWithoutComplaint) {
         SCOPED_TRACE(s);
         DressUp& d = open(s);
         game.wait(3);
-        EXPECT_TRUE(visible(d.MainGrid));
-        EXPECT_FALSE(visible(d.DescriptionPanel));
+        EXPECT_TRUE(visible(d.flowRoom().MainGrid));
+        EXPECT_FALSE(visible(d.flowRoom().DescriptionPanel));
         // The challenge scene has no wardrobe file of its own and says so once. The ad services
         // load in real time and report it in their own words when a slow run (the sanitizers)
         // gives them the time: those lines are news, not complaints.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/dressup/WardrobeData.h"
-#include "game/dressup/WardrobeRoom.h"
+#include "game/stage/WardrobeRoom.h"
 #include "game/judging/JudgeCard.h"
 #include "game/state/Events.h"
 
@@ -86,6 +86,9 @@ TEST(JudgeCard, ALookNoSingleChangeLiftsIsToldWhichTwoWould) {
     const judging::Card card = judging::explain(&college, look);
     EXPECT_EQ(card.tip.rfind("No single change lifts this look; two together would: put on ", 0), 0u) << card.tip;
     EXPECT_NE(card.tip.find("for high."), std::string::npos) << card.tip;
+    // Each change says what it counts for as the rule line names it, not the garment alone.
+    EXPECT_NE(card.tip.find("(an accessory)"), std::string::npos) << card.tip;
+    EXPECT_NE(card.tip.find("(make-up)"), std::string::npos) << card.tip;
     EXPECT_EQ(card.verdict, "Class: medium, which draws a style score of 4 to 6 and 54 to 87 coins.");
 }
 

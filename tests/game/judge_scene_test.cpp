@@ -9,7 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "game/dressup/DressUpDice.h"
-#include "game/judging/JudgeCardPanel.h"
+#include "game/dressup/JudgeCardPanel.h"
 #include "platform/Toast.h"
 #include "tests/game/multi_fixture.h"
 
@@ -34,8 +34,8 @@ protected:
     static const WardrobeRoom::Category& cat(Item i) { return WardrobeRoom::categories()[std::size_t(i)]; }
     static Seen seen(DressUp& d, Item i) {
         const WardrobeRoom::Category& c = cat(i);
-        eng::Object* layer = d.*c.layer;
-        return {c.flag ? d.*c.flag : false, layer && layer->activeSelf(), sprite(layer)};
+        eng::Object* layer = d.wardrobeRoom().*c.layer;
+        return {c.flag ? d.wardrobeRoom().*c.flag : false, layer && layer->activeSelf(), sprite(layer)};
     }
 
     platform::RecordingToast* toasts = nullptr;
@@ -64,8 +64,9 @@ TEST_F(DiceScene, RollsKeepTheLockedCategoriesAndShowWhatTheyPutOn) {
                 EXPECT_EQ(seen(d, b.item), lockedB) << "locked tab " << b.tab;
                 for (const auto& t : dice.Tabs) {
                     const WardrobeRoom::Category& c = cat(t.item);
-                    if (t.locked || !c.flag || !(d.*c.flag) || c.fit == Fit::Face || c.fit == Fit::Body) continue;
-                    EXPECT_TRUE((d.*c.layer)->activeSelf()) << c.change << " was put on and is hidden";
+                    if (t.locked || !c.flag || !(d.wardrobeRoom().*c.flag) || c.fit == Fit::Face || c.fit == Fit::Body)
+                        continue;
+                    EXPECT_TRUE((d.wardrobeRoom().*c.layer)->activeSelf()) << c.change << " was put on and is hidden";
                 }
             }
         }
@@ -93,15 +94,15 @@ TEST_F(DiceScene, ARollIsOneStepToUndo) {
     DressUp& d = openDressing("ShoppingDressUpEvent");
     dress(d, {"DressChange 1", "NecklaceChange 2"});
     LookState was;
-    d.captureLook(was);
-    const std::size_t steps = d.history.undoSteps();
+    d.wardrobeRoom().captureLook(was);
+    const std::size_t steps = d.wardrobeRoom().history.undoSteps();
     ASSERT_TRUE(game.call("DressUpDice.SurpriseMe"));
     ASSERT_TRUE(game.call("DressUpDice.ForTheTheme"));
-    EXPECT_EQ(d.history.undoSteps(), steps + 2);
-    EXPECT_TRUE(d.history.undo());
-    EXPECT_TRUE(d.history.undo());
+    EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), steps + 2);
+    EXPECT_TRUE(d.wardrobeRoom().history.undo());
+    EXPECT_TRUE(d.wardrobeRoom().history.undo());
     LookState now;
-    d.captureLook(now);
+    d.wardrobeRoom().captureLook(now);
     EXPECT_EQ(now, was);
 }
 
@@ -115,7 +116,7 @@ TEST_F(DiceScene, TheThemeDiceReachesTheTopClassAndTheChallengeHasNoTheme) {
     DressUp& c = openDressing("DressUpChallengeMode");
     ASSERT_TRUE(game.call("DressUpDice.ForTheTheme"));
     EXPECT_TRUE(toasts->saw("The challenge has no theme to dress for: try Surprise me."));
-    EXPECT_FALSE(c.DressTrue || c.Toptrue || c.Skirttrue);
+    EXPECT_FALSE(c.wardrobeRoom().DressTrue || c.wardrobeRoom().Toptrue || c.wardrobeRoom().Skirttrue);
 }
 
 class WhyCard : public MultiTest {
@@ -133,7 +134,7 @@ TEST_F(WhyCard, ExplainsTheJudgedLookAndTheBackKeyClosesItFirst) {
     DressUp& d = openDressing("CollegeEvent");
     // A dress under a top: the dress is hidden and still counts; the skirt taken off does not.
     handIn({"DressChange 1", "TopChange 2", "SkirtChange 1", "DeleteSkirt", "ShoesChange 1"});
-    ASSERT_TRUE(visible(d.FailedPanel));
+    ASSERT_TRUE(visible(d.judgingRoom().FailedPanel));
     ASSERT_TRUE(tap("FailedPanel/Card/OpenWhy"));
     EXPECT_TRUE(game.expectText("JudgeCard/Card/Title", "Why this score?"));
     EXPECT_TRUE(game.expectText("JudgeCard/Card/Lines",
@@ -144,7 +145,7 @@ TEST_F(WhyCard, ExplainsTheJudgedLookAndTheBackKeyClosesItFirst) {
     EXPECT_EQ(game.text("JudgeCard/Card/Tip"), "Tip: put on Skirts (a skirt) and the look would be medium (a style score of 4 to 6).");
     ASSERT_TRUE(game.key("back"));
     EXPECT_FALSE(visible(game.object("JudgeCard")));
-    EXPECT_TRUE(visible(d.FailedPanel)) << "one press, one pop-up";
+    EXPECT_TRUE(visible(d.judgingRoom().FailedPanel)) << "one press, one pop-up";
 }
 
 TEST_F(WhyCard, TheChallengeCardSaysWhatItIsWithoutATip) {
@@ -170,7 +171,7 @@ TEST_F(MatchVerdict, SaysWhetherTheLookMadeTheWinCertain) {
     game.wait(60);  // the rival is done
     ASSERT_TRUE(game.call("DressUp.Submitbtnclick"));
     game.wait(1);
-    ASSERT_TRUE(visible(d.SubmittingPanel));
+    ASSERT_TRUE(visible(d.matchRoom().SubmittingPanel));
     EXPECT_EQ(game.text("VerdictWhy"), "Your look was complete: it wore everything this match asks for, so the win was certain.");
 }
 

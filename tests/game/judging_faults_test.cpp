@@ -70,7 +70,7 @@ TEST_F(JudgingFaults, AnOpponentFarFromDoneHurriesToThreeToFiveSeconds) {
         game.wait(0.5);
         ASSERT_TRUE(tap("Submitbtnclick"));
         ASSERT_TRUE(tap("WantToSubmitPanelBeforeTime/Panel/SubmitPanelActive"));
-        waits.insert(d.oppotime);
+        waits.insert(d.matchClock().oppotime);
     }
     EXPECT_EQ(waits, (std::set<int>{3, 4, 5}));
 }
@@ -78,14 +78,14 @@ TEST_F(JudgingFaults, AnOpponentFarFromDoneHurriesToThreeToFiveSeconds) {
 TEST_F(JudgingFaults, AHandInWithOneSecondLeftOnTheOpponentsClockStillAsks) {
     DressUp& d = startMatch("Multi-BeachEvent");
     dress(d, {"TopChange 3", "ShoesChange 1"});
-    for (int f = 0; f < 70 * 60 && d.oppotime != 1; ++f) game.frames(1);
-    ASSERT_EQ(d.oppotime, 1);
+    for (int f = 0; f < 70 * 60 && d.matchClock().oppotime != 1; ++f) game.frames(1);
+    ASSERT_EQ(d.matchClock().oppotime, 1);
     ASSERT_TRUE(tap("OkBtnClickCameraOn"));
     game.wait(0.5);
-    ASSERT_EQ(d.oppotime, 1) << "still running";
+    ASSERT_EQ(d.matchClock().oppotime, 1) << "still running";
     ASSERT_TRUE(tap("Submitbtnclick"));
     EXPECT_TRUE(game.expectActive("WantToSubmitPanelBeforeTime", true));
-    EXPECT_FALSE(d.Othercheck) << "one second left is not done";
+    EXPECT_FALSE(d.matchClock().Othercheck) << "one second left is not done";
 }
 
 TEST_F(JudgingFaults, EachVerdictGetsItsOwnFaces) {
@@ -122,9 +122,9 @@ TEST_F(JudgingFaults, AWonMatchCheersALostOneDoesNot) {
         ASSERT_TRUE(tap("OkBtnClickCameraOn"));
         game.wait(0.5);
         ASSERT_TRUE(tap("Submitbtnclick"));
-        for (int f = 0; f < 600 && !visible(d.NextbtnMultiEvent); ++f) game.frames(1);
-        ASSERT_TRUE(visible(d.NextbtnMultiEvent));
-        bool won = d.Winner;
+        for (int f = 0; f < 600 && !visible(d.matchRoom().NextbtnMultiEvent); ++f) game.frames(1);
+        ASSERT_TRUE(visible(d.matchRoom().NextbtnMultiEvent));
+        bool won = d.matchRoom().Winner;
         int happy = 0;
         for (int f = 0; f < 90; ++f, game.frames(1)) happy = std::max(happy, faces()["happy"]);
         SCOPED_TRACE(won ? "won" : "lost");

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/effects/PlayGif.h"
-#include "game/judging/EmojieHandler.h"
+#include "game/stage/EmojieHandler.h"
 #include "game/judging/ScoringScene.h"
 #include "tests/game/dressup_fixture.h"
 
@@ -207,19 +207,20 @@ TEST_F(Reactions, ADressAloneIsAFullLookOnlyAtTheFairyAndPromEvents) {
         DressUp& d = openDressing(r.scene);
         ASSERT_TRUE(tap("DressChange 1"));
         ASSERT_TRUE(tap("OkBtnClickCameraOn"));
-        EXPECT_FALSE(visible(d.MainGrid) || visible(d.Scroller) || visible(d.CoinsPanel) || visible(d.Homebtn));
+        EXPECT_FALSE(visible(d.flowRoom().MainGrid) || visible(d.flowRoom().Scroller) ||
+                     visible(d.flowRoom().CoinsPanel) || visible(d.flowRoom().Homebtn));
         game.wait(0.25);
-        EXPECT_FALSE(visible(d.SemiFinalGrid)) << "the camera moves 0.3 s later";
+        EXPECT_FALSE(visible(d.flowRoom().SemiFinalGrid)) << "the camera moves 0.3 s later";
         game.wait(0.1);
-        EXPECT_TRUE(visible(d.SemiFinalGrid));
-        EXPECT_FALSE(visible(d.Flying));
+        EXPECT_TRUE(visible(d.flowRoom().SemiFinalGrid));
+        EXPECT_FALSE(visible(d.flowRoom().Flying));
         auto* show = d.obj().get<eng::Animator>();
         EXPECT_EQ(show->currentState() == "FullCharShow", r.fullShow);
-        EXPECT_EQ(d.confettiParticle->isPlaying(), r.fullShow) << "the show starts the confetti";
+        EXPECT_EQ(d.sceneCues().confettiParticle->isPlaying(), r.fullShow) << "the show starts the confetti";
         if (r.fullShow) {
-            EXPECT_TRUE(d.SelectionMusic->isPlaying());
+            EXPECT_TRUE(d.sceneCues().SelectionMusic->isPlaying());
         }
-        EXPECT_EQ(d.character->get<eng::Animator>()->currentState(), "CharacterZoomOut");
+        EXPECT_EQ(d.flowRoom().character->get<eng::Animator>()->currentState(), "CharacterZoomOut");
     }
 }
 
@@ -233,15 +234,15 @@ TEST_F(Reactions, ACompleteLookGetsTheShowEverywhere) {
     game.wait(0.4);
     EXPECT_EQ(d.obj().get<eng::Animator>()->currentState(), "FullCharShow");
     ASSERT_TRUE(tap("BackBtnClicked"));
-    EXPECT_FALSE(d.SelectionMusic->isPlaying());
-    EXPECT_TRUE(d.GameMusic->isPlaying());
+    EXPECT_FALSE(d.sceneCues().SelectionMusic->isPlaying());
+    EXPECT_TRUE(d.sceneCues().GameMusic->isPlaying());
 }
 
 TEST_F(Reactions, ParticlesPlayOneOfTheFirstThreeSystems) {
     DressUp& d = open("CollegeEvent");
     for (int i = 0; i < 20; ++i) eng::OpRegistry::invoke(d, "ParticlesPlay");
     int playing = 0;
-    for (auto* ps : d.TaskParticles) playing += ps->isPlaying();
+    for (auto* ps : d.sceneCues().TaskParticles) playing += ps->isPlaying();
     EXPECT_GE(playing, 2);
 }
 

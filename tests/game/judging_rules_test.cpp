@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/judging/StyleRules.h"
+#include "game/rules/StyleRules.h"
 
 namespace {
 

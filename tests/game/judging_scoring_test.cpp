@@ -18,9 +18,9 @@ protected:
         return d;
     }
     static void dress(DressUp& d, Look look) {
-        d.Toptrue = look != Look::Fail;
-        d.Skirttrue = look != Look::Fail;
-        d.BracletCheck = d.LipsCheck = look == Look::High;
+        d.wardrobeRoom().Toptrue = look != Look::Fail;
+        d.wardrobeRoom().Skirttrue = look != Look::Fail;
+        d.wardrobeRoom().BracletCheck = d.wardrobeRoom().LipsCheck = look == Look::High;
     }
     void handIn() {
         EXPECT_TRUE(tap("OkBtnClickCameraOn"));
@@ -35,75 +35,77 @@ TEST_F(Scoring, APassingLookPaysCoinsAndStatisticsIntoTheStore) {
     Prefs::setInt("EarnedCoins", 20);
     Prefs::setInt("TotalFreeModeRatings", 3);
     DressUp& d = judge("BeachEvent", Look::High);
-    ASSERT_TRUE(visible(d.Congo));
-    EXPECT_EQ(d.Score1 % 3, 0);
-    EXPECT_GE(d.Score1, 54);
-    EXPECT_LE(d.Score1, 87);
-    EXPECT_GE(d.StyleScore, 8);
-    EXPECT_LE(d.StyleScore, 9);
-    EXPECT_EQ(stored("TotalCoins"), 100 + d.Score1);
-    EXPECT_EQ(stored("EarnedCoins"), 20 + d.Score1);
-    EXPECT_EQ(stored("TotalFreeModeRatings"), 3 + d.StyleScore);
+    ASSERT_TRUE(visible(d.judgingRoom().Congo));
+    EXPECT_EQ(d.judgingRoom().Score1 % 3, 0);
+    EXPECT_GE(d.judgingRoom().Score1, 54);
+    EXPECT_LE(d.judgingRoom().Score1, 87);
+    EXPECT_GE(d.judgingRoom().StyleScore, 8);
+    EXPECT_LE(d.judgingRoom().StyleScore, 9);
+    EXPECT_EQ(stored("TotalCoins"), 100 + d.judgingRoom().Score1);
+    EXPECT_EQ(stored("EarnedCoins"), 20 + d.judgingRoom().Score1);
+    EXPECT_EQ(stored("TotalFreeModeRatings"), 3 + d.judgingRoom().StyleScore);
     EXPECT_EQ(stored("LevelPlayed"), 1);
     EXPECT_EQ(stored("Multi-BeachEvent"), 1);
     EXPECT_EQ(stored("BeachLevelPlayed"), 1);
-    EXPECT_EQ(GameManager::Instance().Scoring, d.Score1) << "the double-coins basis";
-    EXPECT_EQ(d.EarningCoins->text, std::to_string(d.Score1));
-    EXPECT_EQ(d.Score1Text->text, std::to_string(d.Score1));
-    EXPECT_EQ(d.StyleScoreTxt->text, std::to_string(d.StyleScore));
-    EXPECT_TRUE(eng::Log::contains("PlayerPref coins wala = " + std::to_string(100 + d.Score1)));
-    EXPECT_EQ(d.countscoring, 20);
-    EXPECT_EQ(sprite(d.TempChar->findChild("Top")), sprite(d.Top)) << "the panel shows the dressed character";
+    EXPECT_EQ(GameManager::Instance().Scoring, d.judgingRoom().Score1) << "the double-coins basis";
+    EXPECT_EQ(d.judgingRoom().EarningCoins->text, std::to_string(d.judgingRoom().Score1));
+    EXPECT_EQ(d.judgingRoom().Score1Text->text, std::to_string(d.judgingRoom().Score1));
+    EXPECT_EQ(d.judgingRoom().StyleScoreTxt->text, std::to_string(d.judgingRoom().StyleScore));
+    EXPECT_TRUE(eng::Log::contains("PlayerPref coins wala = " + std::to_string(100 + d.judgingRoom().Score1)));
+    EXPECT_EQ(d.judgingRoom().countscoring, 20);
+    EXPECT_EQ(sprite(d.judgingRoom().TempChar->findChild("Top")), sprite(d.wardrobeRoom().Top))
+        << "the panel shows the dressed character";
 }
 
 TEST_F(Scoring, AMediumLookScoresFourToSix) {
     for (int seed = 1; seed <= 6; ++seed) {
         eng::Random::seed(std::uint64_t(seed));
         DressUp& d = judge("CollegeEvent", Look::Medium);
-        EXPECT_GE(d.StyleScore, 4);
-        EXPECT_LE(d.StyleScore, 6);
-        EXPECT_TRUE(visible(d.Congo));
+        EXPECT_GE(d.judgingRoom().StyleScore, 4);
+        EXPECT_LE(d.judgingRoom().StyleScore, 6);
+        EXPECT_TRUE(visible(d.judgingRoom().Congo));
     }
 }
 
 TEST_F(Scoring, AFailedLookCountsItsCoinsAsEarnedButNotInTheBalance) {
     Prefs::setInt("TotalCoins", 100);
     DressUp& d = judge("CollegeEvent", Look::Fail);
-    ASSERT_TRUE(visible(d.FailedPanel));
-    EXPECT_FALSE(visible(d.Congo));
-    EXPECT_GE(d.Score1, 10);
-    EXPECT_LE(d.Score1, 17);
+    ASSERT_TRUE(visible(d.judgingRoom().FailedPanel));
+    EXPECT_FALSE(visible(d.judgingRoom().Congo));
+    EXPECT_GE(d.judgingRoom().Score1, 10);
+    EXPECT_LE(d.judgingRoom().Score1, 17);
     EXPECT_EQ(stored("TotalCoins"), 100);
-    EXPECT_EQ(stored("EarnedCoins"), d.Score1);
+    EXPECT_EQ(stored("EarnedCoins"), d.judgingRoom().Score1);
     EXPECT_EQ(stored("LevelPlayed"), 0);
     EXPECT_EQ(stored("CollegeLevelPlayed"), 0);
     EXPECT_EQ(stored("Multi-CollegeEvent"), 0);
     EXPECT_EQ(Prefs::getString("Tagname"), "");
-    EXPECT_EQ(GameManager::Instance().Scoring, d.Score1) << "a double-coins reward pays twice this";
-    EXPECT_FALSE(visible(d.FailedPanel->findChild("WantToExitPanel")));
+    EXPECT_EQ(GameManager::Instance().Scoring, d.judgingRoom().Score1) << "a double-coins reward pays twice this";
+    EXPECT_FALSE(visible(d.judgingRoom().FailedPanel->findChild("WantToExitPanel")));
 }
 
 TEST_F(Scoring, TheChallengeSceneAlwaysFails) {
     DressUp& d = openDressing("DressUpChallengeMode");
-    d.DressTrue = d.Skirttrue = d.JeansCheck = d.Toptrue = d.NeclaceCheck = d.SkinCheck = true;
+    d.wardrobeRoom().DressTrue = d.wardrobeRoom().Skirttrue = d.wardrobeRoom().JeansCheck = d.wardrobeRoom().Toptrue =
+        d.wardrobeRoom().NeclaceCheck = d.wardrobeRoom().SkinCheck = true;
     handIn();
-    EXPECT_TRUE(visible(d.FailedPanel));
+    EXPECT_TRUE(visible(d.judgingRoom().FailedPanel));
     EXPECT_EQ(stored("LevelPlayed"), 0);
 }
 
 TEST_F(Scoring, AfterAFailureTheLookCanBeDressedAgainAndIsPaidAtItsOwnClass) {
     DressUp& d = judge("CollegeEvent", Look::Fail);
-    int failCoins = d.Score1;
+    int failCoins = d.judgingRoom().Score1;
     ASSERT_TRUE(tap("OkaybtnOfFailed"));
-    EXPECT_FALSE(visible(d.FailedPanel));
-    EXPECT_TRUE(visible(d.MainGrid) && visible(d.Homebtn) && visible(d.CoinsPanel));
+    EXPECT_FALSE(visible(d.judgingRoom().FailedPanel));
+    EXPECT_TRUE(visible(d.flowRoom().MainGrid) && visible(d.flowRoom().Homebtn) && visible(d.flowRoom().CoinsPanel));
     dress(d, Look::High);
     handIn();
-    ASSERT_TRUE(visible(d.Congo));
-    EXPECT_EQ(d.countscoring, 40);
-    EXPECT_GE(d.Score1, 54) << "not the failed look's " << failCoins;
-    EXPECT_EQ(stored("TotalCoins"), d.Score1);
-    EXPECT_EQ(stored("EarnedCoins"), failCoins + d.Score1);
+    ASSERT_TRUE(visible(d.judgingRoom().Congo));
+    EXPECT_EQ(d.judgingRoom().countscoring, 40);
+    EXPECT_GE(d.judgingRoom().Score1, 54) << "not the failed look's " << failCoins;
+    EXPECT_EQ(stored("TotalCoins"), d.judgingRoom().Score1);
+    EXPECT_EQ(stored("EarnedCoins"), failCoins + d.judgingRoom().Score1);
 }
 
 TEST_F(Scoring, TheBestScoreKeyKeepsTheLargerScoreExceptAfterExactlyOnePlay) {
@@ -115,7 +117,7 @@ TEST_F(Scoring, TheBestScoreKeyKeepsTheLargerScoreExceptAfterExactlyOnePlay) {
         Prefs::setInt("CollegeEventScore", r.best);
         Prefs::setInt("CollegeLevelPlayed", r.played);
         DressUp& d = judge("CollegeEvent", Look::Medium);
-        int want = r.played == 1 ? d.StyleScore : std::max(d.StyleScore, r.best);
+        int want = r.played == 1 ? d.judgingRoom().StyleScore : std::max(d.judgingRoom().StyleScore, r.best);
         EXPECT_EQ(stored("CollegeEventScore"), want);
         EXPECT_EQ(stored("CollegeLevelPlayed"), r.played + 1);
     }
@@ -126,7 +128,7 @@ TEST_F(Scoring, TheHighSchoolCasualKeyHoldsTheLatestScoreAndKeepsTheOneBefore) {
     Prefs::setInt("HighSchoolCasualLevelPlayed", 3);
     DressUp& d = judge("HighSchoolCasualEvent", Look::Medium);
     EXPECT_EQ(stored("OldHighSchoolCasualValue"), 9);
-    EXPECT_EQ(stored("HighSchoolCasualScore"), d.StyleScore);
+    EXPECT_EQ(stored("HighSchoolCasualScore"), d.judgingRoom().StyleScore);
     EXPECT_EQ(stored("HighSchoolCasualLevelPlayed"), 4);
 }
 
@@ -154,7 +156,7 @@ TEST_F(Scoring, TitleTagsOverASequenceOfPlays) {
     for (const Play& p : plays) {
         SCOPED_TRACE(p.scene);
         DressUp& d = judge(p.scene, p.look);
-        EXPECT_EQ(d.Tag, p.tag);
+        EXPECT_EQ(d.judgingRoom().Tag, p.tag);
         EXPECT_EQ(Prefs::getString("Tagname"), p.tagname);
         EXPECT_EQ(Prefs::getString("TagLevelUpdate"), p.levelUpdate);
     }
@@ -166,7 +168,7 @@ TEST_F(Scoring, TitleTagsOverASequenceOfPlays) {
 TEST_F(Scoring, TheFirstHighSchoolDressSuccessOverwritesAMasterTag) {
     Prefs::setString("Tagname", "Master");
     DressUp& d = judge("HighSchoolDressEvent", Look::High);
-    EXPECT_EQ(d.Tag, "Immature");
+    EXPECT_EQ(d.judgingRoom().Tag, "Immature");
     EXPECT_EQ(Prefs::getString("Tagname"), "Immature");
 }
 
@@ -213,7 +215,7 @@ TEST_F(Scoring, ForPopupShowingFlagsEveryEventNotYetPassed) {
 
 TEST_F(Scoring, APanelOpenedWithoutAJudgedLookPaysNothing) {
     DressUp& d = open("CollegeEvent");
-    d.Score1 = 60;
+    d.judgingRoom().Score1 = 60;
     eng::OpRegistry::invoke(d, "CongratesPanelOn");
     eng::OpRegistry::invoke(d, "FailedPanelOn");
     EXPECT_EQ(stored("TotalCoins"), 0);
@@ -223,7 +225,7 @@ TEST_F(Scoring, APanelOpenedWithoutAJudgedLookPaysNothing) {
 
 TEST_F(Scoring, TheContinueButtonGrowsInFourSecondsAfterTheSuccessPanel) {
     DressUp& d = judge("BeachEvent", Look::High);
-    eng::Object* next = d.Congo->findChild("Card/NextSelection");
+    eng::Object* next = d.judgingRoom().Congo->findChild("Card/NextSelection");
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->localScale.x, 0.0f);
     game.wait(3.8);

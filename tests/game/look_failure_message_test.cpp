@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/automation/TestDriver.h"
-#include "game/judging/StyleRules.h"
+#include "game/rules/StyleRules.h"
 
 namespace {
 

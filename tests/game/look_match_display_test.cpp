@@ -4,6 +4,8 @@
 #include "engine/automation/TestDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/DressUp.h"
 #include "game/multiplayer/MultiDescriptionPanel.h"
@@ -28,6 +30,44 @@ protected:
     HeadlessGame game;
 };
 
+// The match clock and the rival's icon were once built under the scene's background, and the
+// icon once sat under a button of the top bar: both drawn after the background, clear of
+// every button of the dressing screen.
+TEST_F(MatchDisplay, TheClockAndTheRivalsIconShowOverTheSceneClearOfEveryButton) {
+    ASSERT_TRUE(game.tap("Startbtn"));
+    game.wait(1);
+    struct Box {
+        eng::Object* o;
+        float x0, y0, x1, y1;
+    };
+    auto box = [](eng::Object& o) {
+        eng::Vec3 p = o.worldPosition();
+        eng::Vec2 h = o.size * 0.5f;
+        return Box{&o, p.x - h.x, p.y - h.y, p.x + h.x, p.y + h.y};
+    };
+    std::vector<std::string> order;
+    std::vector<Box> buttons;
+    eng::walkObjects(
+        [&](eng::Object& o) {
+            order.push_back(o.name);
+            if (o.get<eng::Button>()) buttons.push_back(box(o));
+            return true;
+        },
+        false);
+    auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    ASSERT_LT(at("Bg"), std::ptrdiff_t(order.size()));
+    for (const char* name : {"TimerObj", "SceneOtherIcon"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(shown(name));
+        EXPECT_GT(at(name), at("Bg")) << "drawn under the background";
+        Box me = box(*HeadlessGame::anyObject(name));
+        for (const Box& b : buttons) {
+            bool apart = b.x1 <= me.x0 || me.x1 <= b.x0 || b.y1 <= me.y0 || me.y1 <= b.y0;
+            EXPECT_TRUE(apart) << "covers " << b.o->path();
+        }
+    }
+}
+
 TEST_F(MatchDisplay, AVerdictBeforeTheRivalsClockRanOutShowsHerDoneMark) {
     ASSERT_TRUE(game.tap("Startbtn"));
     game.wait(1);
@@ -44,8 +84,8 @@ TEST_F(MatchDisplay, AVerdictBeforeTheRivalsClockRanOutShowsHerDoneMark) {
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(shown("SubmittingPanel"));
     EXPECT_FALSE(shown("LoadingAnim"));
-    ASSERT_NE(d->SceneOtherIcon, nullptr);
-    EXPECT_TRUE(d->SceneOtherIcon->child(2)->activeSelf()) << "the done mark";
+    ASSERT_NE(d->matchClock().SceneOtherIcon, nullptr);
+    EXPECT_TRUE(d->matchClock().SceneOtherIcon->child(2)->activeSelf()) << "the done mark";
 }
 
 TEST_F(MatchDisplay, ReopeningTheTaskPanelShowsTheLevelBarAsItWas) {
@@ -71,9 +111,9 @@ TEST_F(MatchDisplay, AStoredPictureNumberOutsideThePicturesShowsTheFirst) {
     game.wait(1);
     DressUp* d = DressUp::live();
     ASSERT_NE(d, nullptr);
-    ASSERT_NE(d->MyPhoto, nullptr);
-    ASSERT_FALSE(d->MyProfilePhotos.empty());
-    EXPECT_EQ(d->MyPhoto->sprite, d->MyProfilePhotos[0]);
+    ASSERT_NE(d->matchRoom().MyPhoto, nullptr);
+    ASSERT_FALSE(d->matchRoom().MyProfilePhotos.empty());
+    EXPECT_EQ(d->matchRoom().MyPhoto->sprite, d->matchRoom().MyProfilePhotos[0]);
 }
 
 }  // namespace

@@ -4,9 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <SDL.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/MainQueue.h"
 #include "engine/core/Ops.h"
+#include "engine/media/Resources.h"
 #include "game/lookbook/LookTools.h"
 #include "game/lookbook/LookbookPanel.h"
 #include "game/lookbook/TextField.h"
@@ -21,7 +27,7 @@ namespace fs = std::filesystem;
 
 class LookToolsTest : public DressUpTest {
 protected:
-    LookToolsTest() {
+    explicit LookToolsTest(eng::test::HeadlessOptions options = {}) : DressUpTest(options) {
         auto t = std::make_unique<platform::RecordingToast>();
         toasts = t.get();
         platform::Toast::set(std::move(t));
@@ -50,19 +56,19 @@ TEST_F(LookToolsTest, KeysAndButtonsUndoAndRedoOnlyWhileDressing) {
     EXPECT_TRUE(t.UndoButton->interactable);
     EXPECT_FALSE(t.RedoButton->interactable);
     game.key(eng::Key::Undo);
-    EXPECT_TRUE(visible(d.Dress));
-    EXPECT_FALSE(visible(d.Top));
+    EXPECT_TRUE(visible(d.wardrobeRoom().Dress));
+    EXPECT_FALSE(visible(d.wardrobeRoom().Top));
     EXPECT_TRUE(t.RedoButton->interactable);
     game.key(eng::Key::Redo);
-    EXPECT_FALSE(visible(d.Dress));
+    EXPECT_FALSE(visible(d.wardrobeRoom().Dress));
     ASSERT_TRUE(tap("Undo"));
-    EXPECT_TRUE(visible(d.Dress));
+    EXPECT_TRUE(visible(d.wardrobeRoom().Dress));
 
     // Over a pop-up the key does nothing to the look under it.
     t.EnterCode();
     game.frames(1);
     game.key(eng::Key::Undo);
-    EXPECT_EQ(d.worn[std::size_t(Item::Dress)], 2);
+    EXPECT_EQ(d.wardrobeRoom().worn[std::size_t(Item::Dress)], 2);
 }
 
 TEST_F(LookToolsTest, TheAutosaveComesBackWithANoticeAnUndoDropsItAndAHandInClearsIt) {
@@ -75,13 +81,13 @@ TEST_F(LookToolsTest, TheAutosaveComesBackWithANoticeAnUndoDropsItAndAHandInClea
 
     DressUp& again = openDressing("CollegeEvent");
     EXPECT_EQ(tools(again).outfit(), built);
-    EXPECT_FALSE(visible(again.Top)) << "what was covered stays covered";
+    EXPECT_FALSE(visible(again.wardrobeRoom().Top)) << "what was covered stays covered";
     EXPECT_TRUE(toasted(LookTools::kRestored));
-    ASSERT_TRUE(again.history.undo());
+    ASSERT_TRUE(again.wardrobeRoom().history.undo());
     EXPECT_TRUE(tools(again).outfit().empty());
     EXPECT_FALSE(eng::Prefs::hasKey(LookTools::autosaveKey("CollegeEvent"))) << "dropped for good";
 
-    ASSERT_TRUE(again.history.redo());
+    ASSERT_TRUE(again.wardrobeRoom().history.redo());
     ASSERT_TRUE(tap("OkBtnClickCameraOn"));
     game.wait(0.5);
     ASSERT_TRUE(tap("DoneBtn"));
@@ -97,10 +103,10 @@ TEST_F(LookToolsTest, ACorruptAutosaveOrOneNamingRemovedItemsStillOpensTheEvent)
     EXPECT_FALSE(eng::Prefs::hasKey(LookTools::autosaveKey("CollegeEvent")));
 
     eng::Prefs::setString(LookTools::autosaveKey("CollegeEvent"),
-                          "look1;DressChange=College/Dresses/gone;ShoesChange=" + d.ShoesAssign[1]);
+                          "look1;DressChange=College/Dresses/gone;ShoesChange=" + d.wardrobeRoom().ShoesAssign[1]);
     DressUp& e = openDressing("CollegeEvent");
-    EXPECT_EQ(e.worn[std::size_t(Item::Shoes)], 2);
-    EXPECT_EQ(e.worn[std::size_t(Item::Dress)], 0);
+    EXPECT_EQ(e.wardrobeRoom().worn[std::size_t(Item::Shoes)], 2);
+    EXPECT_EQ(e.wardrobeRoom().worn[std::size_t(Item::Dress)], 0);
     EXPECT_TRUE(toasted("no longer in the wardrobe"));
 }
 
@@ -204,7 +210,7 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
     for (const char* scene : {"CollegeEvent", "Multi-CollegeEvent"}) {
         SCOPED_TRACE(scene);
         DressUp& d = openDressing(scene);
-        if (visible(d.DescriptionPanel)) {  // a match: its start button closes the task card
+        if (visible(d.flowRoom().DescriptionPanel)) {  // a match: its start button closes the task card
             game.wait(1);
             ASSERT_TRUE(tap("Startbtn"));
             game.wait(1);
@@ -231,17 +237,16 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
         ASSERT_EQ(book->looks().size(), 2u);
         EXPECT_EQ(book->Rows[0].name->text, "Gala (2)") << "newest first";
         EXPECT_EQ(book->Rows[1].name->text, "Gala");
-        EXPECT_EQ(book->Rows[1].thumb->childCount(), 1) << "each row pictures its look";
         EXPECT_FALSE(visible(book->Rows[2].root));
 
         // Wearing the older look over one that is saved asks nothing and puts it on exactly.
         book->LoadLook(1);
         game.frames(1);
         EXPECT_EQ(tools(d).outfit(), first);
-        EXPECT_FALSE(visible(d.Dress)) << "covered as it was saved";
+        EXPECT_FALSE(visible(d.wardrobeRoom().Dress)) << "covered as it was saved";
         EXPECT_FALSE(visible(book->Panel));
-        ASSERT_TRUE(d.history.undo()) << "wearing a saved look is one step";
-        EXPECT_EQ(d.worn[std::size_t(Item::Shoes)], 3);
+        ASSERT_TRUE(d.wardrobeRoom().history.undo()) << "wearing a saved look is one step";
+        EXPECT_EQ(d.wardrobeRoom().worn[std::size_t(Item::Shoes)], 3);
 
         book->OpenLookbook();
         book->RenameLook(0);
@@ -259,6 +264,107 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
         book->CloseLookbook();
         for (auto& l : LookbookPanel::store().list(tools(d).shape.scene)) LookbookPanel::store().remove(l.id);
     }
+    eng::Prefs::openInMemory();
+    fs::remove_all(dir);
+}
+
+// Drawn: the rows' pictures of the looks.
+class LookPicturesTest : public LookToolsTest {
+protected:
+    LookPicturesTest() : LookToolsTest({.drawing = true}) {}
+    // The picture a row shows, as pixels (empty when it shows none).
+    static std::vector<std::uint8_t> pixelsOf(const eng::Image* pic) {
+        std::vector<std::uint8_t> out;
+        if (!pic || pic->sprite.empty()) return out;
+        SDL_Texture* t = eng::Resources::texture(eng::Resources::picture(pic->sprite));
+        int w = 0, h = 0;
+        if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return out;
+        SDL_Renderer* r = eng::Resources::renderer();
+        SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_Texture* before = SDL_GetRenderTarget(r);
+        SDL_SetRenderTarget(r, target);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r, t, nullptr, nullptr);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        out.resize(std::size_t(w) * std::size_t(h) * 4);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+        SDL_SetRenderTarget(r, before);
+        SDL_DestroyTexture(target);
+        return out;
+    }
+    static int opaqueShare(const std::vector<std::uint8_t>& px) {  // per cent of the pixels
+        if (px.empty()) return 0;
+        std::size_t n = 0;
+        for (std::size_t i = 3; i < px.size(); i += 4) n += px[i] > 200;
+        return int(n * 400 / px.size());
+    }
+};
+
+TEST_F(LookPicturesTest, ASavedLookIsDrawnOnceKeptBesideItAndTheOthersAreDrawnInTurn) {
+    fs::path dir = fs::temp_directory_path() / ("fs-lookbook-pictures-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_TRUE(eng::Prefs::open(dir / "prefs.sqlite3"));
+    DressUp& first = openDressing("CollegeEvent");
+    auto* book = first.collaborator<LookbookPanel>();
+    auto& store = LookbookPanel::store();
+    ASSERT_NE(book, nullptr);
+    op(first, "DressChange", 2);
+    book->SaveLookNamed("Gala");
+    ASSERT_EQ(store.list("CollegeEvent").size(), 1u);
+    const std::int64_t gala = store.list("CollegeEvent")[0].id;
+    EXPECT_FALSE(store.picture(gala).empty()) << "drawn as it is saved";
+
+    // A look saved without its picture (by a game before pictures were kept) and a kept picture
+    // that is damaged are drawn again, one a frame, while the player's own look stays on.
+    op(first, "DressChange", 4);
+    op(first, "ShoesChange", 1);
+    const std::string jeans = lookbook::toText(tools(first).shape, tools(first).outfit());
+    ASSERT_TRUE(store.save("CollegeEvent", "Old", jeans).ok);
+    ASSERT_TRUE(store.save("CollegeEvent", "Damaged", jeans).ok);
+    const std::int64_t damaged = store.list("CollegeEvent")[0].id;
+    ASSERT_TRUE(store.setPicture(damaged, "\x89PNG not really"));
+    // Another visit of the event: nothing of the lookbook is in memory.
+    DressUp& again = openDressing("CollegeEvent");
+    DressUp& d = again;
+    book = d.collaborator<LookbookPanel>();
+    op(d, "DressChange", 1);
+    const lookbook::Outfit mine = tools(d).outfit();
+    const std::size_t steps = d.wardrobeRoom().history.undoSteps();
+
+    book->OpenLookbook();
+    ASSERT_EQ(book->looks().size(), 3u);
+    for (int r = 0; r < 3; ++r) EXPECT_TRUE(book->Rows[std::size_t(r)].picture->sprite.empty()) << "the panel opens at once";
+    // Without a frame nothing is drawn: what shows came back from the store through the worker.
+    for (int i = 0; i < 400 && book->Rows[2].picture->sprite.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        eng::MainQueue::drain();
+    }
+    const auto galaPixels = pixelsOf(book->Rows[2].picture);
+    EXPECT_GT(opaqueShare(galaPixels), 10) << "Gala, read back from the store";
+    ASSERT_FALSE(galaPixels.empty());
+    EXPECT_EQ(galaPixels[3], 0) << "a see-through corner";
+    EXPECT_TRUE(book->Rows[1].picture->sprite.empty()) << "Old waits its turn to be drawn";
+    game.frames(1);
+    EXPECT_FALSE(book->Rows[1].picture->sprite.empty()) << "drawn in the next frame";
+    for (int i = 0; i < 100 && book->Rows[0].picture->sprite.empty(); ++i) game.frames(1);
+    const auto oldPixels = pixelsOf(book->Rows[1].picture);
+    EXPECT_GT(opaqueShare(oldPixels), 10);
+    EXPECT_NE(oldPixels, galaPixels) << "each row shows its own look";
+    EXPECT_EQ(pixelsOf(book->Rows[0].picture), oldPixels) << "Damaged: drawn again, the same look as Old";
+    EXPECT_TRUE(eng::Log::contains("a kept picture cannot be read"));
+    EXPECT_NE(store.picture(damaged), "\x89PNG not really") << "replaced";
+    EXPECT_FALSE(store.picture(book->looks()[1].id).empty()) << "kept for the next time";
+    EXPECT_EQ(tools(d).outfit(), mine);
+    EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), steps) << "drawing a look is no step";
+
+    // Deleting a look takes its picture along.
+    book->DeleteLook(2);
+    ASSERT_TRUE(tap("ConfirmDelete"));
+    EXPECT_TRUE(store.picture(gala).empty());
+    EXPECT_FALSE(store.setPicture(gala, "x")) << "no picture without its look";
+    book->CloseLookbook();
+    for (auto& l : store.list("CollegeEvent")) store.remove(l.id);
     eng::Prefs::openInMemory();
     fs::remove_all(dir);
 }

@@ -27,12 +27,12 @@ protected:
             if (auto* img = o->get<eng::Image>()) out += (img->enabled() ? "[" : "(") + img->sprite + ";";
             for (int i = 0; i < o->childCount(); ++i) self(self, o->child(i));
         };
-        walk(walk, d.MyChar);
-        for (Object* panel : d.AllSubScrollers)
+        walk(walk, d.judgingRoom().MyChar);
+        for (Object* panel : d.flowRoom().AllSubScrollers)
             if (panel) walk(walk, panel);
-        out += "|bg " + sprite(d.Bg) + " flags ";
+        out += "|bg " + sprite(d.flowRoom().Bg) + " flags ";
         for (const auto& c : WardrobeRoom::categories())
-            if (c.flag) out += (d.*c.flag) ? '1' : '0';
+            if (c.flag) out += (d.wardrobeRoom().*c.flag) ? '1' : '0';
         return out;
     }
 };
@@ -58,23 +58,23 @@ TEST_F(Undo, EveryChangeIsOneStepAndUndoRedoRetraceTheLookExactly) {
         SCOPED_TRACE(c.scene);
         eng::Prefs::deleteAll();  // no look kept from the case before
         DressUp& d = open(c.scene);
-        EXPECT_FALSE(d.history.canUndo()) << "a level starts with no history";
+        EXPECT_FALSE(d.wardrobeRoom().history.canUndo()) << "a level starts with no history";
         std::vector<std::string> states{seen(d)};
         for (const std::string& s : c.steps) {
             step(d, s);
             states.push_back(seen(d));
         }
-        EXPECT_EQ(d.history.undoSteps(), c.steps.size());
+        EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), c.steps.size());
         for (std::size_t i = c.steps.size(); i-- > 0;) {
-            ASSERT_TRUE(d.history.undo());
+            ASSERT_TRUE(d.wardrobeRoom().history.undo());
             EXPECT_EQ(seen(d), states[i]) << "undo of " << c.steps[i];
         }
-        EXPECT_FALSE(d.history.undo());
+        EXPECT_FALSE(d.wardrobeRoom().history.undo());
         for (std::size_t i = 1; i < states.size(); ++i) {
-            ASSERT_TRUE(d.history.redo());
+            ASSERT_TRUE(d.wardrobeRoom().history.redo());
             EXPECT_EQ(seen(d), states[i]) << "redo of " << c.steps[i - 1];
         }
-        EXPECT_FALSE(d.history.redo());
+        EXPECT_FALSE(d.wardrobeRoom().history.redo());
     }
 }
 
@@ -83,32 +83,32 @@ TEST_F(Undo, AGroupIsOneStepAndNothingChangedIsNoStep) {
     const std::string bare = seen(d);
     step(d, "DressChange 99");  // no such item
     step(d, "DeleteShoes");     // nothing to take off
-    EXPECT_FALSE(d.history.canUndo());
+    EXPECT_FALSE(d.wardrobeRoom().history.canUndo());
     {
-        LookHistory::Step roll(d.history);
+        LookHistory::Step roll(d.wardrobeRoom().history);
         step(d, "DressChange 1");
         step(d, "TopChange 2");
         {
-            LookHistory::Step inner(d.history);
+            LookHistory::Step inner(d.wardrobeRoom().history);
             step(d, "ShoesChange 1");
         }
-        EXPECT_FALSE(d.history.canUndo()) << "nothing is a step until the outer group ends";
+        EXPECT_FALSE(d.wardrobeRoom().history.canUndo()) << "nothing is a step until the outer group ends";
     }
-    EXPECT_EQ(d.history.undoSteps(), 1u);
+    EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), 1u);
     const std::string rolled = seen(d);
-    { LookHistory::Step empty(d.history); }
-    EXPECT_EQ(d.history.undoSteps(), 1u);
+    { LookHistory::Step empty(d.wardrobeRoom().history); }
+    EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), 1u);
 
-    ASSERT_TRUE(d.history.undo());
+    ASSERT_TRUE(d.wardrobeRoom().history.undo());
     EXPECT_EQ(seen(d), bare);
     step(d, "HairChange 1");
-    EXPECT_FALSE(d.history.redo()) << "a new change drops what could be redone";
-    ASSERT_TRUE(d.history.undo());
+    EXPECT_FALSE(d.wardrobeRoom().history.redo()) << "a new change drops what could be redone";
+    ASSERT_TRUE(d.wardrobeRoom().history.undo());
     EXPECT_EQ(seen(d), bare);
     EXPECT_NE(seen(d), rolled);
 
     DressUp& again = open("CollegeEvent");
-    EXPECT_FALSE(again.history.canUndo()) << "the next level starts with no history";
+    EXPECT_FALSE(again.wardrobeRoom().history.canUndo()) << "the next level starts with no history";
 }
 
 }  // namespace

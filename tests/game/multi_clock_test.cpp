@@ -22,29 +22,33 @@ TEST_F(Clocks, TheSearchShowsEightCandidatesAndSettlesOnOneOfFourteen) {
     int firstFrame = -1, settledFrame = -1;
     for (int f = 1; f <= 240 && settledFrame < 0; ++f) {
         game.frames(1);
-        std::string id = d.Id->text;
+        std::string id = d.matchClock().Id->text;
         if (!id.empty() && (shown.empty() || shown.back() != id)) shown.push_back(id);
         if (firstFrame < 0 && !id.empty()) firstFrame = f;
-        if (visible(d.Startbtn)) settledFrame = f;
+        if (visible(d.matchClock().Startbtn)) settledFrame = f;
     }
     ASSERT_GE(shown.size(), 8u);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(shown[std::size_t(i)], d.Id_Array[std::size_t(i)]);
-    EXPECT_EQ(shown.back(), d.Id_Array[std::size_t(d.valurofrr)]);
-    EXPECT_GE(d.valurofrr, 0);
-    EXPECT_LT(d.valurofrr, 14);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(shown[std::size_t(i)], d.matchClock().Id_Array[std::size_t(i)]);
+    EXPECT_EQ(shown.back(), d.matchClock().Id_Array[std::size_t(d.matchClock().valurofrr)]);
+    EXPECT_GE(d.matchClock().valurofrr, 0);
+    EXPECT_LT(d.matchClock().valurofrr, 14);
     // One candidate every 0.1 s: the settling comes 0.8 s after the first candidate.
     EXPECT_NEAR((settledFrame - firstFrame) / 60.0, 0.8, 1.5 / 60);
-    EXPECT_TRUE(visible(d.Connecting->child(2)));
-    EXPECT_FALSE(visible(d.Connecting->child(1)));
-    EXPECT_FALSE(visible(d.Connecting->child(0)));
-    EXPECT_EQ(sprite(&d.Icon->obj()), d.Icons_Array[std::size_t(d.valurofrr)]);
-    EXPECT_EQ(sprite(&d.countryIcon->obj()), d.CountryIcon_Array[std::size_t(d.valurofrr)]);
-    EXPECT_TRUE(visible(d.SceneOtherIcon));
-    EXPECT_EQ(sprite(d.SceneOtherIcon), d.Icon_ArrayRound[std::size_t(d.valurofrr)]);
-    EXPECT_EQ(sprite(d.SceneFlagIcon), d.CountryIcon_Array[std::size_t(d.valurofrr)]);
-    EXPECT_TRUE(d.LoadingAnim->get<eng::Animator>()->enabled());
-    EXPECT_TRUE(d.OtherBackbgImage->enabled());
-    EXPECT_NE(sprite(&d.OtherBackbgImage->obj()), d.OtherBackbg[0]) << "the card is drawn from 1 to 13";
+    EXPECT_TRUE(visible(d.matchClock().Connecting->child(2)));
+    EXPECT_FALSE(visible(d.matchClock().Connecting->child(1)));
+    EXPECT_FALSE(visible(d.matchClock().Connecting->child(0)));
+    EXPECT_EQ(sprite(&d.matchClock().Icon->obj()), d.matchClock().Icons_Array[std::size_t(d.matchClock().valurofrr)]);
+    EXPECT_EQ(sprite(&d.matchClock().countryIcon->obj()),
+              d.matchClock().CountryIcon_Array[std::size_t(d.matchClock().valurofrr)]);
+    EXPECT_TRUE(visible(d.matchClock().SceneOtherIcon));
+    EXPECT_EQ(sprite(d.matchClock().SceneOtherIcon),
+              d.matchClock().Icon_ArrayRound[std::size_t(d.matchClock().valurofrr)]);
+    EXPECT_EQ(sprite(d.matchClock().SceneFlagIcon),
+              d.matchClock().CountryIcon_Array[std::size_t(d.matchClock().valurofrr)]);
+    EXPECT_TRUE(d.matchClock().LoadingAnim->get<eng::Animator>()->enabled());
+    EXPECT_TRUE(d.matchClock().OtherBackbgImage->enabled());
+    EXPECT_NE(sprite(&d.matchClock().OtherBackbgImage->obj()), d.matchClock().OtherBackbg[0])
+        << "the card is drawn from 1 to 13";
 }
 
 TEST_F(Clocks, TheVersusPanelSlidesInShowingThePlayersPicture) {
@@ -54,11 +58,11 @@ TEST_F(Clocks, TheVersusPanelSlidesInShowingThePlayersPicture) {
     auto* panel = MultiDescriptionPanel::live();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(game.expectLog("MultiPanle checked"));
-    EXPECT_EQ(sprite(&d.MyPhoto->obj()), d.MyProfilePhotos[3]);
-    EXPECT_TRUE(visible(&d.MyPhoto->obj()));
-    EXPECT_FALSE(d.MyDefaultPhoto->obj().activeSelf());
+    EXPECT_EQ(sprite(&d.matchRoom().MyPhoto->obj()), d.matchRoom().MyProfilePhotos[3]);
+    EXPECT_TRUE(visible(&d.matchRoom().MyPhoto->obj()));
+    EXPECT_FALSE(d.matchRoom().MyDefaultPhoto->obj().activeSelf());
     EXPECT_EQ(panel->MyBar->fillAmount, 0);
-    EXPECT_FALSE(visible(d.Startbtn)) << "no rival yet";
+    EXPECT_FALSE(visible(d.matchClock().Startbtn)) << "no rival yet";
     game.wait(2.05);
     auto at = [](eng::Object* o) { return std::pair{o->localPosition.x, o->localPosition.y}; };
     EXPECT_EQ(at(panel->MyPanel), (std::pair{-270.0f, -116.0f}));
@@ -73,7 +77,7 @@ TEST_F(Clocks, TheVersusPanelSlidesInShowingThePlayersPicture) {
     // Without a chosen picture the first one shows.
     game.setInt("PicTrue", 0);
     DressUp& e = openMatch("Multi-HighSchoolCasualEvent");
-    EXPECT_EQ(sprite(&e.MyPhoto->obj()), e.MyProfilePhotos[0]);
+    EXPECT_EQ(sprite(&e.matchRoom().MyPhoto->obj()), e.matchRoom().MyProfilePhotos[0]);
 }
 
 struct BarCase {
@@ -101,18 +105,18 @@ TEST_F(Clocks, LevelBarsFollowTheDecidedMatches) {
 TEST_F(Clocks, ReopeningTheVersusPanelReplaysItsEntranceButSearchesOnce) {
     DressUp& d = openMatch("Multi-BeachEvent");
     game.wait(kSearchDone);
-    int chosen = d.valurofrr;
+    int chosen = d.matchClock().valurofrr;
     ASSERT_TRUE(tap("Startbtn"));
     game.wait(1);
     ASSERT_TRUE(tap("DescriptionOpen"));
     game.wait(3);
     EXPECT_EQ(logged("MultiPanle checked"), 2);
     EXPECT_EQ(logged("OTHER VALUE"), 1);
-    EXPECT_EQ(d.valurofrr, chosen);
-    EXPECT_TRUE(visible(d.Startbtn));
+    EXPECT_EQ(d.matchClock().valurofrr, chosen);
+    EXPECT_TRUE(visible(d.matchClock().Startbtn));
     ASSERT_TRUE(tap("Startbtn"));
     game.wait(1);
-    EXPECT_FALSE(visible(d.DescriptionPanel));
+    EXPECT_FALSE(visible(d.flowRoom().DescriptionPanel));
 }
 
 TEST_F(Clocks, ThePlayerHas122SecondsFrom0160) {
@@ -123,11 +127,11 @@ TEST_F(Clocks, ThePlayerHas122SecondsFrom0160) {
         game.wait(after);
         EXPECT_EQ(clock(), reads);
     }
-    EXPECT_FALSE(visible(d.TimesUpPanel));
+    EXPECT_FALSE(visible(d.matchClock().TimesUpPanel));
     game.wait(1);
-    EXPECT_TRUE(visible(d.TimesUpPanel));
+    EXPECT_TRUE(visible(d.matchClock().TimesUpPanel));
     EXPECT_EQ(clock(), "00:00");
-    EXPECT_FALSE(d.mb);
+    EXPECT_FALSE(d.matchClock().mb);
     EXPECT_TRUE(game.expectText("TimesUpPanel/sec", "10"));
 }
 
@@ -135,16 +139,16 @@ TEST_F(Clocks, APausedGameClockHoldsBothClocks) {
     DressUp& d = startMatch("Multi-FairyDressEvent");
     game.wait(10.5);
     std::string at = clock();
-    int opponent = d.oppotime;
+    int opponent = d.matchClock().oppotime;
     ASSERT_TRUE(tap("Homebtn"));  // the exit question stops the game clock
     game.wait(60);
     EXPECT_EQ(eng::Engine::get().clock.timeScale, 0);
     EXPECT_EQ(clock(), at);
-    EXPECT_EQ(d.oppotime, opponent);
+    EXPECT_EQ(d.matchClock().oppotime, opponent);
     ASSERT_TRUE(tap("HomeExitPanel/Card/HidePanel"));
     game.wait(1);
     EXPECT_NE(clock(), at);
-    EXPECT_EQ(d.oppotime, opponent - 1);
+    EXPECT_EQ(d.matchClock().oppotime, opponent - 1);
 }
 
 TEST_F(Clocks, ExtraTimeCosts300CoinsAndRunsTwentyOneSeconds) {
@@ -153,26 +157,26 @@ TEST_F(Clocks, ExtraTimeCosts300CoinsAndRunsTwentyOneSeconds) {
     game.setInt("TotalCoins", 299);
     ASSERT_TRUE(tap("TimesUpPanel/GetMoreTimes"));
     EXPECT_TRUE(game.expectInt("TotalCoins", 299));
-    EXPECT_TRUE(visible(d.TimesUpPanel));
-    EXPECT_FALSE(d.AlreadyGetTime);
+    EXPECT_TRUE(visible(d.matchClock().TimesUpPanel));
+    EXPECT_FALSE(d.matchClock().AlreadyGetTime);
 
     game.setInt("TotalCoins", 300);
     ASSERT_TRUE(tap("TimesUpPanel/GetMoreTimes"));
     EXPECT_TRUE(game.expectInt("TotalCoins", 0));
-    EXPECT_FALSE(visible(d.TimesUpPanel));
-    EXPECT_TRUE(d.AlreadyGetTime);
+    EXPECT_FALSE(visible(d.matchClock().TimesUpPanel));
+    EXPECT_TRUE(d.matchClock().AlreadyGetTime);
     game.frames(1);
     EXPECT_EQ(clock(), "00:20");
     game.wait(20.5);
     EXPECT_EQ(clock(), "00:00");
-    EXPECT_FALSE(visible(d.TimesUpPanel));
+    EXPECT_FALSE(visible(d.matchClock().TimesUpPanel));
     game.wait(1);
-    EXPECT_TRUE(visible(d.TimesUpPanel)) << "the extra time is over";
+    EXPECT_TRUE(visible(d.matchClock().TimesUpPanel)) << "the extra time is over";
     EXPECT_TRUE(game.expectText("TimesUpPanel/sec", "10"));
 
     // Shown anew, the panel sells time again; a reward earned by a video is the same time, free.
     d.GetTimeByVideo();
-    EXPECT_FALSE(visible(d.TimesUpPanel));
+    EXPECT_FALSE(visible(d.matchClock().TimesUpPanel));
     EXPECT_TRUE(game.expectInt("TotalCoins", 0));
     game.frames(1);
     EXPECT_EQ(clock(), "00:20");
@@ -188,27 +192,27 @@ TEST_F(Clocks, TheTimeUpPanelFailsThePlayOnce) {
     DressUp& d = startMatch("Multi-ShoppingDressUpEvent");
     ASSERT_TRUE(waitForTimeUp(d));
     // An undressed look cannot be handed in from the panel.
-    auto* handIn = d.TimesUpPanel->child(TimesUpPanel::kHandInChild)->get<eng::Button>();
+    auto* handIn = d.matchClock().TimesUpPanel->child(TimesUpPanel::kHandInChild)->get<eng::Button>();
     ASSERT_NE(handIn, nullptr);
     EXPECT_FALSE(handIn->interactable);
     game.wait(9.5);
-    EXPECT_TRUE(visible(d.TimesUpPanel));
+    EXPECT_TRUE(visible(d.matchClock().TimesUpPanel));
     EXPECT_TRUE(game.expectText("TimesUpPanel/sec", "01"));
     game.wait(1);
-    EXPECT_FALSE(visible(d.TimesUpPanel));
-    EXPECT_TRUE(visible(d.FailedPanelOfMulti));
-    EXPECT_FALSE(visible(d.WantToSubmitPanelBeforeTime));
+    EXPECT_FALSE(visible(d.matchClock().TimesUpPanel));
+    EXPECT_TRUE(visible(d.matchRoom().FailedPanelOfMulti));
+    EXPECT_FALSE(visible(d.flowRoom().WantToSubmitPanelBeforeTime));
 
     // Shown again, it counts down to 00 and does nothing more.
-    d.FailedPanelOfMulti->setActive(false);
-    d.TimesUpPanel->setActive(true);
+    d.matchRoom().FailedPanelOfMulti->setActive(false);
+    d.matchClock().TimesUpPanel->setActive(true);
     game.wait(11);
-    EXPECT_TRUE(visible(d.TimesUpPanel));
+    EXPECT_TRUE(visible(d.matchClock().TimesUpPanel));
     EXPECT_TRUE(game.expectText("TimesUpPanel/sec", "00"));
-    EXPECT_FALSE(visible(d.FailedPanelOfMulti));
+    EXPECT_FALSE(visible(d.matchRoom().FailedPanelOfMulti));
     // Its buttons lead out of the scene.
-    d.TimesUpPanel->setActive(false);
-    d.FailedPanelOfMulti->setActive(true);
+    d.matchClock().TimesUpPanel->setActive(false);
+    d.matchRoom().FailedPanelOfMulti->setActive(true);
     ASSERT_TRUE(tap("FailedPanelOfMulti/Panel/GoToMultiEventsSelection"));
     game.frames(1);
     EXPECT_TRUE(game.expectScene("Loading"));
@@ -220,22 +224,22 @@ TEST_F(Clocks, TheOpponentIsDoneAfter40To59Seconds) {
         SCOPED_TRACE(seed);
         eng::Random::seed(std::uint64_t(seed));
         DressUp& d = startMatch("Multi-UnicornDressUpEvent");
-        EXPECT_GE(d.oppotime, 40);
-        EXPECT_LE(d.oppotime, 59);
+        EXPECT_GE(d.matchClock().oppotime, 40);
+        EXPECT_LE(d.matchClock().oppotime, 59);
         int zeroAt = -1, doneAt = -1;
         for (int f = 1; f <= 62 * 60 && doneAt < 0; ++f) {
             game.frames(1);
-            if (zeroAt < 0 && d.oppotime == 0) zeroAt = f;
-            if (d.Othercheck) doneAt = f;
+            if (zeroAt < 0 && d.matchClock().oppotime == 0) zeroAt = f;
+            if (d.matchClock().Othercheck) doneAt = f;
         }
         ASSERT_GT(doneAt, 0);
         EXPECT_GE(zeroAt, 40 * 60 - 2);
         EXPECT_LE(zeroAt, 59 * 60 + 2);
         EXPECT_NEAR(doneAt - zeroAt, 60, 2);
-        EXPECT_FALSE(visible(d.LoadingAnim));
-        EXPECT_TRUE(visible(d.SceneOtherIcon->child(2)));
-        EXPECT_TRUE(d.WaitTick->activeSelf());
-        EXPECT_FALSE(d.WaitLoading->activeSelf());
+        EXPECT_FALSE(visible(d.matchClock().LoadingAnim));
+        EXPECT_TRUE(visible(d.matchClock().SceneOtherIcon->child(2)));
+        EXPECT_TRUE(d.matchClock().WaitTick->activeSelf());
+        EXPECT_FALSE(d.matchClock().WaitLoading->activeSelf());
     }
 }
 

@@ -25,8 +25,9 @@ protected:
         game.wait(kSearchDone);
         EXPECT_TRUE(tap("Startbtn"));
         // The card shrinks, then the clocks start: return on the frame they did.
-        for (int i = 0; i < 120 && (d.TimeStart || visible(d.DescriptionPanel)); ++i) game.frames(1);
-        EXPECT_FALSE(visible(d.DescriptionPanel));
+        for (int i = 0; i < 120 && (d.flowRoom().TimeStart || visible(d.flowRoom().DescriptionPanel)); ++i)
+            game.frames(1);
+        EXPECT_FALSE(visible(d.flowRoom().DescriptionPanel));
         return d;
     }
     // Calls each wardrobe operation in turn ("DressChange 1").
@@ -41,8 +42,8 @@ protected:
     }
     // Runs frames until the time-up panel opens; false if it does not within `limit` seconds.
     bool waitForTimeUp(DressUp& d, double limit = 130) {
-        for (long long i = 0; i < (long long)(limit * 60) && !visible(d.TimesUpPanel); ++i) game.frames(1);
-        return visible(d.TimesUpPanel);
+        for (long long i = 0; i < (long long)(limit * 60) && !visible(d.matchClock().TimesUpPanel); ++i) game.frames(1);
+        return visible(d.matchClock().TimesUpPanel);
     }
     std::string clock() const { return game.text("TimerObj/Min") + ":" + game.text("TimerObj/sec"); }
 };

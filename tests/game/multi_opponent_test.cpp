@@ -17,19 +17,20 @@ using multi::Slot;
 
 // Every array twelve pictures long, named after the array: "ShoesAssign/7".
 void fillArrays(DressUp& d, int length = 12) {
-    std::pair<DressUp::Pictures DressUp::*, const char*> arrays[] = {
-        {&DressUp::DressesAssign, "DressesAssign"},   {&DressUp::SkirtsAssign, "SkirtsAssign"},
-        {&DressUp::TopAssign, "TopAssign"},           {&DressUp::JeansAssign, "JeansAssign"},
-        {&DressUp::JacktAssign, "JacktAssign"},       {&DressUp::ShoesAssign, "ShoesAssign"},
-        {&DressUp::GlassesAssign, "GlassesAssign"},   {&DressUp::NeclaceAssign, "NeclaceAssign"},
-        {&DressUp::EaringAssign, "EaringAssign"},     {&DressUp::BracletAssign, "BracletAssign"},
-        {&DressUp::CrownAssign, "CrownAssign"},       {&DressUp::BagsAssign, "BagsAssign"},
-        {&DressUp::SticksAssign, "SticksAssign"},     {&DressUp::SkinToneAssign, "SkinToneAssign"},
-        {&DressUp::BlushAssign, "BlushAssign"},       {&DressUp::EyeshadeAssign, "EyeshadeAssign"},
-        {&DressUp::LipsAssign, "LipsAssign"},         {&DressUp::HairsAssign, "HairsAssign"}};
+    std::pair<WardrobeRoom::Pictures WardrobeRoom::*, const char*> arrays[] = {
+        {&WardrobeRoom::DressesAssign, "DressesAssign"}, {&WardrobeRoom::SkirtsAssign, "SkirtsAssign"},
+        {&WardrobeRoom::TopAssign, "TopAssign"},         {&WardrobeRoom::JeansAssign, "JeansAssign"},
+        {&WardrobeRoom::JacktAssign, "JacktAssign"},     {&WardrobeRoom::ShoesAssign, "ShoesAssign"},
+        {&WardrobeRoom::GlassesAssign, "GlassesAssign"}, {&WardrobeRoom::NeclaceAssign, "NeclaceAssign"},
+        {&WardrobeRoom::EaringAssign, "EaringAssign"},   {&WardrobeRoom::BracletAssign, "BracletAssign"},
+        {&WardrobeRoom::CrownAssign, "CrownAssign"},     {&WardrobeRoom::BagsAssign, "BagsAssign"},
+        {&WardrobeRoom::SticksAssign, "SticksAssign"},   {&WardrobeRoom::SkinToneAssign, "SkinToneAssign"},
+        {&WardrobeRoom::BlushAssign, "BlushAssign"},     {&WardrobeRoom::EyeshadeAssign, "EyeshadeAssign"},
+        {&WardrobeRoom::LipsAssign, "LipsAssign"},       {&WardrobeRoom::HairsAssign, "HairsAssign"}};
     for (auto& [field, name] : arrays) {
-        (d.*field).clear();
-        for (int i = 1; i <= length; ++i) (d.*field).push_back(std::string(name) + "/" + std::to_string(i));
+        (d.wardrobeRoom().*field).clear();
+        for (int i = 1; i <= length; ++i)
+            (d.wardrobeRoom().*field).push_back(std::string(name) + "/" + std::to_string(i));
     }
 }
 
@@ -61,7 +62,7 @@ TEST(OpponentOutfit, AStepNeverDrawsThePicturesItHoldsBackAndEveryOtherComes) {
         eng::Random::seed(5);
         std::set<int> seen;
         for (int round = 0; round < 600; ++round)
-            for (const Pick& p : multi::planOpponent(plan, d)) {
+            for (const Pick& p : multi::planOpponent(plan, d.wardrobeRoom())) {
                 EXPECT_EQ(p.slot, c.step.slot);
                 if (p.how == Pick::How::ShowOnly) continue;
                 EXPECT_EQ(arrayOf(p.picture), c.step.array);
@@ -75,7 +76,7 @@ TEST(OpponentOutfit, AStepNeverDrawsThePicturesItHoldsBackAndEveryOtherComes) {
         if (c.lowest >= 0) eng::Random::draw(0, 2);
         const int next = eng::Random::draw(0, 1 << 30);
         eng::Random::seed(11);
-        multi::planOpponent(plan, d);
+        multi::planOpponent(plan, d.wardrobeRoom());
         EXPECT_EQ(eng::Random::draw(0, 1 << 30), next);
     }
 }
@@ -98,7 +99,7 @@ TEST(OpponentOutfit, EveryEventDressesAndMakesUpTheOpponentFillingEachSlotOnce) 
         for (int round = 0; round < 50; ++round) {
             std::map<Slot, int> filled;
             bool shown = false;
-            for (const Pick& p : multi::planOpponent(event, d)) {
+            for (const Pick& p : multi::planOpponent(event, d.wardrobeRoom())) {
                 if (p.how == Pick::How::ShowOnly) {
                     shown = shown || p.slot == Slot::Character;
                     continue;
@@ -121,7 +122,7 @@ TEST(OpponentOutfit, HandsFollowTheSkinToneAndWingsGoOnBothChildren) {
     bool sawFour = false;
     for (int round = 0; round < 300; ++round) {
         int skin = -1;
-        for (const Pick& p : multi::planOpponent(Event::Unicorn, d)) {
+        for (const Pick& p : multi::planOpponent(Event::Unicorn, d.wardrobeRoom())) {
             if (p.slot == Slot::SkinTone) skin = p.index;
             if (p.slot == Slot::RightHand) {
                 EXPECT_EQ(p.picture, "hands/" + std::to_string(skin + 1));
@@ -139,11 +140,11 @@ TEST(OpponentOutfit, HandsFollowTheSkinToneAndWingsGoOnBothChildren) {
         sawFour = sawFour || skin == 3;
     }
     EXPECT_TRUE(sawFour);
-    for (const Pick& p : multi::planOpponent(Event::FairyDress, d))
+    for (const Pick& p : multi::planOpponent(Event::FairyDress, d.wardrobeRoom()))
         if (p.slot == Slot::Jacket) {
             EXPECT_EQ(p.how, Pick::How::BothChildren);
         }
-    for (const Pick& p : multi::planOpponent(Event::Shopping, d))
+    for (const Pick& p : multi::planOpponent(Event::Shopping, d.wardrobeRoom()))
         if (p.slot == Slot::Jacket) {
             EXPECT_EQ(p.how, Pick::How::SetAndShow);
         }
@@ -155,7 +156,7 @@ TEST(OpponentOutfit, TheShoppingCrownComesFromTheFirstTwoWhateverTheLength) {
     for (int length : {2, 3, 12, 40}) {
         fillArrays(d, length);
         for (int round = 0; round < 200; ++round)
-            for (const Pick& p : multi::planOpponent(Event::Shopping, d))
+            for (const Pick& p : multi::planOpponent(Event::Shopping, d.wardrobeRoom()))
                 if (p.slot == Slot::Crown) {
                     EXPECT_LT(p.index, 2) << length;
                 }
@@ -166,9 +167,9 @@ TEST(OpponentOutfit, TheShoppingCrownComesFromTheFirstTwoWhateverTheLength) {
 TEST(OpponentOutfit, AnArrayWithNothingToChooseLeavesItsSlotAlone) {
     DressUp d;
     fillArrays(d);
-    d.NeclaceAssign.resize(5);  // L − 5 leaves nothing
+    d.wardrobeRoom().NeclaceAssign.resize(5);  // L − 5 leaves nothing
     eng::Log::clear();
-    for (const Pick& p : multi::planOpponent(Event::College, d)) {
+    for (const Pick& p : multi::planOpponent(Event::College, d.wardrobeRoom())) {
         EXPECT_NE(p.slot, Slot::Neclace);
     }
     EXPECT_TRUE(eng::Log::contains("opponent: no picture to draw"));
@@ -178,31 +179,31 @@ class OpponentOnScreen : public MultiTest {};
 
 TEST_F(OpponentOnScreen, TheVerdictDressesTheOpponentFromTheScenesOwnWardrobe) {
     DressUp& d = openMatch("Multi-BeachEvent");
-    EXPECT_FALSE(visible(d.OtherCharacter));
-    d.SubmittingPanel->setActive(true);
+    EXPECT_FALSE(visible(d.matchRoom().OtherCharacter));
+    d.matchRoom().SubmittingPanel->setActive(true);
     d.OtherCharacterGettingReady();
-    EXPECT_TRUE(visible(d.OtherCharacter));
+    EXPECT_TRUE(visible(d.matchRoom().OtherCharacter));
     // A swim top on the dress slot, shorts on the tights slot, nothing on glasses, crown, bag.
-    EXPECT_EQ(arrayOf(sprite(d.OtherDress)), "Beach");
+    EXPECT_EQ(arrayOf(sprite(d.matchRoom().OtherDress)), "Beach");
     auto in = [](const DressUp::Pictures& pics, const std::string& p) {
         return std::find(pics.begin(), pics.end(), p) != pics.end();
     };
-    EXPECT_TRUE(in(d.TopAssign, sprite(d.OtherDress)));
-    EXPECT_TRUE(in(d.JeansAssign, sprite(d.OtherTights)));
-    EXPECT_TRUE(in(d.SkinToneAssign, sprite(d.OtherSkinTone)));
-    for (eng::Object* o : {d.OtherGlasses, d.OtherCrown, d.OtherBag}) {
+    EXPECT_TRUE(in(d.wardrobeRoom().TopAssign, sprite(d.matchRoom().OtherDress)));
+    EXPECT_TRUE(in(d.wardrobeRoom().JeansAssign, sprite(d.matchRoom().OtherTights)));
+    EXPECT_TRUE(in(d.wardrobeRoom().SkinToneAssign, sprite(d.matchRoom().OtherSkinTone)));
+    for (eng::Object* o : {d.matchRoom().OtherGlasses, d.matchRoom().OtherCrown, d.matchRoom().OtherBag}) {
         EXPECT_FALSE(visible(o)) << o->name;
     }
-    EXPECT_TRUE(visible(d.OtherWigs));
-    EXPECT_TRUE(visible(d.OtherBlushOn));
+    EXPECT_TRUE(visible(d.matchRoom().OtherWigs));
+    EXPECT_TRUE(visible(d.matchRoom().OtherBlushOn));
 
     DressUp& u = openMatch("Multi-UnicornDressUpEvent");
-    u.SubmittingPanel->setActive(true);
+    u.matchRoom().SubmittingPanel->setActive(true);
     u.OtherCharacterGettingReady();
-    EXPECT_TRUE(visible(u.OtherWings));
-    EXPECT_NE(sprite(u.OtherWings->child(0)), "");
-    EXPECT_EQ(sprite(u.OtherWings->child(0)), sprite(u.OtherWings->child(1)));
-    EXPECT_TRUE(in(u.JacktAssign, sprite(u.OtherWings->child(0))));
+    EXPECT_TRUE(visible(u.matchRoom().OtherWings));
+    EXPECT_NE(sprite(u.matchRoom().OtherWings->child(0)), "");
+    EXPECT_EQ(sprite(u.matchRoom().OtherWings->child(0)), sprite(u.matchRoom().OtherWings->child(1)));
+    EXPECT_TRUE(in(u.wardrobeRoom().JacktAssign, sprite(u.matchRoom().OtherWings->child(0))));
 }
 
 TEST_F(OpponentOnScreen, AMatchSceneOfAnotherNameLeavesTheOpponentAlone) {
@@ -213,8 +214,8 @@ TEST_F(OpponentOnScreen, AMatchSceneOfAnotherNameLeavesTheOpponentAlone) {
     game.frames(1);
     DressUp& d = *DressUp::live();
     d.OtherCharacterGettingReady();
-    EXPECT_FALSE(visible(d.OtherCharacter));
-    EXPECT_EQ(sprite(d.OtherDress), "");
+    EXPECT_FALSE(visible(d.matchRoom().OtherCharacter));
+    EXPECT_EQ(sprite(d.matchRoom().OtherDress), "");
 }
 
 }  // namespace

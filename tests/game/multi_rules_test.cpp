@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/multiplayer/MatchRules.h"
+#include "game/rules/MatchRules.h"
 
 namespace {
 

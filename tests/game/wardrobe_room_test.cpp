@@ -5,8 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
-#include "game/dressup/SceneCues.h"
-#include "game/dressup/WardrobeRoom.h"
+#include "game/stage/SceneCues.h"
+#include "game/stage/WardrobeRoom.h"
 
 namespace {
 

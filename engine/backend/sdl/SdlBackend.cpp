@@ -11,6 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/media/Resources.h"
+#include "engine/ui/Renderer.h"
+#include "engine/ui/Snapshot.h"
 
 #if __has_include("engine/media/Audio.h")
 #include "engine/media/Audio.h"
@@ -127,6 +129,7 @@ bool SdlBackend::fitTarget() {
 SdlBackend::~SdlBackend() {
     ui_.reset();  // the engine's hooks go quiet
     FrameGrab::setReader(nullptr);
+    Snapshot::setDrawer(nullptr);
     // The painter's scaled copies are textures of the renderer: they go before it does.
     painter_.reset();
     if (Resources::renderer() == renderer_) Resources::setRenderer(nullptr);
@@ -143,10 +146,15 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::install() {
     ui_->install();
     FrameGrab::setReader([this](FramePixels& out, std::string* error) { return readFrame(out, error); });
+    Snapshot::setDrawer([this](Object& root, const Affine& toPixels, SnapshotPixels& out) {
+        return drawSnapshot(root, toPixels, out);
+    });
     SceneManager::preloadPicture = [](const std::string& path) { Resources::preload(path); };
     SceneManager::releaseUnused = [] { releaseUnreferencedPictures(); };
     SceneManager::picturesShown = [] { return picturesShownNow(); };
     SceneManager::picturesHidden = [] { return picturesHiddenNow(); };
+    SceneManager::uploadAhead = [](const std::string& path) { return Resources::uploadAhead(path); };
+    SceneManager::dropPreloaded = [](const std::vector<std::string>& paths) { Resources::dropPreloaded(paths); };
     // Hidden pictures wait decoded for their first draw: at most this much of them at once.
     SceneManager::preloadHiddenPicture = [](const std::string& path) {
         constexpr std::size_t kWaiting = 32u << 20;
@@ -292,6 +300,43 @@ bool SdlBackend::readFrame(FramePixels& out, std::string* error) const {
         out = {};
     }
     if (target_) SDL_SetRenderTarget(renderer_, before);
+    return ok;
+}
+
+bool SdlBackend::drawSnapshot(Object& root, const Affine& toPixels, SnapshotPixels& out) {
+    const int w = out.width, h = out.height;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!tex) {
+        Log::line(std::string("cannot make a snapshot: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, tex);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    {
+        // A painter of its own at one target pixel per design unit: the draws land where the
+        // design space's top-left corner is, and are carried out at once, outside any frame.
+        SdlPainter painter(renderer_, tex);
+        painter.setTarget(tex, 1.0f);
+        Renderer draw(painter);
+        draw.drawObject(root, Affine{1, 0, 0, -1, -float(Letterbox::kDesignW) / 2, float(Letterbox::kDesignH) / 2} *
+                                  toPixels);
+        painter.endFrame();
+    }
+    SDL_SetRenderTarget(renderer_, tex);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) == 0;
+    if (!ok) Log::line(std::string("cannot read a snapshot: ") + SDL_GetError());
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_DestroyTexture(tex);
+    // Blending onto see-through black leaves every colour multiplied by its alpha: undone, so
+    // that the picture's soft edges do not darken when it is drawn in turn.
+    for (std::size_t i = 0; ok && i < out.rgba.size(); i += 4) {
+        const unsigned a = out.rgba[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (std::size_t k = 0; k < 3; ++k) out.rgba[i + k] = std::uint8_t(std::min(255u, (out.rgba[i + k] * 255u + a / 2) / a));
+    }
     return ok;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/backend/sdl/SdlWindowKeeper.h"
 #include "engine/core/FrameGrab.h"
+#include "engine/ui/Snapshot.h"
 #include "engine/ui/UiLayer.h"
 
 namespace eng {
@@ -38,6 +39,7 @@ public:
     Letterbox letterbox() const;
     // The frame the painter drew, as the player sees it, at the frame's own size.
     bool readFrame(FramePixels& out, std::string* error) const;
+    bool drawSnapshot(Object& root, const Affine& toPixels, SnapshotPixels& out);
 
 private:
     SdlBackend() = default;

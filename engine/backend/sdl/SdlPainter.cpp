@@ -168,7 +168,8 @@ void SdlPainter::endFrame() {
         lastValid_ = true;
         lastFrom_ = from;
     }
-    std::swap(last_, frame_);
+    // A frame the same as the last leaves `last_`, which knows where its pictures came from.
+    if (!stats_.skipped) std::swap(last_, frame_);
     if (frameNo_ % 60 == 0) {
         sweepCopies();
         Resources::trimPictures();
@@ -303,6 +304,20 @@ int SdlPainter::replayChanged(std::size_t from) {
     clipsWas_.clear();
     if (!changed(frame_, head, n - tail, from, clipsNow_) || !changed(last_, head, m - tail, lastFrom_, clipsWas_))
         return -1;
+    // How each picture is drawn this frame, worked out before anything is: a draw the same as
+    // in the last frame but taken from elsewhere (its scaled copy made since, say) gives other
+    // pixels where it stands, and which draws a region must keep whole.
+    keepWhole_.assign(n, 0);
+    for (std::size_t i = from; i < n; ++i) {
+        const Cmd& c = now[i];
+        // SDL may turn a textured quad into a scaled copy.
+        keepWhole_[i] = c.op == Op::Texture ? execTexture(c, true, true) : c.op == Op::Triangles && c.tex != 0;
+    }
+    auto sourceChanged = [&](std::size_t i, std::size_t j) {
+        if (i >= from && j >= lastFrom_ && now[i].op == Op::Texture && now[i].from != was[j].from) mark(pixelBounds(frame_, now[i]));
+    };
+    for (std::size_t i = 0; i < head; ++i) sourceChanged(i, i);
+    for (std::size_t k = 0; k < tail; ++k) sourceChanged(n - 1 - k, m - 1 - k);
     if (!std::equal(clipsNow_.begin(), clipsNow_.end(), clipsWas_.begin(), clipsWas_.end(),
                     [](const Cmd* x, const Cmd* y) { return x->op == y->op && sameRect(x->dst, y->dst); }))
         return -1;
@@ -333,6 +348,7 @@ int SdlPainter::replayChanged(std::size_t from) {
     for (std::size_t i = from; i < n; ++i)
         if (now[i].op == Op::Texture || now[i].op == Op::Fill || now[i].op == Op::Triangles)
             bounds_[i] = pixelBounds(frame_, now[i]);
+    if (!growOverRescaled(from, W, H)) return -1;
     for (const SDL_Rect& region : regions_) {
         base_ = region;
         hasBase_ = true;
@@ -341,6 +357,44 @@ int SdlPainter::replayChanged(std::size_t from) {
     hasBase_ = false;
     SDL_RenderSetClipRect(r_, nullptr);
     return int(regions_.size());
+}
+
+// SDL scales a clipped picture by rescaling the part of it left inside the clip, so a picture
+// drawn at another size than its own comes out a pixel apart on either side of a region's
+// edge. Such draws are kept whole: a region they touch grows over all of them (and, grown,
+// may touch more), and regions that come to overlap become one.
+bool SdlPainter::growOverRescaled(std::size_t from, int W, int H) {
+    const SDL_Rect target{0, 0, W, H};
+    rescaled_.clear();
+    for (std::size_t i = from; i < frame_.cmds.size(); ++i) {
+        SDL_Rect on;
+        if (keepWhole_[i] && SDL_IntersectRect(&bounds_[i], &target, &on)) rescaled_.push_back(on);
+    }
+    if (rescaled_.empty()) return true;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (SDL_Rect& region : regions_)
+            for (const SDL_Rect& d : rescaled_) {
+                SDL_Rect both;
+                if (SDL_IntersectRect(&region, &d, &both) && !SDL_RectEquals(&both, &d)) {
+                    SDL_UnionRect(&region, &d, &region);
+                    grew = true;
+                }
+            }
+        for (std::size_t i = 0; i < regions_.size(); ++i)
+            for (std::size_t j = i + 1; j < regions_.size();) {
+                if (SDL_HasIntersection(&regions_[i], &regions_[j])) {
+                    SDL_UnionRect(&regions_[i], &regions_[j], &regions_[i]);
+                    regions_.erase(regions_.begin() + std::ptrdiff_t(j));
+                    grew = true;
+                } else {
+                    ++j;
+                }
+            }
+    }
+    long long area = 0;
+    for (const SDL_Rect& region : regions_) area += (long long)region.w * region.h;
+    return area * 2 <= (long long)W * H;
 }
 
 void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies, const std::vector<SDL_Rect>* bounds) {
@@ -368,7 +422,7 @@ void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies, const 
             else
                 SDL_RenderClear(r_);
             break;
-        case Op::Texture: execTexture(c, useCopies); break;
+        case Op::Texture: execTexture(c, useCopies, false); break;
         case Op::Fill: execFill(c); break;
         case Op::Triangles: execTriangles(b, c); break;
         case Op::PushClip: execPushClip(c.dst); break;
@@ -400,17 +454,25 @@ void SdlPainter::quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0
 SdlPainter::Copy* SdlPainter::copyFor(const CopyKey& key) {
     auto [it, fresh] = copies_.try_emplace(key);
     Copy& copy = it->second;
-    bool seenLastFrame = !fresh && copy.lastUsed + 1 >= frameNo_;
-    copy.lastUsed = frameNo_;
-    return copy.tex || seenLastFrame ? &copy : nullptr;
+    // Decided once a frame, so that every region drawn, and working out which draws a region
+    // must keep whole, see the same choice.
+    if (fresh || copy.lastUsed != frameNo_) {
+        copy.ready = copy.tex || (!fresh && copy.lastUsed + 1 >= frameNo_);
+        copy.lastUsed = frameNo_;
+    }
+    return copy.ready ? &copy : nullptr;
 }
 
-SDL_Texture* SdlPainter::newCopy(Copy& copy, int w, int h) {
-    SDL_Texture* out = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+SdlPainter::CopyKey SdlPainter::copyKey(const Cmd& c, const SDL_Rect* src, int w, int h) {
+    return {c.serial, src ? src->x : -1, src ? src->y : -1, src ? src->w : -1, src ? src->h : -1, w, h};
+}
+
+SDL_Texture* SdlPainter::newCopy(Copy& copy, int w, int h, std::uint32_t format) {
+    SDL_Texture* out = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!out) return nullptr;
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-    // A copy is drawn at its own size, or (nearCopy) within a few per cent of it, where
-    // sampling the nearest pixel looks the same and costs a fraction of filtering.
+    // A copy is drawn at its own size, or (nearSize) within a few per cent of it; how it is
+    // sampled then is chosen per draw (execTexture).
     SDL_SetTextureScaleMode(out, SDL_ScaleModeNearest);
     SDL_SetRenderTarget(r_, out);
     SDL_RenderSetClipRect(r_, nullptr);
@@ -420,11 +482,8 @@ SDL_Texture* SdlPainter::newCopy(Copy& copy, int w, int h) {
     return out;
 }
 
-SDL_Texture* SdlPainter::scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int w, int h) {
-    Copy* copy = copyFor({c.serial, src ? src->x : -1, src ? src->y : -1, src ? src->w : -1, src ? src->h : -1, w, h});
-    if (!copy) return nullptr;
-    if (copy->tex) return copy->tex;
-    SDL_Texture* out = newCopy(*copy, w, h);
+SDL_Texture* SdlPainter::makeCopy(Copy& copy, SDL_Texture* t, const SDL_Rect* src, int w, int h) {
+    SDL_Texture* out = newCopy(copy, w, h);
     if (!out) return nullptr;
     SDL_BlendMode mode;
     SDL_GetTextureBlendMode(t, &mode);
@@ -440,36 +499,39 @@ SDL_Texture* SdlPainter::scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect
 
 SDL_Texture* SdlPainter::solidCopy(int w, int h, Color c) {
     // One rectangle a size (serial 0 is no picture's), made at first sight, so that a panel's
-    // dimming is quick in the very frame it opens, and filled again when another colour is
-    // asked for (a dimming that fades in) rather than kept once per colour.
+    // dimming is quick in the very frame it opens. It has no alpha of its own: its colour's
+    // alpha is given when it is drawn, which SDL blends twice as fast as pixels' own alpha
+    // (and a dimming that fades in needs no filling again); another colour fills it again.
     auto [it, fresh] = copies_.try_emplace(CopyKey{0, -2, -2, -2, -2, w, h});
     Copy& copy = it->second;
     copy.lastUsed = frameNo_;
-    if (copy.tex && copy.color == c) return copy.tex;
-    if (!copy.tex && !newCopy(copy, w, h)) return nullptr;
-    SDL_SetRenderTarget(r_, copy.tex);
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(r_);
-    SDL_SetRenderTarget(r_, target_);
-    applyClip();
-    copy.color = c;
+    const Color opaque{c.r, c.g, c.b, 255};
+    if (!copy.tex || !(copy.color == opaque)) {
+        if (!copy.tex && !newCopy(copy, w, h, SDL_PIXELFORMAT_RGB888)) return nullptr;
+        SDL_SetRenderTarget(r_, copy.tex);
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(r_);
+        SDL_SetRenderTarget(r_, target_);
+        applyClip();
+        copy.color = opaque;
+    }
+    SDL_SetTextureAlphaMod(copy.tex, c.a);
     return copy.tex;
 }
 
-SDL_Texture* SdlPainter::nearCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int tw, int th, float w, float h) {
+bool SdlPainter::nearSize(int tw, int th, float w, float h, int& cw, int& ch) const {
     // A graphics card filters for free; only the software renderer gains from this.
-    if (!software_ || tw <= 0 || th <= 0 || w < 1 || h < 1) return nullptr;
+    if (!software_ || tw <= 0 || th <= 0 || w < 1 || h < 1) return false;
     // Sizes on a ladder of steps of 2^(1/5) (15 %): a picture whose size moves a little every
     // frame (a character's dance, a pulsing button) keeps drawing from the same one or two.
     auto rung = [](float drawn, int own) {
         const float step = std::log2(drawn / float(own)) * 5.0f;
         return int(std::lround(float(own) * std::exp2(std::round(step) / 5.0f)));
     };
-    const int cw = rung(w, tw), ch = rung(h, th);
-    if (cw < 1 || ch < 1 || (cw == tw && ch == th)) return nullptr;
-    return scaledCopy(t, c, src, cw, ch);
+    cw = rung(w, tw), ch = rung(h, th);
+    return cw >= 1 && ch >= 1 && (cw != tw || ch != th);
 }
 
 void SdlPainter::sweepCopies() {
@@ -497,26 +559,42 @@ void SdlPainter::dropScaledCopies() {
     stats_.scaledCount = 0;
 }
 
-void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
+// The pixels of the picture a draw takes (src nullptr: all of it) and their size; false
+// when the draw takes none.
+bool SdlPainter::sourceOf(const Cmd& c, SDL_Texture* t, SDL_Rect& srcRect, const SDL_Rect*& src, int& tw, int& th) {
+    src = nullptr;
+    if (!c.hasSrc) return SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0;
+    const Rect& s = c.src;
+    int x0 = int(std::lround(s.x)), y0 = int(std::lround(s.y));
+    int x1 = int(std::lround(s.x + s.w)), y1 = int(std::lround(s.y + s.h));
+    if (x1 <= x0 || y1 <= y0) return false;
+    srcRect = {x0, y0, x1 - x0, y1 - y0};
+    src = &srcRect;
+    tw = srcRect.w, th = srcRect.h;
+    return true;
+}
+
+// Where an upright, unmirrored draw lands in whole target pixels; false for any other draw.
+bool SdlPainter::placedUpright(const Affine& T, const Rect& dst, SDL_Rect& out) {
+    if (T.b != 0 || T.c != 0 || T.a <= 0 || T.d >= 0) return false;
+    const float x0 = T.a * dst.x + T.tx, x1 = T.a * (dst.x + dst.w) + T.tx;
+    const float yTop = T.d * (dst.y + dst.h) + T.ty, yBottom = T.d * dst.y + T.ty;
+    const int ix0 = int(std::lround(x0)), iy0 = int(std::lround(yTop));
+    out = {ix0, iy0, int(std::lround(x1)) - ix0, int(std::lround(yBottom)) - iy0};
+    return out.w > 0 && out.h > 0;
+}
+
+bool SdlPainter::execTexture(const Cmd& cmd, bool useCopies, bool dry) {
     SDL_Texture* t = Resources::texture(cmd.tex);
-    if (!t) return;
+    if (!t) return false;
     const Affine T = toTarget() * cmd.m;
     const Color tint = cmd.color;
     const Rect& dst = cmd.dst;
     SDL_Rect srcRect;
     const SDL_Rect* src = nullptr;
     int tw = 0, th = 0;
-    if (cmd.hasSrc) {
-        const Rect& s = cmd.src;
-        int x0 = int(std::lround(s.x)), y0 = int(std::lround(s.y));
-        int x1 = int(std::lround(s.x + s.w)), y1 = int(std::lround(s.y + s.h));
-        if (x1 <= x0 || y1 <= y0) return;
-        srcRect = {x0, y0, x1 - x0, y1 - y0};
-        src = &srcRect;
-        tw = srcRect.w, th = srcRect.h;
-    } else {
-        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    }
+    if (!sourceOf(cmd, t, srcRect, src, tw, th)) return false;
+    cmd.from = From::Picture;
     // An opaque picture drawn opaque is copied, not blended: the same pixels, far less work.
     const SDL_BlendMode blend =
         tint.a == 255 && Resources::opaque(cmd.tex) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -526,46 +604,85 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
         SDL_SetTextureBlendMode(pic, blend);
         return pic;
     };
+    // Whether the frame draws this picture from a copy of w × h (made here unless dry).
+    auto copyAt = [&](int w, int h, SDL_Texture*& out) {
+        Copy* copy = copyFor(copyKey(cmd, src, w, h));
+        if (!copy) return false;
+        if (dry) return true;
+        out = copy->tex ? copy->tex : makeCopy(*copy, t, src, w, h);
+        return out != nullptr;
+    };
     // What a draw whose size has no copy of its own (it changes frame by frame, or it is
     // rotated) takes its pixels from: a copy of about that size, else the picture itself.
     SDL_Texture* pic = t;
     const SDL_Rect* from = src;
+    int pw = tw, ph = th;
     auto nearest = [&](float w, float h) {
-        if (!useCopies) return;
-        if (SDL_Texture* n = nearCopy(t, cmd, src, tw, th, w, h)) pic = n, from = nullptr;
+        int cw = 0, ch = 0;
+        SDL_Texture* n = nullptr;
+        if (useCopies && nearSize(tw, th, w, h, cw, ch) && copyAt(cw, ch, n))
+            pic = n, from = nullptr, pw = cw, ph = ch, cmd.from = From::NearCopy;
+    };
+
+    // A picture drawn at another size than its own, on the software renderer, is sampled the
+    // way SDL scales it fastest: large turned pictures and opaque ones nearest, see-through
+    // upright ones filtered (SDL's filtering path blends faster than its nearest one). A
+    // 1400x860 picture drawn at 933x573: see-through 1.4 ms filtered against 1.9 nearest,
+    // opaque 0.6 against 0.2, turned 7.8 against 1.7. Small turned pictures (a star, a
+    // confetti piece) stay filtered, where nearest shows ragged edges and saves little, and
+    // so do screenshots (drawn without copies).
+    auto scaledDraw = [&](bool turned, float area, auto&& draw) {
+        const bool nearestIsFaster = turned ? area > 160.0f * 160.0f : blend == SDL_BLENDMODE_NONE;
+        const SDL_ScaleMode want = nearestIsFaster ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode mode = want;
+        const bool swap = useCopies && software_ && SDL_GetTextureScaleMode(pic, &mode) == 0 && mode != want;
+        if (swap) SDL_SetTextureScaleMode(pic, want);
+        draw();
+        if (swap) SDL_RenderFlush(r_), SDL_SetTextureScaleMode(pic, mode);
     };
 
     const float la = std::hypot(T.a, T.b), lc = std::hypot(T.c, T.d);
     const bool axisAligned = T.b == 0 && T.c == 0;
     const bool orthogonal = std::fabs(T.a * T.c + T.b * T.d) <= 1e-4f * la * lc;
     if (axisAligned) {
+        // Drawn at its own size, or from a copy of the size it is drawn at: whole pixels
+        // copied as they are, the same however the target is clipped.
+        // Else it is scaled into the same whole pixels, so that it stands where its copy will.
+        SDL_Rect whole;
+        if (placedUpright(T, dst, whole)) {
+            SDL_Texture* copy = nullptr;
+            if (whole.w != tw || whole.h != th) {
+                if (useCopies && copyAt(whole.w, whole.h, copy)) {
+                    cmd.from = From::Copy;
+                    if (!dry) SDL_RenderCopy(r_, tinted(copy), nullptr, &whole), ++stats_.cachedCopies;
+                    return false;
+                }
+                nearest(float(whole.w), float(whole.h));
+            }
+            const bool scaled = whole.w != pw || whole.h != ph;
+            if (!dry && scaled) scaledDraw(false, 0, [&] { SDL_RenderCopy(r_, tinted(pic), from, &whole); });
+            if (!dry && !scaled) SDL_RenderCopy(r_, tinted(pic), from, &whole);
+            return scaled;
+        }
         float x0 = T.a * dst.x + T.tx, x1 = T.a * (dst.x + dst.w) + T.tx;
         float yTop = T.d * (dst.y + dst.h) + T.ty, yBottom = T.d * dst.y + T.ty;
         int flip = SDL_FLIP_NONE;
         if (x1 < x0) std::swap(x0, x1), flip |= SDL_FLIP_HORIZONTAL;
         if (yTop > yBottom) std::swap(yTop, yBottom), flip |= SDL_FLIP_VERTICAL;
-        if (useCopies && flip == SDL_FLIP_NONE) {
-            int ix0 = int(std::lround(x0)), iy0 = int(std::lround(yTop));
-            int w = int(std::lround(x1)) - ix0, h = int(std::lround(yBottom)) - iy0;
-            if (w > 0 && h > 0 && (w != tw || h != th)) {
-                if (SDL_Texture* copy = scaledCopy(t, cmd, src, w, h)) {
-                    SDL_Rect d{ix0, iy0, w, h};
-                    SDL_RenderCopy(r_, tinted(copy), nullptr, &d);
-                    ++stats_.cachedCopies;
-                    return;
-                }
-            }
-        }
         SDL_FRect d{x0, yTop, x1 - x0, yBottom - yTop};
         nearest(d.w, d.h);
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(r_, tinted(pic), from, &d);
-        else
-            SDL_RenderCopyExF(r_, tinted(pic), from, &d, 0, nullptr, SDL_RendererFlip(flip));
-        return;
+        if (dry) return flip != SDL_FLIP_NONE || int(d.w) != pw || int(d.h) != ph;
+        scaledDraw(flip != SDL_FLIP_NONE, d.w * d.h, [&] {
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(r_, tinted(pic), from, &d);
+            else
+                SDL_RenderCopyExF(r_, tinted(pic), from, &d, 0, nullptr, SDL_RendererFlip(flip));
+        });
+        return false;
     }
     if (orthogonal) {
-        // Rotation (and scale) only: a rotated copy around the rectangle's centre.
+        // Rotation (and scale) only: a rotated copy around the rectangle's centre, which SDL
+        // scales and turns into a picture of its own before copying it whole.
         Affine M = T;
         Rect d = dst;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
@@ -579,10 +696,12 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
         double angle = std::atan2(M.b, M.a) * 180.0 / 3.14159265358979;
         SDL_FRect r{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
         nearest(w, h);
-        SDL_RenderCopyExF(r_, tinted(pic), from, &r, angle, nullptr, flip);
-        return;
+        if (!dry) scaledDraw(true, w * h, [&] { SDL_RenderCopyExF(r_, tinted(pic), from, &r, angle, nullptr, flip); });
+        // SDL turns the whole picture for every draw, however little of it a clip leaves.
+        return true;
     }
     // Sheared: two textured triangles.
+    if (dry) return true;
     int fw = 1, fh = 1;
     SDL_QueryTexture(t, nullptr, nullptr, &fw, &fh);
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
@@ -594,6 +713,7 @@ void SdlPainter::execTexture(const Cmd& cmd, bool useCopies) {
     SDL_SetTextureAlphaMod(t, 255);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     quad(t, dst, T, u0, v0, u1, v1, tint);
+    return false;
 }
 
 void SdlPainter::execFill(const Cmd& cmd) {

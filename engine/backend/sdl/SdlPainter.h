@@ -46,9 +46,8 @@ public:
     bool takeDrawn();
     // The next frame is drawn in full even if it is the same as the last.
     void invalidate() { lastValid_ = false; }
-    // Drawing a frame again only where it changed. Off by default: a picture drawn at another
-    // size than its own and cut by a region's clip is sampled a pixel apart on either side of
-    // the cut, which shows as seams in the window (borders broken, a line across a face).
+    // Drawing a frame again only where it changed (on by default; the software renderer
+    // only). The pixels are those of the whole frame drawn again.
     void setPartialRedraw(bool on) { partial_ = on; }
 
     struct Stats {
@@ -67,6 +66,8 @@ public:
 
 private:
     enum class Op : std::uint8_t { Clear, Texture, Fill, PushClip, PopClip, Triangles };
+    // Where a picture's draw took its pixels from when it was carried out.
+    enum class From : std::uint8_t { Unknown, Picture, Copy, NearCopy };
     struct Cmd {
         Op op = Op::Clear;
         bool hasSrc = false;
@@ -76,6 +77,7 @@ private:
         Rect src{0, 0, 0, 0}, dst{0, 0, 0, 0};
         Affine m{};
         int first = 0, count = 0;  // triangles: vertices in the frame's pool
+        mutable From from = From::Unknown;  // not part of what was asked for
         bool operator==(const Cmd& o) const;
     };
     struct Batch {
@@ -99,6 +101,7 @@ private:
         SDL_Texture* tex = nullptr;  // nullptr: seen once, not made yet
         std::uint64_t lastUsed = 0;
         Color color{0, 0, 0, 0};     // what a solid rectangle is filled with
+        bool ready = false;          // drawn from this frame (made when first drawn)
     };
 
     bool visible(const Rect& dst, const Affine& m) const;
@@ -107,20 +110,30 @@ private:
     static bool sameDraw(const Batch& a, const Cmd& x, const Batch& b, const Cmd& y);
     SDL_Rect pixelBounds(const Batch& b, const Cmd& c) const;
     int replayChanged(std::size_t from);
-    void execTexture(const Cmd& c, bool useCopies);
+    // Carries out a picture's draw; `dry`: only works out how, taking the frame's choice of
+    // copies as drawing it would, and nothing drawn or made. True when a region should not
+    // cut the draw: SDL's scaling blit samples according to where a clip cuts the picture,
+    // and a turned or mirrored picture is turned whole for every region it is drawn in.
+    bool execTexture(const Cmd& c, bool useCopies, bool dry);
+    static bool sourceOf(const Cmd& c, SDL_Texture* t, SDL_Rect& srcRect, const SDL_Rect*& src, int& tw, int& th);
+    static bool placedUpright(const Affine& T, const Rect& dst, SDL_Rect& out);
+    // Grows the regions over every such draw they touch; false when they come to most of
+    // the target.
+    bool growOverRescaled(std::size_t from, int W, int H);
     void execFill(const Cmd& c);
     void execTriangles(const Batch& b, const Cmd& c);
     void execPushClip(const Rect& designRect);
     void execPopClip();
     std::size_t firstShown(const Batch& b);
     Copy* copyFor(const CopyKey& key);
-    SDL_Texture* newCopy(Copy& copy, int w, int h);
-    SDL_Texture* scaledCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int w, int h);
+    static CopyKey copyKey(const Cmd& c, const SDL_Rect* src, int w, int h);
+    SDL_Texture* newCopy(Copy& copy, int w, int h, std::uint32_t format = SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* makeCopy(Copy& copy, SDL_Texture* t, const SDL_Rect* src, int w, int h);
     // A w × h rectangle of colour `c` (its alpha too), to be blended.
     SDL_Texture* solidCopy(int w, int h, Color c);
-    // A copy of the picture at the size on a fixed ladder nearest to w × h, for draws whose
-    // size changes or that are rotated; nullptr when the picture itself is that size.
-    SDL_Texture* nearCopy(SDL_Texture* t, const Cmd& c, const SDL_Rect* src, int tw, int th, float w, float h);
+    // The size on a fixed ladder nearest to w × h, for draws whose size changes or that are
+    // rotated; false when the picture itself is that size.
+    bool nearSize(int tw, int th, float w, float h, int& cw, int& ch) const;
     void sweepCopies();
     Affine toTarget() const { return {scale_, 0, 0, -scale_, 960 * scale_, 540 * scale_}; }
     void quad(SDL_Texture* t, const Rect& dst, const Affine& T, float u0, float v0, float u1, float v1, Color c);
@@ -128,7 +141,7 @@ private:
 
     SDL_Renderer* r_;
     bool software_ = false;  // pixels filled on the CPU: sampling costs what it shows
-    bool partial_ = false;   // see setPartialRedraw
+    bool partial_ = true;    // see setPartialRedraw
     SDL_Texture* target_;
     float scale_ = 1;
     bool inFrame_ = false;
@@ -140,7 +153,8 @@ private:
     static constexpr int kTile = 32;
     static constexpr std::size_t kMaxRegions = 48;
     std::vector<std::uint8_t> tiles_;
-    std::vector<SDL_Rect> regions_, bounds_;
+    std::vector<SDL_Rect> regions_, bounds_, rescaled_;
+    std::vector<std::uint8_t> keepWhole_;  // per draw of the frame, see execTexture
     std::vector<const Cmd*> clipsNow_, clipsWas_;
     SDL_Rect base_{0, 0, 0, 0};
     bool hasBase_ = false;

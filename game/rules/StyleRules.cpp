@@ -1,4 +1,4 @@
-#include "game/judging/StyleRules.h"
+#include "game/rules/StyleRules.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
-#include "game/dressup/WardrobeRoom.h"
+#include "game/stage/WardrobeRoom.h"
 
 #include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/media/Resources.h"
-#include "game/dressup/SceneCues.h"
-#include "game/judging/EmojieHandler.h"
+#include "game/stage/SceneCues.h"
+#include "game/stage/EmojieHandler.h"
 #include "game/state/Events.h"
 
 namespace {

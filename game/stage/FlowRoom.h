@@ -9,8 +9,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/dressup/LookHistory.h"
-#include "game/dressup/Stage.h"
+#include "game/stage/LookHistory.h"
+#include "game/stage/Stage.h"
 
 class FlowRoom {
 public:
@@ -71,6 +71,7 @@ public:
     void showFullLook(const dressup::Stage& s);
     void zoomOnLook(const dressup::Stage& s);
     void backToWardrobe(const dressup::Stage& s);
+    void endShow(const dressup::Stage& s);
     void restyle(const dressup::Stage& s);
     void reopenWardrobe(const dressup::Stage& s);
 
@@ -82,6 +83,7 @@ public:
     static void shrinkAchievementsButton(eng::Vec3 to);
 
 protected:
+    friend class DressUp;  // the controller that holds the room
     void remapFlow(const eng::RefMap& m);
 
 private:

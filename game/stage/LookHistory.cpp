@@ -1,4 +1,4 @@
-#include "game/dressup/LookHistory.h"
+#include "game/stage/LookHistory.h"
 
 LookHistory::Step::Step(LookHistory& h) : h_(h) { h_.open(); }
 LookHistory::Step::~Step() { h_.close(); }

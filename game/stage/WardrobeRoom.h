@@ -10,8 +10,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "game/dressup/LookHistory.h"
-#include "game/dressup/Stage.h"
+#include "game/stage/LookHistory.h"
+#include "game/stage/Stage.h"
 
 // Every category an item button or a bin works on. Ties share the top's layer, pictures,
 // highlights and flag; wings share the jacket's pictures and highlights.
@@ -109,6 +109,7 @@ public:
     void restoreLook(const LookState& in);
 
 protected:
+    friend class DressUp;  // the controller that holds the room
     void remapWardrobe(const eng::RefMap& m);
 
 private:

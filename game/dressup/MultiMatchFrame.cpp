@@ -1,4 +1,4 @@
-#include "game/multiplayer/MultiMatchFrame.h"
+#include "game/dressup/MultiMatchFrame.h"
 
 #include "game/dressup/DressUp.h"
 

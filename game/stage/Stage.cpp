@@ -1,4 +1,4 @@
-#include "game/dressup/Stage.h"
+#include "game/stage/Stage.h"
 
 
 #include "engine/core/Engine.h"

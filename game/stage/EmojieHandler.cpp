@@ -1,4 +1,4 @@
-#include "game/judging/EmojieHandler.h"
+#include "game/stage/EmojieHandler.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

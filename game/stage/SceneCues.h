@@ -21,5 +21,6 @@ public:
     void dressingMusic();  // back to the dressing music
 
 protected:
+    friend class DressUp;  // the controller that holds the room
     void remapCues(const eng::RefMap& m);
 };

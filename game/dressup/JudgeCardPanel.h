@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
-#include "game/dressup/WardrobeRoom.h"
+#include "game/stage/WardrobeRoom.h"
 #include "game/judging/JudgeCard.h"
 
 class JudgeCardPanel : public eng::Behaviour {

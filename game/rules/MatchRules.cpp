@@ -1,4 +1,4 @@
-#include "game/multiplayer/MatchRules.h"
+#include "game/rules/MatchRules.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/judging/JudgeCardPanel.h"
+#include "game/dressup/JudgeCardPanel.h"
 
 #include <algorithm>
 #include <utility>
@@ -31,10 +31,10 @@ std::vector<judging::CategoryLook> JudgeCardPanel::lookNow() const {
     if (!d) return look;
     for (const Tab& t : Tabs) {
         const WardrobeRoom::Category& c = WardrobeRoom::categories()[std::size_t(t.item)];
-        const eng::Object* layer = d->*c.layer;
+        const eng::Object* layer = d->wardrobeRoom().*c.layer;
         const bool shown = c.fit == Fit::Face || c.fit == Fit::Body || (layer && layer->activeSelf());
-        const bool worn = c.flag ? d->*c.flag : shown;
-        const bool takenOff = !worn && c.glows && lit(d->*c.glows);
+        const bool worn = c.flag ? d->wardrobeRoom().*c.flag : shown;
+        const bool takenOff = !worn && c.glows && lit(d->wardrobeRoom().*c.glows);
         look.push_back({t.label, WardrobeRoom::wearOf(t.item), worn, shown, takenOff});
     }
     return look;
@@ -59,7 +59,7 @@ void JudgeCardPanel::OpenWhy() {
     if (!d || !Panel) return;
     // A match explains itself on its verdict screen.
     if (d->IsMulti()) return;
-    if (d->judging() != JudgingRoom::Judging::Result) {
+    if (d->judgingRoom().judging() != JudgingRoom::Judging::Result) {
         eng::Log::line("JudgeCardPanel.OpenWhy: no judged look to explain yet");
         return;
     }
@@ -91,5 +91,5 @@ void JudgeCardPanel::update() {
     auto& in = eng::Engine::get().input;
     if (in.textWanted || !in.keyDown(eng::Key::W) || shows(Panel)) return;
     DressUp* d = DressUp::live();
-    if (d && (shows(d->Congo) || shows(d->FailedPanel))) OpenWhy();
+    if (d && (shows(d->judgingRoom().Congo) || shows(d->judgingRoom().FailedPanel))) OpenWhy();
 }

@@ -1,4 +1,4 @@
-#include "game/dressup/SceneCues.h"
+#include "game/stage/SceneCues.h"
 
 #include "engine/core/Random.h"
 
