@@ -11,7 +11,8 @@ arrives. It also says which packs each scene needs:
   start   what the game reads before its first frame: the data files, fonts, sounds, the
           pictures' lists and the splash's pictures (fetched before the game starts)
   menus   every picture not named below (the main menu, the mode and event selections...)
-  stage   what every dress-up scene shows whatever its event (the girl, her make-up, the tools)
+  stage   what every dress-up scene shows whatever its event (the girl, her make-up, the tools,
+          the font of emoji in looks' names)
   match   the multiplayer match (opponents, their cards and flags)
   EVENT   one per wardrobe: the pictures and thumbnails of the folders only that event uses
 
@@ -31,6 +32,9 @@ SPLASH = ['splash/', 'bag/bg9.png', 'ui/BarFrame.png', 'ui/BarFill.png']
 # dress-up cycles through that no menu shows, and the scene's own buttons and panels.
 STAGE = ['I/', 'bag/bg1.png', 'bag/bg2.png', 'bag/bg3.png', 'bag/bg4.png']
 MATCH = ['MultiEventPop/', 'opponents/', 'cards/', 'flags/']
+# The font of the characters the game's own fonts lack (emoji in a look's name), 3 MB: it comes
+# with the dress-up scenes, where looks are named; a text drawn before it is here goes without.
+LATER_FONTS = ['fonts/symbols.ttf']
 # The challenge has no wardrobe of its own: it dresses from this one (content/dressup/DressUpBuilder.cpp).
 CHALLENGE = ('DressUpChallengeMode', 'ShoppingDressUpEvent')
 
@@ -82,6 +86,9 @@ def plan(assets):
             rel = os.path.relpath(os.path.join(folder, name), assets).replace(os.sep, '/')
             # The lists of the pictures folder (sprites.json, the scenes' picture lists) are read
             # before the first frame, like every file outside it.
+            if rel in LATER_FONTS:
+                packs['stage'].append(rel)
+                continue
             if not rel.startswith('pictures/') or rel.count('/') == 1 and rel.endswith('.json'):
                 packs['start'].append(rel)
                 continue

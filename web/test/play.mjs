@@ -54,6 +54,8 @@ page.on('console', (text) => consoleLines.push(text));
 const game = {
   scene: () => page.evaluate(() => Module.ccall('fs_scene', 'string', [], [])),
   int: (key) => page.evaluate((k) => Module.ccall('fs_int', 'number', ['string'], [k]), key),
+  text: (name) => page.evaluate((n) => Module.ccall('fs_text', 'string', ['string'], [n]), name),
+  smallestText: () => page.evaluate(() => Module.ccall('fs_smallest_text', 'string', [], [])),
   // Design space (1920x1080, y up, centre origin) to the page's CSS pixels, as the letterbox fits it.
   async where(name) {
     const xy = await page.evaluate((n) => Module.ccall('fs_where', 'string', ['string'], [n]), name);
@@ -79,6 +81,20 @@ const game = {
     return false;
   },
 };
+
+// The smallest text on screen, in the page's CSS pixels (the letterbox's scale of design pixels):
+// the smallest over the screens it is asked on is a figure of the run.
+async function noteSmallestText(where) {
+  const said = await game.smallestText();
+  if (!said) return;
+  const [px, ...name] = said.split(' ');
+  const { w, h } = await page.evaluate(() => ({ w: innerWidth, h: innerHeight }));
+  const css = Number(px) * Math.min(w / 1920, h / 1080);
+  if (figures.smallestTextCssPx === undefined || css < figures.smallestTextCssPx) {
+    figures.smallestTextCssPx = Number(css.toFixed(1));
+    figures.smallestText = `${where}: ${name.join(' ')}, ${Number(px).toFixed(0)} design px`;
+  }
+}
 
 // What the mode selection may put in front of its buttons: the privacy question on a fresh
 // install, then the daily gift, which a player claims and closes.
@@ -145,6 +161,7 @@ try {
   check(figures.packsToMenu.join() === 'start,menus', `the menus came with the start and the menus' packs alone (${figures.packsToMenu})`);
   await page.waitForTimeout(1000);
   const menu = await page.screenshot(path.join(outDir, 'menu.png'));
+  await noteSmallestText('main menu');
   // The screen is wider than 16:9: beside the play area the scene goes on, no black bars.
   {
     const bar = Math.floor((menu.width - menu.height * 16 / 9) / 2), y = Math.floor(menu.height * 0.2);
@@ -166,6 +183,7 @@ try {
   check(await game.waitScene('SelectionFreeMode', 15), 'free mode opens its event list');
   await page.waitForTimeout(1500);
   await page.screenshot(path.join(outDir, 'events.png'));
+  await noteSmallestText('event list');
   // The phone's back key: the on-screen button, then the browser's own back gesture.
   const back = await page.evaluate(() => {
     const r = document.getElementById('back').getBoundingClientRect();
@@ -204,6 +222,36 @@ try {
   for (const name of ['DressChange 5', 'MainSelectionButton 3', 'ShoesChange 2']) await game.tap(name);
   await page.waitForTimeout(500);
   await page.screenshot(path.join(outDir, 'dressup.png'));
+  await noteSmallestText('dress-up');
+
+  // The lookbook's name field takes a phone keyboard's typing: while the field is open the page's
+  // hidden input has the focus, and what the keyboard inserts there (here as an input method's
+  // text, without key presses), takes back and enters arrives in the game.
+  const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+  await game.tap('SaveLook');
+  await page.waitForTimeout(600);
+  check(await focused() === 'typing', `the name field gives the page's text input the focus (${await focused()})`);
+  await page.send('Input.insertText', { text: 'Gala' });
+  await page.waitForTimeout(300);
+  await page.send('Input.insertText', { text: 's' });
+  await page.waitForTimeout(300);
+  // A phone's delete key: the input's last character goes, and no key is pressed.
+  await page.evaluate(() => {
+    const t = document.getElementById('typing');
+    t.value = t.value.slice(0, -1);
+    t.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward' }));
+  });
+  await page.waitForTimeout(300);
+  const named = await game.text('NameText');
+  check(named === 'Gala|', `the typing arrives in the name field ("${named}")`);
+  await page.screenshot(path.join(outDir, 'typing.png'));
+  await noteSmallestText('naming a look');
+  // A phone keyboard's Enter, which carries no key code.
+  for (const type of ['keyDown', 'keyUp'])
+    await page.send('Input.dispatchKeyEvent', { type, key: 'Enter', code: '', windowsVirtualKeyCode: 13 });
+  await page.waitForTimeout(600);
+  check(!(await game.where('NameText')) && (await focused()) !== 'typing',
+        'Enter saves the look, and the text input lets go of the focus as the field closes');
   await game.tap('OkBtnClickCameraOn');
   await page.waitForTimeout(800);
   // A photo of the look: saved, it arrives as a download; shared, it goes to the browser's share
@@ -225,6 +273,7 @@ try {
   const coins = await game.int('TotalCoins');
   check(coins > gift, `the level paid coins (${coins}, ${gift} before it)`);
   await page.screenshot(path.join(outDir, 'paid.png'));
+  await noteSmallestText('result');
 
   // Saved once the page's copy to the browser storage has finished. Changes that follow each
   // other closely (in the same second, the same millisecond) must all arrive: a file below the
