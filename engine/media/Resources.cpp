@@ -233,15 +233,20 @@ bool fullyOpaque(SDL_Surface* surf) {
     return true;
 }
 
+// Every entry, whatever its kind, gets a serial of its own: the painter keys its scaled copies
+// by it, so two pictures made at run time never share one.
 TextureId allocEntry() {
     auto& s = st();
+    TextureId id = 0;
     if (!s.freeIds.empty()) {
-        TextureId id = s.freeIds.back();
+        id = s.freeIds.back();
         s.freeIds.pop_back();
-        return id;
+    } else {
+        s.entries.emplace_back();
+        id = TextureId(s.entries.size()) | (s.generation & 0xff) << kIndexBits;
     }
-    s.entries.emplace_back();
-    return TextureId(s.entries.size()) | (s.generation & 0xff) << kIndexBits;
+    entryAt(id).serial = ++g_serial;
+    return id;
 }
 
 void dropTexture(Entry& e) {
@@ -672,7 +677,6 @@ TextureId Resources::picture(const std::string& path) {
     TextureId id = allocEntry();
     Entry& e = entryAt(id);
     e.kind = Entry::Kind::Picture;
-    e.serial = ++g_serial;
     e.opaque = fullyOpaque(surf);
     e.path = path;
     e.trim = findTrim(path);
@@ -793,7 +797,6 @@ TextureId Resources::text(std::string_view text, const TextStyle& style) {
     TextureId id = allocEntry();
     Entry& e = entryAt(id);
     e.kind = Entry::Kind::Text;
-    e.serial = ++g_serial;
     e.surface = surf;
     e.w = surf->w;
     e.h = surf->h;
