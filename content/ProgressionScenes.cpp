@@ -387,13 +387,17 @@ void buildProgressionServices(eng::Scene& scene) {
         updater->achivementUpdateNotification = Notice(holder, "AchivementUpdateNotification", false);
     }
     if (!DailyRewards::_instance) scene.createRoot("DailyRewards")->add<DailyRewards>()->rewards = Prizes();
-    // Set before every scene, since tests of the dress-up scene clear the hooks.
-    dressup::hooks().levelCompleted = ReportLevel;
-    dressup::hooks().matchPaid = ReportMatch;
 }
 
 namespace {
 const bool registered = (eng::SceneManager::addBuildHook(buildProgressionServices), true);
+
+// A passed level and a paid match report to the achievements and the profile.
+const bool reporting = [] {
+    dressup::hooks().levelCompleted = ReportLevel;
+    dressup::hooks().matchPaid = ReportMatch;
+    return true;
+}();
 
 }  // namespace
 

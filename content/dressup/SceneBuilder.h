@@ -1,7 +1,8 @@
 #pragma once
 // The builder of one dress-up scene, in three files: the character and the wardrobe
 // (DressUpBuilder.cpp), the panels (DressUpPanels.cpp), the stars, the judges' faces and the
-// effects (DressUpEffects.cpp). Later subsystems add their parts through ScenePartsList.cpp.
+// effects (DressUpEffects.cpp). Later subsystems add their parts through
+// content/ScenePartsList.cpp.
 #include <string>
 #include <vector>
 

@@ -21,8 +21,8 @@ struct SceneParts {
     eng::Object* failedCard;  // the failure panel's card ("FailedPanel/Card")
 };
 
-// Runs every subsystem's additions, in the order listed in ScenePartsList.cpp, as the last step
-// of the scene's build.
+// Runs every subsystem's additions, in the order listed in content/ScenePartsList.cpp, as the
+// last step of the scene's build.
 void addSceneParts(const SceneParts& parts);
 
 // The back key of the scene (closes the top-most pop-up, else asks whether to leave).
