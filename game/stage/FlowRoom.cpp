@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Tween.h"
+#include "engine/media/Animator.h"
 #include "game/stage/SceneCues.h"
 #include "game/stage/WardrobeRoom.h"
 #include "game/state/Events.h"
@@ -304,7 +305,24 @@ void FlowRoom::backToWardrobe(const dressup::Stage& s) {
         dressup::playAnim(character, "CharFaceZoom");
         openTab(s, kMakeUpTab);
     }
+    endShow(s);
     s.cues.dressingMusic();
+}
+
+// The full look's show ends with it: its ribbon and sparkles would otherwise finish their
+// three seconds behind the wardrobe, and the confetti fall over it.
+void FlowRoom::endShow(const dressup::Stage& s) {
+    eng::Object* host = &s.host.obj();
+    auto* anim = host->get<eng::Animator>();
+    if (anim && anim->currentState() == "FullCharShow" && anim->isPlaying()) {
+        anim->stop();
+        if (eng::Object* show = host->findChild("FullCharShow"))
+            for (int i = 0; i < show->childCount(); ++i) show->child(i)->localScale = {0, 0, 1};
+    }
+    if (s.cues.confettiParticle) {
+        s.cues.confettiParticle->stop();
+        s.cues.confettiParticle->clear();
+    }
 }
 
 void FlowRoom::restyle(const dressup::Stage& s) {

@@ -71,6 +71,7 @@ public:
     void showFullLook(const dressup::Stage& s);
     void zoomOnLook(const dressup::Stage& s);
     void backToWardrobe(const dressup::Stage& s);
+    void endShow(const dressup::Stage& s);
     void restyle(const dressup::Stage& s);
     void reopenWardrobe(const dressup::Stage& s);
 

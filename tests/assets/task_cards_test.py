@@ -2,7 +2,7 @@
 """Every task card names a look that passes its event's rule: dressed in exactly the garments a
 single-player card names, the look is judged high; dressed as a match card says, it is the
 complete look that always wins. Each garment it names is on the card, in the event's own words,
-and in the event's wardrobe."""
+and in the event's wardrobe, and garments of that look that hide each other are said to count."""
 import os
 import sys
 
@@ -36,6 +36,11 @@ for ev in events.load(ROOT):
                 failures.append('%s names %s, which the wardrobe does not have' % (where, g))
             elif taskcards.word(g, names).split(' ')[-1] not in text:
                 failures.append('%s: "%s" does not name %s' % (where, text, taskcards.word(g, names)))
+        # Two garments of the look that hide each other in this event: the card says both count,
+        # or the player takes the one that vanished for one that is off.
+        for a, b, _ in taskcards.hidden_pairs(ev, look):
+            if not all(taskcards.the(g, names) in text.lower() for g in (a, b)) or 'both count' not in text:
+                failures.append('%s: "%s" does not say %s and %s both count' % (where, text, a, b))
         if 'make-up' not in text:
             failures.append('%s: "%s" does not ask for make-up' % (where, text))
 for f in failures:

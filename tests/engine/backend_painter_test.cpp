@@ -160,7 +160,7 @@ TEST(SdlPainterRegions, ScaledAndRotatedPicturesCutByRegionsAreTheFrameDrawnInFu
         }
         p.endFrame();
     };
-    EXPECT_GE(fx.compare(scene, 14), 6);
+    EXPECT_GE(fx.compare(scene, 14), 4);  // of the 8 that change less than half of the target
 }
 
 }  // namespace

@@ -129,6 +129,28 @@ TEST_F(Flow, BackDuringTheHandOverTakesTheLookBack) {
     EXPECT_EQ(d.flowRoom().character->get<eng::Animator>()->currentState(), "CharacterZoomOut");
 }
 
+TEST_F(Flow, BackFromTheFullLookEndsItsShow) {
+    DressUp& d = openDressing("CollegeEvent");
+    d.wardrobeRoom().DressTrue = d.wardrobeRoom().Skirttrue = d.wardrobeRoom().NeclaceCheck =
+        d.wardrobeRoom().BlushCheck = true;
+    ASSERT_TRUE(tap("OkBtnClickCameraOn"));
+    game.wait(0.8);
+    eng::Object* ribbon = game.object("ShowRibbon");
+    ASSERT_NE(ribbon, nullptr);
+    ASSERT_GT(ribbon->localScale.x, 0.5f);
+    ASSERT_GT(d.sceneCues().confettiParticle->particleCount(), 0);
+    ASSERT_TRUE(game.key("back"));
+    game.frames(1);
+    EXPECT_TRUE(visible(d.flowRoom().MainGrid));
+    // Nothing of the show is left behind the wardrobe, nor does it come back.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ribbon->localScale.x, 0.f);
+        EXPECT_EQ(game.object("ShowSparkles")->localScale.x, 0.f);
+        EXPECT_EQ(d.sceneCues().confettiParticle->particleCount(), 0);
+        game.wait(0.5);
+    }
+}
+
 TEST_F(Flow, TheCoinBalanceShowsAtLeastTwoDigitsEveryFrame) {
     DressUp& d = openDressing("BeachEvent");
     for (auto [coins, shown] : {std::pair{7, "07"}, {0, "00"}, {120, "120"}, {-3, "-03"}}) {

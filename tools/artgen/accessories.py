@@ -102,14 +102,14 @@ def draw_necklace(doc, r):
     x, y = mid
     y += 8
     if kind == 'pendant':
-        doc.shape([G.path([(x, y - 10), (x + 9, y), (x, y + 14), (x - 9, y)])], base, light, ol, ow=1.5)
+        doc.shape([G.poly([(x, y - 10), (x + 9, y), (x, y + 14), (x - 9, y)])], base, light, ol, ow=1.5)
         doc.highlight('M%g %g L%g %g' % (x - 3, y - 3, x, y - 7), 2, 0.8)
     elif kind == 'heart':
         doc.shape([heart_path(x, y, 9)], base, light, ol, ow=1.5)
     elif kind == 'star':
         doc.shape([star_path(x, y, 11, 5)], base, light, ol, ow=1.5)
     elif kind == 'shell':
-        doc.shape([G.path([(x, y - 10), (x - 11, y + 4), (x - 6, y + 10), (x + 6, y + 10), (x + 11, y + 4)])], base, light, ol, ow=1.5)
+        doc.shape([G.poly([(x, y - 10), (x - 11, y + 4), (x - 6, y + 10), (x + 6, y + 10), (x + 11, y + 4)])], base, light, ol, ow=1.5)
         doc.line('M%g %g L%g %g M%g %g L%g %g' % (x, y - 8, x - 4, y + 9, x, y - 8, x + 4, y + 9), ol, 1, 0.6)
     elif kind == 'flower':
         for a in range(0, 360, 72):
@@ -119,7 +119,7 @@ def draw_necklace(doc, r):
     elif kind == 'moon':
         doc.shape(['M%g %g A12 12 0 1 0 %g %g A9 9 0 1 1 %g %g Z' % (x + 4, y - 11, x + 4, y + 11, x + 4, y - 11)], base, light, ol, ow=1.5)
     elif kind == 'bow':
-        doc.shape([G.path([(x, y), (x - 12, y - 7), (x - 12, y + 7)]), G.path([(x, y), (x + 12, y - 7), (x + 12, y + 7)])], base, light, ol, ow=1.2)
+        doc.shape([G.poly([(x, y), (x - 12, y - 7), (x - 12, y + 7)]), G.poly([(x, y), (x + 12, y - 7), (x + 12, y + 7)])], base, light, ol, ow=1.2)
     elif kind == 'drop':
         doc.shape(['M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z' % (x, y - 10, x + 10, y + 2, x + 8, y + 14, x, y + 14, x - 8, y + 14, x - 10, y + 2, x, y - 10)], base, light, ol, ow=1.5)
     elif kind == 'key':
@@ -134,11 +134,11 @@ def draw_bracelet(doc, r):
     for (cx, sgn) in ((207, 1), (393, -1)):
         y = 530
         if kind == 'bangle':
-            doc.shape([G.path([(cx - 15, y - 5), (cx + 15, y - 5), (cx + 16, y + 5), (cx - 16, y + 5)])], base, light, ol, ow=1.5)
+            doc.shape([G.poly([(cx - 15, y - 5), (cx + 15, y - 5), (cx + 16, y + 5), (cx - 16, y + 5)])], base, light, ol, ow=1.5)
             doc.highlight('M%g %g H%g' % (cx - 9, y - 1, cx + 2), 2, 0.8)
         elif kind == 'double':
             for dy in (-6, 4):
-                doc.shape([G.path([(cx - 15, y + dy - 3), (cx + 15, y + dy - 3), (cx + 16, y + dy + 3), (cx - 16, y + dy + 3)])], base, light, ol, ow=1.2)
+                doc.shape([G.poly([(cx - 15, y + dy - 3), (cx + 15, y + dy - 3), (cx + 16, y + dy + 3), (cx - 16, y + dy + 3)])], base, light, ol, ow=1.2)
         elif kind in ('beads', 'pearls'):
             for i in range(6):
                 x = cx - 14 + i * 5.6
@@ -150,8 +150,8 @@ def draw_bracelet(doc, r):
             doc.shape([heart_path(cx - 3, y + 9, 4.5)], base, light, ol, ow=1)
             doc.shape([star_path(cx + 7, y + 8, 4.5, 2)], r.get('colour2', '#7fd3f7'), ow=1)
         elif kind == 'cuff':
-            doc.shape([G.path([(cx - 16, y - 9), (cx + 16, y - 9), (cx + 17, y + 7), (cx - 17, y + 7)])], base, light, ol, ow=1.5)
-            doc.shape([G.path([(cx, y - 6), (cx + 5, y - 1), (cx, y + 4), (cx - 5, y - 1)])], r.get('colour2', '#ff7fb0'), ow=1)
+            doc.shape([G.poly([(cx - 16, y - 9), (cx + 16, y - 9), (cx + 17, y + 7), (cx - 17, y + 7)])], base, light, ol, ow=1.5)
+            doc.shape([G.poly([(cx, y - 6), (cx + 5, y - 1), (cx, y + 4), (cx - 5, y - 1)])], r.get('colour2', '#ff7fb0'), ow=1)
         elif kind == 'flower':
             doc.line('M%g %g H%g' % (cx - 15, y, cx + 15), darken(base, 0.3), 3)
             for a in range(0, 360, 72):
@@ -159,7 +159,7 @@ def draw_bracelet(doc, r):
                 doc.shape([circle_path(cx + 5 * math.cos(math.radians(a)), y + 5 * math.sin(math.radians(a)), 4.2)], base, light, ol, ow=1)
             doc.shape([circle_path(cx, y, 3)], '#ffe27a', ow=0.8)
         elif kind == 'watch':
-            doc.shape([G.path([(cx - 15, y - 4), (cx + 15, y - 4), (cx + 16, y + 4), (cx - 16, y + 4)])], base, light, ol, ow=1.2)
+            doc.shape([G.poly([(cx - 15, y - 4), (cx + 15, y - 4), (cx + 16, y + 4), (cx - 16, y + 4)])], base, light, ol, ow=1.2)
             doc.shape([circle_path(cx, y, 8)], r.get('colour2', SILVER), ow=1.2)
             doc.fill(circle_path(cx, y, 5.5), '#ffffff')
             doc.line('M%g %g V%g H%g' % (cx, y - 4, y, cx + 3), '#333', 1.2)
@@ -195,7 +195,7 @@ def draw_earrings(doc, r):
                 doc.line('M%g %g L%g %g' % (x, y + 4, x + dx, y + dy), outline_of(r.get('metal', GOLD)), 1.5)
                 doc.shape(['M%g %g L%g %g L%g %g L%g %g Z' % (x + dx, y + dy - 5, x + dx + 4, y + dy, x + dx, y + dy + 7, x + dx - 4, y + dy)], base, light, ol, ow=1)
         elif kind == 'shell':
-            doc.shape([G.path([(x, y), (x - 8, y + 12), (x - 4, y + 17), (x + 4, y + 17), (x + 8, y + 12)])], base, light, ol, ow=1.2)
+            doc.shape([G.poly([(x, y), (x - 8, y + 12), (x - 4, y + 17), (x + 4, y + 17), (x + 8, y + 12)])], base, light, ol, ow=1.2)
         elif kind == 'flower':
             import math
             for a in range(0, 360, 72):
@@ -206,7 +206,7 @@ def draw_earrings(doc, r):
             doc.shape(['M%g %g A10 10 0 1 0 %g %g A7 7 0 1 1 %g %g Z' % (x + 3, y + 8, x + 3, y + 26, x + 3, y + 8)], base, light, ol, ow=1.2)
         elif kind == 'tassel':
             doc.shape([circle_path(x, y + 2, 3.5)], r.get('metal', GOLD), ow=1)
-            doc.shape([G.path([(x - 4, y + 8), (x + 4, y + 8), (x + 6, y + 34), (x - 6, y + 34)])], base, light, ol, ow=1)
+            doc.shape([G.poly([(x - 4, y + 8), (x + 4, y + 8), (x + 6, y + 34), (x - 6, y + 34)])], base, light, ol, ow=1)
 
 
 # --- crowns, tiaras, horns and hats ------------------------------------------
@@ -219,7 +219,7 @@ def draw_crown(doc, r):
     if kind == 'tiara':
         pts = [(240, 70), (256, 46), (270, 54), (284, 30), (300, 14), (316, 30), (330, 54), (344, 46), (360, 70), (330, 62), (300, 58), (270, 62)]
         doc.shape([G.path(pts)], base, light, ol)
-        doc.shape([G.path([(300, 24), (308, 36), (300, 50), (292, 36)])], gem, ow=1.2)
+        doc.shape([G.poly([(300, 24), (308, 36), (300, 50), (292, 36)])], gem, ow=1.2)
         for x in (268, 332):
             doc.shape([circle_path(x, 56, 4)], gem, ow=1)
         doc.highlight('M292 30 L298 20', 2, 0.9)
@@ -245,15 +245,15 @@ def draw_crown(doc, r):
             if i % 2:
                 doc.shape([ellipse_path(x + 12, y + 6, 7, 3.5)], '#6cc07a', ow=1)
     elif kind == 'horn':
-        doc.shape([G.path([(282, 72), (300, -2), (318, 72), (300, 80)])], base, light, ol)
+        doc.shape([G.poly([(282, 72), (300, -2), (318, 72), (300, 80)])], base, light, ol)
         for y in (22, 40, 58):
             doc.line('M%g %g Q300 %g %g %g' % (300 - (y - 2) * 0.22, y, y + 6, 300 + (y - 2) * 0.22, y - 4), darken(base, 0.15), 2, 0.8)
         ear = r.get('ears', '#ffffff')
         for s in (1, -1):
             pts = [(250, 78), (236, 34), (272, 62)]
-            doc.shape([G.path(pts if s > 0 else mirror_pts(pts))], ear, None, outline_of(ear))
+            doc.shape([G.poly(pts if s > 0 else mirror_pts(pts))], ear, None, outline_of(ear))
             pts2 = [(252, 70), (244, 46), (264, 62)]
-            doc.fill(G.path(pts2 if s > 0 else mirror_pts(pts2)), '#ffb8d0')
+            doc.fill(G.poly(pts2 if s > 0 else mirror_pts(pts2)), '#ffb8d0')
         for i, c in enumerate(r.get('flowers', ['#ffb8d0', '#c8b0ff'])):
             doc.shape([circle_path(272 + i * 56, 78, 8)], c, ow=1.2)
     elif kind == 'headband':
@@ -354,7 +354,7 @@ def draw_stick(doc, r):
     gx, gy = LEFT_GRIP
     acc = r.get('accent', '#ffffff')
     if kind == 'wand':
-        doc.shape([G.path([(gx - 3, gy + 60), (gx + 3, gy + 60), (gx + 18, gy - 80), (gx + 12, gy - 81)])], r.get('stick', '#f6f0ff'), None, '#9a8ab8')
+        doc.shape([G.poly([(gx - 3, gy + 60), (gx + 3, gy + 60), (gx + 18, gy - 80), (gx + 12, gy - 81)])], r.get('stick', '#f6f0ff'), None, '#9a8ab8')
         top = r.get('top', 'star')
         tx, ty = gx + 16, gy - 96
         if top == 'star':
@@ -412,9 +412,9 @@ def draw_stick(doc, r):
             gx + 42, gy - 112, gx + 20, gy - 100, gx - 25, gy - 112, gx - 70, gy - 100)], base, light, ol,
             pattern=pattern(doc, r['pattern']) if r.get('pattern') else None)
     elif kind == 'sceptre':
-        doc.shape([G.path([(gx - 4, gy + 60), (gx + 4, gy + 60), (gx + 14, gy - 80), (gx + 6, gy - 80)])], r.get('stick', GOLD), None, None)
+        doc.shape([G.poly([(gx - 4, gy + 60), (gx + 4, gy + 60), (gx + 14, gy - 80), (gx + 6, gy - 80)])], r.get('stick', GOLD), None, None)
         doc.shape([circle_path(gx + 10, gy - 96, 16)], base, light, ol, grad='r')
-        doc.shape([G.path([(gx - 6, gy - 82), (gx + 26, gy - 82), (gx + 20, gy - 74), (gx, gy - 74)])], r.get('stick', GOLD))
+        doc.shape([G.poly([(gx - 6, gy - 82), (gx + 26, gy - 82), (gx + 20, gy - 74), (gx, gy - 74)])], r.get('stick', GOLD))
 
 
 # --- glasses and masks ---------------------------------------------------------

@@ -96,6 +96,13 @@ def path(*runs, closed=True):
     return ' '.join(d)
 
 
+def poly(pts):
+    """A closed shape with straight edges and sharp corners (gems, bands, shafts): smoothing a
+    closed outline as one run leaves its first corner sharp and rounds the others, so the shape
+    leans to one side."""
+    return 'M' + ' L'.join(fmt(p) for p in pts) + ' Z'
+
+
 def sym(right_run_top_down, bottom_run=None, top_run=None):
     """A symmetric closed shape: the right side top→bottom, an optional bottom edge
     (right→left), the mirrored side bottom→top and an optional top edge (left→right)."""

@@ -24,6 +24,16 @@ NO_ARTICLE = {'jeans', 'shorts', 'trousers', 'swimwear', 'sunglasses', 'glasses'
               'boots', 'sneakers', 'wings'}
 
 
+# The layers the events' clash rules name, as garments.
+LAYER_GARMENT = {'Dress': 'dress', 'Top': 'top', 'Skirt': 'skirt', 'JeansShort': 'jeans', 'Jacket': 'jacket',
+                 'Hoodie': 'hoodie', 'Shoes': 'shoes', 'Necklace': 'necklace', 'Braclet': 'bracelet',
+                 'Earings': 'earrings', 'Bag': 'bag', 'Crown': 'crown', 'Glasses': 'glasses', 'Sticks': 'stick'}
+
+
+def garment_of(op):
+    return next((g for g in CHANGE if op in ops(g)), None)
+
+
 def tab_names(root, ev):
     with open(os.path.join(root, 'assets', 'data', 'wardrobes', ev['wardrobe'] + '.json')) as fh:
         tabs = json.load(fh).get('tabs', [])
@@ -90,6 +100,40 @@ def first_high(ev, names):
     return high_steps(ev, names)[0]['when']
 
 
+def hidden_pairs(ev, worn):
+    """The garments of a look that the event's clash rules hide under one another, as
+    (garment, hidden garment, both ways) in the order the rules name them."""
+    hides = []
+    for c in ev.get('clashes', []):
+        pair = (garment_of(c['item']), LAYER_GARMENT.get(c['hides']))
+        if pair[0] in worn and pair[1] in worn and pair[0] != pair[1]:
+            hides.append(pair)
+    out = []
+    for a, b in hides:
+        if (b, a) in hides:
+            if not any({a, b} == {x, y} for x, y, _ in out):
+                out.append((a, b, True))
+        else:
+            out.append((a, b, False))
+    return out
+
+
+def the(garment, names):
+    w = word(garment, names)
+    return 'the ' + (w.split(' ', 1)[1] if w.startswith(('a ', 'an ')) else w)
+
+
+def hiding_note(ev, worn, names):
+    """A sentence for each pair of the look that cannot both show: one is hidden, both count."""
+    notes = []
+    for a, b, both in hidden_pairs(ev, worn):
+        if both:
+            notes.append(' %s and %s hide each other, but both count.' % (the(a, names).capitalize(), the(b, names)))
+        else:
+            notes.append(' %s hides %s, but both count.' % (the(a, names).capitalize(), the(b, names)))
+    return ''.join(notes)
+
+
 def card_text(root, ev, multi=False):
     names = tab_names(root, ev)
     if multi:
@@ -97,7 +141,7 @@ def card_text(root, ev, multi=False):
         parts = [group_phrase(g, names) for g in groups if not (isinstance(g, str) and g in MAKE_UP)]
         if all(m in groups for m in MAKE_UP):
             parts.append('full make-up with a new hairstyle')
-        return 'Beat your rival: wear ' + join_and(parts) + '.'
+        return "Beat your rival: wear " + join_and(parts) + "." + hiding_note(ev, card_look(root, ev, True), names)
     looks, extras = [], []
     for step in high_steps(ev, names):
         garment_groups = [g for g in step['when'] if not is_make_up(g) and not set(events.garments([g])) <= {
