@@ -209,6 +209,11 @@ fs::path executablePath(const char* argv0) {
 // Set first thing in main(): start-up is measured from here to the first presented frame.
 std::chrono::steady_clock::time_point g_started;
 
+void logFirstFrame() {
+    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_started).count();
+    eng::Log::line("first frame presented " + std::to_string(int(ms)) + " ms after start");
+}
+
 // Windowed play: measured frame time, clamped so that a stall (a dragged window, a debugger)
 // does not arrive as one huge step, and never more frames than the display shows (`fps`
 // 0: no limit), sleeping the rest of each frame whether or not vsync holds the loop.
@@ -229,10 +234,7 @@ int playWindowed(eng::Backend& backend, long long frameLimit, int fps) {
         last = now;
         engine.frame(float(dt));
         backend.present();
-        if (++frames == 1) {
-            auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_started).count();
-            eng::Log::line("first frame presented " + std::to_string(int(ms)) + " ms after start");
-        }
+        if (++frames == 1) logFirstFrame();
         if (platform::App::quitRequested() || (frameLimit > 0 && frames >= frameLimit)) break;
         if (double rest = pacer.sleepBeforeNext(backend.now()); rest > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(rest));
@@ -243,9 +245,10 @@ int playWindowed(eng::Backend& backend, long long frameLimit, int fps) {
 // Headless without a script: a smoke run of the first scene.
 int runHeadless(eng::Backend& backend, long long frameLimit) {
     eng::test::Driver driver(&backend);
-    driver.afterFrame = [&backend]() -> std::string {
+    driver.afterFrame = [&backend, &driver]() -> std::string {
         if (!backend.pumpEvents()) return "the run was interrupted";
         backend.present();
+        if (driver.framesRun() == 1) logFirstFrame();
         return platform::App::quitRequested() ? eng::test::Driver::kGameQuit : "";
     };
     auto& scenes = eng::Engine::get().scenes;

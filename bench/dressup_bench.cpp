@@ -123,7 +123,6 @@ BENCHMARK(BM_BurstFrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->Measure
 void BM_BurstFrameGameCpu(benchmark::State& state) { burstFrames(state, false); }
 BENCHMARK(BM_BurstFrameGameCpu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// Resident memory with the scene open, drawn and judged.
 // Resident memory of the heaviest scene, measured in a process of its own (the benchmarks
 // before it would otherwise count): the shopping event with every item worn once.
 void BM_ResidentMemory(benchmark::State& state) {

@@ -1,8 +1,15 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <map>
+#include <mutex>
+#include <unordered_set>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -143,18 +150,66 @@ void SceneManager::retireHidden() {
     std::erase_if(retiring_, [](const auto& job) { return job->stopped(); });
 }
 
+namespace {
+
+// Appends the names of `from` that `out` does not hold yet, in their order.
+void addNew(std::vector<std::string>& out, std::unordered_set<std::string>& seen, const std::vector<std::string>& from) {
+    for (auto& p : from)
+        if (seen.insert(p).second) out.push_back(p);
+}
+
+std::vector<std::string> names(const nlohmann::json& j) {
+    std::vector<std::string> out;
+    if (j.is_array())
+        for (auto& e : j)
+            if (e.is_string()) out.push_back(e.get<std::string>());
+    return out;
+}
+
+}  // namespace
+
+const ScenePictures* SceneManager::picturesAhead(std::string_view scene) {
+    // Read once per assets folder; a missing or broken file only means nothing is known ahead.
+    static std::mutex mutex;
+    static std::filesystem::path readFrom;
+    static std::map<std::string, ScenePictures, std::less<>> lists;
+    std::lock_guard lock(mutex);
+    if (readFrom.empty() || readFrom != Assets::dir()) {
+        readFrom = Assets::dir();
+        lists.clear();
+        std::ifstream in(Assets::dir() / "pictures" / "scene-pictures.json");
+        if (in) {
+            nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+            if (j.is_object()) {
+                for (auto& [name, entry] : j.items())
+                    if (entry.is_object()) lists[name] = {names(entry.value("first", nlohmann::json())), names(entry.value("soon", nlohmann::json()))};
+            } else {
+                Log::line("pictures/scene-pictures.json is not a list of scenes: scenes decode their pictures as they open");
+            }
+        }
+    }
+    auto it = lists.find(scene);
+    return it == lists.end() ? nullptr : &it->second;
+}
+
 void SceneManager::startPreload(const SceneDef* def) {
     retireHidden();
     if (preloadFor_ == def && preload_) return;
     preload_.reset();
+    preloadList_.clear();
     preloadFor_ = def;
     deferred_ = 0;
     if (!preloadPicture) return;
-    std::vector<std::string> list = def->pictures ? def->pictures() : std::vector<std::string>{};
-    if (auto it = shown_.find(def->name); it != shown_.end()) list.insert(list.end(), it->second.begin(), it->second.end());
-    std::sort(list.begin(), list.end());
-    list.erase(std::unique(list.begin(), list.end()), list.end());
-    if (!list.empty()) preload_ = std::make_shared<PictureJob>(std::move(list), preloadPicture);
+    // What the first frames show first: workers take the list in order.
+    std::vector<std::string> list;
+    std::unordered_set<std::string> seen;
+    if (const ScenePictures* ahead = picturesAhead(def->name)) addNew(list, seen, ahead->first);
+    if (def->pictures) addNew(list, seen, def->pictures());
+    if (auto it = shown_.find(def->name); it != shown_.end()) addNew(list, seen, it->second);
+    if (list.empty()) return;
+    preloadList_ = list;
+    uploaded_.assign(list.size(), false);
+    preload_ = std::make_shared<PictureJob>(std::move(list), preloadPicture);
 }
 
 Scene& SceneManager::active() {
@@ -194,8 +249,12 @@ bool SceneManager::load(int index) {
 std::shared_ptr<AsyncLoad> SceneManager::startAsync(const SceneDef* def) {
     auto op = std::make_shared<AsyncLoad>();
     op->def = def;
-    if (def->pictures && preloadPicture) {
-        auto pics = def->pictures();
+    if (preloadPicture) {
+        std::vector<std::string> pics;
+        std::unordered_set<std::string> seen;
+        if (const ScenePictures* ahead = picturesAhead(def->name)) addNew(pics, seen, ahead->first);
+        if (def->pictures) addNew(pics, seen, def->pictures());
+        op->pictures = pics;
         op->total = int(pics.size());
         if (op->total > 0) {
             // Decoding is most of a scene's opening; two workers halve it on a 2-core machine.
@@ -240,7 +299,42 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int index) {
     return startAsync(def);
 }
 
+// Uploads decoded pictures of the coming scene for up to a few milliseconds; true once none is left.
+bool SceneManager::uploadSome() {
+    if (!uploadAhead) return true;
+    constexpr auto kBudget = std::chrono::milliseconds(4);
+    const auto until = std::chrono::steady_clock::now() + kBudget;
+    bool all = true;
+    for (std::size_t i = 0; i < preloadList_.size(); ++i) {
+        if (uploaded_[i]) continue;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        // Once every decode has finished, one that is not there failed: its draw will say so.
+        if (uploadAhead(preloadList_[i]) || preload_->done())
+            uploaded_[i] = true;
+        else
+            all = false;
+    }
+    return all;
+}
+
+// A list made in another state of the game may name pictures the scene did not use after all:
+// they do not stay decoded for nothing. What the scene holds, or a load under way will use, stays.
+void SceneManager::settleLeftovers() {
+    std::vector<std::string> drop = std::move(leftover_);
+    leftover_.clear();
+    if (drop.empty() || !dropPreloaded) return;
+    std::unordered_set<std::string> wanted(preloadList_.begin(), preloadList_.end());
+    if (picturesShown)
+        for (auto& p : picturesShown()) wanted.insert(p);
+    if (picturesHidden)
+        for (auto& p : picturesHidden()) wanted.insert(p);
+    for (auto& op : async_) wanted.insert(op->pictures.begin(), op->pictures.end());
+    std::erase_if(drop, [&](const std::string& p) { return wanted.count(p) > 0; });
+    if (!drop.empty()) dropPreloaded(drop);
+}
+
 void SceneManager::applyPending() {
+    if (settleIn_ > 0 && --settleIn_ == 0) settleLeftovers();
     // A released background load whose pictures are ready takes over, like a plain load.
     bool releasedAsync = false;
     for (auto& op : async_) {
@@ -251,15 +345,23 @@ void SceneManager::applyPending() {
         pending_ = op->def;
         op->done_ = true;
         releasedAsync = true;
+        openedAhead_ = op->pictures;
     }
     async_.erase(std::remove_if(async_.begin(), async_.end(), [](auto& op) { return op->done_; }), async_.end());
     if (!pending_) return;
-    if (preload_ && preloadFor_ == pending_ && !preload_->done()) {
-        if (!waitForPictures && !releasedAsync && ++deferred_ <= kMaxDeferredFrames) return;
-        preload_->wait();
+    if (preload_ && preloadFor_ == pending_) {
+        // In a window the scene on screen runs on while the workers decode and its frames upload.
+        if (!waitForPictures && !releasedAsync) {
+            bool ready = uploadSome() && preload_->done();
+            if (!ready && ++deferred_ <= kMaxDeferredFrames) return;
+        }
+        if (!preload_->done()) preload_->wait();
     }
     preload_.reset();
     preloadFor_ = nullptr;
+    if (!releasedAsync) openedAhead_ = std::move(preloadList_);
+    preloadList_.clear();
+    uploaded_.clear();
     const SceneDef* def = pending_;
     pending_ = nullptr;
     open(*def);
@@ -299,15 +401,26 @@ void SceneManager::open(const SceneDef& def) {
         if (r->activeSelf()) engine.activateTree(r);
     // What the first frame shows is decoded now, on every worker at once, not one picture
     // after the other as the frame draws.
+    std::vector<std::string> shown;
     if (picturesShown && preloadPicture) {
-        auto shown = picturesShown();
+        shown = picturesShown();
         shown_[def.name] = shown;
-        if (!shown.empty()) PictureJob(std::move(shown), preloadPicture).wait();
+        if (!shown.empty()) PictureJob(shown, preloadPicture).wait();
+    }
+    // What was decoded ahead and is not drawn in the scene's first frames is looked at again then.
+    if (!openedAhead_.empty()) {
+        leftover_.insert(leftover_.end(), openedAhead_.begin(), openedAhead_.end());
+        openedAhead_.clear();
+        settleIn_ = kFirstFrames;
     }
     retireHidden();
     if (preloadHidden && picturesHidden && preloadHiddenPicture) {
-        auto hidden = picturesHidden();
-        if (!hidden.empty()) hidden_ = std::make_shared<PictureJob>(std::move(hidden), preloadHiddenPicture, 1);
+        // What shows soon first, then what the scene holds hidden.
+        std::vector<std::string> later;
+        std::unordered_set<std::string> seen(shown.begin(), shown.end());
+        if (const ScenePictures* known = picturesAhead(def.name)) addNew(later, seen, known->soon);
+        addNew(later, seen, picturesHidden());
+        if (!later.empty()) hidden_ = std::make_shared<PictureJob>(std::move(later), preloadHiddenPicture, 1);
     }
     ++loadsDone_;
 }
@@ -315,6 +428,10 @@ void SceneManager::open(const SceneDef& def) {
 void SceneManager::closeAll() {
     pending_ = nullptr;
     preload_.reset();
+    preloadList_.clear();
+    openedAhead_.clear();
+    leftover_.clear();
+    settleIn_ = 0;
     preloadFor_ = nullptr;
     hidden_.reset();
     retiring_.clear();

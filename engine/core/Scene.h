@@ -41,6 +41,14 @@ struct SceneDef {
     std::function<std::vector<std::string>()> pictures = {};
 };
 
+// The pictures a scene shows as it opens, known ahead (pictures/scene-pictures.json, written at
+// build time by opening every scene headless): what its first kFirstFrames frames show, decoded
+// before a switch to it, and what shows later in its first kSoonFrames, decoded while it plays.
+struct ScenePictures {
+    std::vector<std::string> first, soon;
+};
+inline constexpr int kFirstFrames = 10, kSoonFrames = 180;
+
 // Scenes registered by name and build position.
 class SceneCatalogue {
 public:
@@ -64,6 +72,7 @@ private:
     const SceneDef* def = nullptr;
     std::atomic<int> decoded{0};
     int total = 0;
+    std::vector<std::string> pictures;  // decoded ahead by the workers
     bool done_ = false;
     std::atomic<bool> cancelled{false};
     std::vector<std::thread> workers;
@@ -125,6 +134,16 @@ public:
     // thread. Off in headless runs, scripts and tests, whose picture counts stay as they were.
     bool preloadHidden = false;
 
+    // Hook: makes the texture of a picture decoded ahead, false while it is still decoding
+    // (set by the backend). Without waitForPictures, the frames that wait for the workers
+    // upload what is decoded, a few milliseconds' worth each, so that the first frame of the
+    // next scene finds its textures up.
+    static inline std::function<bool(const std::string&)> uploadAhead;
+    // Hook: drops pictures decoded ahead that nothing uses after all (set by the backend).
+    static inline std::function<void(const std::vector<std::string>&)> dropPreloaded;
+    // The lists known ahead for a scene (read once from the assets), nullptr when there is none.
+    static const ScenePictures* picturesAhead(std::string_view scene);
+
     std::uint64_t loadsDone() const { return loadsDone_; }
     // The scene named by the latest load request, known or not.
     const std::string& lastRequest() const { return lastRequest_; }
@@ -135,6 +154,13 @@ private:
     const SceneDef* pending_ = nullptr;
     std::shared_ptr<PictureJob> preload_;
     const SceneDef* preloadFor_ = nullptr;
+    std::vector<std::string> preloadList_;  // what preload_ decodes
+    std::vector<bool> uploaded_;            // of preloadList_, by the frames before the switch
+    bool uploadSome();
+    std::vector<std::string> openedAhead_;  // what was decoded ahead for the scene being opened
+    std::vector<std::string> leftover_;     // decoded ahead; dropped when unused kFirstFrames in
+    int settleIn_ = 0;
+    void settleLeftovers();
     std::shared_ptr<PictureJob> hidden_;                 // the open scene's hidden pictures
     std::vector<std::shared_ptr<PictureJob>> retiring_;  // told to stop; joined once they have
     void retireHidden();

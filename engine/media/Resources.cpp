@@ -1,7 +1,6 @@
 #include "engine/media/Resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -14,18 +13,19 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <list>
 #include <map>
 #include <mutex>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/media/PngReader.h"
 
 namespace eng {
 namespace {
@@ -88,6 +88,7 @@ struct State {
 
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
     std::unordered_map<std::string, std::string> fontFiles;  // resource path → file opened
+    std::unordered_set<std::string> soundFontFiles;          // files a size of which has drawn
 
     Resources::Stats stats;
     // Ids carry it in their top byte, so an id kept from before a reset never finds a new entry.
@@ -172,22 +173,47 @@ bool wholePng(const std::vector<unsigned char>& d, std::string* why) {
     }
 }
 
+// Whether a big picture covers what lies under it: worth knowing for full-screen backdrops,
+// too costly to check for every small sprite.
+bool fullyOpaque(SDL_Surface* surf) {
+    if (!surf || std::size_t(surf->w) * std::size_t(surf->h) < std::size_t(512) * 512) return false;
+    if (surf->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < surf->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + std::size_t(y) * std::size_t(surf->pitch));
+        Uint32 all = 0xff000000u;
+        for (int x = 0; x < surf->w; ++x) all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u) return false;
+    }
+    return true;
+}
+
+// The decoder notes on the surface whether it is opaque (surfaces' userdata is ours to use),
+// so that the scan runs on the worker that decoded it, not on the main thread.
+const char kOpaqueTag = 0;
+bool taggedOpaque(const SDL_Surface* surf) { return surf->userdata == &kOpaqueTag; }
+
 SDL_Surface* decodePicture(const std::string& path) {
     if (!safeName(path)) return nullptr;
     auto file = Assets::file("pictures", path, ".png");
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::streamoff size = in.tellg();
+    if (size < 0) return nullptr;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
     std::string why;
     if (!wholePng(bytes, &why)) {
         SDL_SetError("%s", why.c_str());
         return nullptr;
     }
-    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-    if (!raw) return nullptr;
-    if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+    // Its chunks' checksums were checked just now: the decoder need not check them again.
+    SDL_Surface* s = readCheckedPng(bytes.data(), bytes.size(), &why);
+    if (!s) {
+        SDL_SetError("%s", why.c_str());
+        return nullptr;
+    }
+    if (fullyOpaque(s)) s->userdata = const_cast<char*>(&kOpaqueTag);
     return s;
 }
 
@@ -219,29 +245,20 @@ std::uint64_t g_draws = 0;
 // shown and no longer shows goes first.
 std::size_t g_pictureBudget = std::size_t(40) << 20;
 
-// Whether a big picture covers what lies under it: worth knowing for full-screen backdrops,
-// too costly to check for every small sprite.
-bool fullyOpaque(SDL_Surface* surf) {
-    if (!surf || std::size_t(surf->w) * std::size_t(surf->h) < std::size_t(512) * 512) return false;
-    if (surf->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    for (int y = 0; y < surf->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + std::size_t(y) * std::size_t(surf->pitch));
-        Uint32 all = 0xff000000u;
-        for (int x = 0; x < surf->w; ++x) all &= row[x];
-        if ((all & 0xff000000u) != 0xff000000u) return false;
-    }
-    return true;
-}
-
+// Every entry, whatever its kind, gets a serial of its own: the painter keys its scaled copies
+// by it, so two pictures made at run time never share one.
 TextureId allocEntry() {
     auto& s = st();
+    TextureId id = 0;
     if (!s.freeIds.empty()) {
-        TextureId id = s.freeIds.back();
+        id = s.freeIds.back();
         s.freeIds.pop_back();
-        return id;
+    } else {
+        s.entries.emplace_back();
+        id = TextureId(s.entries.size()) | (s.generation & 0xff) << kIndexBits;
     }
-    s.entries.emplace_back();
-    return TextureId(s.entries.size()) | (s.generation & 0xff) << kIndexBits;
+    entryAt(id).serial = ++g_serial;
+    return id;
 }
 
 void dropTexture(Entry& e) {
@@ -325,10 +342,15 @@ TTF_Font* font(std::string_view name, int px, int outlinePx) {
     }
     TTF_Font* f = TTF_OpenFont(fileIt->second.c_str(), px);
     // A damaged font file may open and then draw nothing: try one glyph, and fall back to the
-    // system font as for a missing one.
-    SDL_Surface* probe = f ? TTF_RenderUTF8_Blended(f, "Ag", SDL_Color{255, 255, 255, 255}) : nullptr;
-    if (probe) SDL_FreeSurface(probe);
-    if (!probe && fileIt->second != kFallbackFont && fileIt->second != kFallbackBoldFont) {
+    // system font as for a missing one. Once a size of the file has drawn, the file is sound.
+    bool sound = f && s.soundFontFiles.count(fileIt->second);
+    SDL_Surface* probe = f && !sound ? TTF_RenderUTF8_Blended(f, "Ag", SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (probe) {
+        SDL_FreeSurface(probe);
+        s.soundFontFiles.insert(fileIt->second);
+        sound = true;
+    }
+    if (!sound && fileIt->second != kFallbackFont && fileIt->second != kFallbackBoldFont) {
         Log::line("cannot decode font " + std::string(name) + " (" + fileIt->second + "): " + TTF_GetError() +
                   "; using the system font");
         if (f) TTF_CloseFont(f);
@@ -348,6 +370,7 @@ void closeFonts() {
         if (f) TTF_CloseFont(f);
     s.fonts.clear();
     s.fontFiles.clear();
+    s.soundFontFiles.clear();
 }
 
 std::uint32_t packColor(Color c) { return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a; }
@@ -672,8 +695,7 @@ TextureId Resources::picture(const std::string& path) {
     TextureId id = allocEntry();
     Entry& e = entryAt(id);
     e.kind = Entry::Kind::Picture;
-    e.serial = ++g_serial;
-    e.opaque = fullyOpaque(surf);
+    e.opaque = taggedOpaque(surf);
     e.path = path;
     e.trim = findTrim(path);
     e.surface = surf;
@@ -721,6 +743,36 @@ void Resources::preload(const std::string& path) {
     ++preloadLoads;
     std::lock_guard lock(preMutex());
     if (resident().count(path) || !preloaded().emplace(path, surf).second) SDL_FreeSurface(surf);
+}
+
+bool Resources::uploadAhead(const std::string& path) {
+    auto& s = st();
+    if (!s.renderer) return true;
+    bool decoded = false;
+    {
+        std::lock_guard lock(preMutex());
+        decoded = preloaded().count(path) > 0;
+    }
+    if (auto it = s.pictures.find(path); it != s.pictures.end()) {
+        Entry* e = entry(it->second);
+        if (!e || e->texture) return true;
+        if (!e->surface && !decoded) return false;
+        texture(it->second);
+        return true;
+    }
+    if (!decoded) return false;
+    if (TextureId id = picture(path)) texture(id);
+    return true;
+}
+
+void Resources::dropPreloaded(const std::vector<std::string>& paths) {
+    std::lock_guard lock(preMutex());
+    auto& pre = preloaded();
+    for (auto& p : paths)
+        if (auto it = pre.find(p); it != pre.end()) {
+            SDL_FreeSurface(it->second);
+            pre.erase(it);
+        }
 }
 
 std::size_t Resources::preloadedCount() {
@@ -793,7 +845,6 @@ TextureId Resources::text(std::string_view text, const TextStyle& style) {
     TextureId id = allocEntry();
     Entry& e = entryAt(id);
     e.kind = Entry::Kind::Text;
-    e.serial = ++g_serial;
     e.surface = surf;
     e.w = surf->w;
     e.h = surf->h;

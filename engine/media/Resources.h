@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Painter.h"
@@ -40,6 +41,11 @@ public:
     static const SpriteTrim* trim(const std::string& path);
     // Decodes a picture ahead of its first use (any thread; the upload waits for the draw).
     static void preload(const std::string& path);
+    // Makes the texture of a picture decoded ahead now (main thread), so that its first draw
+    // finds it up: false while its decode has not finished. Nothing to do is done too.
+    static bool uploadAhead(const std::string& path);
+    // Frees those of `paths` that were decoded ahead and still wait for their first draw.
+    static void dropPreloaded(const std::vector<std::string>& paths);
     // How many decoded pictures wait for their first draw, and their bytes (any thread).
     static std::size_t preloadedCount();
     static std::size_t preloadedBytes();

@@ -158,6 +158,26 @@ TEST_F(BackendHeadless, PicturesUploadOnFirstDrawAndUnusedOnesAreReleased) {
     EXPECT_EQ(Resources::stats().pictureTextures, 2u);
 }
 
+TEST_F(BackendHeadless, APictureDecodedAheadIsUploadedAheadOrDroppedUnused) {
+    pics.add("soonUp", 8, 8, {1, 2, 3, 255});
+    pics.add("neverShown", 8, 8, {4, 5, 6, 255});
+    EXPECT_FALSE(Resources::uploadAhead("soonUp")) << "not decoded yet";
+    SceneManager::preloadPicture("soonUp");
+    SceneManager::preloadPicture("neverShown");
+    EXPECT_TRUE(Resources::uploadAhead("soonUp"));
+    EXPECT_EQ(Resources::stats().uploads, 1u);
+    EXPECT_TRUE(Resources::uploadAhead("soonUp")) << "already up: nothing left to do";
+    image("soonUp", {0, 0}, {10, 10});
+    frame();
+    auto s = Resources::stats();
+    EXPECT_EQ(s.uploads, 1u) << "the first draw found the texture up";
+    EXPECT_EQ(s.pictureLoads, 2u);
+    EXPECT_RGB(at(0, 0), 1, 2, 3);
+    Resources::dropPreloaded({"neverShown", "soonUp"});
+    EXPECT_EQ(Resources::preloadedCount(), 0u);
+    EXPECT_EQ(Resources::stats().surfaceBytes, 0u);
+}
+
 TEST_F(BackendHeadless, ASceneChangeDropsThePicturesOnlyTheOldSceneShowed) {
     auto sceneWith = [](std::string sprite) {
         // From 900 on, as every engine test scene: the game's services stay out of it (their

@@ -4,14 +4,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/automation/TestDriver.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace {
@@ -93,6 +99,116 @@ TEST_F(PreloadSwitch, WhatASceneShowedIsDecodedAheadTheNextTimeItLoads) {
     ASSERT_TRUE(eng::Engine::get().scenes.load("PreloadTo"));
     game.frames(1);
     EXPECT_EQ(decodedNow(), (std::vector<std::string>{"to/a", "to/b", "to/c", "to/shown"}));
+}
+
+// The lists written at build time (pictures/scene-pictures.json) in an assets folder of the test's.
+class PreloadAhead : public PreloadSwitch {
+protected:
+    void SetUp() override {
+        savedDir = eng::Assets::dir();
+        dir = std::filesystem::path(::testing::TempDir()) / ("fs-ahead-" + std::to_string(::getpid()) + "-" +
+                                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir / "pictures");
+        writeLists(R"({"PreloadTo": {"first": ["to/first", "to/b"], "soon": ["to/soon"]}})");
+        eng::Assets::setDir(dir);
+        savedHidden = SceneManager::picturesHidden;
+        savedHiddenPreload = SceneManager::preloadHiddenPicture;
+        savedDrop = SceneManager::dropPreloaded;
+        savedUpload = SceneManager::uploadAhead;
+        SceneManager::picturesHidden = [this] { return hiddenNow; };
+        SceneManager::preloadHiddenPicture = [this](const std::string& p) {
+            std::lock_guard lock(mutex);
+            decodedHidden.push_back(p);
+        };
+        SceneManager::dropPreloaded = [this](const std::vector<std::string>& p) { dropped.insert(dropped.end(), p.begin(), p.end()); };
+        SceneManager::uploadAhead = {};
+        PreloadSwitch::SetUp();
+    }
+    void TearDown() override {
+        PreloadSwitch::TearDown();
+        SceneManager::picturesHidden = savedHidden;
+        SceneManager::preloadHiddenPicture = savedHiddenPreload;
+        SceneManager::dropPreloaded = savedDrop;
+        SceneManager::uploadAhead = savedUpload;
+        eng::Assets::setDir(savedDir);
+        std::filesystem::remove_all(dir);
+    }
+    void writeLists(const std::string& json) { std::ofstream(dir / "pictures" / "scene-pictures.json") << json; }
+
+    std::filesystem::path dir, savedDir;
+    std::vector<std::string> hiddenNow, decodedHidden, dropped;
+    std::function<std::vector<std::string>()> savedHidden;
+    std::function<void(const std::string&)> savedHiddenPreload;
+    std::function<void(const std::vector<std::string>&)> savedDrop;
+    std::function<bool(const std::string&)> savedUpload;
+};
+
+TEST_F(PreloadAhead, AFirstVisitDecodesWhatTheListSaysTheFirstFramesShowBeforeTheSwitch) {
+    ASSERT_TRUE(eng::Engine::get().scenes.load("PreloadTo"));
+    // Decoded on the workers from the load on, not by the switch's own pass over what shows.
+    game.frames(1);
+    EXPECT_EQ(scene(), "PreloadTo");
+    EXPECT_EQ(decodedNow(), (std::vector<std::string>{"to/a", "to/b", "to/c", "to/first"}))
+        << "the first frames' pictures and the scene's own list, each once; what shows later waits";
+}
+
+TEST_F(PreloadAhead, WhatWasDecodedAheadAndIsNotUsedIsDroppedOnceTheFirstFramesHavePassed) {
+    shownNow = {"to/a"};
+    hiddenNow = {"to/b"};  // held by a closed panel: kept
+    ASSERT_TRUE(eng::Engine::get().scenes.load("PreloadTo"));
+    game.frames(1);
+    game.frames(eng::kFirstFrames - 1);
+    EXPECT_TRUE(dropped.empty()) << "the first frames may still draw them";
+    game.frames(1);
+    std::sort(dropped.begin(), dropped.end());
+    EXPECT_EQ(dropped, (std::vector<std::string>{"to/c", "to/first"}));
+}
+
+TEST_F(PreloadAhead, InAWindowTheOldSceneUploadsThePicturesAndWhatShowsSoonDecodesAfterTheSwitch) {
+    auto& scenes = eng::Engine::get().scenes;
+    scenes.waitForPictures = false;
+    scenes.preloadHidden = true;
+    hiddenNow = {"to/panel"};
+    decodeMs = 200;
+    // A texture can be made once its picture is decoded.
+    std::vector<std::string> uploaded;
+    SceneManager::uploadAhead = [&](const std::string& p) {
+        auto d = decodedNow();
+        if (std::find(d.begin(), d.end(), p) == d.end()) return false;
+        uploaded.push_back(p);
+        return true;
+    };
+    ASSERT_TRUE(scenes.load("PreloadTo"));
+    game.frames(1);
+    EXPECT_EQ(scene(), "PreloadFrom") << "still decoding: nothing to upload yet";
+    EXPECT_TRUE(uploaded.empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    game.frames(1);
+    EXPECT_EQ(scene(), "PreloadTo") << "every texture up";
+    std::sort(uploaded.begin(), uploaded.end());
+    EXPECT_EQ(uploaded, (std::vector<std::string>{"to/a", "to/b", "to/c", "to/first"}));
+    // After the switch one worker decodes what shows soon, then what the scene holds hidden.
+    for (int i = 0; i < 200; ++i) {
+        {
+            std::lock_guard lock(mutex);
+            if (decodedHidden.size() >= 2) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(decodedHidden, (std::vector<std::string>{"to/soon", "to/panel"}));
+}
+
+TEST_F(PreloadAhead, ABrokenListFileIsSaidInTheLogAndScenesStillOpen) {
+    writeLists("{\"PreloadTo\": [");
+    eng::Assets::setDir(dir / "again");  // read again: the lists are kept per assets folder
+    std::filesystem::create_directories(dir / "again" / "pictures");
+    std::filesystem::copy_file(dir / "pictures" / "scene-pictures.json", dir / "again" / "pictures" / "scene-pictures.json");
+    ASSERT_TRUE(eng::Engine::get().scenes.load("PreloadTo"));
+    game.frames(1);
+    EXPECT_EQ(scene(), "PreloadTo");
+    EXPECT_EQ(decodedNow(), (std::vector<std::string>{"to/a", "to/b", "to/c"}));
+    EXPECT_TRUE(eng::Log::contains("scene-pictures.json is not a list of scenes"));
 }
 
 }  // namespace

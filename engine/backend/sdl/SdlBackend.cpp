@@ -153,6 +153,8 @@ void SdlBackend::install() {
     SceneManager::releaseUnused = [] { releaseUnreferencedPictures(); };
     SceneManager::picturesShown = [] { return picturesShownNow(); };
     SceneManager::picturesHidden = [] { return picturesHiddenNow(); };
+    SceneManager::uploadAhead = [](const std::string& path) { return Resources::uploadAhead(path); };
+    SceneManager::dropPreloaded = [](const std::vector<std::string>& paths) { Resources::dropPreloaded(paths); };
     // Hidden pictures wait decoded for their first draw: at most this much of them at once.
     SceneManager::preloadHiddenPicture = [](const std::string& path) {
         constexpr std::size_t kWaiting = 32u << 20;

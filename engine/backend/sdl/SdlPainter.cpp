@@ -168,7 +168,8 @@ void SdlPainter::endFrame() {
         lastValid_ = true;
         lastFrom_ = from;
     }
-    std::swap(last_, frame_);
+    // A frame the same as the last leaves `last_`, which knows where its pictures came from.
+    if (!stats_.skipped) std::swap(last_, frame_);
     if (frameNo_ % 60 == 0) {
         sweepCopies();
         Resources::trimPictures();
@@ -303,6 +304,20 @@ int SdlPainter::replayChanged(std::size_t from) {
     clipsWas_.clear();
     if (!changed(frame_, head, n - tail, from, clipsNow_) || !changed(last_, head, m - tail, lastFrom_, clipsWas_))
         return -1;
+    // How each picture is drawn this frame, worked out before anything is: a draw the same as
+    // in the last frame but taken from elsewhere (its scaled copy made since, say) gives other
+    // pixels where it stands, and which draws a region must keep whole.
+    keepWhole_.assign(n, 0);
+    for (std::size_t i = from; i < n; ++i) {
+        const Cmd& c = now[i];
+        // SDL may turn a textured quad into a scaled copy.
+        keepWhole_[i] = c.op == Op::Texture ? execTexture(c, true, true) : c.op == Op::Triangles && c.tex != 0;
+    }
+    auto sourceChanged = [&](std::size_t i, std::size_t j) {
+        if (i >= from && j >= lastFrom_ && now[i].op == Op::Texture && now[i].from != was[j].from) mark(pixelBounds(frame_, now[i]));
+    };
+    for (std::size_t i = 0; i < head; ++i) sourceChanged(i, i);
+    for (std::size_t k = 0; k < tail; ++k) sourceChanged(n - 1 - k, m - 1 - k);
     if (!std::equal(clipsNow_.begin(), clipsNow_.end(), clipsWas_.begin(), clipsWas_.end(),
                     [](const Cmd* x, const Cmd* y) { return x->op == y->op && sameRect(x->dst, y->dst); }))
         return -1;
@@ -353,10 +368,7 @@ bool SdlPainter::growOverRescaled(std::size_t from, int W, int H) {
     rescaled_.clear();
     for (std::size_t i = from; i < frame_.cmds.size(); ++i) {
         SDL_Rect on;
-        const Cmd& c = frame_.cmds[i];
-        // SDL may turn a textured quad into a scaled copy.
-        const bool rescaled = c.op == Op::Texture ? execTexture(c, true, true) : c.op == Op::Triangles && c.tex != 0;
-        if (rescaled && SDL_IntersectRect(&bounds_[i], &target, &on)) rescaled_.push_back(on);
+        if (keepWhole_[i] && SDL_IntersectRect(&bounds_[i], &target, &on)) rescaled_.push_back(on);
     }
     if (rescaled_.empty()) return true;
     for (bool grew = true; grew;) {
@@ -455,12 +467,12 @@ SdlPainter::CopyKey SdlPainter::copyKey(const Cmd& c, const SDL_Rect* src, int w
     return {c.serial, src ? src->x : -1, src ? src->y : -1, src ? src->w : -1, src ? src->h : -1, w, h};
 }
 
-SDL_Texture* SdlPainter::newCopy(Copy& copy, int w, int h) {
-    SDL_Texture* out = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+SDL_Texture* SdlPainter::newCopy(Copy& copy, int w, int h, std::uint32_t format) {
+    SDL_Texture* out = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!out) return nullptr;
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-    // A copy is drawn at its own size, or (nearSize) within a few per cent of it, where
-    // sampling the nearest pixel looks the same and costs a fraction of filtering.
+    // A copy is drawn at its own size, or (nearSize) within a few per cent of it; how it is
+    // sampled then is chosen per draw (execTexture).
     SDL_SetTextureScaleMode(out, SDL_ScaleModeNearest);
     SDL_SetRenderTarget(r_, out);
     SDL_RenderSetClipRect(r_, nullptr);
@@ -487,21 +499,25 @@ SDL_Texture* SdlPainter::makeCopy(Copy& copy, SDL_Texture* t, const SDL_Rect* sr
 
 SDL_Texture* SdlPainter::solidCopy(int w, int h, Color c) {
     // One rectangle a size (serial 0 is no picture's), made at first sight, so that a panel's
-    // dimming is quick in the very frame it opens, and filled again when another colour is
-    // asked for (a dimming that fades in) rather than kept once per colour.
+    // dimming is quick in the very frame it opens. It has no alpha of its own: its colour's
+    // alpha is given when it is drawn, which SDL blends twice as fast as pixels' own alpha
+    // (and a dimming that fades in needs no filling again); another colour fills it again.
     auto [it, fresh] = copies_.try_emplace(CopyKey{0, -2, -2, -2, -2, w, h});
     Copy& copy = it->second;
     copy.lastUsed = frameNo_;
-    if (copy.tex && copy.color == c) return copy.tex;
-    if (!copy.tex && !newCopy(copy, w, h)) return nullptr;
-    SDL_SetRenderTarget(r_, copy.tex);
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(r_);
-    SDL_SetRenderTarget(r_, target_);
-    applyClip();
-    copy.color = c;
+    const Color opaque{c.r, c.g, c.b, 255};
+    if (!copy.tex || !(copy.color == opaque)) {
+        if (!copy.tex && !newCopy(copy, w, h, SDL_PIXELFORMAT_RGB888)) return nullptr;
+        SDL_SetRenderTarget(r_, copy.tex);
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(r_);
+        SDL_SetRenderTarget(r_, target_);
+        applyClip();
+        copy.color = opaque;
+    }
+    SDL_SetTextureAlphaMod(copy.tex, c.a);
     return copy.tex;
 }
 
@@ -578,6 +594,11 @@ bool SdlPainter::execTexture(const Cmd& cmd, bool useCopies, bool dry) {
     const SDL_Rect* src = nullptr;
     int tw = 0, th = 0;
     if (!sourceOf(cmd, t, srcRect, src, tw, th)) return false;
+    // Noted for the frames after this one (a screenshot's drawing without copies is not).
+    auto took = [&](From f) {
+        if (useCopies) cmd.from = f;
+    };
+    took(From::Picture);
     // An opaque picture drawn opaque is copied, not blended: the same pixels, far less work.
     const SDL_BlendMode blend =
         tint.a == 255 && Resources::opaque(cmd.tex) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -603,7 +624,25 @@ bool SdlPainter::execTexture(const Cmd& cmd, bool useCopies, bool dry) {
     auto nearest = [&](float w, float h) {
         int cw = 0, ch = 0;
         SDL_Texture* n = nullptr;
-        if (useCopies && nearSize(tw, th, w, h, cw, ch) && copyAt(cw, ch, n)) pic = n, from = nullptr, pw = cw, ph = ch;
+        if (useCopies && nearSize(tw, th, w, h, cw, ch) && copyAt(cw, ch, n))
+            pic = n, from = nullptr, pw = cw, ph = ch, took(From::NearCopy);
+    };
+
+    // A picture drawn at another size than its own, on the software renderer, is sampled the
+    // way SDL scales it fastest: large turned pictures and opaque ones nearest, see-through
+    // upright ones filtered (SDL's filtering path blends faster than its nearest one). A
+    // 1400x860 picture drawn at 933x573: see-through 1.4 ms filtered against 1.9 nearest,
+    // opaque 0.6 against 0.2, turned 7.8 against 1.7. Small turned pictures (a star, a
+    // confetti piece) stay filtered, where nearest shows ragged edges and saves little, and
+    // so do screenshots (drawn without copies).
+    auto scaledDraw = [&](bool turned, float area, auto&& draw) {
+        const bool nearestIsFaster = turned ? area > 160.0f * 160.0f : blend == SDL_BLENDMODE_NONE;
+        const SDL_ScaleMode want = nearestIsFaster ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode mode = want;
+        const bool swap = useCopies && software_ && SDL_GetTextureScaleMode(pic, &mode) == 0 && mode != want;
+        if (swap) SDL_SetTextureScaleMode(pic, want);
+        draw();
+        if (swap) SDL_RenderFlush(r_), SDL_SetTextureScaleMode(pic, mode);
     };
 
     const float la = std::hypot(T.a, T.b), lc = std::hypot(T.c, T.d);
@@ -618,13 +657,16 @@ bool SdlPainter::execTexture(const Cmd& cmd, bool useCopies, bool dry) {
             SDL_Texture* copy = nullptr;
             if (whole.w != tw || whole.h != th) {
                 if (useCopies && copyAt(whole.w, whole.h, copy)) {
+                    took(From::Copy);
                     if (!dry) SDL_RenderCopy(r_, tinted(copy), nullptr, &whole), ++stats_.cachedCopies;
                     return false;
                 }
                 nearest(float(whole.w), float(whole.h));
             }
-            if (!dry) SDL_RenderCopy(r_, tinted(pic), from, &whole);
-            return whole.w != pw || whole.h != ph;
+            const bool scaled = whole.w != pw || whole.h != ph;
+            if (!dry && scaled) scaledDraw(false, 0, [&] { SDL_RenderCopy(r_, tinted(pic), from, &whole); });
+            if (!dry && !scaled) SDL_RenderCopy(r_, tinted(pic), from, &whole);
+            return scaled;
         }
         float x0 = T.a * dst.x + T.tx, x1 = T.a * (dst.x + dst.w) + T.tx;
         float yTop = T.d * (dst.y + dst.h) + T.ty, yBottom = T.d * dst.y + T.ty;
@@ -633,11 +675,13 @@ bool SdlPainter::execTexture(const Cmd& cmd, bool useCopies, bool dry) {
         if (yTop > yBottom) std::swap(yTop, yBottom), flip |= SDL_FLIP_VERTICAL;
         SDL_FRect d{x0, yTop, x1 - x0, yBottom - yTop};
         nearest(d.w, d.h);
-        if (dry) return int(d.w) != pw || int(d.h) != ph;
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(r_, tinted(pic), from, &d);
-        else
-            SDL_RenderCopyExF(r_, tinted(pic), from, &d, 0, nullptr, SDL_RendererFlip(flip));
+        if (dry) return flip != SDL_FLIP_NONE || int(d.w) != pw || int(d.h) != ph;
+        scaledDraw(flip != SDL_FLIP_NONE, d.w * d.h, [&] {
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(r_, tinted(pic), from, &d);
+            else
+                SDL_RenderCopyExF(r_, tinted(pic), from, &d, 0, nullptr, SDL_RendererFlip(flip));
+        });
         return false;
     }
     if (orthogonal) {
@@ -656,8 +700,9 @@ bool SdlPainter::execTexture(const Cmd& cmd, bool useCopies, bool dry) {
         double angle = std::atan2(M.b, M.a) * 180.0 / 3.14159265358979;
         SDL_FRect r{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
         nearest(w, h);
-        if (!dry) SDL_RenderCopyExF(r_, tinted(pic), from, &r, angle, nullptr, flip);
-        return false;
+        if (!dry) scaledDraw(true, w * h, [&] { SDL_RenderCopyExF(r_, tinted(pic), from, &r, angle, nullptr, flip); });
+        // SDL turns the whole picture for every draw, however little of it a clip leaves.
+        return true;
     }
     // Sheared: two textured triangles.
     if (dry) return true;

@@ -66,6 +66,8 @@ public:
 
 private:
     enum class Op : std::uint8_t { Clear, Texture, Fill, PushClip, PopClip, Triangles };
+    // Where a picture's draw took its pixels from when it was carried out.
+    enum class From : std::uint8_t { Unknown, Picture, Copy, NearCopy };
     struct Cmd {
         Op op = Op::Clear;
         bool hasSrc = false;
@@ -75,6 +77,7 @@ private:
         Rect src{0, 0, 0, 0}, dst{0, 0, 0, 0};
         Affine m{};
         int first = 0, count = 0;  // triangles: vertices in the frame's pool
+        mutable From from = From::Unknown;  // not part of what was asked for
         bool operator==(const Cmd& o) const;
     };
     struct Batch {
@@ -108,9 +111,9 @@ private:
     SDL_Rect pixelBounds(const Batch& b, const Cmd& c) const;
     int replayChanged(std::size_t from);
     // Carries out a picture's draw; `dry`: only works out how, taking the frame's choice of
-    // copies as drawing it would, and nothing drawn or made. True when its pixels come
-    // through SDL's scaling blit, which samples according to where a clip cuts the picture
-    // (such a draw is never cut by a region).
+    // copies as drawing it would, and nothing drawn or made. True when a region should not
+    // cut the draw: SDL's scaling blit samples according to where a clip cuts the picture,
+    // and a turned or mirrored picture is turned whole for every region it is drawn in.
     bool execTexture(const Cmd& c, bool useCopies, bool dry);
     static bool sourceOf(const Cmd& c, SDL_Texture* t, SDL_Rect& srcRect, const SDL_Rect*& src, int& tw, int& th);
     static bool placedUpright(const Affine& T, const Rect& dst, SDL_Rect& out);
@@ -124,7 +127,7 @@ private:
     std::size_t firstShown(const Batch& b);
     Copy* copyFor(const CopyKey& key);
     static CopyKey copyKey(const Cmd& c, const SDL_Rect* src, int w, int h);
-    SDL_Texture* newCopy(Copy& copy, int w, int h);
+    SDL_Texture* newCopy(Copy& copy, int w, int h, std::uint32_t format = SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* makeCopy(Copy& copy, SDL_Texture* t, const SDL_Rect* src, int w, int h);
     // A w × h rectangle of colour `c` (its alpha too), to be blended.
     SDL_Texture* solidCopy(int w, int h, Color c);
@@ -151,6 +154,7 @@ private:
     static constexpr std::size_t kMaxRegions = 48;
     std::vector<std::uint8_t> tiles_;
     std::vector<SDL_Rect> regions_, bounds_, rescaled_;
+    std::vector<std::uint8_t> keepWhole_;  // per draw of the frame, see execTexture
     std::vector<const Cmd*> clipsNow_, clipsWas_;
     SDL_Rect base_{0, 0, 0, 0};
     bool hasBase_ = false;
