@@ -594,6 +594,17 @@ SDL_Surface* drawRuns(const std::vector<Line>& lines, TTF_Font* own, const Resou
     return out;
 }
 
+// The text's body drawn over its outline (the outline's pictures are `outlinePx` larger on every
+// side); the body alone when the outline could not be drawn.
+SDL_Surface* overOutline(SDL_Surface* body, SDL_Surface* outline, int outlinePx) {
+    if (!outline) return body;
+    SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{outlinePx, outlinePx, body->w, body->h};
+    SDL_BlitSurface(body, nullptr, outline, &at);
+    SDL_FreeSurface(body);
+    return outline;
+}
+
 SDL_Surface* renderText(const std::string& str, const Resources::TextStyle& style) {
     TTF_Font* f = font(style.font, style.px, 0);
     if (!f) return nullptr;
@@ -607,12 +618,7 @@ SDL_Surface* renderText(const std::string& str, const Resources::TextStyle& styl
         SDL_Surface* body = drawRuns(lines, f, style, 0, fg);
         if (!body || !outlined) return body;
         SDL_Surface* out = drawRuns(lines, f, style, style.outlinePx, oc);
-        if (!out) return body;
-        SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{style.outlinePx, style.outlinePx, body->w, body->h};
-        SDL_BlitSurface(body, nullptr, out, &at);
-        SDL_FreeSurface(body);
-        return out;
+        return overOutline(body, out, style.outlinePx);
     }
     int align = style.align == 0 ? TTF_WRAPPED_ALIGN_LEFT : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
     TTF_SetFontWrappedAlign(f, align);
@@ -623,12 +629,7 @@ SDL_Surface* renderText(const std::string& str, const Resources::TextStyle& styl
     TTF_SetFontWrappedAlign(fo, align);
     int wrap = style.wrapWidth > 0 ? style.wrapWidth + 2 * style.outlinePx : 0;
     SDL_Surface* out = toArgb(TTF_RenderUTF8_Blended_Wrapped(fo, str.c_str(), oc, Uint32(wrap)));
-    if (!out) return body;
-    SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
-    SDL_Rect at{style.outlinePx, style.outlinePx, body->w, body->h};
-    SDL_BlitSurface(body, nullptr, out, &at);
-    SDL_FreeSurface(body);
-    return out;
+    return overOutline(body, out, style.outlinePx);
 }
 
 void evictTexts(std::size_t incomingBytes) {
