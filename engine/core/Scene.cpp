@@ -166,6 +166,21 @@ std::vector<std::string> names(const nlohmann::json& j) {
     return out;
 }
 
+// [text, font, px, colour, align, outline colour, outline px]; anything else is left out.
+std::vector<TextAhead> texts(const nlohmann::json& j) {
+    std::vector<TextAhead> out;
+    if (!j.is_array()) return out;
+    for (auto& e : j) {
+        if (!e.is_array() || e.size() != 7 || !e[0].is_string() || !e[1].is_string()) continue;
+        bool numbers = true;
+        for (std::size_t i = 2; i < 7; ++i) numbers = numbers && e[i].is_number_unsigned();
+        if (!numbers) continue;
+        out.push_back({e[0].get<std::string>(), e[1].get<std::string>(), e[2].get<int>(), e[4].get<int>(),
+                       e[6].get<int>(), e[3].get<std::uint32_t>(), e[5].get<std::uint32_t>()});
+    }
+    return out;
+}
+
 }  // namespace
 
 const ScenePictures* SceneManager::picturesAhead(std::string_view scene) {
@@ -182,7 +197,12 @@ const ScenePictures* SceneManager::picturesAhead(std::string_view scene) {
             nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
             if (j.is_object()) {
                 for (auto& [name, entry] : j.items())
-                    if (entry.is_object()) lists[name] = {names(entry.value("first", nlohmann::json())), names(entry.value("soon", nlohmann::json()))};
+                    if (entry.is_object()) {
+                        ScenePictures& l = lists[name];
+                        l.first = names(entry.value("first", nlohmann::json()));
+                        l.soon = names(entry.value("soon", nlohmann::json()));
+                        l.texts = texts(entry.value("texts", nlohmann::json()));
+                    }
             } else {
                 Log::line("pictures/scene-pictures.json is not a list of scenes: scenes decode their pictures as they open");
             }
@@ -206,6 +226,7 @@ void SceneManager::startPreload(const SceneDef* def) {
     if (const ScenePictures* ahead = picturesAhead(def->name)) addNew(list, seen, ahead->first);
     if (def->pictures) addNew(list, seen, def->pictures());
     if (auto it = shown_.find(def->name); it != shown_.end()) addNew(list, seen, it->second);
+    textsAhead_ = 0;
     if (list.empty()) return;
     preloadList_ = list;
     uploaded_.assign(list.size(), false);
@@ -299,13 +320,13 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int index) {
     return startAsync(def);
 }
 
-// Uploads decoded pictures of the coming scene for up to a few milliseconds; true once none is left.
+// Uploads decoded pictures of the coming scene, then renders its texts, for up to a few
+// milliseconds; true once nothing is left.
 bool SceneManager::uploadSome() {
-    if (!uploadAhead) return true;
     constexpr auto kBudget = std::chrono::milliseconds(4);
     const auto until = std::chrono::steady_clock::now() + kBudget;
     bool all = true;
-    for (std::size_t i = 0; i < preloadList_.size(); ++i) {
+    for (std::size_t i = 0; uploadAhead && i < preloadList_.size(); ++i) {
         if (uploaded_[i]) continue;
         if (std::chrono::steady_clock::now() >= until) return false;
         // Once every decode has finished, one that is not there failed: its draw will say so.
@@ -313,6 +334,11 @@ bool SceneManager::uploadSome() {
             uploaded_[i] = true;
         else
             all = false;
+    }
+    const ScenePictures* ahead = renderTextAhead && preloadFor_ ? picturesAhead(preloadFor_->name) : nullptr;
+    for (; ahead && textsAhead_ < ahead->texts.size(); ++textsAhead_) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        renderTextAhead(ahead->texts[textsAhead_]);
     }
     return all;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,8 +45,15 @@ struct SceneDef {
 // The pictures a scene shows as it opens, known ahead (pictures/scene-pictures.json, written at
 // build time by opening every scene headless): what its first kFirstFrames frames show, decoded
 // before a switch to it, and what shows later in its first kSoonFrames, decoded while it plays.
+// And the texts its first frames render, as the text cache keys them (colours 0xRRGGBBAA).
+struct TextAhead {
+    std::string text, font;
+    int px = 0, align = 1, outlinePx = 0;
+    std::uint32_t color = 0, outline = 0;
+};
 struct ScenePictures {
     std::vector<std::string> first, soon;
+    std::vector<TextAhead> texts;
 };
 inline constexpr int kFirstFrames = 10, kSoonFrames = 180;
 
@@ -139,6 +147,9 @@ public:
     // upload what is decoded, a few milliseconds' worth each, so that the first frame of the
     // next scene finds its textures up.
     static inline std::function<bool(const std::string&)> uploadAhead;
+    // Hook: renders a text of the coming scene into the text cache (set by the backend); the
+    // same frames do it after the uploads.
+    static inline std::function<void(const TextAhead&)> renderTextAhead;
     // Hook: drops pictures decoded ahead that nothing uses after all (set by the backend).
     static inline std::function<void(const std::vector<std::string>&)> dropPreloaded;
     // The lists known ahead for a scene (read once from the assets), nullptr when there is none.
@@ -156,6 +167,7 @@ private:
     const SceneDef* preloadFor_ = nullptr;
     std::vector<std::string> preloadList_;  // what preload_ decodes
     std::vector<bool> uploaded_;            // of preloadList_, by the frames before the switch
+    std::size_t textsAhead_ = 0;            // of the coming scene's texts, rendered so far
     bool uploadSome();
     std::vector<std::string> openedAhead_;  // what was decoded ahead for the scene being opened
     std::vector<std::string> leftover_;     // decoded ahead; dropped when unused kFirstFrames in

@@ -109,7 +109,9 @@ protected:
         dir = std::filesystem::path(::testing::TempDir()) / ("fs-ahead-" + std::to_string(::getpid()) + "-" +
                                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir / "pictures");
-        writeLists(R"({"PreloadTo": {"first": ["to/first", "to/b"], "soon": ["to/soon"]}})");
+        // The second text is not one: left out.
+        writeLists(R"({"PreloadTo": {"first": ["to/first", "to/b"], "soon": ["to/soon"],
+                       "texts": [["Hello", "fonts/text", 40, 4294967295, 1, 255, 2], ["Bad", 40]]}})");
         eng::Assets::setDir(dir);
         savedHidden = SceneManager::picturesHidden;
         savedHiddenPreload = SceneManager::preloadHiddenPicture;
@@ -122,6 +124,10 @@ protected:
         };
         SceneManager::dropPreloaded = [this](const std::vector<std::string>& p) { dropped.insert(dropped.end(), p.begin(), p.end()); };
         SceneManager::uploadAhead = {};
+        savedTexts = SceneManager::renderTextAhead;
+        SceneManager::renderTextAhead = [this](const eng::TextAhead& t) {
+            renderedTexts.push_back(t.text + " " + t.font + " " + std::to_string(t.px) + " " + std::to_string(t.outline));
+        };
         PreloadSwitch::SetUp();
     }
     void TearDown() override {
@@ -130,6 +136,7 @@ protected:
         SceneManager::preloadHiddenPicture = savedHiddenPreload;
         SceneManager::dropPreloaded = savedDrop;
         SceneManager::uploadAhead = savedUpload;
+        SceneManager::renderTextAhead = savedTexts;
         eng::Assets::setDir(savedDir);
         std::filesystem::remove_all(dir);
     }
@@ -141,6 +148,8 @@ protected:
     std::function<void(const std::string&)> savedHiddenPreload;
     std::function<void(const std::vector<std::string>&)> savedDrop;
     std::function<bool(const std::string&)> savedUpload;
+    std::function<void(const eng::TextAhead&)> savedTexts;
+    std::vector<std::string> renderedTexts;
 };
 
 TEST_F(PreloadAhead, AFirstVisitDecodesWhatTheListSaysTheFirstFramesShowBeforeTheSwitch) {
@@ -150,6 +159,7 @@ TEST_F(PreloadAhead, AFirstVisitDecodesWhatTheListSaysTheFirstFramesShowBeforeTh
     EXPECT_EQ(scene(), "PreloadTo");
     EXPECT_EQ(decodedNow(), (std::vector<std::string>{"to/a", "to/b", "to/c", "to/first"}))
         << "the first frames' pictures and the scene's own list, each once; what shows later waits";
+    EXPECT_TRUE(renderedTexts.empty()) << "headless, texts render as they are drawn";
 }
 
 TEST_F(PreloadAhead, WhatWasDecodedAheadAndIsNotUsedIsDroppedOnceTheFirstFramesHavePassed) {
@@ -187,6 +197,7 @@ TEST_F(PreloadAhead, InAWindowTheOldSceneUploadsThePicturesAndWhatShowsSoonDecod
     EXPECT_EQ(scene(), "PreloadTo") << "every texture up";
     std::sort(uploaded.begin(), uploaded.end());
     EXPECT_EQ(uploaded, (std::vector<std::string>{"to/a", "to/b", "to/c", "to/first"}));
+    EXPECT_EQ(renderedTexts, (std::vector<std::string>{"Hello fonts/text 40 255"})) << "and its texts rendered";
     // After the switch one worker decodes what shows soon, then what the scene holds hidden.
     for (int i = 0; i < 200; ++i) {
         {

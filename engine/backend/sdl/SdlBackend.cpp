@@ -154,6 +154,19 @@ void SdlBackend::install() {
     SceneManager::picturesShown = [] { return picturesShownNow(); };
     SceneManager::picturesHidden = [] { return picturesHiddenNow(); };
     SceneManager::uploadAhead = [](const std::string& path) { return Resources::uploadAhead(path); };
+    SceneManager::renderTextAhead = [](const TextAhead& t) {
+        auto rgba = [](std::uint32_t c) {
+            return Color{std::uint8_t(c >> 24), std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)};
+        };
+        Resources::TextStyle style;
+        style.font = t.font;
+        style.px = t.px;
+        style.color = rgba(t.color);
+        style.align = t.align;
+        style.outline = rgba(t.outline);
+        style.outlinePx = t.outlinePx;
+        Resources::text(t.text, style);
+    };
     SceneManager::dropPreloaded = [](const std::vector<std::string>& paths) { Resources::dropPreloaded(paths); };
     // Hidden pictures wait decoded for their first draw: at most this much of them at once.
     SceneManager::preloadHiddenPicture = [](const std::string& path) {
