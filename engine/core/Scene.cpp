@@ -212,25 +212,29 @@ const ScenePictures* SceneManager::picturesAhead(std::string_view scene) {
     return it == lists.end() ? nullptr : &it->second;
 }
 
-void SceneManager::startPreload(const SceneDef* def) {
+void SceneManager::startPreload(const SceneDef* def, std::function<void(const std::string&)> decode) {
     retireHidden();
     if (preloadFor_ == def && preload_) return;
     preload_.reset();
     preloadList_.clear();
     preloadFor_ = def;
     deferred_ = 0;
-    if (!preloadPicture) return;
+    textsAhead_ = 0;
+    if (!decode) return;
     // What the first frames show first: workers take the list in order.
     std::vector<std::string> list;
     std::unordered_set<std::string> seen;
     if (const ScenePictures* ahead = picturesAhead(def->name)) addNew(list, seen, ahead->first);
     if (def->pictures) addNew(list, seen, def->pictures());
     if (auto it = shown_.find(def->name); it != shown_.end()) addNew(list, seen, it->second);
-    textsAhead_ = 0;
     if (list.empty()) return;
     preloadList_ = list;
     uploaded_.assign(list.size(), false);
-    preload_ = std::make_shared<PictureJob>(std::move(list), preloadPicture);
+    preload_ = std::make_shared<PictureJob>(std::move(list), std::move(decode));
+}
+
+void SceneManager::prepare(const SceneDef& def, std::function<void(const std::string&)> decode) {
+    startPreload(&def, std::move(decode));
 }
 
 Scene& SceneManager::active() {
@@ -251,7 +255,7 @@ bool SceneManager::load(std::string_view name) {
         return false;
     }
     pending_ = def;
-    startPreload(def);
+    startPreload(def, preloadPicture);
     return true;
 }
 
@@ -263,7 +267,7 @@ bool SceneManager::load(int index) {
         return false;
     }
     pending_ = def;
-    startPreload(def);
+    startPreload(def, preloadPicture);
     return true;
 }
 
@@ -410,6 +414,15 @@ void SceneManager::addBuiltHook(std::function<void(Scene&)> hook) { builtHooks()
 
 void SceneManager::open(const SceneDef& def) {
     auto& engine = Engine::get();
+    // Decoding started ahead for this scene (start-up) is finished first.
+    if (preloadFor_ == &def && !pending_) {
+        if (preload_) preload_->wait();
+        preload_.reset();
+        preloadFor_ = nullptr;
+        openedAhead_ = std::move(preloadList_);
+        preloadList_.clear();
+        uploaded_.clear();
+    }
     if (active_) {
         std::vector<Object*> roots;
         for (auto& r : active_->roots()) roots.push_back(r.get());

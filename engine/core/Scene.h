@@ -109,6 +109,10 @@ public:
     void applyPending();
     // Builds and activates a scene now (start-up and tests).
     void open(const SceneDef& def);
+    // Starts decoding a scene's pictures (its lists known ahead and its own) on workers with
+    // `decode`, before there is a backend: start-up decodes the first scene's pictures while
+    // the window opens. Its open() waits for them.
+    void prepare(const SceneDef& def, std::function<void(const std::string&)> decode);
     // Runs before every scene's own build, into the scene being built: the game creates there
     // the objects that live for the whole run, whichever scene happens to come first.
     static void addBuildHook(std::function<void(Scene&)> hook);
@@ -161,7 +165,7 @@ public:
 
 private:
     std::shared_ptr<AsyncLoad> startAsync(const SceneDef* def);
-    void startPreload(const SceneDef* def);
+    void startPreload(const SceneDef* def, std::function<void(const std::string&)> decode);
     const SceneDef* pending_ = nullptr;
     std::shared_ptr<PictureJob> preload_;
     const SceneDef* preloadFor_ = nullptr;
