@@ -87,6 +87,24 @@ TEST_F(PreloadSwitch, InAWindowTheOldSceneRunsOnUntilThePicturesAreReadyOrTheWai
     EXPECT_EQ(decodedNow().size(), 3u);
 }
 
+TEST_F(PreloadSwitch, AScenePreparedBeforeThereIsABackendOpensWithItsPicturesDecoded) {
+    decodeMs = 30;
+    auto& scenes = eng::Engine::get().scenes;
+    const eng::SceneDef* def = eng::SceneCatalogue::byName("PreloadTo");
+    ASSERT_NE(def, nullptr);
+    std::vector<std::string> early;
+    std::mutex earlyMutex;
+    scenes.prepare(*def, [&](const std::string& p) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(decodeMs));
+        std::lock_guard lock(earlyMutex);
+        early.push_back(p);
+    });
+    scenes.open(*def);
+    std::lock_guard lock(earlyMutex);
+    std::sort(early.begin(), early.end());
+    EXPECT_EQ(early, (std::vector<std::string>{"to/a", "to/b", "to/c"})) << "all decoded by the time it opened";
+}
+
 TEST_F(PreloadSwitch, WhatASceneShowedIsDecodedAheadTheNextTimeItLoads) {
     shownNow = {"to/shown"};
     ASSERT_TRUE(game.load("PreloadTo"));  // first visit: what it shows is remembered
