@@ -5,7 +5,8 @@
 // preferences in memory, the random source seeded) and played for three seconds; each frame
 // adds the pictures of the images that show, in the order they first show: "first" what its
 // first frames show (decoded before the switch), "soon" the rest (decoded while it plays); and
-// "texts", the texts its first frames render (rendered before the switch).
+// "texts", the texts its first frames render (rendered before the switch); "sounds", the
+// sounds it starts in those three seconds (decoded before the switch).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/media/Audio.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayer.h"
 
@@ -61,11 +63,12 @@ int main(int argc, char** argv) {
     eng::Assets::setDir(argv[1]);
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const eng::SceneDef* def : eng::SceneCatalogue::all()) {
-        std::vector<std::string> first, soon;
+        std::vector<std::string> first, soon, sounds;
         nlohmann::ordered_json texts = nlohmann::ordered_json::array();
         {
             eng::test::HeadlessGame game;
             eng::Log::setEnabled(false);
+            eng::Audio::clearPlayed();
             if (!game.load(def->name)) continue;
             std::unordered_set<std::string> seen, seenTexts;
             for (int i = 0; i <= eng::kSoonFrames; ++i) {
@@ -76,8 +79,11 @@ int main(int argc, char** argv) {
                 if (i <= eng::kFirstFrames) addTexts(texts, seenTexts);
                 if (i < eng::kSoonFrames) game.frames(1);
             }
+            std::unordered_set<std::string> seenSounds;
+            for (auto& p : eng::Audio::played())
+                if (seenSounds.insert(p).second) sounds.push_back(p);
         }
-        out[def->name] = {{"first", first}, {"soon", soon}, {"texts", texts}};
+        out[def->name] = {{"first", first}, {"soon", soon}, {"texts", texts}, {"sounds", sounds}};
     }
     std::ofstream f(argv[2], std::ios::binary | std::ios::trunc);
     f << out.dump(0) << "\n";

@@ -202,6 +202,7 @@ const ScenePictures* SceneManager::picturesAhead(std::string_view scene) {
                         l.first = names(entry.value("first", nlohmann::json()));
                         l.soon = names(entry.value("soon", nlohmann::json()));
                         l.texts = texts(entry.value("texts", nlohmann::json()));
+                        l.sounds = names(entry.value("sounds", nlohmann::json()));
                     }
             } else {
                 Log::line("pictures/scene-pictures.json is not a list of scenes: scenes decode their pictures as they open");
@@ -216,6 +217,12 @@ void SceneManager::startPreload(const SceneDef* def, std::function<void(const st
     retireHidden();
     if (preloadFor_ == def && preload_) return;
     preload_.reset();
+    if (sounds_) {
+        sounds_->cancel();
+        retiring_.push_back(std::move(sounds_));
+    }
+    if (const ScenePictures* ahead = picturesAhead(def->name); ahead && preloadSound && !ahead->sounds.empty())
+        sounds_ = std::make_shared<PictureJob>(ahead->sounds, preloadSound, 1);
     preloadList_.clear();
     preloadFor_ = def;
     deferred_ = 0;
@@ -382,7 +389,7 @@ void SceneManager::applyPending() {
     if (preload_ && preloadFor_ == pending_) {
         // In a window the scene on screen runs on while the workers decode and its frames upload.
         if (!waitForPictures && !releasedAsync) {
-            bool ready = uploadSome() && preload_->done();
+            bool ready = uploadSome() && preload_->done() && (!sounds_ || sounds_->done());
             if (!ready && ++deferred_ <= kMaxDeferredFrames) return;
         }
         if (!preload_->done()) preload_->wait();
@@ -467,6 +474,7 @@ void SceneManager::open(const SceneDef& def) {
 void SceneManager::closeAll() {
     pending_ = nullptr;
     preload_.reset();
+    sounds_.reset();
     preloadList_.clear();
     openedAhead_.clear();
     leftover_.clear();

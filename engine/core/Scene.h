@@ -51,9 +51,11 @@ struct TextAhead {
     int px = 0, align = 1, outlinePx = 0;
     std::uint32_t color = 0, outline = 0;
 };
+// And the sounds it starts in its first kSoonFrames.
 struct ScenePictures {
     std::vector<std::string> first, soon;
     std::vector<TextAhead> texts;
+    std::vector<std::string> sounds;
 };
 inline constexpr int kFirstFrames = 10, kSoonFrames = 180;
 
@@ -154,6 +156,9 @@ public:
     // Hook: renders a text of the coming scene into the text cache (set by the backend); the
     // same frames do it after the uploads.
     static inline std::function<void(const TextAhead&)> renderTextAhead;
+    // Hook: decodes a sound ahead of its first play (set by the backend; any thread). A load
+    // decodes the coming scene's sounds on a worker; a window's switch waits for them too.
+    static inline std::function<void(const std::string&)> preloadSound;
     // Hook: drops pictures decoded ahead that nothing uses after all (set by the backend).
     static inline std::function<void(const std::vector<std::string>&)> dropPreloaded;
     // The lists known ahead for a scene (read once from the assets), nullptr when there is none.
@@ -168,6 +173,7 @@ private:
     void startPreload(const SceneDef* def, std::function<void(const std::string&)> decode);
     const SceneDef* pending_ = nullptr;
     std::shared_ptr<PictureJob> preload_;
+    std::shared_ptr<PictureJob> sounds_;  // the coming scene's sounds
     const SceneDef* preloadFor_ = nullptr;
     std::vector<std::string> preloadList_;  // what preload_ decodes
     std::vector<bool> uploaded_;            // of preloadList_, by the frames before the switch

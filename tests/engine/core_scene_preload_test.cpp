@@ -129,7 +129,8 @@ protected:
         std::filesystem::create_directories(dir / "pictures");
         // The second text is not one: left out.
         writeLists(R"({"PreloadTo": {"first": ["to/first", "to/b"], "soon": ["to/soon"],
-                       "texts": [["Hello", "fonts/text", 40, 4294967295, 1, 255, 2], ["Bad", 40]]}})");
+                       "texts": [["Hello", "fonts/text", 40, 4294967295, 1, 255, 2], ["Bad", 40]],
+                       "sounds": ["music/loop"]}})");
         eng::Assets::setDir(dir);
         savedHidden = SceneManager::picturesHidden;
         savedHiddenPreload = SceneManager::preloadHiddenPicture;
@@ -143,6 +144,12 @@ protected:
         SceneManager::dropPreloaded = [this](const std::vector<std::string>& p) { dropped.insert(dropped.end(), p.begin(), p.end()); };
         SceneManager::uploadAhead = {};
         savedTexts = SceneManager::renderTextAhead;
+        savedSound = SceneManager::preloadSound;
+        SceneManager::preloadSound = [this](const std::string& p) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(decodeMs));
+            std::lock_guard lock(mutex);
+            sounds.push_back(p);
+        };
         SceneManager::renderTextAhead = [this](const eng::TextAhead& t) {
             renderedTexts.push_back(t.text + " " + t.font + " " + std::to_string(t.px) + " " + std::to_string(t.outline));
         };
@@ -155,6 +162,7 @@ protected:
         SceneManager::dropPreloaded = savedDrop;
         SceneManager::uploadAhead = savedUpload;
         SceneManager::renderTextAhead = savedTexts;
+        SceneManager::preloadSound = savedSound;
         eng::Assets::setDir(savedDir);
         std::filesystem::remove_all(dir);
     }
@@ -167,7 +175,8 @@ protected:
     std::function<void(const std::vector<std::string>&)> savedDrop;
     std::function<bool(const std::string&)> savedUpload;
     std::function<void(const eng::TextAhead&)> savedTexts;
-    std::vector<std::string> renderedTexts;
+    std::vector<std::string> renderedTexts, sounds;
+    std::function<void(const std::string&)> savedSound;
 };
 
 TEST_F(PreloadAhead, AFirstVisitDecodesWhatTheListSaysTheFirstFramesShowBeforeTheSwitch) {
@@ -216,6 +225,10 @@ TEST_F(PreloadAhead, InAWindowTheOldSceneUploadsThePicturesAndWhatShowsSoonDecod
     std::sort(uploaded.begin(), uploaded.end());
     EXPECT_EQ(uploaded, (std::vector<std::string>{"to/a", "to/b", "to/c", "to/first"}));
     EXPECT_EQ(renderedTexts, (std::vector<std::string>{"Hello fonts/text 40 255"})) << "and its texts rendered";
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(sounds, (std::vector<std::string>{"music/loop"})) << "and its sounds decoded";
+    }
     // After the switch one worker decodes what shows soon, then what the scene holds hidden.
     for (int i = 0; i < 200; ++i) {
         {

@@ -167,6 +167,9 @@ void SdlBackend::install() {
         style.outlinePx = t.outlinePx;
         Resources::text(t.text, style);
     };
+#ifdef FS_HAVE_AUDIO
+    SceneManager::preloadSound = [](const std::string& path) { Audio::preload(path); };
+#endif
     SceneManager::dropPreloaded = [](const std::vector<std::string>& paths) { Resources::dropPreloaded(paths); };
     // Hidden pictures wait decoded for their first draw: at most this much of them at once.
     SceneManager::preloadHiddenPicture = [](const std::string& path) {
