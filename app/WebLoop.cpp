@@ -4,13 +4,17 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "content/DataCheck.h"
 #include "engine/backend/Backend.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
+#include "engine/ui/Text.h"
 #include "platform/App.h"
 
 namespace app {
@@ -22,6 +26,7 @@ struct Run {
     std::chrono::steady_clock::time_point started;
     double last = 0;
     bool first = true;
+    bool typing = false;  // the page's text input has the focus (a phone shows its keyboard)
 };
 
 void frame(void* arg) {
@@ -39,6 +44,12 @@ void frame(void* arg) {
     run.last = now;
     eng::Engine::get().frame(float(dt));
     run.backend->present();
+    // A phone raises its keyboard only for a focused input element of the page: while a text
+    // field takes typing, the page's hidden one has the focus and hands its text on (fs_type).
+    if (bool want = eng::Engine::get().input.textWanted; want != run.typing) {
+        run.typing = want;
+        EM_ASM({ if (Module.fsTextInput) Module.fsTextInput(!!$0); }, want ? 1 : 0);
+    }
     if (run.first) {
         run.first = false;
         auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run.started).count();
@@ -56,6 +67,15 @@ void runInBrowser(std::unique_ptr<eng::Backend> backend, std::chrono::steady_clo
     run.last = run.backend->now();
     // As in a desktop window: the scene on screen keeps playing while the next one's pictures decode.
     eng::Engine::get().scenes.waitForPictures = false;
+    // The page downloads the game's files in packs as scenes first need them; a load waits for
+    // its scene's (the page shows the download), and from now on the page has each data file
+    // that arrives checked (fs_check_file) as the start's check did for those already here.
+    eng::SceneManager::filesFor = [](std::string_view name, bool waiting) {
+        std::string scene(name);
+        return float(EM_ASM_DOUBLE({ return Module.fsFilesFor ? Module.fsFilesFor(UTF8ToString($0), !!$1) : 1; },
+                                   scene.c_str(), waiting ? 1 : 0));
+    };
+    EM_ASM({ window.fsGameStarted = true; });
     // 0: the browser's own frame callback paces the loop (it is the frame limiter here).
     emscripten_set_main_loop_arg(frame, &run, 0, 1);
     __builtin_unreachable();
@@ -68,8 +88,8 @@ void stopPage(const std::string& message) {
 }  // namespace app
 
 // What the page's own test asks of the running game: the scene, where an object stands (design
-// space: y up, origin at the centre, so the page maps it onto the canvas as the letterbox does)
-// and a stored number. Reading only; a tap is a real touch on the canvas.
+// space: y up, origin at the centre, so the page maps it onto the canvas as the letterbox does),
+// the text it shows and a stored number. Reading only; a tap is a real touch on the canvas.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* fs_scene() {
     static std::string name;
@@ -88,5 +108,48 @@ EMSCRIPTEN_KEEPALIVE const char* fs_where(const char* nameOrPath) {
 }
 
 EMSCRIPTEN_KEEPALIVE int fs_int(const char* key) { return eng::Prefs::getInt(key ? key : ""); }
+
+// The text an object shows ("" when there is no such object or it shows none).
+EMSCRIPTEN_KEEPALIVE const char* fs_text(const char* nameOrPath) {
+    static std::string text;
+    text.clear();
+    if (eng::Object* o = eng::Object::find(nameOrPath ? nameOrPath : ""))
+        if (auto* t = o->get<eng::Text>()) text = t->text;
+    return text.c_str();
+}
+
+// The smallest text on screen now, as "PX NAME": its letters' size in design pixels as laid out
+// (after shrinking to its box) and drawn (the scale of its objects), and its object's name.
+EMSCRIPTEN_KEEPALIVE const char* fs_smallest_text() {
+    static std::string out;
+    float best = 0;
+    std::string name;
+    eng::walkObjects(
+        [&](eng::Object& o) {
+            auto* t = o.get<eng::Text>();
+            if (!t || !t->isActiveAndEnabled() || t->text.empty() || t->color.a == 0) return true;
+            float px = float(t->layout().px) * std::abs(o.worldScale().y);
+            if (px > 0.5f && (best == 0 || px < best)) best = px, name = o.name;
+            return true;
+        },
+        false);
+    out = best > 0 ? std::to_string(best) + " " + name : "";
+    return out.c_str();
+}
+
+// What the page's text input hands on: typed text, or one character taken back (a phone's
+// delete key, which sends no key press of its own).
+EMSCRIPTEN_KEEPALIVE void fs_type(const char* utf8) {
+    if (utf8 && *utf8) eng::Engine::get().input.pushText(utf8);
+}
+EMSCRIPTEN_KEEPALIVE void fs_type_backspace() { eng::Engine::get().input.pushKey(eng::Key::Backspace); }
+
+// A file of the game that has just arrived (its path below the assets): what is wrong with it,
+// or nothing.
+EMSCRIPTEN_KEEPALIVE const char* fs_check_file(const char* path) {
+    static std::string why;
+    why = ui::checkDataFile(eng::Assets::dir(), path ? path : "");
+    return why.c_str();
+}
 }
 #endif

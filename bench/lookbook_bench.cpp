@@ -64,17 +64,22 @@ void BM_LookbookSave(benchmark::State& state) {
 }
 BENCHMARK(BM_LookbookSave)->Unit(benchmark::kMillisecond);
 
-// "Save look" as the player taps it: the transaction, and the look drawn small and kept.
-void BM_LookbookSaveWithPicture(benchmark::State& state) {
-    fs::path dir = freshFolder("save-picture");
-    bench::HeadlessGame g;
-    if (!g.backend) return state.SkipWithError("no headless backend");
+// The event open with its store in `dir` and a look on; its lookbook.
+LookbookPanel* dressedWithStoreIn(bench::HeadlessGame& g, const fs::path& dir) {
     eng::Prefs::open(dir / "prefs.sqlite3");
     g.open(kScene);
     g.frames(200);
     DressUp* d = DressUp::live();
     dressUp(*d);
-    auto* book = d->collaborator<LookbookPanel>();
+    return d->collaborator<LookbookPanel>();
+}
+
+// "Save look" as the player taps it: the transaction, and the look drawn small and kept.
+void BM_LookbookSaveWithPicture(benchmark::State& state) {
+    fs::path dir = freshFolder("save-picture");
+    bench::HeadlessGame g;
+    if (!g.backend) return state.SkipWithError("no headless backend");
+    auto* book = dressedWithStoreIn(g, dir);
     auto& store = LookbookPanel::store();
     int n = 0;
     for (auto _ : state) {
@@ -97,13 +102,8 @@ void panelOpen(benchmark::State& state, Until until) {
     fs::path dir = freshFolder("panel");
     bench::HeadlessGame g;
     if (!g.backend) return state.SkipWithError("no headless backend");
-    eng::Prefs::open(dir / "prefs.sqlite3");
-    g.open(kScene);
-    g.frames(200);
     {
-        DressUp* d = DressUp::live();
-        dressUp(*d);
-        auto* book = d->collaborator<LookbookPanel>();
+        auto* book = dressedWithStoreIn(g, dir);
         for (int i = 0; i < lookbook::LookbookStore::kMaxLooks; ++i) book->SaveLookNamed("Look " + std::to_string(i));
     }
     for (auto _ : state) {

@@ -1,7 +1,7 @@
-# The browser page: fashion-stage.html (the game's own page, web/shell.html), .js, .wasm and the
-# packed assets (.data). Threads run on Web Workers, so the page must be served cross-origin
-# isolated (web/serve.py does).
-set(FS_WEB_ASSETS "" CACHE PATH "the built assets to pack into the page (the desktop build's assets folder)")
+# The browser page: fashion-stage.html (the game's own page, web/shell.html), .js and .wasm. The
+# assets are downloaded by the page in packs as the game needs them (web/pack.py, packs/).
+# Threads run on Web Workers, so the page must be served cross-origin isolated (web/serve.py does).
+set(FS_WEB_ASSETS "" CACHE PATH "the browser's copy of the built assets (web/shrink.py)")
 if(NOT EXISTS "${FS_WEB_ASSETS}/pictures/sprites.json")
   message(FATAL_ERROR "FS_WEB_ASSETS=${FS_WEB_ASSETS} holds no built assets: build the desktop 'assets' target first")
 endif()
@@ -20,14 +20,8 @@ target_link_options(fashion-stage PRIVATE
   -pthread -sPTHREAD_POOL_SIZE=20 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
   -sEXIT_RUNTIME=0 -sFETCH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
   "@${CMAKE_BINARY_DIR}/web-link.rsp"
-  "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
-  "--preload-file=${FS_WEB_ASSETS}@/assets"
-  "--exclude-file=${FS_WEB_ASSETS}/.cache")
+  "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html")
 set_property(TARGET fashion-stage APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")
-# web/shrink.py touches the stamp when the assets' copy changed: they are packed again.
-if(EXISTS "${FS_WEB_ASSETS}.stamp")
-  set_property(TARGET fashion-stage APPEND PROPERTY LINK_DEPENDS "${FS_WEB_ASSETS}.stamp")
-endif()
 
 # The outward pages the game ships open in a new tab, so the server has them beside the game.
 add_custom_command(TARGET fashion-stage POST_BUILD

@@ -239,7 +239,29 @@ std::optional<json> parse(const fs::path& file, std::string* why) {
     }
 }
 
+// The fault of one file (empty when it is sound); a sound events.json is kept in `events`.
+std::string checkOne(const fs::path& assets, const std::string& name, std::optional<json>* events) {
+    std::string why;
+    auto j = parse(assets / name, &why);
+    if (!j) return why;
+    Shape s;
+    if (auto it = shapes().find(name); it != shapes().end())
+        it->second(s, *j);
+    else if (name.rfind("data/wardrobes/", 0) == 0)
+        wardrobe(s, *j);
+    if (s.fault) return *s.fault;
+    if (events && name == "data/events.json") *events = std::move(j);
+    return {};
+}
+
 }  // namespace
+
+std::string checkDataFile(const fs::path& assets, const std::string& name) {
+    bool data = name.rfind("data/", 0) == 0 && fs::path(name).extension() == ".json";
+    if (!data && !shapes().count(name)) return {};
+    std::string why = checkOne(assets, name, nullptr);
+    return why.empty() ? why : (assets / name).string() + ": " + why;
+}
 
 std::vector<std::string> checkData(const fs::path& assets) {
     std::vector<std::string> broken;
@@ -257,23 +279,8 @@ std::vector<std::string> checkData(const fs::path& assets) {
     std::sort(files.begin(), files.end());
 
     std::optional<json> events;
-    for (const std::string& name : files) {
-        std::string why;
-        auto j = parse(assets / name, &why);
-        if (!j) {
-            report(assets / name, why);
-            continue;
-        }
-        Shape s;
-        if (auto it = shapes().find(name); it != shapes().end())
-            it->second(s, *j);
-        else if (name.rfind("data/wardrobes/", 0) == 0)
-            wardrobe(s, *j);
-        if (s.fault)
-            report(assets / name, *s.fault);
-        else if (name == "data/events.json")
-            events = std::move(j);
-    }
+    for (const std::string& name : files)
+        if (std::string why = checkOne(assets, name, &events); !why.empty()) report(assets / name, why);
     // Each event is dressed from its own wardrobe.
     if (events)
         for (auto& e : (*events)["events"]) {

@@ -12,4 +12,8 @@ namespace ui {
 // data/**/*.json and pictures/sprites.json below `assets`; pictures are not decoded.
 std::vector<std::string> checkData(const std::filesystem::path& assets);
 
+// The same check of one file as it arrives (`name` relative to `assets`, "data/events.json"):
+// "FILE: what is wrong", or empty when it is sound or not a data file.
+std::string checkDataFile(const std::filesystem::path& assets, const std::string& name);
+
 }  // namespace ui

@@ -44,6 +44,8 @@ cores=$(nproc)
 free_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo "$cores")
 jobs=$(( free_gb < cores ? free_gb : cores ))
 [ "$jobs" -ge 1 ] || jobs=1
+# FS_JOBS caps it further (a machine shared with other builds).
+[ -z "${FS_JOBS:-}" ] || [ "$FS_JOBS" -ge "$jobs" ] || jobs=$FS_JOBS
 cmake --build "$build" -j"$jobs" "${targets[@]}" -- -l"$cores" 2>&1 | grep -vE '^ninja: no work to do\.$|Re-checking globbed directories'
 status=${PIPESTATUS[0]}
 set -e

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version of the game into build-web/game (fashion-stage.html and its files):
 # installs what is missing from Debian, builds the desktop assets, the libraries from Debian's
-# sources (once, web/deps.sh), the browser's copy of the assets with smaller pictures (web/shrink.py)
-# and the game with Emscripten.
+# sources (once, web/deps.sh), the browser's copy of the assets with smaller pictures (web/shrink.py),
+# the game with Emscripten, and the packs the page downloads the assets in (web/pack.py).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -37,8 +37,15 @@ if [ ! -f "$game/build.ninja" ] || ! grep -qxF "FS_WEB_ASSETS:PATH=$out/assets" 
     || { cat "$out/configure.log" >&2; exit 1; }
 fi
 set +e
-cmake --build "$game" -j"$(nproc)" --target fashion-stage 2>&1 | grep -vE '^ninja: no work to do\.$'
+cmake --build "$game" -j"${FS_JOBS:-$(nproc)}" --target fashion-stage 2>&1 | grep -vE '^ninja: no work to do\.$'
 status=${PIPESTATUS[0]}
 set -e
 [ "$status" -eq 0 ] || exit "$status"
+# The downloads the page fetches as the game needs them, and compressed copies of the game's code
+# for the server to send to browsers that take them.
+python3 "$root/web/pack.py" "$out/assets" "$game/packs"
+rm -f "$game/fashion-stage.data"  # what an older build preloaded in one block
+for f in "$game/fashion-stage.js" "$game/fashion-stage.wasm" "$game/fashion-stage.worker.js"; do
+  if [ -f "$f" ] && [ ! "$f.gz" -nt "$f" ]; then gzip -6 -n -k -f "$f"; fi
+done
 echo "web: built $game/fashion-stage.html"

@@ -12,7 +12,7 @@ prefix="$out/deps/prefix"
 logs="$out/deps/logs"
 mkdir -p "$src" "$prefix/lib" "$prefix/include" "$logs"
 export NODE_PATH=/usr/share/nodejs
-jobs=$(nproc)
+jobs=${FS_JOBS:-$(nproc)}
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

@@ -7,16 +7,48 @@ Binds to loopback unless --bind names another address (for a phone on the same n
 --bind 0.0.0.0, then open http://THIS-MACHINE:PORT/ on the phone).
 """
 import argparse
+import email.utils
 import functools
 import http.server
+import os
 import sys
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      '.wasm': 'application/wasm', '.js': 'text/javascript', '.data': 'application/octet-stream'}
+                      '.wasm': 'application/wasm', '.js': 'text/javascript', '.data': 'application/octet-stream',
+                      '.pack': 'application/octet-stream'}
+
+    def send_head(self):
+        # A file with a fresh .gz beside it (the game's code, its packs) goes compressed to a
+        # browser that takes it.
+        path = self.translate_path(self.path)
+        gz = path + '.gz'
+        if ('gzip' not in self.headers.get('Accept-Encoding', '') or not os.path.isfile(path)
+                or not os.path.isfile(gz) or os.path.getmtime(gz) < os.path.getmtime(path)):
+            return super().send_head()
+        f = open(gz, 'rb')
+        st = os.fstat(f.fileno())
+        since = self.headers.get('If-Modified-Since')
+        if since and 'If-None-Match' not in self.headers:
+            try:
+                if int(st.st_mtime) <= email.utils.parsedate_to_datetime(since).timestamp():
+                    f.close()
+                    self.send_response(304)
+                    self.end_headers()
+                    return None
+            except (TypeError, ValueError, OverflowError, IndexError):
+                pass
+        self.send_response(200)
+        self.send_header('Content-Type', self.guess_type(path))
+        self.send_header('Content-Encoding', 'gzip')
+        self.send_header('Content-Length', str(st.st_size))
+        self.send_header('Last-Modified', self.date_time_string(st.st_mtime))
+        self.end_headers()
+        return f
 
     def end_headers(self):
+        self.send_header('Vary', 'Accept-Encoding')
         self.send_header('Cross-Origin-Opener-Policy', 'same-origin')
         self.send_header('Cross-Origin-Embedder-Policy', 'require-corp')
         self.send_header('Cross-Origin-Resource-Policy', 'same-origin')

@@ -6,7 +6,7 @@
 Each PNG is reduced to a palette with pngquant; one it cannot keep close to the original, or
 would not make smaller, is copied as it is, like every other file. Only what changed since the
 last run is redone, and files gone from ASSETS go from the copy. When anything changed,
-WEB_ASSETS.stamp is touched (the page's packed files depend on it).
+WEB_ASSETS.stamp is touched.
 """
 import concurrent.futures
 import os

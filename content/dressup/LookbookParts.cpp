@@ -62,7 +62,7 @@ void codePanel(const SceneParts& parts, LookTools* tools) {
     ui::captionButton(card, "ui/ButtonGreenSmall", "Copy code", {300, 120}, {300, 100}, tools, "CopyCode");
     ui::text(card, "EnterHint", "Or wear a friend's look:", {0, 10}, {860, 56}, 36, ui::colors::ink);
     auto* box = ui::image(card, "CodeBox", "ui/ItemSlot", {-120, -90}, {600, 100});
-    auto* shown = ui::text(&box->obj(), "CodeText", "", {0, 0}, {560, 80}, 40, ui::colors::ink);
+    auto* shown = ui::text(&box->obj(), "CodeText", "", {0, 0}, {530, 80}, 40, ui::colors::ink);  // clear of the frame
     auto* field = box->obj().add<TextField>();
     field->Shown = shown;
     field->maxChars = 40;
@@ -104,7 +104,7 @@ void lookbookPanels(const SceneParts& parts, LookbookPanel* book, LookTools* too
         ui::button(cell, "ui/Delete", {170, -85}, {80, 80}, book, "DeleteLook", r);
         book->Rows.push_back(row);
     }
-    book->Message = ui::text(card, "LookbookMessage", "", {0, -360}, {1100, 60}, 30, ui::colors::pink);
+    book->Message = ui::text(card, "LookbookMessage", "", {-40, -365}, {760, 60}, 30, ui::colors::pink);  // clear of Save look
     book->PageText = ui::text(card, "PageText", "", {0, -420}, {200, 50}, 30, ui::colors::ink);
     book->PrevButton = ui::button(card, "ui/Back", {-160, -420}, {80, 80}, book, "PrevPage");
     book->NextButton = ui::button(card, "ui/Next", {160, -420}, {80, 80}, book, "NextPage");
@@ -117,7 +117,7 @@ void lookbookPanels(const SceneParts& parts, LookbookPanel* book, LookTools* too
     Object* nc = name->child(0);
     book->NameTitle = nc->child(0)->get<eng::Text>();
     auto* box = ui::image(nc, "NameBox", "ui/ItemSlot", {0, 40}, {700, 100});
-    auto* shown = ui::text(&box->obj(), "NameText", "", {0, 0}, {660, 80}, 40, ui::colors::ink);
+    auto* shown = ui::text(&box->obj(), "NameText", "", {0, 0}, {640, 80}, 40, ui::colors::ink);
     auto* field = box->obj().add<TextField>();
     field->Shown = shown;
     field->maxChars = lookbook::LookbookStore::kMaxNameChars;

@@ -133,6 +133,7 @@ AsyncLoad::~AsyncLoad() {
 
 float AsyncLoad::progress() const {
     if (done_) return 1.0f;
+    if (waitingForFiles) return 0.0f;
     if (total == 0) return 0.9f;
     return 0.9f * float(decoded.load()) / float(total);
 }
@@ -262,7 +263,8 @@ bool SceneManager::load(std::string_view name) {
         return false;
     }
     pending_ = def;
-    startPreload(def, preloadPicture);
+    // Pictures still on their way are decoded once they are here (applyPending).
+    if (filesArrived(def->name) >= 1.0f) startPreload(def, preloadPicture);
     return true;
 }
 
@@ -274,29 +276,38 @@ bool SceneManager::load(int index) {
         return false;
     }
     pending_ = def;
-    startPreload(def, preloadPicture);
+    // Pictures still on their way are decoded once they are here (applyPending).
+    if (filesArrived(def->name) >= 1.0f) startPreload(def, preloadPicture);
     return true;
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::startAsync(const SceneDef* def) {
     auto op = std::make_shared<AsyncLoad>();
     op->def = def;
+    op->waitingForFiles = filesArrived(def->name, true) < 1.0f;
+    if (!op->waitingForFiles) decodeAsync(*op);
+    async_.push_back(op);
+    return op;
+}
+
+void SceneManager::decodeAsync(AsyncLoad& op) {
+    const SceneDef* def = op.def;
     if (preloadPicture) {
         std::vector<std::string> pics;
         std::unordered_set<std::string> seen;
         if (const ScenePictures* ahead = picturesAhead(def->name)) addNew(pics, seen, ahead->first);
         if (def->pictures) addNew(pics, seen, def->pictures());
-        op->pictures = pics;
-        op->total = int(pics.size());
-        if (op->total > 0) {
+        op.pictures = pics;
+        op.total = int(pics.size());
+        if (op.total > 0) {
             // Decoding is most of a scene's opening; two workers halve it on a 2-core machine.
-            AsyncLoad* raw = op.get();
+            AsyncLoad* raw = &op;
             auto decode = preloadPicture;
             auto list = std::make_shared<std::vector<std::string>>(std::move(pics));
             auto next = std::make_shared<std::atomic<std::size_t>>(0);
             unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
             for (unsigned i = 0; i < n; ++i)
-                op->workers.emplace_back([raw, list, next, decode] {
+                op.workers.emplace_back([raw, list, next, decode] {
                     for (std::size_t k; !raw->cancelled && (k = next->fetch_add(1)) < list->size();) {
                         decode((*list)[k]);
                         raw->decoded.fetch_add(1);
@@ -305,11 +316,9 @@ std::shared_ptr<AsyncLoad> SceneManager::startAsync(const SceneDef* def) {
             // Headless runs and scripts: the pictures are ready in the frame the load starts,
             // so that a progress bar fills in the same frames on every machine.
             if (waitForPictures)
-                for (auto& w : op->workers) w.join();
+                for (auto& w : op.workers) w.join();
         }
     }
-    async_.push_back(op);
-    return op;
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(std::string_view name) {
@@ -375,6 +384,11 @@ void SceneManager::applyPending() {
     // A released background load whose pictures are ready takes over, like a plain load.
     bool releasedAsync = false;
     for (auto& op : async_) {
+        if (op->waitingForFiles) {
+            if (filesArrived(op->def->name, true) < 1.0f) continue;
+            op->waitingForFiles = false;
+            decodeAsync(*op);
+        }
         if (op->done_ || !op->allowActivation) continue;
         if (op->total > 0 && op->decoded.load() < op->total) continue;
         for (auto& w : op->workers)
@@ -386,6 +400,9 @@ void SceneManager::applyPending() {
     }
     async_.erase(std::remove_if(async_.begin(), async_.end(), [](auto& op) { return op->done_; }), async_.end());
     if (!pending_) return;
+    // The old scene plays on while the new one's files download.
+    if (filesArrived(pending_->name, true) < 1.0f) return;
+    if (!releasedAsync && preloadFor_ != pending_) startPreload(pending_, preloadPicture);
     if (preload_ && preloadFor_ == pending_) {
         // In a window the scene on screen runs on while the workers decode and its frames upload.
         if (!waitForPictures && !releasedAsync) {

@@ -80,6 +80,7 @@ public:
 private:
     friend class SceneManager;
     const SceneDef* def = nullptr;
+    bool waitingForFiles = false;  // its pictures decode once the scene's files have arrived
     std::atomic<int> decoded{0};
     int total = 0;
     std::vector<std::string> pictures;  // decoded ahead by the workers
@@ -164,12 +165,22 @@ public:
     // The lists known ahead for a scene (read once from the assets), nullptr when there is none.
     static const ScenePictures* picturesAhead(std::string_view scene);
 
+    // Hook: how much of the files scene `name` needs has arrived, from 0 to 1, asking for the
+    // rest when some are missing (the browser build downloads parts of the game as they are
+    // first needed). `waiting`: the game waits for them now, so the download shows its
+    // progress. Unset: every file is always there. A load waits until they have all arrived.
+    static inline std::function<float(std::string_view name, bool waiting)> filesFor;
+    static float filesArrived(std::string_view name, bool waiting = false) {
+        return filesFor ? filesFor(name, waiting) : 1.0f;
+    }
+
     std::uint64_t loadsDone() const { return loadsDone_; }
     // The scene named by the latest load request, known or not.
     const std::string& lastRequest() const { return lastRequest_; }
 
 private:
     std::shared_ptr<AsyncLoad> startAsync(const SceneDef* def);
+    void decodeAsync(AsyncLoad& op);
     void startPreload(const SceneDef* def, std::function<void(const std::string&)> decode);
     const SceneDef* pending_ = nullptr;
     std::shared_ptr<PictureJob> preload_;

@@ -245,15 +245,20 @@ std::uint64_t g_draws = 0;
 // shown and no longer shows goes first.
 std::size_t g_pictureBudget = std::size_t(40) << 20;
 
+// Every entry, whatever its kind, gets a serial of its own: the painter keys its scaled copies
+// by it, so two pictures made at run time never share one.
 TextureId allocEntry() {
     auto& s = st();
+    TextureId id = 0;
     if (!s.freeIds.empty()) {
-        TextureId id = s.freeIds.back();
+        id = s.freeIds.back();
         s.freeIds.pop_back();
-        return id;
+    } else {
+        s.entries.emplace_back();
+        id = TextureId(s.entries.size()) | (s.generation & 0xff) << kIndexBits;
     }
-    s.entries.emplace_back();
-    return TextureId(s.entries.size()) | (s.generation & 0xff) << kIndexBits;
+    entryAt(id).serial = ++g_serial;
+    return id;
 }
 
 void dropTexture(Entry& e) {
@@ -589,6 +594,17 @@ SDL_Surface* drawRuns(const std::vector<Line>& lines, TTF_Font* own, const Resou
     return out;
 }
 
+// The text's body drawn over its outline (the outline's pictures are `outlinePx` larger on every
+// side); the body alone when the outline could not be drawn.
+SDL_Surface* overOutline(SDL_Surface* body, SDL_Surface* outline, int outlinePx) {
+    if (!outline) return body;
+    SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{outlinePx, outlinePx, body->w, body->h};
+    SDL_BlitSurface(body, nullptr, outline, &at);
+    SDL_FreeSurface(body);
+    return outline;
+}
+
 SDL_Surface* renderText(const std::string& str, const Resources::TextStyle& style) {
     TTF_Font* f = font(style.font, style.px, 0);
     if (!f) return nullptr;
@@ -602,12 +618,7 @@ SDL_Surface* renderText(const std::string& str, const Resources::TextStyle& styl
         SDL_Surface* body = drawRuns(lines, f, style, 0, fg);
         if (!body || !outlined) return body;
         SDL_Surface* out = drawRuns(lines, f, style, style.outlinePx, oc);
-        if (!out) return body;
-        SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{style.outlinePx, style.outlinePx, body->w, body->h};
-        SDL_BlitSurface(body, nullptr, out, &at);
-        SDL_FreeSurface(body);
-        return out;
+        return overOutline(body, out, style.outlinePx);
     }
     int align = style.align == 0 ? TTF_WRAPPED_ALIGN_LEFT : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
     TTF_SetFontWrappedAlign(f, align);
@@ -618,12 +629,7 @@ SDL_Surface* renderText(const std::string& str, const Resources::TextStyle& styl
     TTF_SetFontWrappedAlign(fo, align);
     int wrap = style.wrapWidth > 0 ? style.wrapWidth + 2 * style.outlinePx : 0;
     SDL_Surface* out = toArgb(TTF_RenderUTF8_Blended_Wrapped(fo, str.c_str(), oc, Uint32(wrap)));
-    if (!out) return body;
-    SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
-    SDL_Rect at{style.outlinePx, style.outlinePx, body->w, body->h};
-    SDL_BlitSurface(body, nullptr, out, &at);
-    SDL_FreeSurface(body);
-    return out;
+    return overOutline(body, out, style.outlinePx);
 }
 
 void evictTexts(std::size_t incomingBytes) {
@@ -692,7 +698,6 @@ TextureId Resources::picture(const std::string& path) {
     TextureId id = allocEntry();
     Entry& e = entryAt(id);
     e.kind = Entry::Kind::Picture;
-    e.serial = ++g_serial;
     e.opaque = taggedOpaque(surf);
     e.path = path;
     e.trim = findTrim(path);
@@ -843,7 +848,6 @@ TextureId Resources::text(std::string_view text, const TextStyle& style) {
     TextureId id = allocEntry();
     Entry& e = entryAt(id);
     e.kind = Entry::Kind::Text;
-    e.serial = ++g_serial;
     e.surface = surf;
     e.w = surf->w;
     e.h = surf->h;

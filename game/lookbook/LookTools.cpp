@@ -141,6 +141,8 @@ void LookTools::askBeforeReplacing(std::function<void()> then) {
         return;
     }
     pendingReplace_ = std::move(then);
+    // Over whatever asked (the lookbook, the code panel): the question is the top-most panel.
+    ReplacePanel->setAsLastSibling();
     ReplacePanel->setActive(true);
 }
 

@@ -42,6 +42,27 @@ std::string text(sqlite3_stmt* st, int col) {
     return t ? std::string(t, std::size_t(sqlite3_column_bytes(st, col))) : std::string();
 }
 
+bool canRead(sqlite3* db) {
+    Statement probe(db, "SELECT COUNT(*) FROM sqlite_master");
+    return probe && sqlite3_step(probe.st) == SQLITE_ROW;
+}
+
+// `path` as an SQLite file name that is opened as never changing (no locks, no index file).
+std::string unchangingUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[static_cast<unsigned char>(c) >> 4];
+            uri += hex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 std::int64_t now() {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -92,9 +113,24 @@ LookbookStore::LookbookStore(const std::filesystem::path& file) {
         readOnly_ = true;
     }
     sqlite3_busy_timeout(db_, 2000);
+    if (!readOnly_ && sqlite3_db_readonly(db_, "main") == 1) readOnly_ = true;
+    // A file in a folder we cannot write (another user's) opens for reading only; in WAL mode
+    // such a connection cannot read either, as it cannot make the file's shared-memory index
+    // beside it. Read it as a file that does not change instead: the looks still show.
+    if (readOnly_ && !file.empty() && !canRead(db_)) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        if (sqlite3_open_v2(unchangingUri(where).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            problem_ = "The lookbook cannot be opened.";
+            return;
+        }
+    }
     // As the preference store: a commit survives a killed process, and costs no fsync.
     if (!readOnly_) exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
-    if (!readOnly_ && sqlite3_db_readonly(db_, "main") == 1) readOnly_ = true;
+
     // What a newer game wrote is not ours to read or change.
     {
         Statement meta(db_, "SELECT value FROM lookbook_meta WHERE key = 'schema'");
@@ -144,7 +180,10 @@ std::vector<SavedLook> LookbookStore::list(const std::string& event) {
     if (!readable()) return out;
     Statement q(db_, "SELECT id, name, look, saved_at, typeof(name), typeof(look) FROM lookbook WHERE event = ?1 "
                      "ORDER BY saved_at DESC, id DESC");
-    if (!q) return out;
+    if (!q) {
+        eng::Log::line(std::string("lookbook: cannot read the looks: ") + sqlite3_errmsg(db_));
+        return out;
+    }
     sqlite3_bind_text(q.st, 1, event.data(), int(event.size()), SQLITE_TRANSIENT);
     while (sqlite3_step(q.st) == SQLITE_ROW) {
         SavedLook l;

@@ -111,7 +111,13 @@ eng::Routine AchievementUpdater::ShowNext() {
     notice->obj().setActive(true);
 }
 
-void AchivementUnlockNotification::onEnable() { startRoutine(Stay()); }
+void AchivementUnlockNotification::onEnable() {
+    if (!placed_) home_ = obj().localPosition, homeScale_ = obj().localScale, placed_ = true;
+    eng::Object* place = eng::Object::find(kPlace);
+    obj().localPosition = place ? place->worldPosition() : home_;
+    obj().localScale = place ? place->localScale : homeScale_;
+    startRoutine(Stay());
+}
 
 eng::Routine AchivementUnlockNotification::Stay() {
     co_await eng::WaitRealSeconds{kNoticeTime};

@@ -52,10 +52,13 @@ private:
 };
 
 // One notice panel (unlock or progress). Each time it is shown it stays 2 seconds, then hands
-// the queue on and hides itself.
+// the queue on and hides itself. It shows where (and at the scale) the scene's active object
+// named `kPlace` stands, if the scene has one (a screen whose top bar is full of buttons puts
+// it elsewhere), else at its own place, at the top of the screen over the title.
 class AchivementUnlockNotification : public eng::Behaviour {
     FS_BEHAVIOUR(AchivementUnlockNotification)
 public:
+    static constexpr const char* kPlace = "NoticePlace";
     eng::Text* descriptionText = nullptr;
     eng::Text* alreadyPoints = nullptr;
     eng::Text* addingPoints = nullptr;
@@ -66,4 +69,6 @@ protected:
 
 private:
     eng::Routine Stay();
+    bool placed_ = false;
+    eng::Vec3 home_, homeScale_;
 };

@@ -15,8 +15,11 @@ void Splashoading::start() {
 
 void Splashoading::update() {
     if (!isOK) return;
-    if (Bar && Bar->fillAmount < 1.0f) {
-        Bar->setFill(std::min(1.0f, Bar->fillAmount + kStep));
+    // The main menu's files may still be on their way (the browser downloads them while the
+    // splash plays): the bar goes no further than they have come.
+    float arrived = eng::SceneManager::filesArrived("MainMenu");
+    if (Bar && (Bar->fillAmount < 1.0f || arrived < 1.0f)) {
+        Bar->setFill(std::min({1.0f, Bar->fillAmount + kStep, std::max(Bar->fillAmount, arrived)}));
         return;
     }
     isOK = false;

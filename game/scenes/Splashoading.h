@@ -3,7 +3,8 @@
 #include "engine/ui/Image.h"
 
 // The splash bar: fills by a fixed step each frame (not scaled by frame time, so a slow
-// machine shows the splash longer), then opens the main menu.
+// machine shows the splash longer), no faster than the main menu's files arrive where they
+// are downloaded, then opens the main menu.
 class Splashoading : public eng::Behaviour {
     FS_BEHAVIOUR(Splashoading)
 public:

@@ -333,6 +333,8 @@ void FlowRoom::restyle(const dressup::Stage& s) {
     show(WantToSubmitPanelBeforeTime, false);
     show(Homebtn, true);
     openTab(s, kClothesTab);
+    endShow(s);
+    s.cues.dressingMusic();
 }
 
 void FlowRoom::reopenWardrobe(const dressup::Stage& s) {
@@ -341,6 +343,7 @@ void FlowRoom::reopenWardrobe(const dressup::Stage& s) {
     show(CoinsPanel, true);
     show(Homebtn, true);
     openGroupTab(s);
+    endShow(s);
 }
 
 // --- leaving ----------------------------------------------------------------------------------------

@@ -164,3 +164,51 @@ TEST(SdlPainterRegions, ScaledAndRotatedPicturesCutByRegionsAreTheFrameDrawnInFu
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures made at run time (a saved look's small picture, a photo, an icon) drawn at the same
+// size as each other: each is scaled into a copy of its own, never one made from the other, and
+// a picture made again under the same name shows its new pixels.
+TEST(SdlPainterCopies, PicturesMadeAtRunTimeKeepCopiesOfTheirOwn) {
+    Fixture fx;
+    ASSERT_NE(fx.r, nullptr);
+    auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::vector<std::uint8_t> px(60 * 40 * 4);
+        for (std::size_t i = 0; i < px.size(); i += 4) px[i] = r, px[i + 1] = g, px[i + 2] = b, px[i + 3] = 255;
+        return px;
+    };
+    auto red = solid(220, 0, 0), blue = solid(0, 0, 220), green = solid(0, 200, 0);
+    ASSERT_TRUE(Resources::setRuntimePicture("test/one", 60, 40, red.data()));
+    ASSERT_TRUE(Resources::setRuntimePicture("test/two", 60, 40, blue.data()));
+    TextureId adopted = Resources::adopt(picture(60, 40, true, 255));
+    Painted out(fx.r);
+    // Each drawn at twice its size (a copy is made the second frame it is seen).
+    auto frame = [&] {
+        out.painter.invalidate();  // drawn again even when nothing changed
+        out.painter.beginFrame({0, 0, 0, 255});
+        out.painter.drawTexture(Resources::picture("test/one"), nullptr, {-600, -40, 240, 160}, I, kWhite);
+        out.painter.drawTexture(Resources::picture("test/two"), nullptr, {-200, -40, 240, 160}, I, kWhite);
+        out.painter.drawTexture(adopted, nullptr, {200, -40, 240, 160}, I, kWhite);
+        out.painter.endFrame();
+        return out.pixels(fx.r);
+    };
+    // The middle of each picture, in target pixels (0.5 a design unit).
+    auto middle = [](const std::vector<std::uint32_t>& px, float x) {
+        return px[std::size_t(kH / 2) * kW + std::size_t((x + 960) / 2)] & 0xffffff;
+    };
+    int copies = 0;
+    for (int f = 0; f < 3; ++f) {
+        auto px = frame();
+        copies = std::max(copies, out.painter.stats().cachedCopies);
+        EXPECT_EQ(middle(px, -480), 0xdc0000u) << "frame " << f;
+        EXPECT_EQ(middle(px, -80), 0x0000dcu) << "frame " << f;
+        EXPECT_EQ(middle(px, 320) & 0xff, 0xffu) << "frame " << f;
+    }
+    EXPECT_EQ(copies, 3) << "drawn from copies";
+    ASSERT_TRUE(Resources::setRuntimePicture("test/one", 60, 40, green.data()));
+    auto px = frame();
+    EXPECT_EQ(middle(px, -480), 0x00c800u) << "made again: its new pixels, not the old copy";
+}
+
+}  // namespace

@@ -46,6 +46,7 @@ protected:
         eng::Engine::reset();  // joins any workers still decoding
         SceneManager::preloadPicture = savedPreload;
         SceneManager::picturesShown = savedShown;
+        SceneManager::filesFor = nullptr;
     }
     std::vector<std::string> decodedNow() {
         std::lock_guard lock(mutex);
@@ -117,6 +118,43 @@ TEST_F(PreloadSwitch, WhatASceneShowedIsDecodedAheadTheNextTimeItLoads) {
     ASSERT_TRUE(eng::Engine::get().scenes.load("PreloadTo"));
     game.frames(1);
     EXPECT_EQ(decodedNow(), (std::vector<std::string>{"to/a", "to/b", "to/c", "to/shown"}));
+}
+
+// Files that arrive after start (the browser's downloads): a load, plain or in the background,
+// decodes nothing and switches nowhere until the scene's files are all there, and says it waits.
+TEST_F(PreloadSwitch, ALoadWaitsForTheScenesFilesToArrive) {
+    for (bool background : {false, true}) {
+        SCOPED_TRACE(background ? "background load" : "plain load");
+        ASSERT_TRUE(game.load("PreloadFrom"));
+        decoded.clear();
+        float arrived = 0.0f;
+        std::vector<std::string> asked;
+        SceneManager::filesFor = [&](std::string_view name, bool waiting) {
+            if (waiting) asked.emplace_back(name);
+            return name == "PreloadTo" ? arrived : 1.0f;
+        };
+        auto& scenes = eng::Engine::get().scenes;
+        std::shared_ptr<eng::AsyncLoad> op;
+        if (background) {
+            op = scenes.loadAsync("PreloadTo");
+            ASSERT_TRUE(op);
+            op->allowActivation = true;
+        } else {
+            ASSERT_TRUE(scenes.load("PreloadTo"));
+        }
+        arrived = 0.5f;
+        game.frames(5);
+        EXPECT_EQ(scene(), "PreloadFrom");
+        EXPECT_TRUE(decodedNow().empty()) << "nothing to decode yet";
+        if (op) EXPECT_EQ(op->progress(), 0.0f);
+        EXPECT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back(), "PreloadTo");
+        arrived = 1.0f;
+        game.frames(2);
+        EXPECT_EQ(scene(), "PreloadTo");
+        EXPECT_EQ(decodedNow(), (std::vector<std::string>{"to/a", "to/b", "to/c"}));
+        SceneManager::filesFor = nullptr;
+    }
 }
 
 // The lists written at build time (pictures/scene-pictures.json) in an assets folder of the test's.

@@ -95,9 +95,15 @@ TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
         ASSERT_EQ(broken.size(), 1u) << (broken.empty() ? "nothing reported" : broken[1]);
         EXPECT_EQ(broken[0].rfind(file.string() + ": ", 0), 0u) << broken[0];
         EXPECT_NE(broken[0].find(c.says), std::string::npos) << broken[0];
+        // The browser checks each file on its own as its download arrives: the same verdict.
+        EXPECT_EQ(ui::checkDataFile(dir, c.file), broken[0]);
         std::ofstream(file) << before;
+        EXPECT_EQ(ui::checkDataFile(dir, c.file), "");
     }
     EXPECT_TRUE(ui::checkData(dir).empty());
+    // Pictures and other files are not data files: nothing to say of them.
+    std::ofstream(dir / "pictures" / "cut.png") << "not a picture";
+    EXPECT_EQ(ui::checkDataFile(dir, "pictures/cut.png"), "");
 }
 
 TEST_F(DataCheck, AMissingFileOrWardrobeIsNamed) {

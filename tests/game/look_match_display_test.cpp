@@ -6,6 +6,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/DressUp.h"
 #include "game/multiplayer/MultiDescriptionPanel.h"
@@ -66,6 +67,22 @@ TEST_F(MatchDisplay, TheClockAndTheRivalsIconShowOverTheSceneClearOfEveryButton)
             EXPECT_TRUE(apart) << "covers " << b.o->path();
         }
     }
+}
+
+TEST_F(MatchDisplay, KeepStylingEndsTheFullLooksConfetti) {
+    ASSERT_TRUE(game.tap("Startbtn"));
+    game.wait(1);
+    for (const char* t : {"DressChange 1", "OkBtnClickCameraOn"}) ASSERT_TRUE(game.tap(t));
+    game.wait(0.5);
+    ASSERT_TRUE(game.tap("Submitbtnclick"));
+    game.wait(0.5);
+    auto* confetti = HeadlessGame::anyObject("confettiParticle")->get<eng::ParticleSystem>();
+    ASSERT_GT(confetti->particleCount(), 0);
+    ASSERT_TRUE(game.key("back"));  // "Keep styling"
+    game.frames(1);
+    EXPECT_TRUE(shown("MainGrid"));
+    game.wait(0.5);
+    EXPECT_EQ(confetti->particleCount(), 0);
 }
 
 TEST_F(MatchDisplay, AVerdictBeforeTheRivalsClockRanOutShowsHerDoneMark) {

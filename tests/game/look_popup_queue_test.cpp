@@ -2,9 +2,12 @@
 // pop-up the player opened or under a passing banner; each keeps its own dimming and back key.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "content/Menus.h"
 #include "engine/automation/TestDriver.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "game/progression/AchievementUpdater.h"
 #include "game/scenes/PopupQueue.h"
 #include "game/state/GameManager.h"
@@ -60,6 +63,24 @@ TEST(PopupTurns, ABannerWaitsForTheResultCardButNotForTheDressingView) {
     AchievementUpdater::Instance->Add("RunwayRegular", 1);
     game.wait(0.3);
     EXPECT_TRUE(game.expectActive("AchivementUpdateNotification", true)) << "nothing covers the dressing view";
+    // Over the character, clear of the top bar and of every button of the dressing view.
+    Object* notice = HeadlessGame::anyObject("AchivementUpdateNotification");
+    auto box = [](const Object& o) {
+        eng::Vec3 p = o.worldPosition(), sc = o.localScale;
+        for (const Object* up = o.parent(); up; up = up->parent()) sc = {sc.x * up->localScale.x, sc.y * up->localScale.y, 1};
+        return std::array<float, 4>{p.x - o.size.x * sc.x / 2, p.y - o.size.y * sc.y / 2, p.x + o.size.x * sc.x / 2,
+                                    p.y + o.size.y * sc.y / 2};
+    };
+    const auto me = box(*notice);
+    EXPECT_LT(me[3], 400.f) << "under the top bar";
+    eng::walkObjects(
+        [&](Object& o) {
+            if (!o.get<eng::Button>()) return true;
+            auto b = box(o);
+            EXPECT_TRUE(b[2] <= me[0] || me[2] <= b[0] || b[3] <= me[1] || me[3] <= b[1]) << "covers " << o.path();
+            return true;
+        },
+        false);
     game.wait(3);
     HeadlessGame::anyObject("Congo")->setActive(true);
     game.frames(1);
@@ -69,6 +90,9 @@ TEST(PopupTurns, ABannerWaitsForTheResultCardButNotForTheDressingView) {
     ASSERT_TRUE(game.load("SelectionFreeMode"));
     game.wait(0.5);
     EXPECT_TRUE(game.expectActive("AchivementUpdateNotification", true)) << "shown on the next screen";
+    // A menu's top bar has room above its title.
+    EXPECT_EQ(notice->localPosition.y, 420.f);
+    EXPECT_EQ(notice->localScale.x, 1.f);
 }
 
 TEST(PopupTurns, TheFreeModeListShowsTheUnlockNewsBeforeTheRateRequest) {

@@ -14,6 +14,7 @@
 #include "engine/core/Ops.h"
 #include "engine/media/Resources.h"
 #include "game/lookbook/LookTools.h"
+#include "game/scenes/BackKey.h"
 #include "game/lookbook/LookbookPanel.h"
 #include "game/lookbook/TextField.h"
 #include "game/lookbook/ShareCode.h"
@@ -247,6 +248,17 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
         EXPECT_FALSE(visible(book->Panel));
         ASSERT_TRUE(d.wardrobeRoom().history.undo()) << "wearing a saved look is one step";
         EXPECT_EQ(d.wardrobeRoom().worn[std::size_t(Item::Shoes)], 3);
+
+        // Over a look that is not saved, wearing one asks first, on top of the lookbook.
+        op(d, "ShoesChange", 2);
+        book->OpenLookbook();
+        book->LoadLook(0);
+        ASSERT_TRUE(visible(tools(d).ReplacePanel));
+        ASSERT_NE(back::TopPanel(), nullptr);
+        EXPECT_EQ(&back::TopPanel()->obj(), tools(d).ReplacePanel) << "the question is the top-most panel";
+        EXPECT_TRUE(tap("CancelReplace"));
+        EXPECT_EQ(d.wardrobeRoom().worn[std::size_t(Item::Shoes)], 2) << "kept";
+        book->CloseLookbook();
 
         book->OpenLookbook();
         book->RenameLook(0);

@@ -134,12 +134,16 @@ TEST_F(Lookbook, ANewerSchemaIsLeftUntouched) {
 TEST_F(Lookbook, AFullDiskOrAReadOnlyFolderFailsTheSaveWithAReasonAndLosesNothing) {
     {
         LookbookStore s(file);
-        ASSERT_TRUE(s.save("CollegeEvent", "Kept", "look1").ok);
+        auto kept = s.save("CollegeEvent", "Kept", "look1");
+        ASSERT_TRUE(kept.ok);
+        ASSERT_TRUE(s.setPicture(kept.id, "small picture"));
         s.capPages(1);  // nowhere to grow
         std::string big(20000, 'x');
         auto r = s.save("CollegeEvent", "Too big", "look1;" + big);
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.message.find("disk is full"), std::string::npos) << r.message;
+        EXPECT_FALSE(s.setPicture(kept.id, big)) << "a picture that finds no room is not kept";
+        EXPECT_EQ(s.picture(kept.id), "small picture") << "and the one before stays";
         s.capPages(0);
         EXPECT_EQ(names(s, "CollegeEvent"), std::vector<std::string>{"Kept"});
         EXPECT_TRUE(s.save("CollegeEvent", "Later", "look1").ok) << "room again: saving works again";
@@ -155,12 +159,17 @@ TEST_F(Lookbook, AFullDiskOrAReadOnlyFolderFailsTheSaveWithAReasonAndLosesNothin
         if (s.problem().find("read-only") == std::string::npos) ::_exit(1);
         auto r = s.save("CollegeEvent", "Nope", "look1");
         if (r.ok || r.message.find("read-only") == std::string::npos) ::_exit(2);
+        auto looks = s.list("CollegeEvent");
+        if (looks.size() != 2) ::_exit(3);
+        if (s.picture(looks.back().id) != "small picture") ::_exit(5);
+        if (s.setPicture(looks.back().id, "other") || s.remove(looks.back().id).ok) ::_exit(4);
         ::_exit(0);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "1: no reason given; 2: the save was not refused with one (" << status << ")";
+        << "1: no reason given; 2: the save was not refused with one; 3: the looks could not be read; 4: something "
+           "was changed; 5: the pictures could not be read (" << status << ")";
     LookbookStore after(file);
     EXPECT_EQ(names(after, "CollegeEvent"), (std::vector<std::string>{"Later", "Kept"}));
 }

@@ -54,6 +54,8 @@ page.on('console', (text) => consoleLines.push(text));
 const game = {
   scene: () => page.evaluate(() => Module.ccall('fs_scene', 'string', [], [])),
   int: (key) => page.evaluate((k) => Module.ccall('fs_int', 'number', ['string'], [k]), key),
+  text: (name) => page.evaluate((n) => Module.ccall('fs_text', 'string', ['string'], [n]), name),
+  smallestText: () => page.evaluate(() => Module.ccall('fs_smallest_text', 'string', [], [])),
   // Design space (1920x1080, y up, centre origin) to the page's CSS pixels, as the letterbox fits it.
   async where(name) {
     const xy = await page.evaluate((n) => Module.ccall('fs_where', 'string', ['string'], [n]), name);
@@ -80,6 +82,20 @@ const game = {
   },
 };
 
+// The smallest text on screen, in the page's CSS pixels (the letterbox's scale of design pixels):
+// the smallest over the screens it is asked on is a figure of the run.
+async function noteSmallestText(where) {
+  const said = await game.smallestText();
+  if (!said) return;
+  const [px, ...name] = said.split(' ');
+  const { w, h } = await page.evaluate(() => ({ w: innerWidth, h: innerHeight }));
+  const css = Number(px) * Math.min(w / 1920, h / 1080);
+  if (figures.smallestTextCssPx === undefined || css < figures.smallestTextCssPx) {
+    figures.smallestTextCssPx = Number(css.toFixed(1));
+    figures.smallestText = `${where}: ${name.join(' ')}, ${Number(px).toFixed(0)} design px`;
+  }
+}
+
 // What the mode selection may put in front of its buttons: the privacy question on a fresh
 // install, then the daily gift, which a player claims and closes.
 async function dismissPopups() {
@@ -91,6 +107,21 @@ async function dismissPopups() {
     if (await game.where('CloseReward')) await game.tap('CloseReward');
     await page.waitForTimeout(800);
   }
+}
+
+// Opens the game in a tab of its own and waits for the page to say it is broken; the tab closed
+// before lets go of its lock a moment later, so "already open" is tried again.
+async function openAlone(tab) {
+  let said = '';
+  for (let tries = 0; tries < 20; tries++) {
+    await tab.goto(url);
+    await tab.waitForFunction(() => /broken|already open/.test(document.getElementById('status').textContent), null, 30000)
+      .catch(() => {});
+    said = await tab.evaluate(() => document.getElementById('status').textContent);
+    if (!/already open/.test(said)) break;
+    await tab.waitForTimeout(500);
+  }
+  return said;
 }
 
 async function open() {
@@ -113,15 +144,24 @@ await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `
     };
   } });` });
 
+// What the page has downloaded so far: bytes on the wire, and the packs by name.
+const transferred = () => page.evaluate(() =>
+  performance.getEntriesByType('resource').reduce((n, r) => n + (r.transferSize || r.encodedBodySize || 0), 0));
+const packsFetched = () => page.evaluate(() => performance.getEntriesByType('resource')
+  .map((r) => /\/packs\/(.+)-[0-9a-f]+\.pack$/.exec(r.name)).filter(Boolean).map((m) => m[1]));
+
 try {
   figures.firstFrameColdMs = await open();
-  // Everything the first visit downloaded before its first frame.
-  figures.transferBytes = await page.evaluate(() =>
-    performance.getEntriesByType('resource').reduce((n, r) => n + (r.transferSize || r.encodedBodySize || 0), 0));
+  // Everything the first visit downloaded before its first frame, and before the main menu.
+  figures.transferToFirstFrameBytes = await transferred();
   await page.screenshot(path.join(outDir, 'splash.png'));
   check(await game.waitScene('MainMenu', 30), 'the splash hands over to the main menu');
+  figures.transferToMenuBytes = await transferred();
+  figures.packsToMenu = await packsFetched();
+  check(figures.packsToMenu.join() === 'start,menus', `the menus came with the start and the menus' packs alone (${figures.packsToMenu})`);
   await page.waitForTimeout(1000);
   const menu = await page.screenshot(path.join(outDir, 'menu.png'));
+  await noteSmallestText('main menu');
   // The screen is wider than 16:9: beside the play area the scene goes on, no black bars.
   {
     const bar = Math.floor((menu.width - menu.height * 16 / 9) / 2), y = Math.floor(menu.height * 0.2);
@@ -143,6 +183,7 @@ try {
   check(await game.waitScene('SelectionFreeMode', 15), 'free mode opens its event list');
   await page.waitForTimeout(1500);
   await page.screenshot(path.join(outDir, 'events.png'));
+  await noteSmallestText('event list');
   // The phone's back key: the on-screen button, then the browser's own back gesture.
   const back = await page.evaluate(() => {
     const r = document.getElementById('back').getBoundingClientRect();
@@ -162,8 +203,13 @@ try {
   await game.tap('SceneSelection 1');
   check(await game.waitScene('SelectionFreeMode', 15), 'and free mode opens once more');
   await page.waitForTimeout(1500);
+  const wardrobes = (await packsFetched()).filter((n) => !['start', 'menus'].includes(n));
+  check(wardrobes.length === 0, `no wardrobe was downloaded before an event opened (${wardrobes})`);
   await game.tap('EventSelection 3');
   check(await game.waitScene('PromNightEvent', 20), 'an event opens its dress-up scene');
+  const now = await packsFetched();
+  check(now.includes('PromNightEvent') && now.includes('stage') && !now.includes('BeachEvent'),
+        `opening it downloaded its wardrobe and nothing of another event's (${now})`);
   await page.waitForTimeout(3500);
 
   // Frames per second while dressing: the page's own animation frames over two seconds.
@@ -176,6 +222,36 @@ try {
   for (const name of ['DressChange 5', 'MainSelectionButton 3', 'ShoesChange 2']) await game.tap(name);
   await page.waitForTimeout(500);
   await page.screenshot(path.join(outDir, 'dressup.png'));
+  await noteSmallestText('dress-up');
+
+  // The lookbook's name field takes a phone keyboard's typing: while the field is open the page's
+  // hidden input has the focus, and what the keyboard inserts there (here as an input method's
+  // text, without key presses), takes back and enters arrives in the game.
+  const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+  await game.tap('SaveLook');
+  await page.waitForTimeout(600);
+  check(await focused() === 'typing', `the name field gives the page's text input the focus (${await focused()})`);
+  await page.send('Input.insertText', { text: 'Gala' });
+  await page.waitForTimeout(300);
+  await page.send('Input.insertText', { text: 's' });
+  await page.waitForTimeout(300);
+  // A phone's delete key: the input's last character goes, and no key is pressed.
+  await page.evaluate(() => {
+    const t = document.getElementById('typing');
+    t.value = t.value.slice(0, -1);
+    t.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward' }));
+  });
+  await page.waitForTimeout(300);
+  const named = await game.text('NameText');
+  check(named === 'Gala|', `the typing arrives in the name field ("${named}")`);
+  await page.screenshot(path.join(outDir, 'typing.png'));
+  await noteSmallestText('naming a look');
+  // A phone keyboard's Enter, which carries no key code.
+  for (const type of ['keyDown', 'keyUp'])
+    await page.send('Input.dispatchKeyEvent', { type, key: 'Enter', code: '', windowsVirtualKeyCode: 13 });
+  await page.waitForTimeout(600);
+  check(!(await game.where('NameText')) && (await focused()) !== 'typing',
+        'Enter saves the look, and the text input lets go of the focus as the field closes');
   await game.tap('OkBtnClickCameraOn');
   await page.waitForTimeout(800);
   // A photo of the look: saved, it arrives as a download; shared, it goes to the browser's share
@@ -197,6 +273,7 @@ try {
   const coins = await game.int('TotalCoins');
   check(coins > gift, `the level paid coins (${coins}, ${gift} before it)`);
   await page.screenshot(path.join(outDir, 'paid.png'));
+  await noteSmallestText('result');
 
   // Saved once the page's copy to the browser storage has finished. Changes that follow each
   // other closely (in the same second, the same millisecond) must all arrive: a file below the
@@ -239,16 +316,30 @@ try {
       module = m;
       m.onRuntimeInitialized = () => FS.writeFile('/assets/data/events.json', '{"broken');
     } });` });
-  // The closed tab lets go of its lock a moment later.
-  let said = '';
-  for (let tries = 0; tries < 20 && !/broken/.test(said); tries++) {
-    await broken.goto(url);
-    await broken.waitForFunction(() => /broken|already open/.test(document.getElementById('status').textContent), null, 30000)
-      .catch(() => {});
-    said = await broken.evaluate(() => document.getElementById('status').textContent);
-    if (/already open/.test(said)) await broken.waitForTimeout(500);
-  }
+  let said = await openAlone(broken);
   check(/cannot start: a file of the game is broken \(.*events\.json/.test(said), `a broken file is named on the page ("${said}")`);
+
+  // A download that arrives damaged (here the last picture of the menus' pack) is fetched again,
+  // and when it stays damaged the page names the file.
+  await broken.close();
+  const damaged = await browser.newPage(phone);
+  await damaged.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+    const realFetch = window.fetch;
+    window.fetch = async function (url, options) {
+      const r = await realFetch.call(this, url, options);
+      if (!/(^|\\/)packs\\/menus-/.test(String(url))) return r;
+      const bytes = new Uint8Array(await r.arrayBuffer());
+      bytes[bytes.length - 10] ^= 0xff;
+      window.fsDamagedFetches = (window.fsDamagedFetches || 0) + 1;
+      return new Response(bytes, { status: 200 });
+    };` });
+  said = await openAlone(damaged);
+  const fetches = await damaged.evaluate(() => window.fsDamagedFetches);
+  check(/cannot go on: a file of the game is broken \(pictures\/.+\.png: arrived damaged\)/.test(said) && fetches === 3,
+        `a damaged download is fetched again, then named on the page (${fetches} fetches: "${said}")`);
+
+  const missing = consoleLines.filter((l) => /missing picture|cannot decode picture/.test(l));
+  check(missing.length === 0, `every picture the play-through showed had arrived (${missing.slice(0, 3)})`);
 } catch (e) {
   check(false, 'the play-through ran to its end: ' + e.message);
 } finally {

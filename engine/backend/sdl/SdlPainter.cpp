@@ -594,7 +594,11 @@ bool SdlPainter::execTexture(const Cmd& cmd, bool useCopies, bool dry) {
     const SDL_Rect* src = nullptr;
     int tw = 0, th = 0;
     if (!sourceOf(cmd, t, srcRect, src, tw, th)) return false;
-    cmd.from = From::Picture;
+    // Noted for the frames after this one (a screenshot's drawing without copies is not).
+    auto took = [&](From f) {
+        if (useCopies) cmd.from = f;
+    };
+    took(From::Picture);
     // An opaque picture drawn opaque is copied, not blended: the same pixels, far less work.
     const SDL_BlendMode blend =
         tint.a == 255 && Resources::opaque(cmd.tex) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -621,7 +625,7 @@ bool SdlPainter::execTexture(const Cmd& cmd, bool useCopies, bool dry) {
         int cw = 0, ch = 0;
         SDL_Texture* n = nullptr;
         if (useCopies && nearSize(tw, th, w, h, cw, ch) && copyAt(cw, ch, n))
-            pic = n, from = nullptr, pw = cw, ph = ch, cmd.from = From::NearCopy;
+            pic = n, from = nullptr, pw = cw, ph = ch, took(From::NearCopy);
     };
 
     // A picture drawn at another size than its own, on the software renderer, is sampled the
@@ -653,7 +657,7 @@ bool SdlPainter::execTexture(const Cmd& cmd, bool useCopies, bool dry) {
             SDL_Texture* copy = nullptr;
             if (whole.w != tw || whole.h != th) {
                 if (useCopies && copyAt(whole.w, whole.h, copy)) {
-                    cmd.from = From::Copy;
+                    took(From::Copy);
                     if (!dry) SDL_RenderCopy(r_, tinted(copy), nullptr, &whole), ++stats_.cachedCopies;
                     return false;
                 }

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Packs the browser build's assets into the downloads the page fetches as the game needs them.
+
+    pack.py WEB_ASSETS OUT_DIR
+
+A pack is its files one after the other; OUT_DIR/packs.json lists, for each pack, its file
+name (with a hash of its contents, so a browser never mixes an old pack with a new list), its
+size and, in order, every file's path, size and CRC-32, which the page checks as each file
+arrives. It also says which packs each scene needs:
+
+  start   what the game reads before its first frame: the data files, fonts, sounds, the
+          pictures' lists and the splash's pictures (fetched before the game starts)
+  menus   every picture not named below (the main menu, the mode and event selections...)
+  stage   what every dress-up scene shows whatever its event (the girl, her make-up, the tools,
+          the font of emoji in looks' names)
+  match   the multiplayer match (opponents, their cards and flags)
+  EVENT   one per wardrobe: the pictures and thumbnails of the folders only that event uses
+
+A pack that gzip makes clearly smaller gets a .gz beside it, which web/serve.py sends to a
+browser that takes it. Packs whose contents did not change are left as they are.
+"""
+import gzip
+import hashlib
+import json
+import os
+import sys
+import zlib
+
+# The splash's pictures (content/SplashScene.cpp): its first frame needs nothing more.
+SPLASH = ['splash/', 'bag/bg9.png', 'ui/BarFrame.png', 'ui/BarFill.png']
+# Pictures of every dress-up scene beyond the wardrobes' shared folders: the backgrounds a
+# dress-up cycles through that no menu shows, and the scene's own buttons and panels.
+STAGE = ['I/', 'bag/bg1.png', 'bag/bg2.png', 'bag/bg3.png', 'bag/bg4.png']
+MATCH = ['MultiEventPop/', 'opponents/', 'cards/', 'flags/']
+# The font of the characters the game's own fonts lack (emoji in a look's name), 3 MB: it comes
+# with the dress-up scenes, where looks are named; a text drawn before it is here goes without.
+LATER_FONTS = ['fonts/symbols.ttf']
+# The challenge has no wardrobe of its own: it dresses from this one (content/dressup/DressUpBuilder.cpp).
+CHALLENGE = ('DressUpChallengeMode', 'ShoppingDressUpEvent')
+
+
+def under(path, prefixes):
+    return any(path == p or (p.endswith('/') and path.startswith(p)) for p in prefixes)
+
+
+def wardrobe_folders(assets):
+    """Scene, twin and the top picture folders each wardrobe names, read from its file."""
+    out = []
+    folder = os.path.join(assets, 'data', 'wardrobes')
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith('.json'):
+            continue
+        with open(os.path.join(folder, name), encoding='utf-8') as f:
+            w = json.load(f)
+        tops = set()
+
+        def walk(x):
+            if isinstance(x, str) and '/' in x:
+                tops.add(x.split('/')[0])
+            elif isinstance(x, list):
+                for y in x:
+                    walk(y)
+            elif isinstance(x, dict):
+                for y in x.values():
+                    walk(y)
+        walk(w)
+        out.append((w.get('scene', name[:-5]), w.get('multi'), tops))
+    return out
+
+
+def plan(assets):
+    """{pack: [relative paths]} and {scene: [packs]}."""
+    wardrobes = wardrobe_folders(assets)
+    users = {}
+    for scene, _, tops in wardrobes:
+        for t in tops:
+            users.setdefault(t, set()).add(scene)
+    shared = sorted(t + '/' for t, u in users.items() if len(u) > 1)
+    own = {scene: sorted(t + '/' for t in tops if len(users[t]) == 1) for scene, _, tops in wardrobes}
+
+    packs = {'start': [], 'menus': [], 'stage': [], 'match': []}
+    packs.update({scene: [] for scene in own})
+    for folder, dirs, files in os.walk(assets):
+        dirs[:] = sorted(d for d in dirs if d != '.cache')
+        for name in sorted(files):
+            rel = os.path.relpath(os.path.join(folder, name), assets).replace(os.sep, '/')
+            # The lists of the pictures folder (sprites.json, the scenes' picture lists) are read
+            # before the first frame, like every file outside it.
+            if rel in LATER_FONTS:
+                packs['stage'].append(rel)
+                continue
+            if not rel.startswith('pictures/') or rel.count('/') == 1 and rel.endswith('.json'):
+                packs['start'].append(rel)
+                continue
+            pic = rel[len('pictures/'):]
+            thumb = pic[len('thumbs/'):] if pic.startswith('thumbs/') else None
+            if under(pic, SPLASH):
+                packs['start'].append(rel)
+            elif under(pic, MATCH):
+                packs['match'].append(rel)
+            elif under(pic, STAGE) or under(pic, shared) or (thumb and under(thumb, shared)):
+                packs['stage'].append(rel)
+            else:
+                event = next((s for s, tops in own.items() if under(thumb or pic, tops)), None)
+                packs[event or 'menus'].append(rel)
+
+    scenes = {'Splash': ['start']}
+    for scene, multi, _ in wardrobes:
+        scenes[scene] = ['menus', 'stage', scene]
+        if multi:
+            scenes[multi] = ['menus', 'stage', 'match', scene]
+    if CHALLENGE[1] in own:
+        scenes[CHALLENGE[0]] = ['menus', 'stage', CHALLENGE[1]]
+    return packs, scenes
+
+
+def write_pack(assets, out, name, files, old):
+    entries, digest, data = [], hashlib.sha256(), []
+    for rel in files:
+        with open(os.path.join(assets, rel), 'rb') as f:
+            b = f.read()
+        entries.append([rel, len(b), zlib.crc32(b)])
+        digest.update(rel.encode() + b'\0' + b)
+        data.append(b)
+    file = '%s-%s.pack' % (name, digest.hexdigest()[:12])
+    body = b''.join(data)
+    path = os.path.join(out, file)
+    if not (old.get('file') == file and os.path.exists(path)):
+        with open(path + '.tmp', 'wb') as f:
+            f.write(body)
+        os.replace(path + '.tmp', path)
+        packed = gzip.compress(body, 6, mtime=0)
+        if os.path.exists(path + '.gz'):
+            os.remove(path + '.gz')
+        if len(packed) < len(body) * 0.9:
+            with open(path + '.gz.tmp', 'wb') as f:
+                f.write(packed)
+            os.replace(path + '.gz.tmp', path + '.gz')
+    gz = os.path.getsize(path + '.gz') if os.path.exists(path + '.gz') else len(body)
+    return {'file': file, 'size': len(body), 'sent': gz, 'files': entries}
+
+
+def main():
+    assets, out = (os.path.abspath(a) for a in sys.argv[1:3])
+    os.makedirs(out, exist_ok=True)
+    index = os.path.join(out, 'packs.json')
+    try:
+        with open(index, encoding='utf-8') as f:
+            old = json.load(f).get('packs', {})
+    except (OSError, ValueError):
+        old = {}
+    packs, scenes = plan(assets)
+    made = {name: write_pack(assets, out, name, files, old.get(name, {})) for name, files in packs.items() if files}
+    keep = {m['file'] for m in made.values()} | {m['file'] + '.gz' for m in made.values()} | {'packs.json', 'packs.json.gz'}
+    for name in os.listdir(out):
+        if name not in keep:
+            os.remove(os.path.join(out, name))
+    manifest = {'packs': made, 'scenes': scenes, 'otherScenes': ['menus']}
+    text = json.dumps(manifest, separators=(',', ':'), sort_keys=True)
+    try:
+        with open(index, encoding='utf-8') as f:
+            same = f.read() == text
+    except OSError:
+        same = False
+    if not same:
+        with open(index + '.tmp', 'w', encoding='utf-8') as f:
+            f.write(text)
+        with open(index + '.gz.tmp', 'wb') as f:
+            f.write(gzip.compress(text.encode(), 9, mtime=0))
+        os.replace(index + '.gz.tmp', index + '.gz')
+        os.replace(index + '.tmp', index)
+        print('web: packs ' + ', '.join('%s %.1f MB' % (n, m['sent'] / 1e6) for n, m in made.items()), flush=True)
+
+
+if __name__ == '__main__':
+    main()
