@@ -37,6 +37,7 @@
 #include "platform/DataFolder.h"
 #include "platform/UserFolders.h"
 #include "platform/EventLog.h"
+#include "platform/Network.h"
 #include "game/ads/AdSettings.h"
 #include "game/state/Settings.h"
 #include "platform/HouseAds.h"
@@ -272,6 +273,11 @@ int runScript(const eng::automation::Script& script, eng::Backend& backend) {
         // Headless, pumping still notices an interrupt (SDL turns SIGINT into a quit event).
         if (!backend.pumpEvents()) return windowed ? "the window was closed" : "the run was interrupted";
         backend.present();
+        // The local adverts answer on their network's thread. Scripts give them no load time,
+        // so whatever a frame asked of them (a load, an opened or closed advert) has answered
+        // before the next frame, however busy the machine is.
+        for (platform::AdNetwork* n : {&platform::AdNetwork::mediation(), &platform::AdNetwork::secondary()})
+            if (auto* house = dynamic_cast<platform::HouseAdNetwork*>(n)) house->drain();
         return platform::App::quitRequested() ? eng::test::Driver::kGameQuit : "";
     };
     auto result = eng::automation::runScript(script, driver);
@@ -393,7 +399,11 @@ int main(int argc, char** argv) {
         auto ads = AdSettings::FromSettings();
         // A script counts game time, not the clock: an advert that takes half a second of the
         // clock to load would be ready or not by how fast the machine runs the script.
-        if (script) ads.MediationLatency = ads.SecondaryLatency = 0;
+        // The network check's ping likewise.
+        if (script) {
+            ads.MediationLatency = ads.SecondaryLatency = 0;
+            platform::Network::set(std::make_unique<platform::DesktopNetwork>(true));
+        }
         platform::AdNetwork::setMediation(std::make_unique<platform::HouseAdNetwork>(
             platform::HouseAdNetwork::Options{"mediation", ads.MediationFillRate, ads.MediationLatency, 0}));
         platform::AdNetwork::setSecondary(std::make_unique<platform::HouseAdNetwork>(

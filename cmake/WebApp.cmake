@@ -15,7 +15,8 @@ file(WRITE "${CMAKE_BINARY_DIR}/web-link.rsp"
 # thread started beyond the pool while that thread waits for it (a join) never starts, and the
 # page hangs before its first frame. The pool covers the most threads alive at once: the event
 # log, two advert services, two download workers, the picture writer and the share decoder, plus
-# a scene's picture decoders (four for the frame shown, four preloading, two in a background load).
+# a scene's picture decoders (four for the frame shown, four preloading, two in a background load)
+# and the lookbook's decoder of kept pictures (one at most, while its panel reads a page): 18.
 target_link_options(fashion-stage PRIVATE
   -pthread -sPTHREAD_POOL_SIZE=20 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
   -sEXIT_RUNTIME=0 -sFETCH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js

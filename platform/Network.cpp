@@ -122,6 +122,10 @@ std::shared_ptr<Ping> DesktopNetwork::ping(const std::string& address) {
     socklen_t len = 0;
     // An address that is not host:port never answers: the caller's time-out decides.
     if (!parse(address, addr, len)) return p;
+    if (answerAtOnce_) {
+        if (int ms = connectTime(addr, len, 5000); ms >= 0) p->finish(ms);
+        return p;
+    }
     // The waiting side gives up after its own time-out; the connect is bounded as well, so a
     // black-holed address never keeps a thread for long.
     std::thread([p, addr, len] {

@@ -30,8 +30,15 @@ public:
 // answer too: the host replied). Names are never looked up, so a ping can never stall on DNS.
 class DesktopNetwork : public Network {
 public:
+    // `answerAtOnce`: the ping is answered before ping() returns (scripted runs). A script
+    // counts game time, so an answer that comes on a thread in clock time would land before or
+    // after the check's time-out by how busy the machine is. The connect keeps its limit.
+    explicit DesktopNetwork(bool answerAtOnce = false) : answerAtOnce_(answerAtOnce) {}
     bool reachable() override;
     std::shared_ptr<Ping> ping(const std::string& address) override;
+
+private:
+    bool answerAtOnce_ = false;
 };
 
 // Tests: scripted reachability and ping times (-1: never answers).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "game/progression/AchievementManager.h"
@@ -120,7 +121,17 @@ void AchivementUnlockNotification::onEnable() {
 }
 
 eng::Routine AchivementUnlockNotification::Stay() {
-    co_await eng::WaitRealSeconds{kNoticeTime};
+    // A pop-up that opens while the notice passes (the leave question, a card) is not drawn
+    // over: the notice steps aside, and its time stands still until the pop-up closes.
+    const eng::Vec3 shown = obj().localScale;
+    const eng::Clock& clock = eng::Engine::get().clock;
+    for (double until = clock.realTime + kNoticeTime; clock.realTime < until;) {
+        co_await eng::NextFrame{};
+        const bool covered = popups::Showing();
+        obj().localScale = covered ? eng::Vec3{0, 0, 1} : shown;
+        if (covered) until += clock.realDeltaTime;
+    }
+    obj().localScale = shown;
     if (auto* u = AchievementUpdater::Instance) {
         u->playing = false;
         u->StartShowNotification();

@@ -44,6 +44,7 @@ public:
     Waiting current;
 
     bool busy() const { return showingNow() || !waiting.empty(); }
+    bool showing() const { return showingNow(); }
 
     void ask(Waiting w) {
         if (w.popup->activeInHierarchy()) return;  // already up (the player opened it)
@@ -129,6 +130,11 @@ void Open(eng::Object* popup, Rank rank, std::function<void()> onShow) {
 bool Busy() {
     auto* t = TurnsOf(eng::Engine::get().scenes.active(), false);
     return (t && t->busy()) || AnyPanelShowing();
+}
+
+bool Showing() {
+    auto* t = TurnsOf(eng::Engine::get().scenes.active(), false);
+    return (t && t->showing()) || AnyPanelShowing();
 }
 
 }  // namespace popups

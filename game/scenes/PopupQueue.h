@@ -19,6 +19,8 @@ void Open(eng::Object* popup, Rank rank, std::function<void()> onShow = {});
 // shows (a result card, a settings panel): a passing banner waits for all of them, so news
 // earned with a result shows once the player leaves the card.
 bool Busy();
+// A pop-up or card shows now (one that only waits its turn does not count).
+bool Showing();
 
 }  // namespace popups
 

@@ -95,6 +95,29 @@ TEST(PopupTurns, ABannerWaitsForTheResultCardButNotForTheDressingView) {
     EXPECT_EQ(notice->localScale.x, 1.f);
 }
 
+TEST(PopupTurns, ABannerStepsAsideForAPopUpThatOpensOverItAndWaits) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.load("HighSchoolDressEvent"));
+    game.wait(3.5);
+    AchievementUpdater::Instance->Add("RunwayRegular", 1);
+    game.wait(0.5);
+    Object* notice = HeadlessGame::anyObject("AchivementUpdateNotification");
+    ASSERT_TRUE(notice->activeInHierarchy());
+    const float size = notice->localScale.x;
+    ASSERT_GT(size, 0.f);
+    ASSERT_TRUE(game.key("back"));  // "Leave this event?" opens over it
+    game.wait(3);
+    EXPECT_TRUE(game.expectActive("HomeExitPanel", true));
+    EXPECT_TRUE(notice->activeInHierarchy()) << "its time stood still";
+    EXPECT_EQ(notice->localScale.x, 0.f) << "not drawn over the pop-up";
+    ASSERT_TRUE(game.key("back"));
+    game.wait(1);
+    EXPECT_TRUE(game.expectActive("HomeExitPanel", false));
+    EXPECT_EQ(notice->localScale.x, size);
+    game.wait(1.2);
+    EXPECT_FALSE(notice->activeInHierarchy()) << "the rest of its two seconds";
+}
+
 TEST(PopupTurns, TheFreeModeListShowsTheUnlockNewsBeforeTheRateRequest) {
     HeadlessGame game;
     game.setInt("PopUpTrue", 1);
