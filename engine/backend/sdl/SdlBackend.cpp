@@ -39,7 +39,8 @@ std::unique_ptr<SdlBackend> SdlBackend::start(const BackendOptions& options, std
 
 bool SdlBackend::init(std::string* error) {
     const bool hl = options_.headless;
-    if (!options_.assetsDir.empty()) Assets::setDir(options_.assetsDir);
+    // Set only when it changes: workers may be decoding the first scene's pictures from it.
+    if (!options_.assetsDir.empty() && Assets::dir() != options_.assetsDir) Assets::setDir(options_.assetsDir);
     if (hl) setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches arrive as fingers; their mouse copies would press twice.
