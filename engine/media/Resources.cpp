@@ -648,7 +648,7 @@ void evictTexts(std::size_t incomingBytes) {
     s.stats.textEntries = s.texts.size();
 }
 
-void forgetAll() {
+void forgetAll(bool keepDecoded = false) {
     auto& s = st();
     for (auto& e : s.entries) {
         dropTexture(e);
@@ -667,8 +667,10 @@ void forgetAll() {
     closeFonts();
     {
         std::lock_guard lock(preMutex());
-        for (auto& [p, surf] : preloaded()) SDL_FreeSurface(surf);
-        preloaded().clear();
+        if (!keepDecoded) {
+            for (auto& [p, surf] : preloaded()) SDL_FreeSurface(surf);
+            preloaded().clear();
+        }
         resident().clear();
     }
     s.stats = {};
@@ -926,7 +928,9 @@ bool Resources::opaque(TextureId id) {
 void Resources::setRenderer(SDL_Renderer* renderer) {
     auto& s = st();
     if (s.renderer == renderer) return;
-    forgetAll();
+    // Pictures decoded before there was any renderer (start-up decodes the first scene's
+    // while the window opens) are not tied to one: they wait for their first draw.
+    forgetAll(s.renderer == nullptr && renderer != nullptr);
     s.renderer = renderer;
 }
 
