@@ -29,6 +29,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/media/PngWriter.h"
+#include "engine/media/Resources.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsUpload.h"
 #include "platform/App.h"
@@ -409,6 +410,13 @@ int main(int argc, char** argv) {
             platform::HouseAdNetwork::Options{"secondary", ads.SecondaryFillRate, ads.SecondaryLatency, 0}));
     }
 
+    // The first scene's pictures decode on workers while the backend (a window, a renderer)
+    // comes up: its first frame need not wait for both one after the other.
+    const eng::SceneDef* first = eng::SceneCatalogue::byIndex(0);
+#ifndef __EMSCRIPTEN__
+    if (!script && first) eng::Engine::get().scenes.prepare(*first, [](const std::string& p) { eng::Resources::preload(p); });
+#endif
+
     eng::BackendOptions bo;
     bo.headless = opt.headless;
     bo.fullscreen = opt.fullscreen;
@@ -437,7 +445,6 @@ int main(int argc, char** argv) {
         // The script decides where the game starts.
         code = runScript(*script, *backend);
     } else {
-        const eng::SceneDef* first = eng::SceneCatalogue::byIndex(0);
         if (!first) {
             std::fprintf(stderr, "fashion-stage: the build has no first scene\n");
             return 1;

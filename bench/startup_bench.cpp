@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/media/Resources.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ void BM_StartupToFirstSplashFrame(benchmark::State& state) {
         std::filesystem::remove_all(dir);
         eng::Engine::reset();
         eng::Prefs::open(dir / "prefs.sqlite3");
+        // As main() does: the splash's pictures decode while the backend comes up.
+        const eng::SceneDef* splash = eng::SceneCatalogue::byIndex(0);
+        eng::Engine::get().scenes.prepare(*splash, [](const std::string& p) { eng::Resources::preload(p); });
         std::string err;
         eng::BackendOptions options;
         options.headless = true;
@@ -26,11 +30,12 @@ void BM_StartupToFirstSplashFrame(benchmark::State& state) {
             state.SkipWithError(err.c_str());
             break;
         }
-        eng::Engine::get().scenes.open(*eng::SceneCatalogue::byIndex(0));
+        eng::Engine::get().scenes.open(*splash);
         backend->pumpEvents();
         eng::Engine::get().frame(1.0f / 60);
         backend->present();
         state.PauseTiming();
+        eng::Engine::reset();
         backend.reset();
         eng::Prefs::openInMemory();
         state.ResumeTiming();

@@ -287,6 +287,7 @@ void BM_WindowSceneSwitch(benchmark::State& state) {
                 eng::Engine::get().frame(1.0f / 60);
                 g.backend->present();
                 longest = std::max(longest, (wall() - t0) * 1e3);
+                if (getenv("FS_TT")) fprintf(stderr, "frame %d %s %.2f\n", n, scenes.activeName().c_str(), (wall() - t0) * 1e3);
                 if (after >= 0 || scenes.activeName() == target) ++after;
                 std::this_thread::sleep_for(std::chrono::duration<double>(pacer.sleepBeforeNext(wall())));
             }

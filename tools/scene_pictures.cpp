@@ -4,7 +4,9 @@
 // Every scene of the build is opened in a fresh headless game (no window, nothing drawn,
 // preferences in memory, the random source seeded) and played for three seconds; each frame
 // adds the pictures of the images that show, in the order they first show: "first" what its
-// first frames show (decoded before the switch), "soon" the rest (decoded while it plays).
+// first frames show (decoded before the switch), "soon" the rest (decoded while it plays); and
+// "texts", the texts its first frames render (rendered before the switch); "sounds", the
+// sounds it starts in those three seconds (decoded before the switch).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,7 +21,37 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/media/Audio.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiLayer.h"
+
+namespace {
+
+std::uint32_t rgba(eng::Color c) {
+    return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
+}
+
+// The texts that show now, as the text cache keys what they render (the colour's alpha is the
+// draw's, not the texture's).
+void addTexts(nlohmann::ordered_json& out, std::unordered_set<std::string>& seen) {
+    eng::walkObjects(
+        [&](eng::Object& o) {
+            for (auto& c : o.components()) {
+                auto* t = dynamic_cast<eng::Text*>(c.get());
+                if (!t || !c->enabled() || t->text.empty() || t->color.a == 0) continue;
+                const eng::Text::Layout& l = t->layout();
+                eng::Resources::TextStyle s = t->style(l);
+                bool outlined = s.outline.a != 0 && s.outlinePx > 0;
+                nlohmann::ordered_json key = {l.shown, std::string(s.font), s.px, rgba({s.color.r, s.color.g, s.color.b, 255}),
+                                              s.align, outlined ? rgba(s.outline) : 0u, outlined ? s.outlinePx : 0};
+                if (seen.insert(key.dump()).second) out.push_back(key);
+            }
+            return true;
+        },
+        false);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -31,21 +63,27 @@ int main(int argc, char** argv) {
     eng::Assets::setDir(argv[1]);
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const eng::SceneDef* def : eng::SceneCatalogue::all()) {
-        std::vector<std::string> first, soon;
+        std::vector<std::string> first, soon, sounds;
+        nlohmann::ordered_json texts = nlohmann::ordered_json::array();
         {
             eng::test::HeadlessGame game;
             eng::Log::setEnabled(false);
+            eng::Audio::clearPlayed();
             if (!game.load(def->name)) continue;
-            std::unordered_set<std::string> seen;
+            std::unordered_set<std::string> seen, seenTexts;
             for (int i = 0; i <= eng::kSoonFrames; ++i) {
                 // Once the scene hands over to another, what shows is no longer its own.
                 if (eng::Engine::get().scenes.activeName() != def->name) break;
                 for (auto& p : eng::picturesShownNow())
                     if (seen.insert(p).second) (i <= eng::kFirstFrames ? first : soon).push_back(p);
+                if (i <= eng::kFirstFrames) addTexts(texts, seenTexts);
                 if (i < eng::kSoonFrames) game.frames(1);
             }
+            std::unordered_set<std::string> seenSounds;
+            for (auto& p : eng::Audio::played())
+                if (seenSounds.insert(p).second) sounds.push_back(p);
         }
-        out[def->name] = {{"first", first}, {"soon", soon}};
+        out[def->name] = {{"first", first}, {"soon", soon}, {"texts", texts}, {"sounds", sounds}};
     }
     std::ofstream f(argv[2], std::ios::binary | std::ios::trunc);
     f << out.dump(0) << "\n";

@@ -1,11 +1,21 @@
 // The yardstick for start-up: a bare SDL program that opens a 1280x720 window with the
 // software renderer, draws one picture of the game's size and presents it, then exits.
-//   farm-bench --vs 'build/fs_bare_sdl build/assets/pictures/bag/bg9.png' -- build/fashion-stage --frames 1
+//   fs_bare_sdl PICTURE [--headless] [--log]
+// `--log` prints "first frame presented N ms after start" as the game's --log does, timed
+// the same way (from the start of main to the return of the first present).
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <cstdio>
+
 int main(int argc, char** argv) {
-    bool headless = argc > 2 && SDL_strcmp(argv[2], "--headless") == 0;
+    const auto started = std::chrono::steady_clock::now();
+    bool headless = false, log = false;
+    for (int i = 2; i < argc; ++i) {
+        headless = headless || SDL_strcmp(argv[i], "--headless") == 0;
+        log = log || SDL_strcmp(argv[i], "--log") == 0;
+    }
     if (headless) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -17,6 +27,10 @@ int main(int argc, char** argv) {
     SDL_RenderClear(r);
     if (t) SDL_RenderCopy(r, t, nullptr, nullptr);
     SDL_RenderPresent(r);
+    if (log) {
+        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        std::fprintf(stderr, "first frame presented %d ms after start\n", int(ms));
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }

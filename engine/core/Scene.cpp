@@ -167,6 +167,21 @@ std::vector<std::string> names(const nlohmann::json& j) {
     return out;
 }
 
+// [text, font, px, colour, align, outline colour, outline px]; anything else is left out.
+std::vector<TextAhead> texts(const nlohmann::json& j) {
+    std::vector<TextAhead> out;
+    if (!j.is_array()) return out;
+    for (auto& e : j) {
+        if (!e.is_array() || e.size() != 7 || !e[0].is_string() || !e[1].is_string()) continue;
+        bool numbers = true;
+        for (std::size_t i = 2; i < 7; ++i) numbers = numbers && e[i].is_number_unsigned();
+        if (!numbers) continue;
+        out.push_back({e[0].get<std::string>(), e[1].get<std::string>(), e[2].get<int>(), e[4].get<int>(),
+                       e[6].get<int>(), e[3].get<std::uint32_t>(), e[5].get<std::uint32_t>()});
+    }
+    return out;
+}
+
 }  // namespace
 
 const ScenePictures* SceneManager::picturesAhead(std::string_view scene) {
@@ -183,7 +198,13 @@ const ScenePictures* SceneManager::picturesAhead(std::string_view scene) {
             nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
             if (j.is_object()) {
                 for (auto& [name, entry] : j.items())
-                    if (entry.is_object()) lists[name] = {names(entry.value("first", nlohmann::json())), names(entry.value("soon", nlohmann::json()))};
+                    if (entry.is_object()) {
+                        ScenePictures& l = lists[name];
+                        l.first = names(entry.value("first", nlohmann::json()));
+                        l.soon = names(entry.value("soon", nlohmann::json()));
+                        l.texts = texts(entry.value("texts", nlohmann::json()));
+                        l.sounds = names(entry.value("sounds", nlohmann::json()));
+                    }
             } else {
                 Log::line("pictures/scene-pictures.json is not a list of scenes: scenes decode their pictures as they open");
             }
@@ -193,14 +214,21 @@ const ScenePictures* SceneManager::picturesAhead(std::string_view scene) {
     return it == lists.end() ? nullptr : &it->second;
 }
 
-void SceneManager::startPreload(const SceneDef* def) {
+void SceneManager::startPreload(const SceneDef* def, std::function<void(const std::string&)> decode) {
     retireHidden();
     if (preloadFor_ == def && preload_) return;
     preload_.reset();
+    if (sounds_) {
+        sounds_->cancel();
+        retiring_.push_back(std::move(sounds_));
+    }
+    if (const ScenePictures* ahead = picturesAhead(def->name); ahead && preloadSound && !ahead->sounds.empty())
+        sounds_ = std::make_shared<PictureJob>(ahead->sounds, preloadSound, 1);
     preloadList_.clear();
     preloadFor_ = def;
     deferred_ = 0;
-    if (!preloadPicture) return;
+    textsAhead_ = 0;
+    if (!decode) return;
     // What the first frames show first: workers take the list in order.
     std::vector<std::string> list;
     std::unordered_set<std::string> seen;
@@ -210,7 +238,11 @@ void SceneManager::startPreload(const SceneDef* def) {
     if (list.empty()) return;
     preloadList_ = list;
     uploaded_.assign(list.size(), false);
-    preload_ = std::make_shared<PictureJob>(std::move(list), preloadPicture);
+    preload_ = std::make_shared<PictureJob>(std::move(list), std::move(decode));
+}
+
+void SceneManager::prepare(const SceneDef& def, std::function<void(const std::string&)> decode) {
+    startPreload(&def, std::move(decode));
 }
 
 Scene& SceneManager::active() {
@@ -232,7 +264,7 @@ bool SceneManager::load(std::string_view name) {
     }
     pending_ = def;
     // Pictures still on their way are decoded once they are here (applyPending).
-    if (filesArrived(def->name) >= 1.0f) startPreload(def);
+    if (filesArrived(def->name) >= 1.0f) startPreload(def, preloadPicture);
     return true;
 }
 
@@ -245,7 +277,7 @@ bool SceneManager::load(int index) {
     }
     pending_ = def;
     // Pictures still on their way are decoded once they are here (applyPending).
-    if (filesArrived(def->name) >= 1.0f) startPreload(def);
+    if (filesArrived(def->name) >= 1.0f) startPreload(def, preloadPicture);
     return true;
 }
 
@@ -308,13 +340,13 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int index) {
     return startAsync(def);
 }
 
-// Uploads decoded pictures of the coming scene for up to a few milliseconds; true once none is left.
+// Uploads decoded pictures of the coming scene, then renders its texts, for up to a few
+// milliseconds; true once nothing is left.
 bool SceneManager::uploadSome() {
-    if (!uploadAhead) return true;
     constexpr auto kBudget = std::chrono::milliseconds(4);
     const auto until = std::chrono::steady_clock::now() + kBudget;
     bool all = true;
-    for (std::size_t i = 0; i < preloadList_.size(); ++i) {
+    for (std::size_t i = 0; uploadAhead && i < preloadList_.size(); ++i) {
         if (uploaded_[i]) continue;
         if (std::chrono::steady_clock::now() >= until) return false;
         // Once every decode has finished, one that is not there failed: its draw will say so.
@@ -322,6 +354,11 @@ bool SceneManager::uploadSome() {
             uploaded_[i] = true;
         else
             all = false;
+    }
+    const ScenePictures* ahead = renderTextAhead && preloadFor_ ? picturesAhead(preloadFor_->name) : nullptr;
+    for (; ahead && textsAhead_ < ahead->texts.size(); ++textsAhead_) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        renderTextAhead(ahead->texts[textsAhead_]);
     }
     return all;
 }
@@ -365,11 +402,11 @@ void SceneManager::applyPending() {
     if (!pending_) return;
     // The old scene plays on while the new one's files download.
     if (filesArrived(pending_->name, true) < 1.0f) return;
-    if (!releasedAsync && preloadFor_ != pending_) startPreload(pending_);
+    if (!releasedAsync && preloadFor_ != pending_) startPreload(pending_, preloadPicture);
     if (preload_ && preloadFor_ == pending_) {
         // In a window the scene on screen runs on while the workers decode and its frames upload.
         if (!waitForPictures && !releasedAsync) {
-            bool ready = uploadSome() && preload_->done();
+            bool ready = uploadSome() && preload_->done() && (!sounds_ || sounds_->done());
             if (!ready && ++deferred_ <= kMaxDeferredFrames) return;
         }
         if (!preload_->done()) preload_->wait();
@@ -401,6 +438,15 @@ void SceneManager::addBuiltHook(std::function<void(Scene&)> hook) { builtHooks()
 
 void SceneManager::open(const SceneDef& def) {
     auto& engine = Engine::get();
+    // Decoding started ahead for this scene (start-up) is finished first.
+    if (preloadFor_ == &def && !pending_) {
+        if (preload_) preload_->wait();
+        preload_.reset();
+        preloadFor_ = nullptr;
+        openedAhead_ = std::move(preloadList_);
+        preloadList_.clear();
+        uploaded_.clear();
+    }
     if (active_) {
         std::vector<Object*> roots;
         for (auto& r : active_->roots()) roots.push_back(r.get());
@@ -445,6 +491,7 @@ void SceneManager::open(const SceneDef& def) {
 void SceneManager::closeAll() {
     pending_ = nullptr;
     preload_.reset();
+    sounds_.reset();
     preloadList_.clear();
     openedAhead_.clear();
     leftover_.clear();

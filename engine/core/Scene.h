@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,8 +45,17 @@ struct SceneDef {
 // The pictures a scene shows as it opens, known ahead (pictures/scene-pictures.json, written at
 // build time by opening every scene headless): what its first kFirstFrames frames show, decoded
 // before a switch to it, and what shows later in its first kSoonFrames, decoded while it plays.
+// And the texts its first frames render, as the text cache keys them (colours 0xRRGGBBAA).
+struct TextAhead {
+    std::string text, font;
+    int px = 0, align = 1, outlinePx = 0;
+    std::uint32_t color = 0, outline = 0;
+};
+// And the sounds it starts in its first kSoonFrames.
 struct ScenePictures {
     std::vector<std::string> first, soon;
+    std::vector<TextAhead> texts;
+    std::vector<std::string> sounds;
 };
 inline constexpr int kFirstFrames = 10, kSoonFrames = 180;
 
@@ -102,6 +112,10 @@ public:
     void applyPending();
     // Builds and activates a scene now (start-up and tests).
     void open(const SceneDef& def);
+    // Starts decoding a scene's pictures (its lists known ahead and its own) on workers with
+    // `decode`, before there is a backend: start-up decodes the first scene's pictures while
+    // the window opens. Its open() waits for them.
+    void prepare(const SceneDef& def, std::function<void(const std::string&)> decode);
     // Runs before every scene's own build, into the scene being built: the game creates there
     // the objects that live for the whole run, whichever scene happens to come first.
     static void addBuildHook(std::function<void(Scene&)> hook);
@@ -140,6 +154,12 @@ public:
     // upload what is decoded, a few milliseconds' worth each, so that the first frame of the
     // next scene finds its textures up.
     static inline std::function<bool(const std::string&)> uploadAhead;
+    // Hook: renders a text of the coming scene into the text cache (set by the backend); the
+    // same frames do it after the uploads.
+    static inline std::function<void(const TextAhead&)> renderTextAhead;
+    // Hook: decodes a sound ahead of its first play (set by the backend; any thread). A load
+    // decodes the coming scene's sounds on a worker; a window's switch waits for them too.
+    static inline std::function<void(const std::string&)> preloadSound;
     // Hook: drops pictures decoded ahead that nothing uses after all (set by the backend).
     static inline std::function<void(const std::vector<std::string>&)> dropPreloaded;
     // The lists known ahead for a scene (read once from the assets), nullptr when there is none.
@@ -161,12 +181,14 @@ public:
 private:
     std::shared_ptr<AsyncLoad> startAsync(const SceneDef* def);
     void decodeAsync(AsyncLoad& op);
-    void startPreload(const SceneDef* def);
+    void startPreload(const SceneDef* def, std::function<void(const std::string&)> decode);
     const SceneDef* pending_ = nullptr;
     std::shared_ptr<PictureJob> preload_;
+    std::shared_ptr<PictureJob> sounds_;  // the coming scene's sounds
     const SceneDef* preloadFor_ = nullptr;
     std::vector<std::string> preloadList_;  // what preload_ decodes
     std::vector<bool> uploaded_;            // of preloadList_, by the frames before the switch
+    std::size_t textsAhead_ = 0;            // of the coming scene's texts, rendered so far
     bool uploadSome();
     std::vector<std::string> openedAhead_;  // what was decoded ahead for the scene being opened
     std::vector<std::string> leftover_;     // decoded ahead; dropped when unused kFirstFrames in

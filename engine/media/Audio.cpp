@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -79,10 +81,52 @@ void reportOnce(const std::string& path, const std::string& text) {
     if (st().reported.insert(path).second) Log::line(text);
 }
 
-void freeChunks() {
+// Sounds decoded ahead on a worker (Audio::preload) wait here for their first play. Every
+// decode, on a worker or the main thread, holds the mutex: the mixer is not closed under one.
+std::mutex& aheadMutex() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+std::unordered_map<std::string, Mix_Chunk*>& decodedAhead() {
+    static auto* m = new std::unordered_map<std::string, Mix_Chunk*>;
+    return *m;
+}
+std::unordered_set<std::string>& loadedNames() {  // in st().chunks: no need to decode ahead
+    static auto* m = new std::unordered_set<std::string>;
+    return *m;
+}
+std::atomic<bool> g_mixerUp{false};  // st().open, for workers
+
+void setOpen(bool open) {
+    st().open = open;
+    g_mixerUp = open;
+}
+
+fs::path& aheadDir() {  // the assets folder the sounds decoded ahead came from
+    static auto* d = new fs::path;
+    return *d;
+}
+
+// Frees the sounds loaded; `keepAheadFrom`: those decoded ahead from that folder stay.
+void freeChunks(const fs::path& keepAheadFrom = {}) {
     for (auto& [k, c] : st().chunks)
         if (c) Mix_FreeChunk(c);
     st().chunks.clear();
+    std::lock_guard lock(aheadMutex());
+    loadedNames().clear();
+    if (!keepAheadFrom.empty() && aheadDir() == keepAheadFrom) return;
+    for (auto& [k, c] : decodedAhead())
+        if (c) Mix_FreeChunk(c);
+    decodedAhead().clear();
+}
+
+// The sound file of a resource path, without the main thread's cache (any thread).
+fs::path soundFile(const std::string& path) {
+    if (!safePath(path)) return {};
+    std::error_code ec;
+    for (const char* ext : {".ogg", ".wav"})
+        if (auto f = Assets::file("sounds", path, ext); fs::is_regular_file(f, ec)) return f;
+    return {};
 }
 
 const fs::path& resolve(const std::string& path) {
@@ -90,29 +134,28 @@ const fs::path& resolve(const std::string& path) {
     if (s.dir != Assets::dir()) {
         s.dir = Assets::dir();
         s.files.clear();
-        freeChunks();
+        freeChunks(s.dir);
     }
     auto it = s.files.find(path);
     if (it != s.files.end()) return it->second;
-    fs::path found;
-    if (safePath(path)) {
-        std::error_code ec;
-        for (const char* ext : {".ogg", ".wav"}) {
-            auto f = Assets::file("sounds", path, ext);
-            if (fs::is_regular_file(f, ec)) {
-                found = f;
-                break;
-            }
-        }
-    }
-    return s.files.emplace(path, std::move(found)).first->second;
+    return s.files.emplace(path, soundFile(path)).first->second;
 }
 
 Mix_Chunk* chunk(const std::string& path, const fs::path& file) {
     auto& s = st();
     auto it = s.chunks.find(path);
     if (it != s.chunks.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(file.string().c_str());
+    Mix_Chunk* c = nullptr;
+    {
+        std::lock_guard lock(aheadMutex());
+        loadedNames().insert(path);
+        if (auto ahead = decodedAhead().find(path); ahead != decodedAhead().end()) {
+            c = ahead->second;
+            decodedAhead().erase(ahead);
+        } else {
+            c = Mix_LoadWAV(file.string().c_str());
+        }
+    }
     if (!c) reportOnce(path, "bad sound " + path + ": " + Mix_GetError());
     s.chunks.emplace(path, c);
     return c;
@@ -200,7 +243,7 @@ bool Audio::openDevice(std::string* error) {
     // A background opening may have finished without the main thread taking it yet.
     if (!Mix_QuerySpec(nullptr, nullptr, nullptr) && !openMixer(error)) return false;
     for (auto& v : s.voices) v.active = false;
-    s.open = true;
+    setOpen(true);
     s.music.clear();
     s.musicVoice = 0;
     return true;
@@ -233,7 +276,7 @@ void Audio::openDeviceInBackground() {
             float musicVolume = s.voices[std::size_t(kMusicChannel)].volume;
             bool musicOn = !music.empty() && s.voices[std::size_t(kMusicChannel)].active;
             for (auto& v : s.voices) v.active = false;
-            s.open = true;
+            setOpen(true);
             s.music.clear();
             s.musicVoice = 0;
             if (musicOn) playMusic(music, musicVolume);
@@ -251,20 +294,35 @@ void Audio::closeDevice() {
     // A background opening that finished but was never taken by the main thread: the mixer
     // is open even though the game does not know it yet.
     ++s.openings;
-    if (!s.open && SDL_WasInit(SDL_INIT_AUDIO) && Mix_QuerySpec(nullptr, nullptr, nullptr)) s.open = true;
+    if (!s.open && SDL_WasInit(SDL_INIT_AUDIO) && Mix_QuerySpec(nullptr, nullptr, nullptr)) setOpen(true);
     if (!s.open) return;
     Mix_HaltChannel(-1);
+    g_mixerUp = false;  // a worker decoding ahead finishes before the chunks go
     freeChunks();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    s.open = false;
+    setOpen(false);
     for (auto& v : s.voices) v.active = false;
     s.music.clear();
     s.musicVoice = 0;
 }
 
 bool Audio::deviceOpen() { return st().open; }
+
+void Audio::preload(const std::string& path) {
+    std::lock_guard lock(aheadMutex());
+    if (!g_mixerUp || decodedAhead().count(path) || loadedNames().count(path)) return;
+    fs::path file = soundFile(path);
+    if (file.empty()) return;  // the first play says it is missing
+    if (aheadDir() != Assets::dir()) {
+        for (auto& [k, c] : decodedAhead())
+            if (c) Mix_FreeChunk(c);
+        decodedAhead().clear();
+        aheadDir() = Assets::dir();
+    }
+    if (Mix_Chunk* c = Mix_LoadWAV(file.string().c_str())) decodedAhead().emplace(path, c);
+}
 
 VoiceId Audio::play(const std::string& path, float volume, bool loop) { return start(path, volume, loop, -1); }
 

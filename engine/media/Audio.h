@@ -27,6 +27,9 @@ public:
     static void waitForDevice();
     static void closeDevice();
     static bool deviceOpen();
+    // Decodes a sound ahead of its first play (any thread; nothing while the device is closed):
+    // a long sound is not decoded on the main thread the moment a scene starts it.
+    static void preload(const std::string& path);
 
     // Starts `path` at `volume` (0..1, before the master volume). 0 when nothing could start.
     static VoiceId play(const std::string& path, float volume = 1, bool loop = false);

@@ -562,10 +562,11 @@ std::vector<Line> layoutRuns(const std::vector<char32_t>& cps, const std::vector
     return lines;
 }
 
-// Draws laid-out lines with the fonts at `outlinePx` (0: the body) in `color`; every run sits on
-// the text font's baseline, each line aligned in the widest.
-SDL_Surface* drawRuns(const std::vector<Line>& lines, TTF_Font* own, const Resources::TextStyle& style, int outlinePx,
-                      SDL_Color color) {
+// Draws laid-out lines with the fonts at `outlinePx` (0: the body; `ownDrawn` is the text's own
+// font at that outline) in `color`; every run sits on the text font's baseline, each line aligned
+// in the widest.
+SDL_Surface* drawRuns(const std::vector<Line>& lines, TTF_Font* own, TTF_Font* ownDrawn,
+                      const Resources::TextStyle& style, int outlinePx, SDL_Color color) {
     int width = 0;
     for (auto& l : lines) width = std::max(width, lineWidth(l));
     if (style.wrapWidth > 0 && lines.size() > 1) width = std::max(width, style.wrapWidth);
@@ -580,7 +581,7 @@ SDL_Surface* drawRuns(const std::vector<Line>& lines, TTF_Font* own, const Resou
         int x = style.align == 0 ? 0 : style.align == 2 ? width - lw : (width - lw) / 2;
         int y = int(li) * skip;
         for (auto& r : lines[li]) {
-            TTF_Font* f = pickFont(own, r.font, style.px, outlinePx);
+            TTF_Font* f = pickFont(ownDrawn, r.font, style.px, outlinePx);
             SDL_Surface* part = f && !r.text.empty() ? TTF_RenderUTF8_Blended(f, r.text.c_str(), color) : nullptr;
             if (part) {
                 SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
@@ -615,9 +616,10 @@ SDL_Surface* renderText(const std::string& str, const Resources::TextStyle& styl
     SDL_Color oc{style.outline.r, style.outline.g, style.outline.b, 255};
     if (!picks.empty()) {
         auto lines = layoutRuns(cps, picks, f, style.px, std::max(0, style.wrapWidth));
-        SDL_Surface* body = drawRuns(lines, f, style, 0, fg);
+        SDL_Surface* body = drawRuns(lines, f, f, style, 0, fg);
         if (!body || !outlined) return body;
-        SDL_Surface* out = drawRuns(lines, f, style, style.outlinePx, oc);
+        TTF_Font* fo = font(style.font, style.px, style.outlinePx);
+        SDL_Surface* out = fo ? drawRuns(lines, f, fo, style, style.outlinePx, oc) : nullptr;
         return overOutline(body, out, style.outlinePx);
     }
     int align = style.align == 0 ? TTF_WRAPPED_ALIGN_LEFT : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
@@ -646,7 +648,7 @@ void evictTexts(std::size_t incomingBytes) {
     s.stats.textEntries = s.texts.size();
 }
 
-void forgetAll() {
+void forgetAll(bool keepDecoded = false) {
     auto& s = st();
     for (auto& e : s.entries) {
         dropTexture(e);
@@ -665,8 +667,10 @@ void forgetAll() {
     closeFonts();
     {
         std::lock_guard lock(preMutex());
-        for (auto& [p, surf] : preloaded()) SDL_FreeSurface(surf);
-        preloaded().clear();
+        if (!keepDecoded) {
+            for (auto& [p, surf] : preloaded()) SDL_FreeSurface(surf);
+            preloaded().clear();
+        }
         resident().clear();
     }
     s.stats = {};
@@ -924,7 +928,9 @@ bool Resources::opaque(TextureId id) {
 void Resources::setRenderer(SDL_Renderer* renderer) {
     auto& s = st();
     if (s.renderer == renderer) return;
-    forgetAll();
+    // Pictures decoded before there was any renderer (start-up decodes the first scene's
+    // while the window opens) are not tied to one: they wait for their first draw.
+    forgetAll(s.renderer == nullptr && renderer != nullptr);
     s.renderer = renderer;
 }
 

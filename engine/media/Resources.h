@@ -92,7 +92,8 @@ public:
 
     // Lifetime ------------------------------------------------------------------------
     // The renderer textures are uploaded to. Changing it (a new backend, or nullptr when the
-    // backend goes) drops every texture and starts the caches afresh.
+    // backend goes) drops every texture and starts the caches afresh; pictures decoded ahead
+    // before the first renderer came stay for it.
     static void setRenderer(SDL_Renderer* renderer);
     static SDL_Renderer* renderer();
     // Picture textures beyond `bytes` that were not drawn lately go, least recently drawn

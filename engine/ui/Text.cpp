@@ -86,10 +86,7 @@ const Text::Layout& Text::layout() {
     }
 }
 
-void Text::draw(Painter& p, const Affine& world) {
-    if (text.empty()) return;
-    Rect r = localRect();
-    const Layout& l = layout();
+Resources::TextStyle Text::style(const Layout& l) const {
     Resources::TextStyle style;
     style.font = font;
     style.px = l.px;
@@ -100,7 +97,14 @@ void Text::draw(Painter& p, const Affine& world) {
         style.outline = outline;
         style.outlinePx = outlinePxFor(l.px, true);
     }
-    TextureId id = Resources::text(l.shown, style);
+    return style;
+}
+
+void Text::draw(Painter& p, const Affine& world) {
+    if (text.empty()) return;
+    Rect r = localRect();
+    const Layout& l = layout();
+    TextureId id = Resources::text(l.shown, style(l));
     if (!id) return;
     Vec2 sz = Resources::textureSize(id);
     float x = align == Align::Left ? r.x : align == Align::Right ? r.x + r.w - sz.x : r.x + (r.w - sz.x) * 0.5f;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/media/Resources.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -31,6 +32,8 @@ public:
         bool fits = true;
     };
     const Layout& layout();
+    // The style its lines are rendered in at the laid-out size (it refers to `font`).
+    Resources::TextStyle style(const Layout& l) const;
 
     Text() { raycastTarget = false; }
     void draw(Painter& p, const Affine& world) override;

@@ -148,6 +148,56 @@ TEST(TextFallback, CharactersTheFontLacksAreDrawnFromTheSymbolFont) {
     eng::Resources::resetForTests();
 }
 
+// The pixels of a text as drawn (a software renderer of its own).
+std::vector<std::uint32_t> textPixels(eng::TextureId id, int& w, int& h) {
+    SDL_Texture* t = eng::Resources::texture(id);
+    std::vector<std::uint32_t> px;
+    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return px;
+    SDL_Renderer* r = eng::Resources::renderer();
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_SetRenderTarget(r, target);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r, t, nullptr, nullptr);
+    px.resize(std::size_t(w) * std::size_t(h));
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(target);
+    return px;
+}
+
+// An outlined text with an emoji draws its letters as the same letters alone: outline, body and
+// place.
+TEST(TextFallback, AnOutlinedTextWithAnEmojiDrawsItsLettersAsWithout) {
+    eng::Resources::resetForTests();
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(r, nullptr);
+    eng::Resources::setRenderer(r);
+    eng::Resources::TextStyle style{.font = "fonts/display", .px = 48, .color = {250, 240, 255, 255}, .align = 0,
+                                    .outline = {90, 20, 90, 255}, .outlinePx = 4};
+    int pw = 0, ph = 0, ew = 0, eh = 0;
+    auto plain = textPixels(eng::Resources::text("Party", style), pw, ph);
+    auto mixed = textPixels(eng::Resources::text("Party \xF0\x9F\x8E\x89", style), ew, eh);
+    ASSERT_FALSE(plain.empty());
+    ASSERT_EQ(ph, eh);
+    ASSERT_GT(ew, pw);
+    int differ = 0, outline = 0;
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x) {
+            std::uint32_t a = plain[std::size_t(y * pw + x)], b = mixed[std::size_t(y * ew + x)];
+            int most = 0;
+            for (int shift : {0, 8, 16, 24}) most = std::max(most, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+            differ += most > 4;  // blending the runs into a see-through picture rounds by a few levels
+            outline += (a & 0xffffff) == 0x5a145a && (a >> 24) == 255;
+        }
+    EXPECT_GT(outline, 50) << "the letters have their outline";
+    EXPECT_EQ(differ, 0);
+    eng::Resources::setRenderer(nullptr);
+    eng::Resources::resetForTests();
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(screen);
+}
+
 TEST_F(DamagedAssets, ATruncatedFontFallsBackToTheSystemFontAndSaysSo) {
     damage(fs::path(FS_ASSETS_DIR) / "fonts" / "text.ttf", dir / "fonts" / "text.ttf", 4000);
     auto id = eng::Resources::text("Dress up", {.font = "fonts/text", .px = 40});

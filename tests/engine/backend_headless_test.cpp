@@ -178,6 +178,18 @@ TEST_F(BackendHeadless, APictureDecodedAheadIsUploadedAheadOrDroppedUnused) {
     EXPECT_EQ(Resources::stats().surfaceBytes, 0u);
 }
 
+TEST_F(BackendHeadless, PicturesDecodedBeforeTheFirstRendererWaitForItAndGoWithIt) {
+    pics.add("early", 8, 8, {7, 8, 9, 255});
+    SDL_Renderer* renderer = Resources::renderer();
+    Resources::setRenderer(nullptr);
+    Resources::preload("early");  // start-up: decoded while the window opens
+    Resources::setRenderer(renderer);
+    EXPECT_EQ(Resources::preloadedCount(), 1u);
+    Resources::setRenderer(nullptr);
+    EXPECT_EQ(Resources::preloadedCount(), 0u) << "a renderer going takes everything with it";
+    Resources::setRenderer(renderer);
+}
+
 TEST_F(BackendHeadless, ASceneChangeDropsThePicturesOnlyTheOldSceneShowed) {
     auto sceneWith = [](std::string sprite) {
         // From 900 on, as every engine test scene: the game's services stay out of it (their

@@ -88,6 +88,24 @@ TEST_F(PreloadSwitch, InAWindowTheOldSceneRunsOnUntilThePicturesAreReadyOrTheWai
     EXPECT_EQ(decodedNow().size(), 3u);
 }
 
+TEST_F(PreloadSwitch, AScenePreparedBeforeThereIsABackendOpensWithItsPicturesDecoded) {
+    decodeMs = 30;
+    auto& scenes = eng::Engine::get().scenes;
+    const eng::SceneDef* def = eng::SceneCatalogue::byName("PreloadTo");
+    ASSERT_NE(def, nullptr);
+    std::vector<std::string> early;
+    std::mutex earlyMutex;
+    scenes.prepare(*def, [&](const std::string& p) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(decodeMs));
+        std::lock_guard lock(earlyMutex);
+        early.push_back(p);
+    });
+    scenes.open(*def);
+    std::lock_guard lock(earlyMutex);
+    std::sort(early.begin(), early.end());
+    EXPECT_EQ(early, (std::vector<std::string>{"to/a", "to/b", "to/c"})) << "all decoded by the time it opened";
+}
+
 TEST_F(PreloadSwitch, WhatASceneShowedIsDecodedAheadTheNextTimeItLoads) {
     shownNow = {"to/shown"};
     ASSERT_TRUE(game.load("PreloadTo"));  // first visit: what it shows is remembered
@@ -147,7 +165,10 @@ protected:
         dir = std::filesystem::path(::testing::TempDir()) / ("fs-ahead-" + std::to_string(::getpid()) + "-" +
                                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir / "pictures");
-        writeLists(R"({"PreloadTo": {"first": ["to/first", "to/b"], "soon": ["to/soon"]}})");
+        // The second text is not one: left out.
+        writeLists(R"({"PreloadTo": {"first": ["to/first", "to/b"], "soon": ["to/soon"],
+                       "texts": [["Hello", "fonts/text", 40, 4294967295, 1, 255, 2], ["Bad", 40]],
+                       "sounds": ["music/loop"]}})");
         eng::Assets::setDir(dir);
         savedHidden = SceneManager::picturesHidden;
         savedHiddenPreload = SceneManager::preloadHiddenPicture;
@@ -160,6 +181,16 @@ protected:
         };
         SceneManager::dropPreloaded = [this](const std::vector<std::string>& p) { dropped.insert(dropped.end(), p.begin(), p.end()); };
         SceneManager::uploadAhead = {};
+        savedTexts = SceneManager::renderTextAhead;
+        savedSound = SceneManager::preloadSound;
+        SceneManager::preloadSound = [this](const std::string& p) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(decodeMs));
+            std::lock_guard lock(mutex);
+            sounds.push_back(p);
+        };
+        SceneManager::renderTextAhead = [this](const eng::TextAhead& t) {
+            renderedTexts.push_back(t.text + " " + t.font + " " + std::to_string(t.px) + " " + std::to_string(t.outline));
+        };
         PreloadSwitch::SetUp();
     }
     void TearDown() override {
@@ -168,6 +199,8 @@ protected:
         SceneManager::preloadHiddenPicture = savedHiddenPreload;
         SceneManager::dropPreloaded = savedDrop;
         SceneManager::uploadAhead = savedUpload;
+        SceneManager::renderTextAhead = savedTexts;
+        SceneManager::preloadSound = savedSound;
         eng::Assets::setDir(savedDir);
         std::filesystem::remove_all(dir);
     }
@@ -179,6 +212,9 @@ protected:
     std::function<void(const std::string&)> savedHiddenPreload;
     std::function<void(const std::vector<std::string>&)> savedDrop;
     std::function<bool(const std::string&)> savedUpload;
+    std::function<void(const eng::TextAhead&)> savedTexts;
+    std::vector<std::string> renderedTexts, sounds;
+    std::function<void(const std::string&)> savedSound;
 };
 
 TEST_F(PreloadAhead, AFirstVisitDecodesWhatTheListSaysTheFirstFramesShowBeforeTheSwitch) {
@@ -188,6 +224,7 @@ TEST_F(PreloadAhead, AFirstVisitDecodesWhatTheListSaysTheFirstFramesShowBeforeTh
     EXPECT_EQ(scene(), "PreloadTo");
     EXPECT_EQ(decodedNow(), (std::vector<std::string>{"to/a", "to/b", "to/c", "to/first"}))
         << "the first frames' pictures and the scene's own list, each once; what shows later waits";
+    EXPECT_TRUE(renderedTexts.empty()) << "headless, texts render as they are drawn";
 }
 
 TEST_F(PreloadAhead, WhatWasDecodedAheadAndIsNotUsedIsDroppedOnceTheFirstFramesHavePassed) {
@@ -225,6 +262,11 @@ TEST_F(PreloadAhead, InAWindowTheOldSceneUploadsThePicturesAndWhatShowsSoonDecod
     EXPECT_EQ(scene(), "PreloadTo") << "every texture up";
     std::sort(uploaded.begin(), uploaded.end());
     EXPECT_EQ(uploaded, (std::vector<std::string>{"to/a", "to/b", "to/c", "to/first"}));
+    EXPECT_EQ(renderedTexts, (std::vector<std::string>{"Hello fonts/text 40 255"})) << "and its texts rendered";
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(sounds, (std::vector<std::string>{"music/loop"})) << "and its sounds decoded";
+    }
     // After the switch one worker decodes what shows soon, then what the scene holds hidden.
     for (int i = 0; i < 200; ++i) {
         {

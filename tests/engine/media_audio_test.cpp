@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/core/Assets.h"
@@ -173,6 +174,21 @@ TEST_F(AudioTest, WithTheDummyDeviceAWavReallyPlays) {
     Audio::closeDevice();
     EXPECT_FALSE(Audio::deviceOpen());
     EXPECT_TRUE(Audio::music().empty());
+}
+
+TEST_F(AudioTest, ASoundDecodedAheadOnAWorkerPlaysFromThatDecode) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Audio::preload("music/menu");  // no device yet: nothing to decode for
+    std::string error;
+    if (!Audio::openDevice(&error)) GTEST_SKIP() << error;
+    std::thread([] { Audio::preload("ui/click"); }).join();
+    // Both files go: only what was decoded ahead can still play.
+    ASSERT_TRUE(Audio::exists("ui/click") && Audio::exists("music/menu"));
+    fs::remove(dir / "sounds" / "ui" / "click.wav");
+    fs::remove(dir / "sounds" / "music" / "menu.wav");
+    EXPECT_NE(Audio::play("ui/click", 1, true), 0u);
+    EXPECT_EQ(Audio::play("music/menu", 1, true), 0u);
+    EXPECT_TRUE(Log::contains("bad sound music/menu"));
 }
 
 }  // namespace

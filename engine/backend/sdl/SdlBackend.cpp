@@ -39,7 +39,8 @@ std::unique_ptr<SdlBackend> SdlBackend::start(const BackendOptions& options, std
 
 bool SdlBackend::init(std::string* error) {
     const bool hl = options_.headless;
-    if (!options_.assetsDir.empty()) Assets::setDir(options_.assetsDir);
+    // Set only when it changes: workers may be decoding the first scene's pictures from it.
+    if (!options_.assetsDir.empty() && Assets::dir() != options_.assetsDir) Assets::setDir(options_.assetsDir);
     if (hl) setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches arrive as fingers; their mouse copies would press twice.
@@ -154,6 +155,22 @@ void SdlBackend::install() {
     SceneManager::picturesShown = [] { return picturesShownNow(); };
     SceneManager::picturesHidden = [] { return picturesHiddenNow(); };
     SceneManager::uploadAhead = [](const std::string& path) { return Resources::uploadAhead(path); };
+    SceneManager::renderTextAhead = [](const TextAhead& t) {
+        auto rgba = [](std::uint32_t c) {
+            return Color{std::uint8_t(c >> 24), std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)};
+        };
+        Resources::TextStyle style;
+        style.font = t.font;
+        style.px = t.px;
+        style.color = rgba(t.color);
+        style.align = t.align;
+        style.outline = rgba(t.outline);
+        style.outlinePx = t.outlinePx;
+        Resources::text(t.text, style);
+    };
+#ifdef FS_HAVE_AUDIO
+    SceneManager::preloadSound = [](const std::string& path) { Audio::preload(path); };
+#endif
     SceneManager::dropPreloaded = [](const std::vector<std::string>& paths) { Resources::dropPreloaded(paths); };
     // Hidden pictures wait decoded for their first draw: at most this much of them at once.
     SceneManager::preloadHiddenPicture = [](const std::string& path) {
