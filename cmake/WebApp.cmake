@@ -19,7 +19,7 @@ file(WRITE "${CMAKE_BINARY_DIR}/web-link.rsp"
 # and the lookbook's decoder of kept pictures (one at most, while its panel reads a page): 18.
 target_link_options(fashion-stage PRIVATE
   -pthread -sPTHREAD_POOL_SIZE=20 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
-  -sEXIT_RUNTIME=0 -sFETCH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
+  -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
   "@${CMAKE_BINARY_DIR}/web-link.rsp"
   "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html")
 set_property(TARGET fashion-stage APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")

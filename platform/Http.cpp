@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
-#include <emscripten/fetch.h>
+#include <emscripten.h>
 #include <emscripten/threading.h>
 #else
 #include <curl/curl.h>
 #endif
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -110,9 +111,42 @@ Pool& pool() {
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
-// In the browser the page's own fetch makes the request, and the worker waits for it as it waits
-// for libcurl on the desktop. The browser follows redirects itself (http and https only, at most
-// twenty) and hands over the whole body, so the size cap applies to what is kept.
+namespace {
+// One request the page's fetch makes for a worker that waits for it. The page answers each one
+// exactly once (fs_http_done); a worker that stops waiting first (the game is quitting) leaves
+// the request to the answer to free.
+struct PageFetch {
+    std::string url;
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false, abandoned = false;
+    long status = 0;
+    std::string body, error;
+};
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void fs_http_done(void* request, int status, const char* body, int length,
+                                                  const char* error) {
+    auto* f = static_cast<PageFetch*>(request);
+    std::unique_lock lock(f->m);
+    if (f->abandoned) {
+        lock.unlock();
+        delete f;
+        return;
+    }
+    f->status = status;
+    if (body && length > 0) f->body.assign(body, std::size_t(length));
+    f->error = error ? error : "";
+    f->done = true;
+    f->cv.notify_all();
+}
+
+// In the browser the page's own fetch makes the request, on the page's thread, while the worker
+// waits for it as it waits for libcurl on the desktop. The body is read as it arrives and the
+// request stopped once it passes the size cap (a length announced beyond it stops it before
+// anything is read); the time-out stops it too. The browser follows redirects itself, only to
+// http and https and at most twenty of them (a page cannot count them): none at all when the
+// limits allow none.
 HttpResult Http::get(const std::string& url, const HttpLimits& limits) {
     HttpResult r;
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
@@ -123,28 +157,49 @@ HttpResult Http::get(const std::string& url, const HttpLimits& limits) {
         r.error = "a web request cannot wait on the page's own thread";
         return r;
     }
-    emscripten_fetch_attr_t attr;
-    emscripten_fetch_attr_init(&attr);
-    std::strcpy(attr.requestMethod, "GET");
-    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_SYNCHRONOUS | EMSCRIPTEN_FETCH_REPLACE;
-    attr.timeoutMSecs = unsigned(limits.timeoutSeconds * 1000);
-    emscripten_fetch_t* f = emscripten_fetch(&attr, url.c_str());
-    if (!f) {
-        r.error = "cannot start a web request";
-        return r;
+    auto* f = new PageFetch;
+    f->url = url;
+    // The page's fetch (web/shell.html, fsHttpGet) answers through fs_http_done; it is handed the
+    // runtime's own helpers for putting the answer into the game's memory.
+    MAIN_THREAD_ASYNC_EM_ASM(
+        {
+            Module.fsHttpGet({request: $0, url: UTF8ToString($1), cap: $2, ms: $3, follow: !!$4}, function(status, bytes, error) {
+                var body = bytes && bytes.length ? _malloc(bytes.length) : 0;
+                if (body) writeArrayToMemory(bytes, body);
+                var why = error ? allocateUTF8(error) : 0;
+                _fs_http_done($0, status, body, body ? bytes.length : 0, why);
+                if (body) _free(body);
+                if (why) _free(why);
+            });
+        },
+        f, f->url.c_str(), double(limits.maxBytes), limits.timeoutSeconds * 1000.0, limits.maxRedirects > 0 ? 1 : 0);
+    {
+        std::unique_lock lock(f->m);
+        while (!f->done) {
+            if (Background::stopping()) {
+                f->abandoned = true;
+                r.error = "the game is quitting";
+                return r;
+            }
+            f->cv.wait_for(lock, std::chrono::milliseconds(100));
+        }
     }
     r.status = f->status;
-    if (f->numBytes > limits.maxBytes) {
+    if (f->error == "too big") {
         r.error = "response larger than " + std::to_string(limits.maxBytes) + " bytes";
-    } else if (f->status == 0) {
-        r.error = "no answer (the address cannot be reached, the time ran out or the server does not allow this page)";
+    } else if (f->error == "timed out") {
+        r.error = "no answer within " + std::to_string(int(limits.timeoutSeconds)) + " s";
+    } else if (!f->error.empty() && f->status == 0) {
+        r.error = "no answer (the address cannot be reached or the server does not allow this page: " + f->error + ")";
+    } else if (!f->error.empty()) {
+        r.error = "the transfer broke off (" + f->error + ")";
     } else if (f->status < 200 || f->status >= 300) {
         r.error = "HTTP/1.1 " + std::to_string(f->status);
     } else {
-        r.body.assign(f->data, std::size_t(f->numBytes));
+        r.body = std::move(f->body);
         r.ok = true;
     }
-    emscripten_fetch_close(f);
+    delete f;
     return r;
 }
 #else

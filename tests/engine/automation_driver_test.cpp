@@ -330,7 +330,8 @@ TEST(HeadlessGameDrawing, AFailedScreenshotSaysSoOnce) {
 }
 
 TEST(HeadlessGameDrawing, TakesScreenshotsAndLeavesNoPictureHooksBehind) {
-    auto png = std::filesystem::path(::testing::TempDir()) / "fs-driver-shot" / "panel.png";
+    // Its own folder: the suite also runs whole in a second process at the same time.
+    auto png = std::filesystem::path(::testing::TempDir()) / ("fs-driver-shot-" + std::to_string(::getpid())) / "panel.png";
     std::filesystem::remove_all(png.parent_path());
     bool hookBefore = bool(eng::SceneManager::preloadPicture);
     {

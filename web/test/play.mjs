@@ -140,6 +140,8 @@ await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `
     m.onRuntimeInitialized = () => {
       const file = '/assets/data/settings.json', settings = JSON.parse(FS.readFile(file, { encoding: 'utf8' }));
       settings.MoreAppsUrl = location.origin + '/fashion-stage.html';
+      // Far beyond the size the promotions may take: the fetch stops as it passes the cap.
+      settings.SelfCrossPromoUrl = location.origin + '/fashion-stage.wasm';
       FS.writeFile(file, JSON.stringify(settings));
     };
   } });` });
@@ -281,13 +283,19 @@ try {
   const saved = () => page.waitForFunction(() => !window.fsSavesPending(), null, 15000);
   await page.evaluate(() => FS.writeFile('/saves/gone.txt', 'soon removed'));
   await saved();
+  let slowest = 0;
   for (let i = 1; i <= 5; i++) {
+    const wrote = Date.now();
     await page.evaluate((n) => {
       FS.writeFile('/saves/probe.txt', 'write ' + n);
       if (n === 3) FS.unlink('/saves/gone.txt');
     }, i);
     await saved();
+    slowest = Math.max(slowest, Date.now() - wrote);
   }
+  // How long a change, made right after a copy, waits until it is in the browser's storage (as
+  // the test sees it: checked every 100 ms or so).
+  figures.saveWithinMs = slowest;
   figures.firstFrameWarmMs = await open();
   check(await game.waitScene('MainMenu', 30), 'the reloaded page reaches the main menu');
   const after = await game.int('TotalCoins');
@@ -337,6 +345,9 @@ try {
   const fetches = await damaged.evaluate(() => window.fsDamagedFetches);
   check(/cannot go on: a file of the game is broken \(pictures\/.+\.png: arrived damaged\)/.test(said) && fetches === 3,
         `a damaged download is fetched again, then named on the page (${fetches} fetches: "${said}")`);
+
+  const capped = consoleLines.find((l) => /^SelfCrossPromo: response larger than/.test(l));
+  check(capped !== undefined, `a download beyond its size cap is stopped (${capped})`);
 
   const missing = consoleLines.filter((l) => /missing picture|cannot decode picture/.test(l));
   check(missing.length === 0, `every picture the play-through showed had arrived (${missing.slice(0, 3)})`);
