@@ -438,8 +438,14 @@ void SceneManager::addBuiltHook(std::function<void(Scene&)> hook) { builtHooks()
 
 void SceneManager::open(const SceneDef& def) {
     auto& engine = Engine::get();
-    // Decoding started ahead for this scene (start-up) is finished first.
+    // Decoding started ahead for this scene (start-up) is finished first; what is decoded is
+    // uploaded meanwhile.
     if (preloadFor_ == &def && !pending_) {
+        while (preload_ && uploadAhead && !preload_->done()) {
+            for (std::size_t i = 0; i < preloadList_.size(); ++i)
+                if (!uploaded_[i] && uploadAhead(preloadList_[i])) uploaded_[i] = true;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         if (preload_) preload_->wait();
         preload_.reset();
         preloadFor_ = nullptr;

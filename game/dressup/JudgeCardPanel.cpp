@@ -73,8 +73,42 @@ void JudgeCardPanel::OpenWhy() {
     set(Verdict, card.verdict);
     set(Tip, card.tip);
     if (Tip) Tip->obj().setActive(!card.tip.empty());
+    stack();
     d->SoundsPlay();
     Panel->setActive(true);
+}
+
+void JudgeCardPanel::stack() {
+    eng::Object* card = Lines ? Lines->obj().parent() : nullptr;
+    if (!card || !Verdict || !Tip) return;
+    // Every opening lays the card out again from the places it was built with.
+    if (designY_.empty()) {
+        designHeight_ = card->size.y;
+        for (const auto& c : card->children()) designY_.push_back({c.get(), c->localPosition.y});
+    }
+    card->size.y = designHeight_;
+    for (auto [o, y] : designY_) o->localPosition.y = y;
+
+    constexpr float kGap = 36, kMargin = 70;
+    auto top = [](eng::Text* t) { return t->obj().localPosition.y + t->obj().size.y * 0.5f; };
+    auto putTopAt = [](eng::Text* t, float y) {
+        t->valign = eng::Text::VAlign::Top;
+        t->obj().localPosition.y = y - t->obj().size.y * 0.5f;
+    };
+    float y = top(Lines) - Lines->layout().size.y - kGap;
+    putTopAt(Verdict, y);
+    y -= Verdict->layout().size.y;
+    if (Tip->obj().activeSelf()) {
+        y -= kGap * 0.75f;
+        putTopAt(Tip, y);
+        y -= Tip->layout().size.y;
+    }
+    // Shrink the card to its words, its top edge (and the close button) kept where it was
+    // built relative to the words, the whole card centred on the screen.
+    const float height = std::clamp(designHeight_ * 0.5f - y + kMargin, designHeight_ * 0.55f, designHeight_);
+    const float shift = (designHeight_ - height) * 0.5f;
+    card->size.y = height;
+    for (const auto& c : card->children()) c->localPosition.y -= shift;
 }
 
 void JudgeCardPanel::CloseWhy() {

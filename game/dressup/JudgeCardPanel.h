@@ -34,4 +34,11 @@ public:
 
 protected:
     void update() override;
+
+private:
+    // The class and the tip follow the category lines, however many there are, and the card
+    // is as tall as what it says.
+    void stack();
+    std::vector<std::pair<eng::Object*, float>> designY_;  // the card's parts as built
+    float designHeight_ = 0;
 };

@@ -114,24 +114,30 @@ eng::Routine AchievementUpdater::ShowNext() {
 
 void AchivementUnlockNotification::onEnable() {
     if (!placed_) home_ = obj().localPosition, homeScale_ = obj().localScale, placed_ = true;
-    eng::Object* place = eng::Object::find(kPlace);
-    obj().localPosition = place ? place->worldPosition() : home_;
-    obj().localScale = place ? place->localScale : homeScale_;
+    place();
     startRoutine(Stay());
+}
+
+void AchivementUnlockNotification::place() {
+    placedIn_ = eng::Engine::get().scenes.loadsDone();
+    eng::Object* at = eng::Object::find(kPlace);
+    obj().localPosition = at ? at->worldPosition() : home_;
+    obj().localScale = shownScale_ = at ? at->localScale : homeScale_;
 }
 
 eng::Routine AchivementUnlockNotification::Stay() {
     // A pop-up that opens while the notice passes (the leave question, a card) is not drawn
-    // over: the notice steps aside, and its time stands still until the pop-up closes.
-    const eng::Vec3 shown = obj().localScale;
+    // over: the notice steps aside, and its time stands still until the pop-up closes. A scene
+    // that replaces the one it was placed in has its own place for it.
     const eng::Clock& clock = eng::Engine::get().clock;
     for (double until = clock.realTime + kNoticeTime; clock.realTime < until;) {
         co_await eng::NextFrame{};
+        if (placedIn_ != eng::Engine::get().scenes.loadsDone()) place();
         const bool covered = popups::Showing();
-        obj().localScale = covered ? eng::Vec3{0, 0, 1} : shown;
+        obj().localScale = covered ? eng::Vec3{0, 0, 1} : shownScale_;
         if (covered) until += clock.realDeltaTime;
     }
-    obj().localScale = shown;
+    obj().localScale = shownScale_;
     if (auto* u = AchievementUpdater::Instance) {
         u->playing = false;
         u->StartShowNotification();

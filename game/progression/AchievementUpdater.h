@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ protected:
 
 private:
     eng::Routine Stay();
+    void place();
     bool placed_ = false;
-    eng::Vec3 home_, homeScale_;
+    eng::Vec3 home_, homeScale_, shownScale_;
+    std::uint64_t placedIn_ = 0;  // the scene load it was placed after
 };

@@ -118,6 +118,21 @@ TEST(PopupTurns, ABannerStepsAsideForAPopUpThatOpensOverItAndWaits) {
     EXPECT_FALSE(notice->activeInHierarchy()) << "the rest of its two seconds";
 }
 
+TEST(PopupTurns, ANoticeStillPassingWhenTheSceneChangesMovesToTheNewScenesPlace) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.load("HighSchoolDressEvent"));
+    game.wait(3.5);
+    AchievementUpdater::Instance->Add("RunwayRegular", 1);
+    game.wait(0.5);
+    Object* notice = HeadlessGame::anyObject("AchivementUpdateNotification");
+    ASSERT_LT(notice->localPosition.y, 0.f);  // over the floor of the dress-up scene
+    ASSERT_TRUE(game.load("SelectionFreeMode"));
+    game.frames(2);
+    ASSERT_TRUE(notice->activeInHierarchy());
+    EXPECT_EQ(notice->localPosition.y, 420.f);
+    EXPECT_EQ(notice->localScale.x, 1.f);
+}
+
 TEST(PopupTurns, TheFreeModeListShowsTheUnlockNewsBeforeTheRateRequest) {
     HeadlessGame game;
     game.setInt("PopUpTrue", 1);
