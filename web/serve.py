@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Serves the browser build with the headers it needs (cross-origin isolation, for its threads).
 
-    serve.py DIR [--port 8080] [--bind 127.0.0.1]
+    serve.py DIR [--port 8080] [--bind 127.0.0.1] [--cert CERT.pem --key KEY.pem]
 
-Binds to loopback unless --bind names another address (for a phone on the same network:
---bind 0.0.0.0, then open http://THIS-MACHINE:PORT/ on the phone).
+Binds to loopback unless --bind names another address. A browser grants the cross-origin
+isolation the game's threads need only to a secure page: loopback, or HTTPS. So a phone on the
+same network needs --bind 0.0.0.0 with --cert and --key (then https://THIS-MACHINE:PORT/), or,
+over USB, `adb reverse tcp:PORT tcp:PORT` and http://127.0.0.1:PORT/ on the phone.
 """
 import argparse
 import email.utils
 import functools
 import http.server
 import os
+import ssl
 import sys
 
 
@@ -65,12 +68,22 @@ def main():
     ap.add_argument('dir')
     ap.add_argument('--port', type=int, default=8080)
     ap.add_argument('--bind', default='127.0.0.1')
+    ap.add_argument('--cert', help='serve HTTPS with this certificate (PEM)')
+    ap.add_argument('--key', help="the certificate's private key (PEM)")
     ap.add_argument('--quiet', action='store_true')
     args = ap.parse_args()
+    if bool(args.cert) != bool(args.key):
+        ap.error('--cert and --key go together')
     handler = functools.partial(Handler, directory=args.dir)
     with http.server.ThreadingHTTPServer((args.bind, args.port), handler) as httpd:
+        scheme = 'http'
+        if args.cert:
+            tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            tls.load_cert_chain(args.cert, args.key)
+            httpd.socket = tls.wrap_socket(httpd.socket, server_side=True)
+            scheme = 'https'
         host, port = httpd.server_address[:2]
-        print('Fashion Stage is served at http://%s:%d/fashion-stage.html' % (host, port), flush=True)
+        print('Fashion Stage is served at %s://%s:%d/fashion-stage.html' % (scheme, host, port), flush=True)
         try:
             httpd.serve_forever()
         except KeyboardInterrupt:
