@@ -120,7 +120,7 @@ void buildMainSelection(eng::Scene& scene) {
     ui::text(sp, "MoreLabel", "More games", {240, -10}, {260, 60}, 40, ui::colors::ink);
     ui::captionButton(sp, "ui/ButtonBlueSmall", "Privacy", {-150, -180}, {280, 100}, sel, "VistSite");
     ui::captionButton(sp, "ui/ButtonBlueSmall", "Our data", {150, -180}, {280, 100}, sel, "VisitSite");
-    ui::backPresses(settings, roundButton(sp, "ui/Close", {400, 300}, settingsOpen, "Close", "CloseSettings"));
+    roundButton(sp, "ui/Close", {400, 300}, settingsOpen, "Close", "CloseSettings");
 
     // The picture chooser: the chosen picture, then one button per picture with its tick.
     eng::Object* chooser = ui::popup(root, "PictureChooser", "Pick your picture", {1400, 860});
@@ -138,7 +138,7 @@ void buildMainSelection(eng::Scene& scene) {
         tick->obj().setActive(false);
         pick->Ticks.push_back(&tick->obj());
     }
-    ui::backPresses(chooser, roundButton(cp, "ui/Close", {640, 370}, chooserOpen, "Close", "ClosePictures"));
+    roundButton(cp, "ui/Close", {640, 370}, chooserOpen, "Close", "ClosePictures");
 
     ui::privacyPanel(root, sel->SoundsArray);  // on top of everything: asked before anything else
     ui::raisePopups(root);

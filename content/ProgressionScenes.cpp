@@ -285,7 +285,6 @@ void DailyGift(eng::Object* root, MainSelection* sel) {
     window->buttonClose = ui::captionButton(p, "ui/ButtonPink", "Close", {0, -270}, {380, 130}, window, "CloseWindow",
                                             {}, "buttonClose");
     window->buttonCloseWindow = ui::button(p, "ui/Close", {640, 370}, {130, 130}, window, "CloseWindow", {}, "CloseDaily");
-    ui::backPresses(popup, window->buttonCloseWindow);
 
     // The testing aids, shown only when the "DailyRewardsDebug" setting is on.
     eng::Object* debug = ui::node(p, "panelDebug", {0, -385}, {1200, 80});

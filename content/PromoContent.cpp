@@ -97,7 +97,7 @@ Object* privacyPanel(Object* root, const std::vector<eng::AudioSource*>& sounds)
     auto* later = pp->add<PanelToggle>();
     later->Panel = pp;
     later->SoundsArray = sounds;
-    backPresses(pp, captionButton(p, "ui/ButtonGreySmall", "Not now", {300, -230}, {260, 100}, later, "Close", {}, "NotNow"));
+    captionButton(p, "ui/ButtonGreySmall", "Not now", {300, -230}, {260, 100}, later, "Close", {}, "NotNow");
     holder->setActive(true);
     return pp;
 }

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
-#include "game/scenes/BackKey.h"
 #include "game/scenes/MenuCommon.h"
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
@@ -41,8 +40,6 @@ void MainSelection::onDestroy() {
 
 void MainSelection::update() {
     if (CoinsAre) CoinsAre->text = menu::FormatCoins(eng::Prefs::getInt(keys::TotalCoins));
-    // The back key closes the top-most panel, and with none open goes back to the main menu.
-    if (back::Pressed() && !back::CloseTopPanel()) Home();
 }
 
 void MainSelection::SceneSelection(int num) {

@@ -34,7 +34,9 @@ TEST(BackKey, OnePressOnEachMenuScreenAndPopUp) {
         {"MainMenu", nullptr, "MainMenu", "ExitPopup", nullptr},
         {"MainMenu", "ExitPopup", "MainMenu", "ExitPopup", nullptr},          // again: nothing changes
         {"MainMenu", "PrivacyPopup", "MainMenu", "ExitPopup", nullptr},       // the exit pop-up, as ever
-        {"MainSelection", nullptr, "MainSelection", nullptr, nullptr},        // no reaction
+        // No reaction, the privacy question a new player meets first included.
+        {"MainSelection", nullptr, "MainSelection", "PPPanel", nullptr},
+        {"MainSelection", "DailyRewardWindow", "MainSelection", "DailyRewardWindow", nullptr},
         {"MainSelection", "SettingPanel", "MainSelection", "SettingPanel", nullptr},
         {"MainSelection", "PictureChooser", "MainSelection", "PictureChooser", nullptr},
         {"SelectionFreeMode", nullptr, "MainSelection", nullptr, nullptr},
@@ -53,7 +55,8 @@ TEST(BackKey, OnePressOnEachMenuScreenAndPopUp) {
         game.wait(1.2);
         if (c.showing) Show(game, c.showing);
         ASSERT_TRUE(game.key("back"));
-        game.frames(1);
+        // Long enough for a scene change the press started to have happened.
+        game.wait(0.5);
         EXPECT_TRUE(game.expectScene(c.thenScene));
         if (c.thenShown) {
             EXPECT_TRUE(game.expectActive(c.thenShown, true));

@@ -84,30 +84,6 @@ TEST_F(Menus, TheBackKeyOpensTheExitPopupAndNoClosesIt) {
     EXPECT_FALSE(Object::findAny("happy")->activeSelf());
 }
 
-// In the mode selection the back key closes the top-most panel first (the privacy question, the
-// daily gift, the settings, the picture chooser), one a press, and then goes back to the menu.
-TEST_F(Menus, TheBackKeyInTheModeSelectionClosesPanelsThenGoesBack) {
-    open("MainSelection");
-    frames(1);
-    auto back = [&] {
-        Engine::get().input.pushKey(eng::Key::Back);
-        frames(1);
-    };
-    // The privacy question is asked first, over everything.
-    for (const char* name : {"PPPanel", "DailyRewardWindow", "SettingPanel", "PictureChooser"}) {
-        Object* panel = Object::findAny(name);
-        ASSERT_NE(panel, nullptr) << name;
-        panel->setActive(true);
-        frames(1);
-        back();
-        EXPECT_FALSE(panel->activeInHierarchy()) << name;
-        EXPECT_EQ(scene(), "MainSelection") << name << ": a panel was open, the scene stays";
-    }
-    back();
-    framesUntil([&] { return scene() == "MainMenu"; }, 60);
-    EXPECT_EQ(scene(), "MainMenu");
-}
-
 TEST_F(Menus, TheSoundToggleWorksOnSharedStateAcrossScenesAndRestarts) {
     open("MainMenu");
     frames(1);

@@ -307,6 +307,26 @@ try {
   check(kept.probe === 'write 5' && !kept.gone,
         `each of several quick changes reached the storage ("${kept.probe}", removed file back: ${kept.gone})`);
 
+  // A match: the multiplayer twin of an event not opened yet brings the match's pack and that
+  // event's wardrobe (the pictures-missing check at the end covers it too).
+  await page.waitForTimeout(1500);
+  await page.screenshot(path.join(outDir, 'menu-again.png'));
+  await game.tap('Play');
+  check(await game.waitScene('MainSelection', 15), 'Play opens the mode selection again');
+  await page.waitForTimeout(1500);
+  await dismissPopups();
+  await game.tap('SceneSelection 2');
+  check(await game.waitScene('SelectionMultiEvents', 15), 'multiplayer opens its event list');
+  await page.waitForTimeout(1500);
+  await game.tap('EventSelection 2');
+  check(await game.waitScene('Multi-HighSchoolCasualEvent', 30), 'a match opens its dress-up scene');
+  const matchPacks = await packsFetched();
+  check(matchPacks.includes('match') && matchPacks.includes('HighSchoolCasualEvent'),
+        `the match downloaded its own pack and the event's wardrobe (${matchPacks})`);
+  await page.waitForTimeout(3000);
+  await page.screenshot(path.join(outDir, 'match.png'));
+  await noteSmallestText('match');
+
   // A second tab on the same game says so instead of playing on the same saves.
   const second = await browser.newPage(phone);
   await second.goto(url);
