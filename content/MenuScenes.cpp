@@ -93,7 +93,8 @@ void buildMainSelection(eng::Scene& scene) {
 
     sel->CoinsAre = ui::coinsPanel(root, {740, 450});
     roundButton(root, "ui/Home", {-860, 440}, sel, "Home");
-    ui::promotionCard(root, {560, -370});
+    // Bottom centre, between the profile and the daily gift buttons.
+    ui::promotionCard(root, {0, -385});
     content::buildProgression(root, sel);
 
     // The profile picture opens the chooser.

@@ -1,6 +1,9 @@
 // Where the player meets the promotion, rating and privacy pieces: the mode selection, the
 // event lists and the loading screen.
+#include <array>
+
 #include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsInitilizer.h"
@@ -38,6 +41,24 @@ TEST_F(PromoScenes, TheModeSelectionShowsAServedAppAndOpensItsPage) {
     EXPECT_TRUE(picture->hasPicture());
     std::string title = Object::find("PromoTitle")->get<eng::Text>()->text;
     EXPECT_TRUE(title == "Game 0" || title == "Game 1") << title;
+    // The card lies clear of the screen's buttons (the daily gift sat over its Play).
+    auto box = [](const Object& o) {
+        eng::Vec3 p = o.worldPosition(), sc = o.localScale;
+        for (const Object* up = o.parent(); up; up = up->parent()) sc = {sc.x * up->localScale.x, sc.y * up->localScale.y, 1};
+        return std::array<float, 4>{p.x - o.size.x * sc.x / 2, p.y - o.size.y * sc.y / 2, p.x + o.size.x * sc.x / 2,
+                                    p.y + o.size.y * sc.y / 2};
+    };
+    Object* card = Object::find("PromoWindow");
+    const auto me = box(*card);
+    eng::walkObjects(
+        [&](Object& o) {
+            // The screen's buttons, not those of its pop-ups (which cover everything).
+            if (!o.get<eng::Button>() || o.parent() != card->parent()->parent()) return true;
+            auto b = box(o);
+            EXPECT_TRUE(b[2] <= me[0] || me[2] <= b[0] || b[3] <= me[1] || me[3] <= b[1]) << "covers " << o.path();
+            return true;
+        },
+        false);
     tap("PlayBtn");
     ASSERT_EQ(opened->opened.size(), 1u);
     EXPECT_NE(opened->opened[0].find("?id=com.example.game" + title.substr(5)), std::string::npos);
