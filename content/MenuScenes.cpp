@@ -110,7 +110,7 @@ void buildMainSelection(eng::Scene& scene) {
     settings->add<SettingPanel>();
     settingsOpen->Panel = settings;
     eng::Object* sp = settings->child(0);
-    ui::button(sp, soundSprite(), {-240, 90}, {150, 150}, sel, "soundsclick", {}, "sound");
+    ui::button(sp, soundSprite(), {-240, 90}, {130, 130}, sel, "soundsclick", {}, "sound");
     ui::text(sp, "SoundLabel", "Sound", {-240, -10}, {240, 60}, 40, ui::colors::ink);
     roundButton(sp, "ui/Rate", {0, 90}, sel, "YesRateApp");
     ui::text(sp, "RateLabel", "Rate us", {0, -10}, {240, 60}, 40, ui::colors::ink);

@@ -58,6 +58,8 @@ void AchievementManager::InitaiteAchivement() {
         Show(itemInfo->rewardImage, !complete);
         Show(itemInfo->background, !claimed);
         Show(itemInfo->fill, !claimed);
+        // A claimed goal's icon takes the reward's place at the right: the amount makes room.
+        if (itemInfo->rewardText) Show(&itemInfo->rewardText->obj(), !claimed);
         if (complete) {
             if (itemInfo->image) itemInfo->image->sprite = a.IconComplete;
             if (claimed && itemInfo->achevmenticon) itemInfo->achevmenticon->localPosition = AchievementItem::kClaimedIconAt;
@@ -131,6 +133,7 @@ void AchievementItem::ClaimBtn() {
     Show(claimedImage, true);
     Show(background, false);
     Show(fill, false);
+    if (rewardText) Show(&rewardText->obj(), false);
     if (achevmenticon) eng::Tweens::moveLocal(achevmenticon, kClaimedIconAt, 0.2f).ease(eng::Ease::Linear);
     chk = true;
     RGF_GlobalConstant::notificationCount =

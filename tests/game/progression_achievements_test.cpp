@@ -124,6 +124,9 @@ TEST_F(Achievements, ClaimingPaysOnceWhateverIsTappedAndAfterARestart) {
     EXPECT_TRUE(game.expectInt("TotalCoins", 60));
     EXPECT_TRUE(game.expectInt("isBronze Stylist", 1));
     EXPECT_TRUE(game.expectActive("Row 1/claimedImage", true));
+    // The icon moves to where the amount was: the amount goes, so the two never overlap.
+    EXPECT_TRUE(game.expectActive("Row 1/rewardText", false));
+    EXPECT_TRUE(game.expectActive("Row 2/rewardText", true));
     EXPECT_TRUE(game.expectActive("notificationCircle", false));
 
     // The button cannot pay again, even when called straight.
@@ -136,6 +139,7 @@ TEST_F(Achievements, ClaimingPaysOnceWhateverIsTappedAndAfterARestart) {
     openPanel();
     EXPECT_TRUE(game.expectActive("Row 1/claimBtn", false));
     EXPECT_TRUE(game.expectActive("Row 1/claimedImage", true));
+    EXPECT_TRUE(game.expectActive("Row 1/rewardText", false));
     EXPECT_EQ(game.anyObject("Row 1/achevmenticon")->localPosition, AchievementItem::kClaimedIconAt);
 
     restart();
