@@ -79,8 +79,9 @@ void DesktopShareSheet::share(const ShareRequest& request) {
     for (auto& f : request.files) files += " " + f.string();
     eng::Log::line("share: \"" + request.subject + "\" \"" + request.text + "\"" + files);
     build();
-    std::string body = request.subject.empty() ? request.text : request.subject + "\n" + request.text;
-    view_->findChild("ShareCard/ShareText")->get<eng::Text>()->text = body;
+    // The panel shows what "Copy text" copies. The subject is a heading for mail-like targets,
+    // which this panel has none of.
+    view_->findChild("ShareCard/ShareText")->get<eng::Text>()->text = request.text;
     bool hasFile = !request.files.empty();
     view_->findChild("ShareCard/OpenPicture")->get<eng::Button>()->interactable = hasFile;
     view_->findChild("ShareCard/ShowInFolder")->get<eng::Button>()->interactable = hasFile;

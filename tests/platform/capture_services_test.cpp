@@ -172,7 +172,8 @@ TEST_F(SharePanel, ShowsThePictureAndTextAndEveryWayOutStaysOnThisMachine) {
     for (int i = 0; i < 100 && !eng::Resources::pictureExists("share/picture"); ++i) frame();
     EXPECT_TRUE(eng::Resources::pictureExists("share/picture"));
     EXPECT_NE(Object::find("SharePanel"), nullptr);
-    EXPECT_EQ(Object::find("ShareText")->get<eng::Text>()->text, "Subject goes here\nCheck My Progress");
+    // The text that "Copy text" copies; the request's subject is not shown to the player.
+    EXPECT_EQ(Object::find("ShareText")->get<eng::Text>()->text, "Check My Progress");
     tap("OpenPicture");
     tap("ShowInFolder");
     ASSERT_EQ(opener->opened.size(), 2u);
