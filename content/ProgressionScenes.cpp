@@ -61,7 +61,7 @@ eng::Object* AchievementRow(eng::Object* parent, int n, Vec2 pos, AchievementMan
     item->image->preserveAspect = true;
     item->name = ui::text(row, "name", "", {-170, 42}, {500, 56}, 44, ui::colors::purple, "fonts/display");
     item->name->align = eng::Text::Align::Left;
-    item->Description = ui::text(row, "Description", "", {-170, -2}, {500, 44}, 30, ui::colors::ink);
+    item->Description = ui::text(row, "Description", "", {-130, -2}, {580, 44}, 32, ui::colors::ink);
     item->Description->align = eng::Text::Align::Left;
     item->background = &ui::image(row, "background", "ui/BarFrame", {-170, -50}, {500, 40})->obj();
     item->progressSlider = ui::bar(row, "fill", "ui/BarFill", {-170, -50}, {484, 28}, 0.0f);
@@ -144,7 +144,7 @@ void AchievementsPanel(eng::Object* root, MainSelection* sel) {
             ->raycastTarget = false;
     if (pages > 1) {
         // A hint beside the arrow, gone once the player has turned a page.
-        auto* hint = ui::text(p, "SwipeHint", "More goals", {520, -345}, {260, 46}, 30, ui::colors::pink, "fonts/display");
+        auto* hint = ui::text(p, "SwipeHint", "More goals", {520, -345}, {260, 46}, 32, ui::colors::pink, "fonts/display");
         auto* hide = hint->obj().add<ScrollingImages>();
         snap->nextButton->get<eng::Button>()->addListener(hide, "OtherImageOn");
     }
@@ -163,7 +163,7 @@ void AchievementsPanel(eng::Object* root, MainSelection* sel) {
 eng::Text* StatCard(eng::Object* parent, const char* name, const char* label, Vec2 pos) {
     auto* card = ui::image(parent, std::string(name) + "Card", "progression/StatCard", pos, {380, 140});
     card->raycastTarget = false;
-    ui::text(&card->obj(), "Label", label, {0, 30}, {330, 40}, 28, ui::colors::ink);
+    ui::text(&card->obj(), "Label", label, {0, 34}, {350, 42}, 32, ui::colors::ink);
     return ui::text(&card->obj(), name, "0", {0, -20}, {330, 60}, 50, ui::colors::purple, "fonts/display");
 }
 

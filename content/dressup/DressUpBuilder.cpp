@@ -214,12 +214,12 @@ void SceneBuilder::topBar() {
     flow().CoinsPanel->setActive(false);
 
     // The event's kept score, as the judges left it.
-    Object* best = &ui::image(root_, "BestScore", "ui/PanelSmall", {-330, 470}, {240, 110})->obj();
+    Object* best = &ui::image(root_, "BestScore", "ui/PanelSmall", {-330, 470}, {240, 120})->obj();
     ui::image(best, "BestStar", "ui/Star", {-70, 0}, {80, 80});
     auto* label = best->add<ScoringScene>();
-    label->Score = ui::text(best, "Score", "0", {40, -12}, {120, 70}, 52, ui::colors::ink, "fonts/display");
+    label->Score = ui::text(best, "Score", "0", {40, -16}, {120, 70}, 52, ui::colors::ink, "fonts/display");
     // The kept score is a best, not a count of the stars around the stage.
-    ui::text(best, "BestLabel", "Best", {40, 32}, {120, 36}, 26, ui::colors::ink);
+    ui::text(best, "BestLabel", "Best", {40, 34}, {140, 42}, 32, ui::colors::ink);
     if (const judging::JudgedEvent* ev = judging::judgedEventFor(name_)) {
         label->SceneName = ev->keys->bestScore;
         label->LevelPlayed = ev->keys->levelPlayed;

@@ -75,10 +75,10 @@ void dice(const SceneParts& p, const Wardrobe& w) {
     }
     if (!d->flowRoom().MainGrid) return;
     // Beside the tabs, under the group switch; their words in two short lines, clear of the panel.
-    for (auto [sprite, at, word, op] : {std::tuple{"ui/Dice", Vec2{640, 95}, "Surprise\nme", "SurpriseMe"},
-                                        std::tuple{"ui/DiceTheme", Vec2{640, -75}, "For the\ntheme", "ForTheTheme"}}) {
+    for (auto [sprite, at, word, op] : {std::tuple{"ui/Dice", Vec2{640, 110}, "Surprise\nme", "SurpriseMe"},
+                                        std::tuple{"ui/DiceTheme", Vec2{640, -95}, "For the\ntheme", "ForTheTheme"}}) {
         auto* b = ui::button(d->flowRoom().MainGrid, sprite, at, {104, 104}, dice, op);
-        auto* t = ui::text(&b->obj(), "Caption", word, {0, -86}, {116, 64}, 26, ui::colors::white, "fonts/display");
+        auto* t = ui::text(&b->obj(), "Caption", word, {0, -98}, {170, 84}, 32, ui::colors::white, "fonts/display");
         t->outline = ui::colors::ink;
     }
 }

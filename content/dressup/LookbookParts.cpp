@@ -50,7 +50,7 @@ lookbook::Shape buildShape(const std::string& scene) {
 eng::Button* toolButton(Object* parent, const char* sprite, Vec2 at, const char* word, eng::Behaviour* target,
                         const char* op) {
     auto* b = ui::button(parent, sprite, at, {100, 100}, target, op);
-    auto* t = ui::text(&b->obj(), "Caption", word, {0, -66}, {130, 36}, 26, ui::colors::white, "fonts/display");
+    auto* t = ui::text(&b->obj(), "Caption", word, {0, -72}, {190, 42}, 32, ui::colors::white, "fonts/display");
     t->outline = ui::colors::ink;
     return b;
 }
@@ -96,16 +96,16 @@ void lookbookPanels(const SceneParts& parts, LookbookPanel* book, LookTools* too
         Object* cell = &ui::image(card, "Look" + std::to_string(r), "ui/ItemSlot", at, {440, 310})->obj();
         LookbookPanel::Row row;
         row.root = cell;
-        row.picture = ui::image(cell, "Picture", "", {-125, 0}, {150, 260});
+        row.picture = ui::image(cell, "Picture", "", {-130, 0}, {140, 260});
         row.picture->preserveAspect = true;
         row.name = ui::text(cell, "Name", "", {80, 95}, {250, 70}, 32, ui::colors::ink);
         ui::captionButton(cell, "ui/ButtonGreenSmall", "Wear", {80, 10}, {220, 80}, book, "LoadLook", r);
-        ui::captionButton(cell, "ui/ButtonBlueSmall", "Rename", {40, -85}, {170, 70}, book, "RenameLook", r);
-        ui::button(cell, "ui/Delete", {170, -85}, {80, 80}, book, "DeleteLook", r);
+        ui::captionButton(cell, "ui/ButtonBlueSmall", "Rename", {36, -85}, {186, 72}, book, "RenameLook", r);
+        ui::button(cell, "ui/Delete", {172, -85}, {76, 76}, book, "DeleteLook", r);
         book->Rows.push_back(row);
     }
-    book->Message = ui::text(card, "LookbookMessage", "", {-40, -365}, {760, 60}, 30, ui::colors::pink);  // clear of Save look
-    book->PageText = ui::text(card, "PageText", "", {0, -420}, {200, 50}, 30, ui::colors::ink);
+    book->Message = ui::text(card, "LookbookMessage", "", {-40, -365}, {760, 60}, 32, ui::colors::pink);  // clear of Save look
+    book->PageText = ui::text(card, "PageText", "", {0, -420}, {200, 50}, 32, ui::colors::ink);
     book->PrevButton = ui::button(card, "ui/Back", {-160, -420}, {80, 80}, book, "PrevPage");
     book->NextButton = ui::button(card, "ui/Next", {160, -420}, {80, 80}, book, "NextPage");
     ui::captionButton(card, "ui/ButtonPinkSmall", "Save look", {520, -400}, {260, 90}, book, "SaveLook");
@@ -124,7 +124,7 @@ void lookbookPanels(const SceneParts& parts, LookbookPanel* book, LookTools* too
     field->placeholder = "Name your look";
     field->submitted = [book] { book->ConfirmName(); };
     book->NameField = field;
-    book->NameMessage = ui::text(nc, "NameMessage", "", {0, -60}, {780, 70}, 30, ui::colors::pink);
+    book->NameMessage = ui::text(nc, "NameMessage", "", {0, -60}, {780, 70}, 32, ui::colors::pink);
     ui::captionButton(nc, "ui/ButtonPinkSmall", "Save", {0, -170}, {260, 100}, book, "ConfirmName");
     auto* nclose = ui::button(nc, "ui/Close", {400, 230}, {100, 100}, book, "CloseName");
     ui::backPresses(name, nclose);
@@ -169,13 +169,13 @@ void addLookParts(const SceneParts& parts) {
     };
     tools->keepsAutosave = parts.sceneName.find("Multi") == std::string::npos;
     Object* grid = d->flowRoom().MainGrid ? d->flowRoom().MainGrid : parts.canvas;
-    tools->UndoButton = toolButton(grid, "ui/Undo", {-875, 125}, "Undo", tools, "Undo");
-    tools->RedoButton = toolButton(grid, "ui/Redo", {-725, 125}, "Redo", tools, "Redo");
+    tools->UndoButton = toolButton(grid, "ui/Undo", {-860, 125}, "Undo", tools, "Undo");
+    tools->RedoButton = toolButton(grid, "ui/Redo", {-660, 125}, "Redo", tools, "Redo");
     ui::button(grid, "ui/Code", {-60, 470}, {100, 100}, tools, "EnterCode");
     codePanel(parts, tools);
     auto* book = parts.stage->add<LookbookPanel>();
-    toolButton(grid, "ui/SaveLook", {-875, -25}, "Save look", book, "SaveLook");
-    toolButton(grid, "ui/Lookbook", {-725, -25}, "Lookbook", book, "OpenLookbook");
+    toolButton(grid, "ui/SaveLook", {-860, -45}, "Save look", book, "SaveLook");
+    toolButton(grid, "ui/Lookbook", {-660, -45}, "Lookbook", book, "OpenLookbook");
     lookbookPanels(parts, book, tools);
 }
 

@@ -312,14 +312,14 @@ private:
         match().OtherIcon = picture(v, "OtherIcon", "", {170, 420}, {140, 140});
         picture(v, "VerdictVersus", "ui/Versus", {0, 420}, {150, 150});
 
-        ui::caption(v, "MyScoreCaption", "You", {-110, 150}, {200, 60}, 44, ui::colors::white);
-        ui::caption(v, "OtherScoreCaption", "Rival", {110, 150}, {200, 60}, 44, ui::colors::white);
-        match().MyScore = ui::caption(v, "MyScore", "0", {-110, 40}, {200, 140}, 120, ui::colors::white);
-        match().OtherScore = ui::caption(v, "OtherScore", "0", {110, 40}, {200, 140}, 120, ui::colors::white);
-        match().MyBar = bar(v, "MyBar", {0, -110}, 380, "ui/BarFillGreen");
-        match().OtherBar = bar(v, "OtherBar", {0, -190}, 380, "ui/BarFillBlue");
+        ui::caption(v, "MyScoreCaption", "You", {-110, 200}, {200, 60}, 44, ui::colors::white);
+        ui::caption(v, "OtherScoreCaption", "Rival", {110, 200}, {200, 60}, 44, ui::colors::white);
+        match().MyScore = ui::caption(v, "MyScore", "0", {-110, 90}, {200, 140}, 120, ui::colors::white);
+        match().OtherScore = ui::caption(v, "OtherScore", "0", {110, 90}, {200, 140}, 120, ui::colors::white);
+        match().MyBar = bar(v, "MyBar", {0, -60}, 380, "ui/BarFillGreen");
+        match().OtherBar = bar(v, "OtherBar", {0, -130}, 380, "ui/BarFillBlue");
         // Whether the look made the win certain, or left it partly to chance.
-        match().VerdictWhy = ui::text(v, "VerdictWhy", "", {0, -275}, {760, 96}, 30, ui::colors::white);
+        match().VerdictWhy = ui::text(v, "VerdictWhy", "", {0, -240}, {680, 160}, 32, ui::colors::white);
 
         match().YouWinningImg = &picture(v, "YouWinningImg", "ui/Winner", {-480, 460}, {400, 142}, false)->obj();
         match().OtherWinnerImg = &picture(v, "OtherWinnerImg", "ui/Winner", {480, 460}, {400, 142}, false)->obj();

@@ -58,6 +58,8 @@ nlohmann::ordered_json dumpObject(const Object& o) {
             j["text"] = t->text;
             j["font"] = t->font;
             j["fontSize"] = t->fontSize;
+            // The size its letters are laid out at, after shrinking to the box.
+            j["textPx"] = const_cast<Text*>(t)->layout().px;
             j["textColor"] = color(t->color);
         } else if (auto* img = dynamic_cast<const Image*>(c.get())) {
             j["picture"] = img->sprite;
