@@ -19,11 +19,12 @@ namespace {
 using eng::Object;
 using eng::Vec2;
 
-// A round button with its word underneath, as on the result panels.
+// A round button with its word underneath, as on the result panels (none: an icon alone, as
+// the failure panel's row of buttons is).
 eng::Button* wordButton(Object* parent, const char* sprite, Vec2 at, float size, const char* word,
                         eng::Behaviour* target, const char* op) {
     auto* b = ui::button(parent, sprite, at, {size, size}, target, op);
-    ui::caption(&b->obj(), "Caption", word, {0, -size * 0.5f - 28}, {260, 50}, 32);
+    if (word) ui::caption(&b->obj(), "Caption", word, {0, -size * 0.5f - 28}, {260, 50}, 32);
     return b;
 }
 
@@ -54,7 +55,7 @@ void whyCard(const SceneParts& p, const Wardrobe& w) {
     // A match explains itself on its verdict screen; its result panel only pays.
     if (p.sceneName.rfind("Multi-", 0) == 0) return;
     if (p.resultCard) wordButton(p.resultCard, "ui/Why", {590, -115}, 100, "Why?", card, "OpenWhy");
-    if (p.failedCard) wordButton(p.failedCard, "ui/Why", {0, -215}, 100, "Why?", card, "OpenWhy");
+    if (p.failedCard) wordButton(p.failedCard, "ui/Why", {0, -215}, 100, nullptr, card, "OpenWhy");
 }
 
 void dice(const SceneParts& p, const Wardrobe& w) {

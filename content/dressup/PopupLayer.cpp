@@ -8,6 +8,7 @@
 #include "content/Ui.h"
 #include "content/dressup/SceneParts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressGuard.h"
 #include "game/dressup/DressUp.h"
 #include "game/dressup/DressUpBackKey.h"
 
@@ -33,6 +34,24 @@ const std::set<std::string> kPopups = {"Congo",
                                        "JudgeCard"};
 constexpr ui::Color kDim{40, 10, 60, 150};
 constexpr int kPopupOrder = 20;  // over FxCanvas (5) and EmojiCanvas (10)
+
+// A pop-up's full-screen see-through root dims what lies behind it; so does one opened from
+// inside another (the failure card's "Leave this event?"), which dims the card it covers.
+void dim(eng::Object* p) {
+    if (auto* img = p->get<eng::Image>();
+        img && img->color.a == 0 && p->size.x >= 1920 && p->size.y >= 1080 && img->sprite.empty()) {
+        img->solidColor = true;
+        img->color = kDim;
+    }
+}
+
+void dimNested(eng::Object* p) {
+    for (int i = 0; i < p->childCount(); ++i) {
+        eng::Object* c = p->child(i);
+        if (c->get<eng::PressGuard>()) dim(c);
+        dimNested(c);
+    }
+}
 }  // namespace
 
 void raisePopups(eng::Scene& scene) {
@@ -54,6 +73,7 @@ void raisePopups(eng::Scene& scene) {
             img->solidColor = true;
             img->color = kDim;
         }
+        dimNested(p);
     }
 }
 

@@ -7,7 +7,10 @@
 #include "content/Menus.h"
 #include "engine/automation/TestDriver.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PressGuard.h"
 #include "game/progression/AchievementUpdater.h"
 #include "game/scenes/PopupQueue.h"
 #include "game/state/GameManager.h"
@@ -213,6 +216,32 @@ TEST_F(Turns, APopUpThePlayerOpenedOrABannerHoldsTheTurnAndAGoneOneIsSkipped) {
     pops[2]->setActive(false);
     game.frames(2);
     EXPECT_EQ(showing(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every pop-up of a dress-up scene dims what lies behind it, one opened from inside another
+// too (the failure card's "Leave this event?" once sat over the card undimmed).
+TEST(PopupDimming, EveryPopUpOfTheDressUpScenesDimsWhatLiesBehindIt) {
+    for (const char* scene : {"HighSchoolDressEvent", "Multi-CollegeEvent"}) {
+        SCOPED_TRACE(scene);
+        HeadlessGame game;
+        ASSERT_TRUE(game.load(scene));
+        game.frames(2);
+        int seen = 0;
+        eng::walkObjects(
+            [&](Object& o) {
+                auto* img = o.get<eng::Image>();
+                if (!o.get<eng::PressGuard>() || !img || !img->sprite.empty() || o.size.x < 1920) return true;
+                ++seen;
+                EXPECT_GT(int(img->color.a), 0) << o.path() << " shows the scene behind it undimmed";
+                return true;
+            },
+            true);
+        EXPECT_GT(seen, 3);
+    }
 }
 
 }  // namespace
