@@ -147,6 +147,11 @@ void AchievementsPanel(eng::Object* root, MainSelection* sel) {
         auto* hint = ui::text(p, "SwipeHint", "More goals", {520, -345}, {260, 46}, 32, ui::colors::pink, "fonts/display");
         auto* hide = hint->obj().add<ScrollingImages>();
         snap->nextButton->get<eng::Button>()->addListener(hide, "OtherImageOn");
+        // It reads like a link, so a tap on it turns the page as the arrow does.
+        hint->raycastTarget = true;
+        auto* turn = hint->obj().add<eng::Button>();
+        turn->addListener(snap, "NextScreen");
+        turn->addListener(hide, "OtherImageOn");
     }
 
     // "+50" over the panel after a claim; it goes by itself.

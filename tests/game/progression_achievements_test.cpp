@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/AchievementUpdater.h"
+#include "game/effects/ScrollSnapRect.h"
 #include "game/state/RGF_GlobalConstant.h"
 
 namespace {
@@ -148,6 +149,18 @@ TEST_F(Achievements, ClaimingPaysOnceWhateverIsTappedAndAfterARestart) {
     EXPECT_TRUE(game.expectActive("Row 1/claimBtn", false));
     game.anyObject("Row 1")->get<AchievementItem>()->ClaimBtn();
     EXPECT_TRUE(game.expectInt("TotalCoins", 60));
+}
+
+TEST_F(Achievements, TheMoreGoalsHintTurnsThePageLikeTheArrow) {
+    openPanel();
+    auto* snap = game.anyObject("List")->get<ScrollSnapRect>();
+    ASSERT_NE(snap, nullptr);
+    ASSERT_GT(snap->pageCount(), 1);
+    EXPECT_EQ(snap->currentPage(), 0);
+    ASSERT_TRUE(game.tap("SwipeHint"));
+    game.wait(1);
+    EXPECT_EQ(snap->currentPage(), 1);
+    EXPECT_TRUE(game.expectActive("SwipeHint", false));
 }
 
 TEST_F(Achievements, TheBadgeComesFromTheStoreAfterARestart) {

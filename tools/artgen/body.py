@@ -59,9 +59,9 @@ def draw_body(doc, tone, underwear=True, face=True):
     lite = lighten(skin, 0.18)
     shade = darken(skin, 0.12)
     ol = skin_outline(skin)
-    limbs = [leg_path(1), leg_path(-1), foot_path(1), foot_path(-1), torso_path(),
-             arm_path(1), arm_path(-1), NECK]
-    doc.shape(limbs, skin, lite, ol, grad='v')
+    limbs = [leg_path(1), leg_path(-1), torso_path(), arm_path(1), arm_path(-1), NECK]
+    # The feet carry on in the colour the legs' gradient ends in.
+    doc.shape(limbs, skin, lite, ol, grad='v', flat=(foot_path(1), foot_path(-1)))
     # soft shading where the limbs turn away
     doc.fill('M286 236 C292 250 308 250 314 236 L314 220 L286 220 Z', shade, 0.55)
     for s in (1, -1):

@@ -119,10 +119,16 @@ class Doc:
 
     # --- shapes ----------------------------------------------------------
     def shape(self, paths, base, light=None, outline=None, pattern=None, grad='v',
-              ow=OUTLINE, extra='', opacity=1.0):
-        """A filled piece with outline, two-stop gradient and optional pattern fill."""
+              ow=OUTLINE, extra='', opacity=1.0, flat=()):
+        """A filled piece with outline, two-stop gradient and optional pattern fill.
+
+        `flat` paths share the outline but are filled with the base colour alone: a part that
+        continues another where that one's gradient has reached its base (the feet below the
+        legs), which its own gradient would restart lighter."""
         if isinstance(paths, str):
             paths = [paths]
+        if flat:
+            paths = [d for d in paths if d not in flat]
         light = light or lighten(base, 0.3)
         outline = outline or outline_of(base)
         if grad == 'v':
@@ -137,7 +143,10 @@ class Doc:
         s = ['<g%s %s>' % (op, extra)]
         s.append('<g fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round" '
                  'stroke-linecap="round">' % (outline, outline, ow * 2))
-        s += ['<path d="%s"/>' % d for d in paths]
+        s += ['<path d="%s"/>' % d for d in list(paths) + list(flat)]
+        if flat:
+            s.append('</g><g fill="%s">' % base)
+            s += ['<path d="%s"/>' % d for d in flat]
         s.append('</g><g fill="%s">' % fill)
         s += ['<path d="%s"/>' % d for d in paths]
         s.append('</g>')
