@@ -62,7 +62,8 @@ void codePanel(const SceneParts& parts, LookTools* tools) {
     ui::captionButton(card, "ui/ButtonGreenSmall", "Copy code", {300, 120}, {300, 100}, tools, "CopyCode");
     ui::text(card, "EnterHint", "Or wear a friend's look:", {0, 10}, {860, 56}, 36, ui::colors::ink);
     auto* box = ui::image(card, "CodeBox", "ui/ItemSlot", {-120, -90}, {600, 100});
-    auto* shown = ui::text(&box->obj(), "CodeText", "", {0, 0}, {530, 80}, 40, ui::colors::ink);  // clear of the frame
+    // The slot picture is stretched: its frame sits well inside the box at the round ends.
+    auto* shown = ui::text(&box->obj(), "CodeText", "", {0, 0}, {470, 80}, 40, ui::colors::ink);
     auto* field = box->obj().add<TextField>();
     field->Shown = shown;
     field->maxChars = 40;
@@ -96,12 +97,14 @@ void lookbookPanels(const SceneParts& parts, LookbookPanel* book, LookTools* too
         Object* cell = &ui::image(card, "Look" + std::to_string(r), "ui/ItemSlot", at, {440, 310})->obj();
         LookbookPanel::Row row;
         row.root = cell;
-        row.picture = ui::image(cell, "Picture", "", {-130, 0}, {140, 260});
+        row.picture = ui::image(cell, "Picture", "", {-142, 0}, {120, 260});
         row.picture->preserveAspect = true;
-        row.name = ui::text(cell, "Name", "", {80, 95}, {250, 70}, 32, ui::colors::ink);
-        ui::captionButton(cell, "ui/ButtonGreenSmall", "Wear", {80, 10}, {220, 80}, book, "LoadLook", r);
-        ui::captionButton(cell, "ui/ButtonBlueSmall", "Rename", {36, -85}, {186, 72}, book, "RenameLook", r);
-        ui::button(cell, "ui/Delete", {172, -85}, {76, 76}, book, "DeleteLook", r);
+        // The slot's frame is drawn well inside the picture (its lower edge higher than its upper,
+        // for the shadow) with wide round corners: the name and buttons keep inside it.
+        row.name = ui::text(cell, "Name", "", {52, 86}, {240, 70}, 32, ui::colors::ink);
+        ui::captionButton(cell, "ui/ButtonGreenSmall", "Wear", {58, 14}, {210, 76}, book, "LoadLook", r);
+        ui::captionButton(cell, "ui/ButtonBlueSmall", "Rename", {-4, -70}, {186, 72}, book, "RenameLook", r);
+        ui::button(cell, "ui/Delete", {132, -70}, {70, 70}, book, "DeleteLook", r);
         book->Rows.push_back(row);
     }
     book->Message = ui::text(card, "LookbookMessage", "", {-40, -365}, {760, 60}, 32, ui::colors::pink);  // clear of Save look
@@ -117,7 +120,7 @@ void lookbookPanels(const SceneParts& parts, LookbookPanel* book, LookTools* too
     Object* nc = name->child(0);
     book->NameTitle = nc->child(0)->get<eng::Text>();
     auto* box = ui::image(nc, "NameBox", "ui/ItemSlot", {0, 40}, {700, 100});
-    auto* shown = ui::text(&box->obj(), "NameText", "", {0, 0}, {640, 80}, 40, ui::colors::ink);
+    auto* shown = ui::text(&box->obj(), "NameText", "", {0, 0}, {580, 80}, 40, ui::colors::ink);  // clear of the round ends
     auto* field = box->obj().add<TextField>();
     field->Shown = shown;
     field->maxChars = lookbook::LookbookStore::kMaxNameChars;
