@@ -1,6 +1,7 @@
 #include "game/capture/DressUpPhoto.h"
 
 #include "engine/core/Object.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/capture/GeneralScript.h"
 #include "game/dressup/DressUp.h"
@@ -30,6 +31,13 @@ void show(eng::Object* o, bool on) {
 }
 
 bool shown(eng::Object* o) { return o && o->activeSelf(); }
+
+// The scene's particles (the finished look's confetti, the sparkles of a task) fall over
+// the stage: a picture shows the look, so they step aside for it.
+eng::Object* effects(DressUp* d) {
+    eng::ParticleSystem* confetti = d ? d->sceneCues().confettiParticle : nullptr;
+    return confetti ? confetti->obj().parent() : nullptr;
+}
 
 void scaleAchievementsButton(eng::Vec3 to) {
     if (eng::Object* b = eng::Object::find("Achievements Button")) b->localScale = to;
@@ -88,7 +96,7 @@ void DressUpPhoto::GoForSS() {
 
 void DressUpPhoto::PicTake() {
     click();
-    if (GeneralScript* g = GeneralScript::live()) g->TakeAutoScreenShot();
+    if (GeneralScript* g = GeneralScript::live()) g->TakeAutoScreenShot(effects(dressUp()), nullptr);
 }
 
 void DressUpPhoto::ShareScreen() {
@@ -96,7 +104,7 @@ void DressUpPhoto::ShareScreen() {
     // The finished look's buttons step aside for the picture and come back after it.
     DressUp* d = dressUp();
     if (GeneralScript* g = GeneralScript::live())
-        g->TakeScreenShot(d && shown(d->flowRoom().SemiFinalGrid) ? d->flowRoom().SemiFinalGrid : nullptr, nullptr);
+        g->TakeScreenShot(std::vector<eng::Object*>{d ? d->flowRoom().SemiFinalGrid : nullptr, effects(d)}, nullptr);
 }
 
 void DressUpPhoto::ShareAutoImage() {

@@ -75,31 +75,42 @@ void GeneralScript::onDestroy() {
 
 // --- Capture requests ------------------------------------------------------------------------
 
-void GeneralScript::TakeScreenShot(eng::Object* hide, eng::Object* show) { request(Path::ShareAtOnce, hide, show); }
+void GeneralScript::TakeScreenShot(eng::Object* hide, eng::Object* show) {
+    request(Path::ShareAtOnce, {hide}, show);
+}
 
-void GeneralScript::TakeAutoScreenShot(eng::Object* hide, eng::Object* show) { request(Path::Preview, hide, show); }
+void GeneralScript::TakeAutoScreenShot(eng::Object* hide, eng::Object* show) { request(Path::Preview, {hide}, show); }
 
-void GeneralScript::request(Path path, eng::Object* hide, eng::Object* show) {
+void GeneralScript::TakeScreenShot(const std::vector<eng::Object*>& hide, eng::Object* show) {
+    request(Path::ShareAtOnce, hide, show);
+}
+
+void GeneralScript::TakeAutoScreenShot(const std::vector<eng::Object*>& hide, eng::Object* show) {
+    request(Path::Preview, hide, show);
+}
+
+void GeneralScript::request(Path path, const std::vector<eng::Object*>& hide, eng::Object* show) {
     currentDateTime = capture::LocalNow();
     fileNameByDate = capture::DateStamp(currentDateTime);
     moment_ = capture::Moment(currentDateTime);
-    std::weak_ptr<eng::LifeToken> hideLife, showLife;
-    if (hide) hideLife = hide->life();
-    if (show) showLife = show->life();
-    startRoutine(CaptureRoutine(path, hideLife, hide, showLife, show, fileNameByDate, moment_));
+    // Only what is on screen steps aside, so only that comes back after the picture.
+    std::vector<Held> hidden;
+    for (eng::Object* o : hide)
+        if (o && o->activeSelf()) hidden.push_back({o->life(), o});
+    Held shown{show ? show->life() : std::weak_ptr<eng::LifeToken>{}, show};
+    startRoutine(CaptureRoutine(path, std::move(hidden), shown, fileNameByDate, moment_));
 }
 
-eng::Routine GeneralScript::CaptureRoutine(Path path, std::weak_ptr<eng::LifeToken> hideLife, eng::Object* hide,
-                                           std::weak_ptr<eng::LifeToken> showLife, eng::Object* show, std::string stamp,
+eng::Routine GeneralScript::CaptureRoutine(Path path, std::vector<Held> hide, Held show, std::string stamp,
                                            std::string moment) {
-    setActive(hideLife, hide, false);
-    setActive(showLife, show, true);
+    for (const Held& h : hide) setActive(h.life, h.obj, false);
+    setActive(show.life, show.obj, true);
     co_await eng::EndOfFrame{};
     // Read at the end of this frame, as drawn, before any toast or share panel goes over it.
     auto shot = eng::FrameGrab::request();
     co_await eng::EndOfFrame{};
-    setActive(hideLife, hide, true);
-    setActive(showLife, show, false);
+    for (const Held& h : hide) setActive(h.life, h.obj, true);
+    setActive(show.life, show.obj, false);
     if (!shot->ok) {
         eng::Log::line("capture failed: " + shot->error);
         platform::Toast::show("The picture could not be taken.");

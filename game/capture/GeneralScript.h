@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/FrameGrab.h"
@@ -44,6 +45,9 @@ public:
     void TakeAutoScreenShot() { TakeAutoScreenShot(nullptr, nullptr); }
     void TakeScreenShot(eng::Object* objectToTempHide, eng::Object* objectToShowOnScreenShot);
     void TakeAutoScreenShot(eng::Object* objectToTempHide, eng::Object* objectToShowOnScreenShot);
+    // The same with several objects stepping aside for the picture (those not shown are left alone).
+    void TakeScreenShot(const std::vector<eng::Object*>& toTempHide, eng::Object* objectToShowOnScreenShot);
+    void TakeAutoScreenShot(const std::vector<eng::Object*>& toTempHide, eng::Object* objectToShowOnScreenShot);
     void SaveImageForSharing(std::shared_ptr<const eng::FramePixels> texture, const std::string& directoryName,
                              const std::string& pictureName);
     void SaveAutoImageForSharing(std::shared_ptr<const eng::FramePixels> texture, const std::string& directoryName,
@@ -72,10 +76,12 @@ protected:
 
 private:
     enum class Path { ShareAtOnce, Preview };
-    void request(Path path, eng::Object* hide, eng::Object* show);
-    eng::Routine CaptureRoutine(Path path, std::weak_ptr<eng::LifeToken> hideLife, eng::Object* hide,
-                                std::weak_ptr<eng::LifeToken> showLife, eng::Object* show, std::string stamp,
-                                std::string moment);
+    struct Held {
+        std::weak_ptr<eng::LifeToken> life;
+        eng::Object* obj = nullptr;
+    };
+    void request(Path path, const std::vector<eng::Object*>& hide, eng::Object* show);
+    eng::Routine CaptureRoutine(Path path, std::vector<Held> hide, Held show, std::string stamp, std::string moment);
     void save(Path path, std::shared_ptr<const eng::FramePixels> texture, const std::string& directoryName,
               const std::string& pictureName);
     void saved(Path path, std::uint64_t ticket, const std::string& file, std::shared_ptr<const eng::FramePixels> texture);

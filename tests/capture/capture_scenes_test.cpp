@@ -2,6 +2,7 @@
 // that view back when it is closed.
 #include <gtest/gtest.h>
 
+#include "engine/media/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/capture/DressUpPhoto.h"
 #include "game/capture/GeneralScript.h"
@@ -64,6 +65,26 @@ TEST_F(CaptureScenes, ClosingThePhotoBringsBackTheFinishedLookItWasTakenFrom) {
     EXPECT_EQ(visible(d.flowRoom().CoinsPanel), coins);
     EXPECT_EQ(visible(d.flowRoom().MainGrid), grid);
     EXPECT_EQ(eng::Object::find("Achievements Button") ? eng::Object::find("Achievements Button")->localScale.z : 1.0f, 1.0f);
+}
+
+TEST_F(CaptureScenes, APictureTakenDuringTheShowLeavesOutItsConfetti) {
+    DressUp& d = openDressing("CollegeEvent");
+    ASSERT_TRUE(tap("OkBtnClickCameraOn"));
+    game.wait(0.5);
+    eng::ParticleSystem* confetti = d.sceneCues().confettiParticle;
+    ASSERT_NE(confetti, nullptr);
+    eng::Object* effects = confetti->obj().parent();
+    ASSERT_TRUE(visible(effects));
+    for (const char* button : {"ShareScreen", "GoForSS"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(tap(button));
+        EXPECT_FALSE(visible(effects)) << "the confetti is in the picture";
+        game.frames(3);
+        EXPECT_TRUE(visible(effects)) << "the show does not come back after the picture";
+        // The share-at-once picture gives the finished look's buttons back; the photo keeps
+        // them aside for its panel.
+        EXPECT_EQ(visible(d.flowRoom().SemiFinalGrid), std::string(button) == "ShareScreen");
+    }
 }
 
 TEST_F(CaptureScenes, TheShareButtonOfThePanelWaitsForASavedPicture) {
