@@ -38,7 +38,7 @@ void SceneBuilder::taskPanels() {
 
 eng::Button* SceneBuilder::navButton(Object* parent, const char* icon, Vec2 pos, const char* op, const char* label) {
     auto* b = ui::button(parent, icon, pos, {130, 130}, d_, op);
-    ui::caption(&b->obj(), "Caption", label, {0, -95}, {220, 50}, 32);
+    ui::caption(&b->obj(), "Caption", label, {0, -90}, {220, 50}, 32);
     return b;
 }
 
@@ -63,10 +63,11 @@ void SceneBuilder::resultPanels() {
     judging().EarningCoins =
         ui::text(coins, "EarningCoins", "0", {40, 0}, {200, 90}, 64, ui::colors::ink, "fonts/display");
     // 180 apart, so that the words under them keep clear of each other.
-    navButton(c, "ui/Home", {0, -285}, "Home", "Home");
-    navButton(c, "ui/Restart", {180, -285}, "Next", "Play again");
-    navButton(c, "ui/More", {360, -285}, "MainSelectionGo", "Modes");
-    navButton(c, "ui/Versus", {540, -285}, "GoToMultiEventsSelection", "Versus");
+    // High enough that the words under them keep off the card's lower edge.
+    navButton(c, "ui/Home", {0, -278}, "Home", "Home");
+    navButton(c, "ui/Restart", {180, -278}, "Next", "Play again");
+    navButton(c, "ui/More", {360, -278}, "MainSelectionGo", "Modes");
+    navButton(c, "ui/Versus", {540, -278}, "GoToMultiEventsSelection", "Versus");
     auto* next = navButton(c, "ui/Next", {560, 140}, "NextSelection", "Event list");
     next->addListener(d_, "ForPopupShowing");
     next->obj().localScale = {0, 0, 1};  // grows in once the player has seen the result
@@ -82,11 +83,12 @@ void SceneBuilder::resultPanels() {
     ui::text(fc, "Message", "The judges want a complete outfit. Try again!", {0, 80}, {760, 160}, 42, ui::colors::ink);
     auto* hideFailed = failed->add<PanelSwitch>();
     hideFailed->panel = failed;
-    auto* retry = button2(fc, "ui/ButtonPink", {0, -90}, {380, 130}, d_, "OkaybtnOfFailed", hideFailed, "HidePanel");
+    auto* retry = button2(fc, "ui/ButtonPink", {0, -80}, {380, 130}, d_, "OkaybtnOfFailed", hideFailed, "HidePanel");
     ui::caption(&retry->obj(), "Caption", "Try again", {0, 0}, {340, 100}, 48, ui::colors::white);
-    ui::button(fc, "ui/Info", {-300, -230}, {100, 100}, d_, "SimpleDescriptionOpen");
+    // Info, Why? and Home share one row, clear of the card's lower edge.
+    ui::button(fc, "ui/Info", {-300, -200}, {100, 100}, d_, "SimpleDescriptionOpen");
     Object* want = confirmPanel(failed, "WantToExitPanel");
-    auto* ask = ui::button(fc, "ui/Home", {300, -230}, {100, 100}, nullptr, "", {}, "ShowPanel");
+    auto* ask = ui::button(fc, "ui/Home", {300, -200}, {100, 100}, nullptr, "", {}, "ShowPanel");
     auto* showWant = ask->obj().add<PanelSwitch>();
     showWant->panel = want;
     ask->addListener(showWant, "ShowPanel");

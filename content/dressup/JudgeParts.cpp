@@ -54,8 +54,8 @@ void whyCard(const SceneParts& p, const Wardrobe& w) {
 
     // A match explains itself on its verdict screen; its result panel only pays.
     if (p.sceneName.rfind("Multi-", 0) == 0) return;
-    if (p.resultCard) wordButton(p.resultCard, "ui/Why", {590, -115}, 100, "Why?", card, "OpenWhy");
-    if (p.failedCard) wordButton(p.failedCard, "ui/Why", {0, -215}, 100, nullptr, card, "OpenWhy");
+    if (p.resultCard) wordButton(p.resultCard, "ui/Why", {590, -105}, 100, "Why?", card, "OpenWhy");
+    if (p.failedCard) wordButton(p.failedCard, "ui/Why", {0, -200}, 100, nullptr, card, "OpenWhy");
 }
 
 void dice(const SceneParts& p, const Wardrobe& w) {
