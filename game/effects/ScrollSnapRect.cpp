@@ -70,6 +70,7 @@ void ScrollSnapRect::SetPage(int page) {
     scroll_->content->localPosition.x = p.x;
     scroll_->content->localPosition.y = p.y;
     SetPageSelection(_currentPage);
+    ShowArrows();
 }
 
 void ScrollSnapRect::LerpToPage(int page) {
@@ -79,6 +80,15 @@ void ScrollSnapRect::LerpToPage(int page) {
     _lerpTo = _pagePositions[std::size_t(_currentPage)];
     _lerp = true;
     scroll_->velocity = {};
+    ShowArrows();
+}
+
+void ScrollSnapRect::ShowArrows() {
+    auto tint = [](eng::Object* arrow, bool atEnd) {
+        if (auto* img = arrow ? arrow->get<eng::Image>() : nullptr) img->color = atEnd ? kArrowAtEnd : kArrowLive;
+    };
+    tint(prevButton, _currentPage <= 0);
+    tint(nextButton, _currentPage >= _pageCount - 1);
 }
 
 void ScrollSnapRect::NextScreen() { LerpToPage(_currentPage + 1); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/ui/ScrollView.h"
 
 // A paged scroll view: the content holds one child per page; a drag ends on the nearest page,
@@ -19,6 +20,9 @@ public:
     std::string unselectedPage;
     std::string selectedPage;
     eng::Object* pageSelectionIcons = nullptr;
+    // The arrows stay tappable at the ends of the list but look dimmed there.
+    static constexpr eng::Color kArrowLive{255, 255, 255, 255};
+    static constexpr eng::Color kArrowAtEnd{255, 255, 255, 90};
     void remapRefs(const eng::RefMap& m) override { m(prevButton), m(nextButton), m(pageSelectionIcons), m(scroll_); }
 
     // Buttons.
@@ -43,6 +47,7 @@ private:
     void SetPage(int page);
     int GetNearestPage() const;
     void SetPageSelection(int page);
+    void ShowArrows();
     eng::Vec2 ContentPos() const;
 
     eng::ScrollView* scroll_ = nullptr;

@@ -163,6 +163,34 @@ TEST_F(Achievements, TheMoreGoalsHintTurnsThePageLikeTheArrow) {
     EXPECT_TRUE(game.expectActive("SwipeHint", false));
 }
 
+TEST_F(Achievements, TheArrowsLookDimmedAtTheEndsOfTheGoalsAndStillTap) {
+    openPanel();
+    auto* snap = game.anyObject("List")->get<ScrollSnapRect>();
+    ASSERT_NE(snap, nullptr);
+    ASSERT_GT(snap->pageCount(), 1);
+    auto alpha = [&](const char* arrow) { return int(game.anyObject(arrow)->get<eng::Image>()->color.a); };
+    auto expectArrows = [&](int prev, int next) {
+        EXPECT_EQ(alpha("PreviousGoals"), prev);
+        EXPECT_EQ(alpha("NextGoals"), next);
+    };
+    const int live = ScrollSnapRect::kArrowLive.a, atEnd = ScrollSnapRect::kArrowAtEnd.a;
+    expectArrows(atEnd, live);
+    for (int pg = 1; pg < snap->pageCount(); ++pg) {
+        ASSERT_TRUE(game.tap("NextGoals"));
+        game.wait(1);
+    }
+    EXPECT_EQ(snap->currentPage(), snap->pageCount() - 1);
+    expectArrows(live, atEnd);
+    // A tap at the end is taken and goes nowhere.
+    ASSERT_TRUE(game.tap("NextGoals"));
+    game.wait(1);
+    EXPECT_EQ(snap->currentPage(), snap->pageCount() - 1);
+    expectArrows(live, atEnd);
+    ASSERT_TRUE(game.tap("PreviousGoals"));
+    game.wait(1);
+    if (snap->pageCount() > 2) expectArrows(live, live);
+}
+
 TEST_F(Achievements, TheBadgeComesFromTheStoreAfterARestart) {
     game.setFloat("BronzeFree", 7);
     game.setFloat("MatchWinner", 5);  // past its target of 3
