@@ -168,8 +168,9 @@ void AchievementsPanel(eng::Object* root, MainSelection* sel) {
 eng::Text* StatCard(eng::Object* parent, const char* name, const char* label, Vec2 pos) {
     auto* card = ui::image(parent, std::string(name) + "Card", "progression/StatCard", pos, {380, 140});
     card->raycastTarget = false;
-    ui::text(&card->obj(), "Label", label, {0, 34}, {350, 42}, 32, ui::colors::ink);
-    return ui::text(&card->obj(), name, "0", {0, -20}, {330, 60}, 50, ui::colors::purple, "fonts/display");
+    // The card's frame is drawn inside its picture: the label keeps a little under its top edge.
+    ui::text(&card->obj(), "Label", label, {0, 29}, {350, 42}, 32, ui::colors::ink);
+    return ui::text(&card->obj(), name, "0", {0, -23}, {330, 60}, 50, ui::colors::purple, "fonts/display");
 }
 
 void ProfileSection(eng::Object* root, MainSelection* sel) {
