@@ -5,6 +5,8 @@
 size=$1; out=$2
 rm -rf "$out" shots_w /tmp/fs-sheet-dw$size; mkdir -p "$out"
 sed "s#screenshot shots/#screenshot shots_w/#" docs/contact-sheets/tour.fss > /tmp/fs-sheet-tour.fss
+# The window stays a moment after the last step, so that the last screenshot is grabbed too.
+echo "wait 5" >> /tmp/fs-sheet-tour.fss
 rm -f /tmp/fs-sheet-w$size.done
 ( timeout 900 ./build/fashion-stage --window $size --fps 60 --script /tmp/fs-sheet-tour.fss --data-dir /tmp/fs-sheet-dw$size > /tmp/fs-sheet-w$size.log 2>&1; echo done > /tmp/fs-sheet-w$size.done ) &
 seen=""
