@@ -7,8 +7,11 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/MainQueue.h"
 #include "engine/core/Ops.h"
@@ -111,35 +114,67 @@ TEST_F(LookToolsTest, ACorruptAutosaveOrOneNamingRemovedItemsStillOpensTheEvent)
     EXPECT_TRUE(toasted("no longer in the wardrobe"));
 }
 
+// The steps the killed process plays, and the environment that tells this test binary it is
+// that process (a fresh one: a process forked from a test run holds copies of locks its other
+// threads had taken, and can wait on one for ever).
+const char* const kAutosaveSteps[][2] = {{"DressChange", "2"}, {"TopChange", "3"}, {"HairChange", "1"},
+                                         {"ShoesChange", "4"}, {"DeleteTop", ""},   {"BagsChange", "2"},
+                                         {"DressChange", "5"}};
+constexpr const char* kAutosaveStore = "FS_AUTOSAVE_CHILD_STORE";
+constexpr const char* kAutosavePipe = "FS_AUTOSAVE_CHILD_PIPE";
+
+// Run by the test below in a process of its own: plays the steps round and round on the store
+// it is given and says after each one that it is kept, until it is killed.
+TEST_F(LookToolsTest, AutosaveChildPlaysChangesUntilKilled) {
+    const char* store = std::getenv(kAutosaveStore);
+    const char* pipe = std::getenv(kAutosavePipe);
+    if (!store || !pipe) GTEST_SKIP() << "run by TheAutosaveSurvivesAKillBetweenTwoChanges";
+    const int out = std::atoi(pipe);
+    eng::Prefs::open(store);
+    eng::Prefs::deleteAll();
+    DressUp& d = openDressing("CollegeEvent");
+    for (int i = 0;; i = (i + 1) % 7) {
+        bool ok = kAutosaveSteps[i][1][0] ? eng::OpRegistry::invoke(d, kAutosaveSteps[i][0], std::atoi(kAutosaveSteps[i][1]))
+                                          : eng::OpRegistry::invoke(d, kAutosaveSteps[i][0]);
+        if (!ok) ::_exit(3);
+        int done = i + 1;
+        if (::write(out, &done, sizeof done) != sizeof done) ::_exit(2);
+        if (done == 7) ::pause();
+    }
+}
+
 // The look as it stood after each acknowledged change comes back after a SIGKILL.
 TEST_F(LookToolsTest, TheAutosaveSurvivesAKillBetweenTwoChanges) {
     fs::path dir = fs::temp_directory_path() / ("fs-autosave-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path file = dir / "prefs.sqlite3";
-    const char* steps[][2] = {{"DressChange", "2"}, {"TopChange", "3"}, {"HairChange", "1"}, {"ShoesChange", "4"},
-                              {"DeleteTop", ""},    {"BagsChange", "2"}, {"DressChange", "5"}};
+    const auto& steps = kAutosaveSteps;
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
     for (int killAfter : {1, 3, 6}) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
+        // The child gets this process's environment and the two settings, made before the fork.
+        std::vector<std::string> env{std::string(kAutosaveStore) + "=" + file.string(),
+                                     std::string(kAutosavePipe) + "=" + std::to_string(fds[1])};
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
         pid_t child = ::fork();
         if (child == 0) {
+            // Only async-signal-safe calls between fork and exec.
             ::close(fds[0]);
-            eng::Prefs::open(file);
-            eng::Prefs::deleteAll();
-            DressUp& d = openDressing("CollegeEvent");
-            for (int i = 0;; i = (i + 1) % 7) {
-                bool ok = steps[i][1][0] ? eng::OpRegistry::invoke(d, steps[i][0], std::atoi(steps[i][1]))
-                                         : eng::OpRegistry::invoke(d, steps[i][0]);
-                if (!ok) ::_exit(3);
-                int done = i + 1;
-                if (::write(fds[1], &done, sizeof done) != sizeof done) ::_exit(2);
-                if (done == 7) ::pause();
-            }
+            char* const argv[] = {const_cast<char*>(self.c_str()),
+                                  const_cast<char*>("--gtest_filter=LookToolsTest.AutosaveChildPlaysChangesUntilKilled"),
+                                  nullptr};
+            ::execve(self.c_str(), argv, envp.data());
+            ::_exit(127);
         }
         ::close(fds[1]);
         int acked = 0, v = 0;
         while (acked < killAfter && ::read(fds[0], &v, sizeof v) == sizeof v) acked = v;
+        EXPECT_GE(acked, killAfter) << "the child process stopped before it was killed";
         ::kill(child, SIGKILL);
         while (::read(fds[0], &v, sizeof v) == sizeof v) acked = v;
         ::close(fds[0]);
