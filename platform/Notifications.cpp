@@ -122,7 +122,7 @@ void DesktopNotifications::keep(const Notification& n) {
     auto kept = readKept();
     kept.push_back({{"due", nowSeconds() + n.delaySeconds}, {"title", n.title}, {"text", n.text}});
     std::ofstream out(file(), std::ios::binary | std::ios::trunc);
-    out << kept.dump(1) << '\n';
+    out << kept.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 std::vector<Notification> DesktopNotifications::takeDue(long long now) {
@@ -142,7 +142,7 @@ std::vector<Notification> DesktopNotifications::takeDue(long long now) {
             later.push_back(k);
     }
     std::ofstream out(file(), std::ios::binary | std::ios::trunc);
-    out << later.dump(1) << '\n';
+    out << later.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     return due;
 }
 

@@ -262,6 +262,9 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
         ASSERT_TRUE(tap("ConfirmName"));
         EXPECT_TRUE(visible(book->NamePanel)) << "a blank name is not saved";
         EXPECT_FALSE(book->NameMessage->text.empty());
+        // A paste with broken bytes keeps only its whole characters.
+        book->NameField->set("Ga\xC3\xED\xA0\x80la");
+        EXPECT_EQ(book->NameField->value, "Gala");
         book->NameField->set("  Gala  ");
         ASSERT_TRUE(tap("ConfirmName"));
         EXPECT_FALSE(visible(book->NamePanel));
