@@ -1,8 +1,8 @@
 // The progression content: the persistent reporter and its notices, and what the mode
 // selection shows of achievements.
-#include "content/AdButtons.h"
-#include "content/Data.h"
-#include "content/Menus.h"
+#include "content/kit/AdButtons.h"
+#include "content/kit/Data.h"
+#include "content/kit/Pieces.h"
 #include "content/Progression.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/ScrollView.h"
@@ -19,7 +19,7 @@
 #include "game/progression/RewardPanels.h"
 #include "game/ads/RewardVideoAdCaller_CB.h"
 #include "engine/core/Log.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/PopupQueue.h"
 #include "game/scenes/SelectionScene.h"

@@ -1,7 +1,7 @@
 #include "game/dressup/PopupBehaviours.h"
 
 #include "engine/core/Engine.h"
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 #include "game/dressup/DressUp.h"
 
 FS_OPS(DesciptionPanelOpen, FS_OP(DesciptionPanelOpen, DisablePop))

@@ -1,6 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ops.h"
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/dressup/PopupBehaviours.h"
 #include "tests/game/dressup_fixture.h"
