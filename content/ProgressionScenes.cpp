@@ -14,7 +14,6 @@
 #include "game/effects/BlinkEffects.h"
 #include "game/effects/LoopEffects.h"
 #include "game/effects/ScrollSnapRect.h"
-#include "game/effects/SmallEffects.h"
 #include "game/effects/VelkorDrag.h"
 #include "game/progression/RewardPanels.h"
 #include "game/ads/RewardVideoAdCaller_CB.h"
@@ -24,6 +23,9 @@
 #include "game/scenes/PopupQueue.h"
 #include "game/scenes/SelectionScene.h"
 #include "engine/core/SceneManager.h"
+#include "game/effects/moveobj.h"
+#include "game/effects/ScrollingImages.h"
+#include "game/effects/ScrollerMove.h"
 
 namespace content {
 namespace {

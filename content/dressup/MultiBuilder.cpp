@@ -12,12 +12,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/media/AudioSource.h"
 #include "game/dressup/DressUp.h"
-#include "game/dressup/PopupBehaviours.h"
 #include "game/judging/ScoringScene.h"
 #include "game/rules/MatchRules.h"
 #include "game/multiplayer/MultiDescriptionPanel.h"
 #include "game/dressup/MultiMatchFrame.h"
 #include "game/multiplayer/TimesUpPanel.h"
+#include "game/dressup/PanelSwitch.h"
 
 namespace dressup {
 
