@@ -23,6 +23,7 @@
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/PopupQueue.h"
 #include "game/scenes/SelectionScene.h"
+#include "engine/core/SceneManager.h"
 
 namespace content {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/core/FrameGrab.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneCatalogue.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
