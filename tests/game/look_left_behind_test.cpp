@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -200,6 +201,34 @@ TEST_F(NumbersFit, EveryNumberFitsForTheLargestAndSmallestStoredValues) {
             ASSERT_TRUE(game.load(scene));
             game.wait(3.5);
             checkEveryNumberShown(scene);
+        }
+    }
+}
+
+// The flying star's path and a collected star's way to the bar cross the character's face and
+// the wardrobe's title: the stars pass under both (one canvas draws in tree order).
+TEST(LeftBehind, TheStarsFlyUnderTheCharacterAndTheWardrobe) {
+    HeadlessGame game;
+    for (const char* scene : {"HighSchoolDressEvent", "Multi-FairyDressEvent", "DressUpChallengeMode"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(game.load(scene));
+        game.frames(1);
+        std::vector<std::string> order;
+        eng::walkObjects(
+            [&](Object& o) {
+                order.push_back(o.path());
+                return true;
+            },
+            true);
+        auto drawn = [&](const std::string& path) {
+            return int(std::find(order.begin(), order.end(), path) - order.begin());
+        };
+        ASSERT_LT(drawn("Canvas/character"), int(order.size()));
+        ASSERT_LT(drawn("Canvas/Scroller"), int(order.size()));
+        for (const char* star : {"Canvas/Flying/FlyingStar", "Canvas/Flying/StarCopy", "Canvas/Flying/StarPickup1"}) {
+            ASSERT_LT(drawn(star), int(order.size())) << star;
+            EXPECT_LT(drawn(star), drawn("Canvas/character")) << star << " is drawn over the character's face";
+            EXPECT_LT(drawn(star), drawn("Canvas/Scroller")) << star << " is drawn over the wardrobe's title";
         }
     }
 }
