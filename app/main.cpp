@@ -27,7 +27,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneCatalogue.h"
 #include "engine/media/PngWriter.h"
 #include "engine/media/Resources.h"
 #include "platform/Analytics.h"
