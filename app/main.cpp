@@ -24,10 +24,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/FramePacer.h"
+#include "engine/core/MainQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneCatalogue.h"
 #include "engine/media/PngWriter.h"
 #include "engine/media/Resources.h"
 #include "platform/Analytics.h"
@@ -37,6 +38,8 @@
 #include "platform/DataFolder.h"
 #include "platform/UserFolders.h"
 #include "platform/EventLog.h"
+#include "platform/Http.h"
+#include "platform/Service.h"
 #include "platform/Network.h"
 #include "game/ads/AdSettings.h"
 #include "game/state/Settings.h"
@@ -470,6 +473,12 @@ int main(int argc, char** argv) {
     // handed to the desktop finish.
     platform::AnalyticsSink::set(nullptr);
     platform::NotificationScheduler::set(nullptr);
+    // No worker outlives what it posts to: the downloads, the picture writer and every service
+    // (a link's launcher still running, a ping still waiting) stop here, then the queue closes.
+    platform::Background::stop();
+    eng::PngWriter::stop();
+    platform::stopServices();
+    eng::MainQueue::close();
     eng::Prefs::close();
     return code;
 }

@@ -8,7 +8,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneCatalogue.h"
 #include "engine/media/Resources.h"
 
 namespace {

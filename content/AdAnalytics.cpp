@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/ads/GAEvents.h"
 

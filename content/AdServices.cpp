@@ -2,6 +2,7 @@
 
 #include "content/Data.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/ads/AdsInitilizer.h"
 #include "game/ads/AnalyticsStarter.h"
 #include "game/ads/AssignAdIds_CB.h"

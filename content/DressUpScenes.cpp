@@ -3,6 +3,7 @@
 #include "content/BuildOrder.h"
 #include "content/dressup/DressUpBuilder.h"
 #include "game/state/Events.h"
+#include "engine/core/SceneCatalogue.h"
 
 namespace {
 

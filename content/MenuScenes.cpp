@@ -11,6 +11,7 @@
 #include "game/scenes/SelectionScene.h"
 #include "game/scenes/SmallSceneBehaviours.h"
 #include "game/state/GameManager.h"
+#include "engine/core/SceneCatalogue.h"
 
 namespace {
 

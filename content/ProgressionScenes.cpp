@@ -4,6 +4,7 @@
 #include "content/Data.h"
 #include "content/Menus.h"
 #include "content/Progression.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/ScrollView.h"
 #include "game/stage/Stage.h"
 #include "game/progression/AchievementManager.h"
@@ -22,6 +23,7 @@
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/PopupQueue.h"
 #include "game/scenes/SelectionScene.h"
+#include "engine/core/SceneManager.h"
 
 namespace content {
 namespace {
@@ -280,8 +282,10 @@ void DailyGift(eng::Object* root, MainSelection* sel) {
     ui::text(p, "Subtitle", "A present every day. Come back tomorrow for a bigger one!", {0, 230}, {1200, 60}, 36,
              ui::colors::ink);
     eng::Object* templates = ui::node(p, "Templates", {0, 40}, {1300, 240});
-    // The row of days slides in from the right the first time the window opens.
+    // The row of days slides in from the right the first time the window opens, seen only inside
+    // the window.
     eng::Object* slide = ui::node(p, "DaysSlide", {0, 40}, {1300, 240});
+    slide->add<eng::ClipRect>();
     slide->add<ScrollerMove>()->Pos = {0, 0, 0};
     window->dailyRewardsGroup = ui::node(slide, "dailyRewardsGroup", {1400, 0}, {1300, 240});
     for (int d = 1; d <= 7; ++d)

@@ -7,6 +7,7 @@
 #include "game/promo/RatePopups.h"
 #include "game/scenes/SelectionScene.h"
 #include "game/scenes/SmallSceneBehaviours.h"
+#include "engine/core/SceneCatalogue.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "game/scenes/SmallSceneBehaviours.h"
 #include "game/scenes/Splashoading.h"
 #include "game/state/RGF_GameData.h"
+#include "engine/core/SceneCatalogue.h"
 
 namespace {
 

@@ -54,17 +54,22 @@ public:
         unsigned n = 2;
         for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { loop(); });
     }
-    ~Pool() {
+    ~Pool() { stop(); }
+    // Long jobs give up (stopping() turns true), queued ones still run and end quickly, and the
+    // workers are joined. A job posted after is dropped.
+    void stop() {
         {
             std::lock_guard lock(m_);
             stopping_ = true;
         }
         cv_.notify_all();
         for (auto& t : threads_) t.join();
+        threads_.clear();
     }
     void post(std::function<void()> job) {
         {
             std::lock_guard lock(m_);
+            if (stopping_) return;
             jobs_.push_back(std::move(job));
             ++unfinished_;
         }
@@ -103,8 +108,10 @@ private:
     std::vector<std::thread> threads_;
 };
 
+std::atomic<bool> g_poolMade{false};
 Pool& pool() {
     static Pool p;
+    g_poolMade = true;
     return p;
 }
 
@@ -250,5 +257,8 @@ HttpResult Http::get(const std::string& url, const HttpLimits& limits) {
 void Background::post(std::function<void()> job) { pool().post(std::move(job)); }
 void Background::waitIdle() { pool().waitIdle(); }
 bool Background::stopping() { return pool().stopping(); }
+void Background::stop() {
+    if (g_poolMade) pool().stop();
+}
 
 }  // namespace platform

@@ -34,6 +34,8 @@ public:
     static void waitIdle();
     // True once the process is shutting down: long jobs give up early.
     static bool stopping();
+    // At exit: long jobs give up, the workers are joined; later jobs are dropped.
+    static void stop();
 };
 
 }  // namespace platform

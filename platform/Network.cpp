@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -70,8 +71,9 @@ bool parse(const std::string& address, sockaddr_storage& out, socklen_t& len) {
     return false;
 }
 
-// Milliseconds until the host answered (accepted or refused), -1 without an answer in `limitMs`.
-int connectTime(const sockaddr_storage& addr, socklen_t len, int limitMs) {
+// Milliseconds until the host answered (accepted or refused), -1 without an answer in `limitMs`
+// or once `stop` is set (looked at every 50 ms).
+int connectTime(const sockaddr_storage& addr, socklen_t len, int limitMs, const std::atomic<bool>* stop = nullptr) {
     auto start = std::chrono::steady_clock::now();
     int fd = socket(addr.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
@@ -81,7 +83,10 @@ int connectTime(const sockaddr_storage& addr, socklen_t len, int limitMs) {
         answered = 1;
     } else if (errno == EINPROGRESS) {
         pollfd p{fd, POLLOUT, 0};
-        if (poll(&p, 1, limitMs) == 1) {
+        int ready = 0;
+        for (int waited = 0; waited < limitMs && ready == 0 && !(stop && stop->load()); waited += 50)
+            ready = poll(&p, 1, std::min(50, limitMs - waited));
+        if (ready == 1) {
             int err = 0;
             socklen_t el = sizeof err;
             getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &el);
@@ -128,11 +133,17 @@ std::shared_ptr<Ping> DesktopNetwork::ping(const std::string& address) {
     }
     // The waiting side gives up after its own time-out; the connect is bounded as well, so a
     // black-holed address never keeps a thread for long.
-    std::thread([p, addr, len] {
+    std::lock_guard lock(m_);
+    pings_.emplace_back([p, addr, len, stop = stopping_] {
         // No answer leaves the ping unfinished, as a lost echo does.
-        if (int ms = connectTime(addr, len, 5000); ms >= 0) p->finish(ms);
-    }).detach();
+        if (int ms = connectTime(addr, len, 5000, stop.get()); ms >= 0) p->finish(ms);
+    });
     return p;
+}
+
+DesktopNetwork::~DesktopNetwork() {
+    stopping_->store(true);
+    for (auto& t : pings_) t.join();
 }
 
 std::shared_ptr<Ping> FakeNetwork::ping(const std::string& address) {

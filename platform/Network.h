@@ -1,7 +1,10 @@
 #pragma once
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -34,11 +37,16 @@ public:
     // counts game time, so an answer that comes on a thread in clock time would land before or
     // after the check's time-out by how busy the machine is. The connect keeps its limit.
     explicit DesktopNetwork(bool answerAtOnce = false) : answerAtOnce_(answerAtOnce) {}
+    // A ping still waiting is given up (it stays unanswered) and its thread joined.
+    ~DesktopNetwork() override;
     bool reachable() override;
     std::shared_ptr<Ping> ping(const std::string& address) override;
 
 private:
     bool answerAtOnce_ = false;
+    std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
+    std::mutex m_;
+    std::vector<std::thread> pings_;
 };
 
 // Tests: scripted reachability and ping times (-1: never answers).

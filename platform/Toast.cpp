@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/media/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Service.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float kFade = 0.2f;
 constexpr float kFontSize = 40;
 constexpr float kMaxTextWidth = 1320;
+constexpr int kToastOrder = 10001;  // one above the system overlay itself
 
 // Steps the desktop toast once a frame on the real clock.
 class ToastTicker : public eng::Cloneable<ToastTicker> {
@@ -60,6 +62,9 @@ void DesktopToast::ensureView() {
     view_ = root->addChild("Toast");
     view_->localPosition = {0, -400, 0};
     view_->size = {1200, 120};
+    // Above every other thing the overlay holds (the share panel that says "Text copied"),
+    // whichever was made first.
+    view_->add<eng::Canvas>()->sortingOrder = kToastOrder;
     auto* ticker = view_->add<ToastTicker>();
     ticker->owner = this;
     auto* bg = view_->addChild("ToastPanel");

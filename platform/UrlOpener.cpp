@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -77,11 +79,33 @@ bool DesktopUrlOpener::open(const std::string& url) {
     }
     // Reap the handler when it ends so it leaves no zombie; the game does not wait for it. A
     // handler that fails (no browser for the page) ends with a non-zero status.
-    std::thread([pid, url] {
-        int status = 0;
-        if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) tellNotOpened(url);
-    }).detach();
+    std::lock_guard lock(m_);
+    reapers_.emplace_back([this, pid, url] { reap(pid, url); });
     return true;
+}
+
+void DesktopUrlOpener::reap(int pid, const std::string& url) {
+    std::unique_lock lock(m_);
+    for (;;) {
+        int status = 0;
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) tellNotOpened(url);
+            return;
+        }
+        if (r < 0 && errno != EINTR) return;
+        // Looked at again every 50 ms, and at once when the opener goes.
+        if (stop_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopping_; })) return;
+    }
+}
+
+DesktopUrlOpener::~DesktopUrlOpener() {
+    {
+        std::lock_guard lock(m_);
+        stopping_ = true;
+    }
+    stop_.notify_all();
+    for (auto& t : reapers_) t.join();
 }
 
 std::string urlEncode(std::string_view value, std::string_view alsoKept) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <string_view>
 #include <vector>
 
@@ -19,13 +22,21 @@ public:
 
 // The desktop opener: starts the system's URL handler as its own process with the address as
 // its one argument (no shell in between).
+// A handler still running when the opener goes (the game exits) is left to finish on its own:
+// the opener stops waiting for it, and no thread of its own outlives it.
 class DesktopUrlOpener : public UrlOpener {
 public:
     explicit DesktopUrlOpener(std::string handler = "xdg-open") : handler_(std::move(handler)) {}
+    ~DesktopUrlOpener() override;
     bool open(const std::string& url) override;
 
 private:
+    void reap(int pid, const std::string& url);
     std::string handler_;
+    std::mutex m_;
+    std::condition_variable stop_;
+    bool stopping_ = false;
+    std::vector<std::thread> reapers_;
 };
 
 // Remembers addresses instead of opening them.

@@ -38,15 +38,10 @@ set +e
 # Arguments name the targets to build (./run builds just the game); none builds everything.
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-# One compile of a test file takes up to half a gigabyte: take no more jobs than the free memory
-# holds, and let ninja hold back while the machine is already loaded (several builds at once).
-cores=$(nproc)
-free_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo "$cores")
-jobs=$(( free_gb < cores ? free_gb : cores ))
-[ "$jobs" -ge 1 ] || jobs=1
-# FS_JOBS caps it further (a machine shared with other builds).
-[ -z "${FS_JOBS:-}" ] || [ "$FS_JOBS" -ge "$jobs" ] || jobs=$FS_JOBS
-cmake --build "$build" -j"$jobs" "${targets[@]}" -- -l"$cores" 2>&1 | grep -vE '^ninja: no work to do\.$|Re-checking globbed directories'
+# As many jobs as the cores and free memory allow, no more than FS_JOBS (scripts/jobs.sh). No
+# load limit: with several builds on the machine, -l would hold this one to a single job.
+jobs=$("$root/scripts/jobs.sh")
+cmake --build "$build" -j"$jobs" "${targets[@]}" 2>&1 | grep -vE '^ninja: no work to do\.$|Re-checking globbed directories'
 status=${PIPESTATUS[0]}
 set -e
 exit "$status"

@@ -12,7 +12,7 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target fs_tests
+cmake --build "$build" -j"$("$root/scripts/jobs.sh")" --target fs_tests
 filter="${1:-SettingsFiles*:AdConfig*:EventLogFile*:RewardedChoice*:RewardedOutcome*:RewardDispatch*:Retries*:Reminders*:AdScenes*:DesignEvents*}"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec "$build/fs_tests" --gtest_filter="$filter"

@@ -23,9 +23,16 @@ from concurrent.futures import ThreadPoolExecutor
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-RENDER_VERSION = '5'
+RENDER_VERSION = '6'
 THUMB = 160          # thumbnail edge in pixels
 THUMB_PAD = 10
+
+# A picture is kept as a palette of 256 colours when that changes no channel of any pixel by
+# more than PALETTE_MAX_CHANGE, colours weighted by their alpha (what shows when drawn); the
+# asset test holds every picture to it and the mean change over every pixel of every picture
+# to PALETTE_MEAN_CHANGE. Any other picture stays in full colour, losslessly.
+PALETTE_MAX_CHANGE = 24
+PALETTE_MEAN_CHANGE = 0.1
 
 
 class BuildError(Exception):
@@ -71,7 +78,7 @@ def render_picture(pic, out):
         entry['rect'] = [int(v) if float(v).is_integer() else v for v in entry['rect']]
     else:
         crop = img
-    crop.save(dest, compress_level=7)
+    change = save_picture(crop, dest)
     files.append(dest)
     if pic.thumb:
         src = crop
@@ -92,9 +99,42 @@ def render_picture(pic, out):
         t = make_thumb(src)
         tdest = os.path.join(out, 'pictures', 'thumbs', pic.name + '.png')
         os.makedirs(os.path.dirname(tdest), exist_ok=True)
-        t.save(tdest, compress_level=7)
+        tchange = save_picture(t, tdest)
+        change = [max(change[0], tchange[0]), change[1] + tchange[1], change[2] + tchange[2]]
         files.append(tdest)
-    return entry, files
+    return entry, files, change
+
+
+def shown(a):
+    """The colour an RGBA array shows when drawn: each channel weighted by the alpha."""
+    import numpy as np
+    a = a.astype(np.int32)
+    return np.concatenate([a[..., :3] * a[..., 3:4] // 255, a[..., 3:4]], axis=-1)
+
+
+def save_picture(img, dest):
+    """Writes `img` as a PNG, as a palette where it keeps the look (see PALETTE_MAX_CHANGE);
+    returns [largest channel change, sum of the changes, channels compared]."""
+    import numpy as np
+    from PIL import Image
+    def encoded(level):
+        b = io.BytesIO()
+        img.save(b, 'PNG', compress_level=level)
+        return b.getvalue()
+    q = subprocess.run(['pngquant', '--nofs', '--speed', '7', '--strip', '-'], input=encoded(1), capture_output=True)
+    best, change = None, [0, 0, img.width * img.height * 4]
+    if q.returncode == 0:
+        diff = np.abs(shown(np.asarray(Image.open(io.BytesIO(q.stdout)).convert('RGBA'))) - shown(np.asarray(img)))
+        worst = int(diff.max()) if diff.size else 0
+        if worst <= PALETTE_MAX_CHANGE:
+            best, change = q.stdout, [worst, int(diff.sum()), diff.size]
+    elif q.returncode not in (98, 99):
+        raise BuildError('pngquant failed on %s: %s' % (dest, q.stderr.decode(errors='replace').strip()))
+    if best is None:
+        best = encoded(9)
+    with open(dest, 'wb') as fh:
+        fh.write(best)
+    return change
 
 
 def render_region(svg, rect, edge):
@@ -223,6 +263,19 @@ FONTS = {
 }
 
 
+def write_change_report(out, pics_m):
+    """What the palettes changed, for the asset test: .cache/picture-change.json."""
+    worst = max((r.get('change', [0, 0, 0])[0] for r in pics_m.values()), default=0)
+    total = sum(r.get('change', [0, 0, 0])[1] for r in pics_m.values())
+    count = sum(r.get('change', [0, 0, 0])[2] for r in pics_m.values())
+    report = {'bound_max': PALETTE_MAX_CHANGE, 'bound_mean': PALETTE_MEAN_CHANGE, 'max': worst,
+              'mean': total / count if count else 0.0, 'channels': count,
+              'files': sum(len(r['files']) for r in pics_m.values()),
+              'worst': sorted(((r.get('change', [0, 0, 0])[0], n) for n, r in pics_m.items()), reverse=True)[:5]}
+    with open(os.path.join(out, '.cache', 'picture-change.json'), 'w') as fh:
+        json.dump(report, fh, indent=1)
+
+
 def dir_size(path, skip=()):
     total = 0
     count = 0
@@ -281,8 +334,8 @@ def main():
 
         def work(item):
             p, h = item
-            entry, files = render_picture(p, out)
-            return p.name, {'hash': h, 'sprite': entry, 'files': files}
+            entry, files, change = render_picture(p, out)
+            return p.name, {'hash': h, 'sprite': entry, 'files': files, 'change': change}
 
         t_r = time.time()
         if todo:
@@ -304,6 +357,7 @@ def main():
             with open(sp, 'w') as fh:
                 fh.write(text)
         t_render = time.time() - t_r
+        write_change_report(out, pics_m)
 
         # data files
         n_data = copy_tree_if_changed(os.path.join(root, 'assets', 'data'), os.path.join(out, 'data'), misc_m, 'data')

@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/media/Audio.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayer.h"

@@ -40,7 +40,7 @@ if [ ! -f "$game/build.ninja" ] || ! grep -qxF "FS_WEB_ASSETS:PATH=$out/assets" 
     || { cat "$out/configure.log" >&2; exit 1; }
 fi
 set +e
-cmake --build "$game" -j"${FS_JOBS:-$(nproc)}" --target fashion-stage 2>&1 | grep -vE '^ninja: no work to do\.$'
+cmake --build "$game" -j"$("$root/scripts/jobs.sh")" --target fashion-stage 2>&1 | grep -vE '^ninja: no work to do\.$'
 status=${PIPESTATUS[0]}
 set -e
 [ "$status" -eq 0 ] || exit "$status"

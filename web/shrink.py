@@ -53,7 +53,11 @@ def main():
         elif r.returncode != 0:
             raise RuntimeError('pngquant %s: %s' % (a, r.stderr.decode(errors='replace').strip()))
         shutil.copystat(a, b)  # its time says which original it came from
-    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+    # FS_JOBS caps the workers as it caps every build step (a machine shared with other builds).
+    workers = os.cpu_count() or 2
+    if os.environ.get('FS_JOBS', '').isdigit() and int(os.environ['FS_JOBS']) >= 1:
+        workers = min(workers, int(os.environ['FS_JOBS']))
+    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
         list(pool.map(shrink, pictures))
 
     for folder, dirs, files in os.walk(dst, topdown=False):

@@ -2,6 +2,7 @@
 #include "content/BuildOrder.h"
 #include "content/dressup/MultiBuilder.h"
 #include "game/state/Events.h"
+#include "engine/core/SceneCatalogue.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/media/PngWriter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -6,7 +6,7 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Tween.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 #include <functional>
-#include <mutex>
-#include <vector>
 
 namespace eng {
 
@@ -11,10 +9,11 @@ class MainQueue {
 public:
     static void post(std::function<void()> work);
     static void drain();
-
-private:
-    static std::mutex& mutex();
-    static std::vector<std::function<void()>>& pending();
+    // At exit, once every worker is joined: what is still queued is dropped, and so is anything
+    // posted after (the queue itself lives as long as the process, so a late post is harmless).
+    static void close();
+    // Opens it again (tests that play a whole exit in one process).
+    static void reopen();
 };
 
 }  // namespace eng

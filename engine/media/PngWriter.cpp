@@ -31,13 +31,16 @@ struct Job {
 // One worker for the whole process; it starts with the first request and ends with it.
 class Worker {
 public:
-    ~Worker() {
+    ~Worker() { stop(); }
+    void stop() {
         {
             std::lock_guard lock(m_);
             stop_ = true;
         }
         cv_.notify_all();
         if (thread_.joinable()) thread_.join();
+        std::lock_guard lock(m_);
+        stop_ = false;  // a later write starts the worker again
     }
     void push(Job job) {
         {
@@ -107,6 +110,7 @@ void PngWriter::write(FramePixels pixels, fs::path path, Done done, Naming namin
 }
 
 void PngWriter::waitIdle() { worker().waitIdle(); }
+void PngWriter::stop() { worker().stop(); }
 
 namespace {
 // SDL_image writes to a stream; grow a memory buffer through a custom stream.

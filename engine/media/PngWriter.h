@@ -31,6 +31,8 @@ public:
     static void write(FramePixels pixels, std::filesystem::path path, Done done, Naming naming = Naming::Replace);
     // Blocks until every request so far has been written and its `done` posted (tests, exit).
     static void waitIdle();
+    // At exit: what is queued is written, then the worker is joined.
+    static void stop();
 
     // The worker's own step, on the calling thread: encode, write to a temporary name, rename.
     static PngResult writeNow(const FramePixels& pixels, const std::filesystem::path& path, Naming naming);

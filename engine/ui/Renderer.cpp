@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 
@@ -126,7 +127,7 @@ void Renderer::drawTree(Object& o, const Affine& parentWorld, bool groupRoot) {
     if (o.localScale.x == 0 || o.localScale.y == 0) return;
     ++stats_.objects;
 
-    ScrollView* scroll = nullptr;
+    bool clips = false;  // a scroll view or a clip: the children show only inside its rectangle
     Button* pressed = nullptr;
     bool hasGraphic = false;
     for (auto& c : o.components()) {
@@ -139,8 +140,8 @@ void Renderer::drawTree(Object& o, const Affine& parentWorld, bool groupRoot) {
         if (!groupRoot && dynamic_cast<Canvas*>(comp)) return;  // its own group
         if (auto* b = dynamic_cast<Button*>(comp)) {
             if (b->pressed()) pressed = b;
-        } else if (auto* s = dynamic_cast<ScrollView*>(comp)) {
-            scroll = s;
+        } else if (dynamic_cast<ScrollView*>(comp) || dynamic_cast<ClipRect*>(comp)) {
+            clips = true;
         }
     }
 
@@ -173,14 +174,14 @@ void Renderer::drawTree(Object& o, const Affine& parentWorld, bool groupRoot) {
         }
     }
 
-    if (scroll) {
+    if (clips) {
         Rect box = boundsOf({-o.pivot.x * o.size.x, -o.pivot.y * o.size.y, o.size.x, o.size.y}, world);
         if (!clips_.empty()) box = intersect(box, clips_.back());
         clips_.push_back(box);
         painter_->pushClip(box);
     }
     for (auto& ch : o.children()) drawTree(*ch, world, false);
-    if (scroll) {
+    if (clips) {
         painter_->popClip();
         clips_.pop_back();
     }

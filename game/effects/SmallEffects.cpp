@@ -4,12 +4,13 @@
 #include "game/effects/LoopEffects.h"
 
 void moveobj::start() {
-    // A bob about where it stands (the offset is taken from the world position, not the local one,
-    // so an object deep in a panel stays in its panel).
-    eng::Vec3 to = obj().worldPosition();
+    // A bob about where it stands, 0.01 world units up and right. It runs in its parent's
+    // coordinates, so an object whose panel moves (the unlock notice, placed anew in each scene)
+    // stays on its panel instead of going back to where the panel first stood.
+    eng::Vec3 to = obj().localPosition;
     to.x += 0.01f * effects::kWorldUnit;
     to.y += 0.01f * effects::kWorldUnit;
-    eng::Tweens::move(gameObject(), to, 0.5f).ease(eng::Ease::InBack).pingPong();
+    eng::Tweens::moveLocal(gameObject(), to, 0.5f).ease(eng::Ease::InBack).pingPong();
 }
 
 void ScrollerMove::onEnable() {

@@ -6,29 +6,11 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
+#include "engine/core/StoreReason.h"
+#include "engine/core/Utf8.h"
 
 namespace lookbook {
 namespace {
-
-bool validUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) return false;
-        for (std::size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        if (c < 0x20 || c == 0x7f) return false;
-        i += len;
-    }
-    return true;
-}
-
-int chars(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 struct Statement {
     sqlite3_stmt* st = nullptr;
@@ -70,19 +52,25 @@ std::int64_t now() {
 
 }  // namespace
 
+const char* nameProblem(std::string_view name) {
+    if (name.empty()) return "Give the look a name first.";
+    if (!eng::utf8::valid(name)) return "That name has characters a name cannot hold.";
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f) return "That name has characters a name cannot hold.";
+    if (eng::utf8::length(name) > std::size_t(LookbookStore::kMaxNameChars)) return "A name has at most 40 characters.";
+    return nullptr;
+}
+
 std::optional<std::string> cleanName(const std::string& typed, std::string* why) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     std::size_t from = 0, to = typed.size();
     while (from < to && blank(typed[from])) ++from;
     while (to > from && blank(typed[to - 1])) --to;
     std::string name = typed.substr(from, to - from);
-    auto refuse = [&](const char* m) -> std::optional<std::string> {
-        if (why) *why = m;
+    if (const char* problem = nameProblem(name)) {
+        if (why) *why = problem;
         return std::nullopt;
-    };
-    if (name.empty()) return refuse("Give the look a name first.");
-    if (!validUtf8(name)) return refuse("That name has characters a name cannot hold.");
-    if (chars(name) > LookbookStore::kMaxNameChars) return refuse("A name has at most 40 characters.");
+    }
     return name;
 }
 
@@ -94,12 +82,17 @@ std::string uniqueName(const std::string& name, const std::vector<std::string>& 
     };
     if (!used(name)) return name;
     for (int k = 2;; ++k) {
-        std::string candidate = name + " (" + std::to_string(k) + ")";
+        // The number fits within the longest name: the name gives up its last characters for it.
+        std::string suffix = " (" + std::to_string(k) + ")";
+        std::size_t room = std::size_t(LookbookStore::kMaxNameChars) - suffix.size();
+        std::string base(eng::utf8::prefix(name, room));
+        while (!base.empty() && base.back() == ' ') base.pop_back();
+        std::string candidate = base + suffix;
         if (!used(candidate)) return candidate;
     }
 }
 
-LookbookStore::LookbookStore(const std::filesystem::path& file) {
+LookbookStore::LookbookStore(const std::filesystem::path& file) : file_(file) {
     const std::string where = file.empty() ? std::string(":memory:") : file.string();
     if (sqlite3_open_v2(where.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         sqlite3_close(db_);
@@ -143,17 +136,42 @@ LookbookStore::LookbookStore(const std::filesystem::path& file) {
             return;
         }
     }
-    if (!readOnly_ &&
-        !exec("CREATE TABLE IF NOT EXISTS lookbook_meta (key TEXT PRIMARY KEY NOT NULL, value);"
-              "INSERT OR IGNORE INTO lookbook_meta (key, value) VALUES ('schema', 1);"
-              "CREATE TABLE IF NOT EXISTS lookbook (id INTEGER PRIMARY KEY, event TEXT NOT NULL, name TEXT NOT NULL, "
-              "look TEXT NOT NULL, saved_at INTEGER NOT NULL);"
-              "CREATE INDEX IF NOT EXISTS lookbook_by_event ON lookbook (event, saved_at);"
-              // Added beside schema 1: a game without it reads the looks as before.
-              "CREATE TABLE IF NOT EXISTS lookbook_pictures (id INTEGER PRIMARY KEY, png BLOB NOT NULL);")) {
+    if (!readOnly_) prepare();
+    if (readOnly_) problem_ = "The save folder is read-only: looks can be opened but not saved.";
+}
+
+bool LookbookStore::prepare() {
+    if (exec("CREATE TABLE IF NOT EXISTS lookbook_meta (key TEXT PRIMARY KEY NOT NULL, value);"
+             "INSERT OR IGNORE INTO lookbook_meta (key, value) VALUES ('schema', 1);"
+             "CREATE TABLE IF NOT EXISTS lookbook (id INTEGER PRIMARY KEY, event TEXT NOT NULL, name TEXT NOT NULL, "
+             "look TEXT NOT NULL, saved_at INTEGER NOT NULL);"
+             "CREATE INDEX IF NOT EXISTS lookbook_by_event ON lookbook (event, saved_at);"
+             // Added beside schema 1: a game without it reads the looks as before.
+             "CREATE TABLE IF NOT EXISTS lookbook_pictures (id INTEGER PRIMARY KEY, png BLOB NOT NULL);")) {
+        if (unprepared_) problem_.clear();
+        unprepared_ = false;
+        return true;
+    }
+    // A full disk may pass: the next save tries again, as a write that fails mid-run does.
+    if (eng::storeFaultMayPass(sqlite3_errcode(db_))) {
+        unprepared_ = true;
+        problem_ = "Looks cannot be saved right now: " + eng::storeReason(db_, file_) + ".";
+    } else {
         readOnly_ = true;
     }
-    if (readOnly_) problem_ = "The save folder is read-only: looks can be opened but not saved.";
+    return false;
+}
+
+bool LookbookStore::writable(Result& r) {
+    if (!readable() || readOnly_) {
+        r.message = problem_.empty() ? "The lookbook cannot be used right now." : problem_;
+        return false;
+    }
+    if (unprepared_ && !prepare()) {
+        r.message = problem_;
+        return false;
+    }
+    return true;
 }
 
 LookbookStore::~LookbookStore() { sqlite3_close(db_); }
@@ -167,11 +185,9 @@ bool LookbookStore::exec(const char* sql) {
 }
 
 std::string LookbookStore::failure(const char* doing) const {
-    int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
-    std::string why = code == SQLITE_FULL                                ? "the disk is full"
-                      : code == SQLITE_READONLY || code == SQLITE_PERM ? "the save folder is read-only"
-                                                                         : "the store reported an error";
-    return std::string("The look could not be ") + doing + ": " + why + ". Your other looks are safe.";
+    // The reason the preference store gives for the same fault.
+    return std::string("The look could not be ") + doing + ": " + eng::storeReason(db_, file_) +
+           ". Your other looks are safe.";
 }
 
 std::vector<SavedLook> LookbookStore::list(const std::string& event) {
@@ -193,7 +209,7 @@ std::vector<SavedLook> LookbookStore::list(const std::string& event) {
         l.savedAt = sqlite3_column_int64(q.st, 3);
         l.event = event;
         // A row another tool or damage left in a shape we cannot show is skipped, not dropped.
-        if (text(q.st, 4) != "text" || text(q.st, 5) != "text" || !cleanName(l.name, nullptr) ||
+        if (text(q.st, 4) != "text" || text(q.st, 5) != "text" || nameProblem(l.name) ||
             l.look.rfind("look1", 0) != 0) {
             ++skipped_;
             continue;
@@ -224,11 +240,7 @@ LookbookStore::Result LookbookStore::save(const std::string& event, const std::s
                                           const std::string& look) {
     Result r;
     auto name = cleanName(typedName, &r.message);
-    if (!name) return r;
-    if (!readable() || readOnly_) {
-        r.message = problem_.empty() ? "The lookbook cannot be used right now." : problem_;
-        return r;
-    }
+    if (!name || !writable(r)) return r;
     if (!exec("BEGIN IMMEDIATE")) {
         r.message = failure("saved");
         return r;
@@ -263,11 +275,7 @@ LookbookStore::Result LookbookStore::save(const std::string& event, const std::s
 LookbookStore::Result LookbookStore::rename(std::int64_t id, const std::string& typedName) {
     Result r;
     auto name = cleanName(typedName, &r.message);
-    if (!name) return r;
-    if (!readable() || readOnly_) {
-        r.message = problem_;
-        return r;
-    }
+    if (!name || !writable(r)) return r;
     std::string event;
     {
         Statement q(db_, "SELECT event FROM lookbook WHERE id = ?1");
@@ -295,10 +303,7 @@ LookbookStore::Result LookbookStore::rename(std::int64_t id, const std::string& 
 
 LookbookStore::Result LookbookStore::remove(std::int64_t id) {
     Result r;
-    if (!readable() || readOnly_) {
-        r.message = problem_;
-        return r;
-    }
+    if (!writable(r)) return r;
     if (!exec("BEGIN IMMEDIATE")) {
         r.message = failure("deleted");
         return r;
@@ -332,7 +337,7 @@ std::string LookbookStore::picture(std::int64_t id) {
 }
 
 bool LookbookStore::setPicture(std::int64_t id, const std::string& png) {
-    if (!readable() || readOnly_ || png.empty()) return false;
+    if (!readable() || readOnly_ || unprepared_ || png.empty()) return false;
     // Only for a look that is there: a picture never outlives its look.
     Statement up(db_, "INSERT OR REPLACE INTO lookbook_pictures (id, png) SELECT ?1, ?2 WHERE EXISTS "
                       "(SELECT 1 FROM lookbook WHERE id = ?1)");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -26,7 +27,11 @@ struct SavedLook {
 // (of UTF-8, an emoji is one), valid UTF-8 without control characters. nullopt and `why`
 // when it cannot be a name.
 std::optional<std::string> cleanName(const std::string& typed, std::string* why);
-// `name`, or "name (2)", "name (3)" … when the event has one of that name already.
+// The one rule for a kept name, for the names saved and the names read back alike: why `name`
+// cannot be one, or nullptr when it can.
+const char* nameProblem(std::string_view name);
+// `name`, or "name (2)", "name (3)" … when the event has one of that name already; the number
+// takes the place of the name's last characters where both would pass 40.
 std::string uniqueName(const std::string& name, const std::vector<std::string>& taken);
 
 class LookbookStore {
@@ -72,11 +77,15 @@ public:
 
 private:
     bool exec(const char* sql);
+    bool prepare();  // the tables; false (and a problem) when they cannot be made
+    bool writable(Result& r);
     std::string failure(const char* doing) const;
     std::vector<std::string> namesIn(const std::string& event, std::int64_t except);
 
+    std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     bool newer_ = false, readOnly_ = false;
+    bool unprepared_ = false;  // the tables could not be made on a fault that may pass
     int skipped_ = 0;
     std::string problem_;
 };

@@ -23,6 +23,12 @@ void AddCoinsAsReward_CGF::DoubleREward() {
 // Each showing schedules one hiding; showing again restarts the 1.5 seconds.
 void PanelReward::onEnable() { invoke("Hide", kShowFor, eng::ClockKind::Real); }
 
+// The notice belongs to the moment it was shown for: a panel closed under it takes it along, so
+// reopening the panel does not show it (and its 1.5 seconds) again.
+void PanelReward::onDisable() {
+    if (obj().activeSelf()) obj().setActive(false);
+}
+
 void PanelReward::Hide() { obj().setActive(false); }
 
 FS_OPS(AddCoinsAsReward_CGF, FS_OP(AddCoinsAsReward_CGF, AddCoinsReward) FS_OP(AddCoinsAsReward_CGF, DoubleREward))

@@ -29,4 +29,5 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override;
 };

@@ -187,3 +187,21 @@ TEST(Assets, TrimmedSpritesLieInsideTheirCanvas) {
         }
     }
 }
+
+// Pictures kept as palettes change no channel of a pixel by more than the build's bound (colours
+// weighted by their alpha), and little on average; every picture is counted, and together they
+// stay small.
+TEST(Assets, PalettesKeepTheLook) {
+    const auto report = load(kOut / ".cache" / "picture-change.json");
+    EXPECT_LE(report.at("max").get<int>(), 24);
+    EXPECT_EQ(report.at("bound_max").get<int>(), 24);
+    EXPECT_LE(report.at("mean").get<double>(), 0.1);
+    std::size_t files = 0, bytes = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kOut / "pictures"))
+        if (e.path().extension() == ".png") {
+            ++files;
+            bytes += e.file_size();
+        }
+    EXPECT_EQ(report.at("files").get<std::size_t>(), files);
+    EXPECT_LE(bytes, std::size_t(25'000'000));
+}

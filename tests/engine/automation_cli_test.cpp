@@ -54,11 +54,16 @@ protected:
 
     // Runs the game with an environment that has no display, unless the test gives one.
     // `fileLimit` caps the size of every file the game writes, as a full disk would.
-    Result run(std::vector<std::string> args, rlim_t fileLimit = RLIM_INFINITY) {
+    // `pathFirst` is put in front of PATH (a stand-in for a system program).
+    Result run(std::vector<std::string> args, rlim_t fileLimit = RLIM_INFINITY, const std::string& pathFirst = {}) {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             std::string_view v = *e;
             if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0) continue;
+            if (!pathFirst.empty() && v.rfind("PATH=", 0) == 0) {
+                env.push_back("PATH=" + pathFirst + ":" + std::string(v.substr(5)));
+                continue;
+            }
             env.emplace_back(v);
         }
         env.emplace_back("SDL_VIDEODRIVER=dummy");
@@ -188,6 +193,24 @@ TEST_F(Cli, AHeadlessScriptWritesScreenshotsAndDumps) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(slurp(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_NE(slurp(json).find("\"objects\""), std::string::npos);
+}
+
+// The game exits while a link's launcher is still running: whenever the launcher ends, before,
+// during or after the exit, the run ends cleanly (one run in 25 used to abort at exit, its
+// launcher's thread posting to a queue already freed). The launcher's times are spread across the
+// exit.
+TEST_F(Cli, ExitingWhileALinksLauncherRunsEndsCleanly) {
+    fs::create_directories(dir / "bin");
+    std::ofstream(dir / "bin" / "xdg-open") << "#!/bin/sh\nsleep \"$FS_TEST_LAUNCH_SECONDS\"\nexit 1\n";
+    fs::permissions(dir / "bin" / "xdg-open", fs::perms::owner_all);
+    std::string script = write("link.fss", "load MainSelection\nframes 2\ncall MainSelection.VistSite\n").string();
+    for (int ms = 0; ms < 100; ms += 4) {
+        ::setenv("FS_TEST_LAUNCH_SECONDS", std::to_string(ms / 1000.0).c_str(), 1);
+        Result r = run({"--headless", "--data-dir", (dir / "data").string(), "--script", script}, RLIM_INFINITY,
+                       (dir / "bin").string());
+        EXPECT_EQ(r.code, 0) << "launcher of " << ms << " ms: " << r.err;
+    }
+    ::unsetenv("FS_TEST_LAUNCH_SECONDS");
 }
 
 TEST_F(Cli, HeadlessWithoutAScriptRunsTheFirstSceneAndExits0) {

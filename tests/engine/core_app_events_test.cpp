@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneCatalogue.h"
 
 using eng::AppEvent;
 

@@ -174,6 +174,89 @@ TEST_F(PrefsFile, RowsThatCannotBeReadAreSkippedAndTheRestLoads) {
     EXPECT_EQ(Prefs::problem(), "");
 }
 
+// Values a player would lose without a word: each says so in the log.
+TEST_F(PrefsFile, ValuesThatCannotBeReadAreLoggedNotReadAsZero) {
+    sql(file,
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+        "INSERT INTO prefs VALUES ('TotalCoins', 0, 'lots'), ('Ratio', 1, 'half'), ('Name', 2, 'Ava'),"
+        " ('Strange', 7, 3);");
+    EXPECT_TRUE(Prefs::open(file));
+    EXPECT_FALSE(Prefs::hasKey("TotalCoins")) << "text is not a number of coins";
+    EXPECT_FALSE(Prefs::hasKey("Ratio"));
+    EXPECT_FALSE(Prefs::hasKey("Strange"));
+    EXPECT_EQ(Prefs::getString("Name"), "Ava");
+    EXPECT_TRUE(Log::contains("skipped 3 rows that could not be read")) << Log::lines().back();
+    EXPECT_TRUE(Log::contains("TotalCoins, Ratio, Strange")) << Log::lines().back();
+    Prefs::close();
+
+    // Another tool took the table away and left the rest of the file.
+    sql(file, "DROP TABLE prefs; CREATE TABLE lookbook (id INTEGER PRIMARY KEY);");
+    Log::clear();
+    EXPECT_TRUE(Prefs::open(file));
+    EXPECT_TRUE(Log::contains("holds no prefs table")) << (Log::lines().empty() ? "" : Log::lines().back());
+    Prefs::close();
+    // A brand-new store has nothing to say.
+    Log::clear();
+    fs::remove(file);
+    EXPECT_TRUE(Prefs::open(file));
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+// The write-ahead file of a damaged store may hold its last writes: it goes aside with it.
+TEST_F(PrefsFile, ADamagedStoreIsSetAsideWithItsWriteAheadFile) {
+    int code = inChild([&] {
+        if (!Prefs::open(file)) return 1;
+        Prefs::setInt("TotalCoins", 10);
+        Prefs::close();  // on disk in the store file itself
+        if (!Prefs::open(file)) return 1;
+        for (int i = 0; i < 50; ++i) Prefs::setInt("Key" + std::to_string(i), i);
+        return 0;  // gone without closing: these writes are in the write-ahead file only
+    });
+    ASSERT_EQ(code, 0);
+    fs::path wal = file;
+    wal += "-wal";
+    ASSERT_GT(fs::file_size(wal), 0u);
+    std::string walBytes = slurp(wal);
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.write("damaged header!!", 16);
+    }
+    EXPECT_TRUE(Prefs::open(file));
+    ASSERT_TRUE(Log::contains("could not be read"));
+    fs::path aside;
+    for (auto& e : fs::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        if (name.find(".corrupt-") != std::string::npos && name.size() > 4 && name.substr(name.size() - 4) == "-wal")
+            aside = e.path();
+    }
+    ASSERT_FALSE(aside.empty()) << "the write-ahead file was not kept";
+    EXPECT_EQ(slurp(aside), walBytes);
+    for (auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".opening"), std::string::npos) << e.path();
+}
+
+// A store opened while nothing can be written (a full disk) keeps the run's values in memory and
+// writes them once there is room, as a write that fails mid-run does.
+TEST_F(PrefsFile, AStoreOpenedOnAFullDiskIsWrittenOnceThereIsRoom) {
+    int code = inChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit none{0, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        if (Prefs::open(file) || Prefs::problem().empty()) return 1;
+        std::string why = Prefs::problem();
+        Prefs::setInt("TotalCoins", 40);
+        if (Prefs::pendingWrites() != 1) return 2;
+        rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        Prefs::setInt("TotalCoins", 45);
+        if (!Prefs::problem().empty() || Prefs::pendingWrites() != 0) return 3;
+        return 0;
+    });
+    EXPECT_EQ(code, 0) << "1: the open did not say why; 2: the write was not kept; 3: not written once there was room";
+    ASSERT_TRUE(Prefs::open(file));
+    EXPECT_EQ(Prefs::getInt("TotalCoins"), 45);
+}
+
 TEST_F(PrefsFile, AStoreWhosePrefsIsAViewSaysWhyItIsKeptAside) {
     sql(file, "CREATE TABLE t (a); CREATE VIEW prefs AS SELECT 'TotalCoins' AS key, 0 AS kind, 5 AS value;");
     EXPECT_TRUE(Prefs::open(file));

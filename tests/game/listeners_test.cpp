@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ops.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneCatalogue.h"
 #include "engine/ui/Button.h"
 
 namespace {

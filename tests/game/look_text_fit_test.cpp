@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneCatalogue.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

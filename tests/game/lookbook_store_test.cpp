@@ -1,9 +1,11 @@
 // The lookbook's table: names, the limit, faults of the store, a newer schema.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "game/lookbook/LookbookStore.h"
@@ -54,6 +56,9 @@ TEST_F(Lookbook, NamesAreTrimmedCheckedAndMadeUnique) {
         {std::string(38, 'b') + "\xF0\x9F\x91\x97\xF0\x9F\x91\x97", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\xF0\x9F\x91\x97\xF0\x9F\x91\x97"},
         {"bad \xC3", nullptr},     // cut UTF-8
         {"tab\x01in", nullptr},    // a control character
+        {"over\xC0\xAFlong", nullptr},       // an overlong "/"
+        {"half \xED\xA0\x80 pair", nullptr},  // a surrogate
+        {"past \xF4\x90\x80\x80", nullptr},   // beyond U+10FFFF
     };
     for (const Case& c : cases) {
         std::string why;
@@ -77,6 +82,56 @@ TEST_F(Lookbook, NamesAreTrimmedCheckedAndMadeUnique) {
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.name, "Gala (3) (2)");
     EXPECT_FALSE(s.rename(first.id, "  ").ok);
+}
+
+// A long name the event has already: the number takes the place of its last characters, so the
+// look is kept under a name the lookbook can read back.
+TEST_F(Lookbook, ANumberedLongNameStaysWithinFortyCharactersAndIsListed) {
+    LookbookStore s(file);
+    std::string forty(40, 'n'), thirtySeven = std::string(36, 'm') + "\xE2\x9C\xA8";
+    std::vector<std::string> saved;
+    for (const std::string& n : {forty, forty, forty, thirtySeven, thirtySeven, std::string(35, 'k') + "    x"}) {
+        auto r = s.save("CollegeEvent", n, "look1");
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_FALSE(lookbook::nameProblem(r.name)) << r.name;
+        saved.insert(saved.begin(), r.name);
+    }
+    s.save("CollegeEvent", std::string(35, 'k') + "    x", "look1");
+    EXPECT_EQ(saved[4], std::string(36, 'n') + " (2)");
+    EXPECT_EQ(saved[3], std::string(36, 'n') + " (3)");
+    EXPECT_EQ(saved[1], std::string(36, 'm') + " (2)") << "a whole character gives way";
+    auto listed = names(s, "CollegeEvent");
+    EXPECT_EQ(s.skippedRows(), 0);
+    ASSERT_EQ(listed.size(), 7u);
+    EXPECT_EQ(listed[0], std::string(35, 'k') + " (2)") << "no blank before the number";
+}
+
+// The lookbook opened while nothing can be written says why, in the words the preference store
+// uses, and saves once there is room.
+TEST_F(Lookbook, OpenedOnAFullDiskItSavesOnceThereIsRoom) {
+    { LookbookStore first(file); }
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        fs::remove(file);
+        rlimit none{0, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        LookbookStore s(file);
+        if (s.problem().find("read-only") != std::string::npos || s.problem().empty()) ::_exit(1);
+        auto r = s.save("CollegeEvent", "Now", "look1");
+        if (r.ok || r.message.find("largest file size") == std::string::npos) ::_exit(2);
+        rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        if (!s.save("CollegeEvent", "Later", "look1").ok || !s.problem().empty()) ::_exit(3);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "1: said read-only or nothing; 2: the save was not refused with the reason; 3: no save once there was room ("
+        << status << ")";
+    LookbookStore after(file);
+    EXPECT_EQ(names(after, "CollegeEvent"), std::vector<std::string>{"Later"});
 }
 
 TEST_F(Lookbook, TheLimitIsClearAndTheLooksSurviveAReopen) {

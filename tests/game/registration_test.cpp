@@ -10,6 +10,7 @@
 #include "engine/automation/TestDriver.h"
 #include "engine/core/Ops.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneCatalogue.h"
 #include "engine/ui/Button.h"
 #include "game/state/Events.h"
 

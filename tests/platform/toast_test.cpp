@@ -4,9 +4,11 @@
 
 #include "engine/core/FrameGrab.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneCatalogue.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/ShareSheet.h"
 #include "platform/Toast.h"
 #include "tests/engine/HeadlessFixture.h"
 
@@ -74,6 +76,27 @@ TEST_F(ToastTest, ItIsDrawnOverTheGameButNotInItsPicture) {
     EXPECT_EQ((std::array<int, 3>{px[0], px[1], px[2]}), (std::array<int, 3>{20, 160, 40}));
     SDL_Color seen = at(0, -440);  // below the text, inside the panel
     EXPECT_LT(seen.g, 120) << "the dark panel shows on screen";
+}
+
+// "Text copied" comes from the share panel itself: the toast goes over that panel, even when the
+// toast was made before the panel was.
+TEST_F(ToastTest, ItIsDrawnOverTheSharePanel) {
+    toast.post("earlier", ToastLength::Short);
+    run(2.5);
+    platform::DesktopShareSheet sheet;
+    sheet.share({"", "Look", {}});
+    frame();
+    const SDL_Color panelOnly = at(-150, -425);
+    toast.post("Text copied", ToastLength::Short);
+    run(0.5);
+    const SDL_Color seen = at(-150, -425);
+    // The toast's panel (48, 40, 56 at 230 of 255) over what the share panel shows there;
+    // under the share panel's dimming it would come out far darker.
+    auto over = [](int toast, int below) { return (toast * 230 + below * 25) / 255; };
+    EXPECT_NEAR(seen.r, over(48, panelOnly.r), 6) << "the toast is hidden under the share panel";
+    EXPECT_NEAR(seen.g, over(40, panelOnly.g), 6);
+    EXPECT_NEAR(seen.b, over(56, panelOnly.b), 6);
+    sheet.close();
 }
 
 TEST(RecordingToastTest, RecordsWhatWasAskedFor) {

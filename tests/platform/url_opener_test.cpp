@@ -1,7 +1,11 @@
 // A page the desktop cannot open is not silent.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/MainQueue.h"
@@ -34,6 +38,36 @@ TEST(UrlOpenerTest, AHandlerThatFailsIsToldInAToastWithTheAddress) {
     }
     EXPECT_TRUE(told->shown.empty());
     platform::Toast::set(nullptr);
+}
+
+int threadsOfThisProcess() {
+    int n = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
+// The game exits while a link's launcher still runs: the opener stops waiting for it, its
+// thread is gone with it, and nothing is posted to the main queue when the launcher ends later
+// (once the queue is gone, that post was a use after free at exit).
+TEST(UrlOpenerTest, GoingAwayWhileTheLauncherRunsLeavesNoThreadBehind) {
+    auto toast = std::make_unique<platform::RecordingToast>();
+    auto* told = toast.get();
+    platform::Toast::set(std::move(toast));
+    auto handler = std::filesystem::path(::testing::TempDir()) / ("fs-slow-open-" + std::to_string(::getpid()));
+    std::ofstream(handler) << "#!/bin/sh\nsleep 0.3\nexit 1\n";
+    std::filesystem::permissions(handler, std::filesystem::perms::owner_all);
+    eng::MainQueue::drain();
+    int before = threadsOfThisProcess();
+    {
+        platform::DesktopUrlOpener opener(handler.string());
+        EXPECT_TRUE(opener.open("https://example.invalid/privacy"));
+    }
+    EXPECT_LE(threadsOfThisProcess(), before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the launcher has ended by now
+    eng::MainQueue::drain();
+    EXPECT_TRUE(told->shown.empty());
+    platform::Toast::set(nullptr);
+    std::filesystem::remove(handler);
 }
 
 }  // namespace

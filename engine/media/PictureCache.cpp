@@ -1,0 +1,153 @@
+#include "engine/media/ResourceState.h"
+
+#include <filesystem>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace res {
+
+// Decoded on workers, taken by the main thread at first use.
+std::mutex& preMutex() {
+    static std::mutex m;
+    return m;
+}
+std::unordered_map<std::string, SDL_Surface*>& preloaded() {
+    static auto* m = new std::unordered_map<std::string, SDL_Surface*>;
+    return *m;
+}
+std::unordered_map<std::string, bool>& resident() {  // decoded already: a preload is not needed
+    static auto* m = new std::unordered_map<std::string, bool>;
+    return *m;
+}
+std::atomic<std::uint64_t> preloadLoads{0};
+
+SDL_Surface* takePreloaded(const std::string& path) {
+    std::lock_guard lock(preMutex());
+    auto& pre = preloaded();
+    auto it = pre.find(path);
+    if (it == pre.end()) return nullptr;
+    SDL_Surface* s = it->second;
+    pre.erase(it);
+    return s;
+}
+
+}  // namespace res
+
+using namespace res;
+
+TextureId Resources::picture(const std::string& path) {
+    auto& s = st();
+    if (auto it = s.pictures.find(path); it != s.pictures.end()) return it->second;
+    SDL_Surface* surf = takePreloaded(path);
+    if (!surf) {
+        surf = decodePicture(path);
+        if (surf) ++s.stats.pictureLoads;
+    }
+    if (!surf) {
+        // A file that is there but cannot be decoded is a damaged install, not a missing name.
+        std::error_code ec;
+        if (safeName(path) && std::filesystem::exists(Assets::file("pictures", path, ".png"), ec))
+            Log::line("cannot decode picture " + path + ": " + SDL_GetError());
+        else
+            Log::line("missing picture " + path);
+        s.pictures.emplace(path, 0);
+        return 0;
+    }
+    TextureId id = allocEntry();
+    Entry& e = entryAt(id);
+    e.kind = Entry::Kind::Picture;
+    e.opaque = taggedOpaque(surf);
+    e.path = path;
+    e.trim = findTrim(path);
+    e.surface = surf;
+    e.w = surf->w;
+    e.h = surf->h;
+    s.stats.surfaceBytes += bytesOf(e.w, e.h);
+    s.pictures.emplace(path, id);
+    {
+        std::lock_guard lock(preMutex());
+        resident()[path] = true;
+        // A preload that finished while this thread decoded the same file is not needed.
+        if (auto it = preloaded().find(path); it != preloaded().end()) {
+            SDL_FreeSurface(it->second);
+            preloaded().erase(it);
+        }
+    }
+    return id;
+}
+
+bool Resources::pictureExists(const std::string& path) {
+    auto& s = st();
+    if (auto it = s.pictures.find(path); it != s.pictures.end()) return it->second != 0;
+    if (auto it = s.exists.find(path); it != s.exists.end()) return it->second;
+    std::error_code ec;
+    bool yes = safeName(path) && std::filesystem::is_regular_file(Assets::file("pictures", path, ".png"), ec);
+    s.exists.emplace(path, yes);
+    return yes;
+}
+
+Vec2 Resources::pictureSize(const std::string& path) {
+    if (const SpriteTrim* t = trim(path)) return t->canvas;
+    TextureId id = picture(path);
+    return textureSize(id);
+}
+
+const SpriteTrim* Resources::trim(const std::string& path) { return findTrim(path); }
+
+void Resources::preload(const std::string& path) {
+    {
+        std::lock_guard lock(preMutex());
+        if (resident().count(path) || preloaded().count(path)) return;
+    }
+    SDL_Surface* surf = decodePicture(path);
+    if (!surf) return;  // the main thread logs it when it is used
+    ++preloadLoads;
+    std::lock_guard lock(preMutex());
+    if (resident().count(path) || !preloaded().emplace(path, surf).second) SDL_FreeSurface(surf);
+}
+
+bool Resources::uploadAhead(const std::string& path) {
+    auto& s = st();
+    if (!s.renderer) return true;
+    bool decoded = false;
+    {
+        std::lock_guard lock(preMutex());
+        decoded = preloaded().count(path) > 0;
+    }
+    if (auto it = s.pictures.find(path); it != s.pictures.end()) {
+        Entry* e = entry(it->second);
+        if (!e || e->texture) return true;
+        if (!e->surface && !decoded) return false;
+        texture(it->second);
+        return true;
+    }
+    if (!decoded) return false;
+    if (TextureId id = picture(path)) texture(id);
+    return true;
+}
+
+void Resources::dropPreloaded(const std::vector<std::string>& paths) {
+    std::lock_guard lock(preMutex());
+    auto& pre = preloaded();
+    for (auto& p : paths)
+        if (auto it = pre.find(p); it != pre.end()) {
+            SDL_FreeSurface(it->second);
+            pre.erase(it);
+        }
+}
+
+std::size_t Resources::preloadedCount() {
+    std::lock_guard lock(preMutex());
+    return preloaded().size();
+}
+
+std::size_t Resources::preloadedBytes() {
+    std::lock_guard lock(preMutex());
+    std::size_t bytes = 0;
+    for (auto& [p, surf] : preloaded()) bytes += bytesOf(surf->w, surf->h);
+    return bytes;
+}
+
+}  // namespace eng
