@@ -1,8 +1,8 @@
 // The progression content: the persistent reporter and its notices, and what the mode
 // selection shows of achievements.
-#include "content/AdButtons.h"
-#include "content/Data.h"
-#include "content/Menus.h"
+#include "content/kit/AdButtons.h"
+#include "content/kit/Data.h"
+#include "content/kit/Pieces.h"
 #include "content/Progression.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/ScrollView.h"
@@ -14,16 +14,18 @@
 #include "game/effects/BlinkEffects.h"
 #include "game/effects/LoopEffects.h"
 #include "game/effects/ScrollSnapRect.h"
-#include "game/effects/SmallEffects.h"
 #include "game/effects/VelkorDrag.h"
 #include "game/progression/RewardPanels.h"
 #include "game/ads/RewardVideoAdCaller_CB.h"
 #include "engine/core/Log.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/PopupQueue.h"
 #include "game/scenes/SelectionScene.h"
 #include "engine/core/SceneManager.h"
+#include "game/effects/moveobj.h"
+#include "game/effects/ScrollingImages.h"
+#include "game/effects/ScrollerMove.h"
 
 namespace content {
 namespace {
@@ -75,8 +77,9 @@ eng::Object* AchievementRow(eng::Object* parent, int n, Vec2 pos, AchievementMan
     item->target->align = eng::Text::Align::Left;
     auto* reward = ui::image(row, "rewardImage", "ui/CoinSmall", {440, 20}, {56, 56});
     item->rewardImage = &reward->obj();
-    item->rewardText = ui::text(row, "rewardText", "", {440, -36}, {150, 44}, 34, ui::colors::ink, "fonts/display");
-    auto* claim = ui::captionButton(row, "ui/ButtonGreenSmall", "Claim", {440, 20}, {200, 84}, item, "ClaimBtn", {},
+    // The amount stays under the claim button, clear of it.
+    item->rewardText = ui::text(row, "rewardText", "", {440, -40}, {150, 44}, 34, ui::colors::ink, "fonts/display");
+    auto* claim = ui::captionButton(row, "ui/ButtonGreenSmall", "Claim", {440, 24}, {200, 80}, item, "ClaimBtn", {},
                                     "claimBtn");
     claim->obj().add<ScaleBtnEffect>();
     item->claimBtn = &claim->obj();
@@ -198,7 +201,8 @@ void ProfileSection(eng::Object* root, MainSelection* sel) {
     ui::text(p, "LevelLabel", "Level", {-330, -200}, {120, 50}, 32, ui::colors::ink);
     profile->Levelcount = ui::text(p, "Levelcount", "0", {-250, -200}, {70, 56}, 44, ui::colors::pink, "fonts/display");
     ui::image(p, "CoinIcon", "ui/CoinSmall", {-500, -285}, {56, 56})->raycastTarget = false;
-    profile->Totalcoins2 = ui::text(p, "Totalcoins2", "0", {-380, -285}, {200, 60}, 44, ui::colors::ink, "fonts/display");
+    // Clear of the coin on its left, wide enough for ten digits.
+    profile->Totalcoins2 = ui::text(p, "Totalcoins2", "0", {-350, -285}, {220, 60}, 44, ui::colors::ink, "fonts/display");
 
     const float cx[2] = {40, 440};
     const float cy[4] = {200, 50, -100, -250};
@@ -209,14 +213,15 @@ void ProfileSection(eng::Object* root, MainSelection* sel) {
     profile->TotalScore = StatCard(p, "TotalScore", "Average coins a level", {cx[0], cy[2]});
     profile->TotalCoinsMulti = StatCard(p, "TotalCoinsMulti", "Coins from matches", {cx[1], cy[2]});
     profile->TotalMultiLevelPlayed = StatCard(p, "TotalMultiLevelPlayed", "Matches played", {cx[0], cy[3]});
-    // Wins shown against the matches played: "3 / 5".
+    // Wins shown against the matches played: "3 / 5", each half of the card to one number, so
+    // two of ten digits still fit.
     profile->TotalWins = StatCard(p, "TotalWins", "Matches won", {cx[1], cy[3]});
-    profile->TotalWins->obj().localPosition.x = -60;
+    profile->TotalWins->obj().localPosition.x = -92;
     profile->TotalWins->obj().size = {160, 60};
     profile->TotalWins->align = eng::Text::Align::Right;
-    ui::text(profile->TotalWins->obj().parent(), "Of", "/", {40, -20}, {40, 60}, 50, ui::colors::ink, "fonts/display");
+    ui::text(profile->TotalWins->obj().parent(), "Of", "/", {0, -20}, {24, 60}, 50, ui::colors::ink, "fonts/display");
     profile->TotalMultiOutOf =
-        ui::text(profile->TotalWins->obj().parent(), "TotalMultiOutOf", "0", {140, -20}, {160, 60}, 50,
+        ui::text(profile->TotalWins->obj().parent(), "TotalMultiOutOf", "0", {92, -23}, {160, 60}, 50,
                  ui::colors::ink, "fonts/display");
     profile->TotalMultiOutOf->align = eng::Text::Align::Left;
     ui::button(p, "ui/Close", {640, 370}, {130, 130}, open, "Close", {}, "CloseProfile");

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/Menus.h"
+#include "content/kit/Pieces.h"
 #include "content/dressup/SceneBuilder.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -45,7 +45,10 @@ void SceneBuilder::starBar() {
         slots.push_back(&lit->obj());
     }
 
+    // The stars fly just over the room, under the character and the wardrobe: their path and a
+    // collected star's way to the bar cross the face and the wardrobe's title, which stay in view.
     Object* flying = ui::node(root_, "Flying", {0, 0}, {1920, 1080});
+    if (flow().Bg) flying->setSiblingIndex(flow().Bg->siblingIndex() + 1);
     flow().Flying = flying;
     auto* copy = ui::image(flying, "StarCopy", "ui/Star", {0, 0}, {90, 90});
     copy->raycastTarget = false;

@@ -2,7 +2,7 @@
 // of its row.
 #include <gtest/gtest.h>
 
-#include "content/Data.h"
+#include "content/kit/Data.h"
 #include "engine/automation/TestDriver.h"
 #include "game/progression/Achievement.h"
 

@@ -5,7 +5,7 @@
 #include "engine/automation/TestDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "game/effects/LoopEffects.h"
 #include "game/progression/DailyRewardsInterface.h"
 #include "game/progression/RewardPanels.h"

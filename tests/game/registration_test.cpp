@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "content/BuildOrder.h"
+#include "content/kit/BuildOrder.h"
 #include "engine/automation/TestDriver.h"
 #include "engine/core/Ops.h"
 #include "engine/core/Scene.h"
