@@ -410,9 +410,18 @@ ParseResult loadScript(const std::filesystem::path& path, std::string file) {
         r.errors.push_back(file + ": cannot open");
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str(), std::move(file));
+    // A script is a few hundred lines; what reads on without end (/dev/zero, a pipe) stops here.
+    std::string text;
+    char chunk[65536];
+    while (text.size() <= kMaxScriptBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, std::size_t(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        ParseResult r;
+        r.script.file = file;
+        r.errors.push_back(file + ": larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MB; not a script");
+        return r;
+    }
+    return parseScript(text, std::move(file));
 }
 
 }  // namespace eng::automation

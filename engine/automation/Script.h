@@ -72,6 +72,8 @@ struct ParseResult {
 bool splitWords(std::string_view line, std::vector<std::string>& words, std::string* error);
 
 ParseResult parseScript(std::string_view source, std::string file);
+// A script file larger than this is refused before it is read on.
+constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 // Reads and parses a file; a file that cannot be read gives "FILE: cannot open".
 ParseResult loadScript(const std::filesystem::path& path, std::string file);
 
