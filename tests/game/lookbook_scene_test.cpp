@@ -112,6 +112,14 @@ TEST_F(LookToolsTest, ACorruptAutosaveOrOneNamingRemovedItemsStillOpensTheEvent)
     EXPECT_EQ(e.wardrobeRoom().worn[std::size_t(Item::Shoes)], 2);
     EXPECT_EQ(e.wardrobeRoom().worn[std::size_t(Item::Dress)], 0);
     EXPECT_TRUE(toasted("no longer in the wardrobe"));
+
+    // A kept look with nothing in it brings nothing back and says nothing.
+    toasts->shown.clear();
+    eng::Prefs::setString(LookTools::autosaveKey("CollegeEvent"), "look1");
+    DressUp& f = openDressing("CollegeEvent");
+    EXPECT_TRUE(tools(f).outfit().empty());
+    EXPECT_TRUE(toasts->shown.empty()) << toasts->shown.front().message;
+    EXPECT_FALSE(f.wardrobeRoom().history.canUndo());
 }
 
 // The steps the killed process plays, and the environment that tells this test binary it is
