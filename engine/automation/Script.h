@@ -19,6 +19,7 @@ struct Step {
         Load,
         Frames,
         Wait,
+        Play,
         Tap,
         Key,
         App,
@@ -46,7 +47,7 @@ struct Step {
     OpArg arg;           // call: int when it reads as one, else a string
     std::uint64_t seed = 0;
     long long count = 0;  // frames
-    double seconds = 0;   // wait
+    double seconds = 0;   // wait, play
     Key key = Key::Other;
     AppEvent app = AppEvent::FocusLost;
     bool yes = true;      // expect active

@@ -79,6 +79,19 @@ void Driver::frames(long long n) {
 
 void Driver::wait(double seconds) { frames(automation::framesForSeconds(seconds)); }
 
+void Driver::play(double seconds) {
+    if (!playFor) return wait(seconds);
+    cutShort_ = false;
+    if (stopped()) {
+        cutShort_ = true;
+        return;
+    }
+    if (std::string why = playFor(seconds); !why.empty()) {
+        stopReason_ = why;
+        cutShort_ = true;
+    }
+}
+
 // --- Scenes ----------------------------------------------------------------------------
 
 Check Driver::load(std::string_view scene) {
