@@ -130,6 +130,14 @@ def generate(data):
         lines.append('     %d, %d},' % (first, len(plan)))
         first += len(plan)
     lines.append('};')
+    challenge = data.get('challenge')
+    if challenge:
+        of = [e for e in data['events'] if e['number'] == challenge['dresses_from']]
+        if not of:
+            raise DataError('challenge: dresses_from %s is no event' % challenge['dresses_from'])
+        lines.append('// The challenge scene has no wardrobe of its own: it dresses from an event\'s.')
+        lines.append('inline constexpr const char* kChallengeScene = "%s";' % challenge['scene'])
+        lines.append('inline constexpr const char* kChallengeWardrobe = "%s";' % of[0]['wardrobe'])
     return '\n'.join(lines) + '\n'
 
 

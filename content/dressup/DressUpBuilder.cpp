@@ -55,15 +55,12 @@ eng::Button* button2(Object* parent, std::string sprite, Vec2 pos, Vec2 size, en
 namespace {
 
 
-// The challenge scene has no wardrobe of its own; it dresses from the fullest one.
-constexpr const char* kChallengeWardrobe = "ShoppingDressUpEvent";
-
 // An event and its "Multi-" twin dress from the event's wardrobe.
 const Wardrobe& wardrobeOf(const std::string& sceneName) {
     if (const events::Event* e = events::byScene(sceneName)) return wardrobeFor(e->wardrobe);
     const Wardrobe& w = wardrobeFor(sceneName);
-    if (w.ok || sceneName != "DressUpChallengeMode") return w;
-    return wardrobeFor(kChallengeWardrobe);
+    if (w.ok || sceneName != events::kChallengeScene) return w;
+    return wardrobeFor(events::kChallengeWardrobe);
 }
 
 std::string thumbOf(const std::string& picture) { return "thumbs/" + picture; }

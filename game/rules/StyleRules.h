@@ -76,7 +76,7 @@ inline constexpr int kMarkerCount = 8;
 extern const std::array<CompletionMarker, kMarkerCount> kCompletionMarkers;
 const CompletionMarker* completionFor(std::string_view sceneName);
 
-// Index into keys::kEvents of an event name ("FairyDressEvent"); -1 when unknown.
+// Index into keys::kEvents of an event's scene name; -1 when unknown.
 int eventIndex(std::string_view eventName);
 
 // The title tags, lowest first; the profile maps them to levels 1 to 7.
