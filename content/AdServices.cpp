@@ -1,6 +1,6 @@
 #include "content/AdServices.h"
 
-#include "content/Data.h"
+#include "content/kit/Data.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/ads/AdsInitilizer.h"

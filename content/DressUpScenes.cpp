@@ -1,6 +1,6 @@
 // The nine single-player dress-up scenes: the eight events and the challenge scene, each built
 // from its wardrobe data.
-#include "content/BuildOrder.h"
+#include "content/kit/BuildOrder.h"
 #include "content/dressup/DressUpBuilder.h"
 #include "game/state/Events.h"
 #include "engine/core/SceneCatalogue.h"

@@ -1,9 +1,9 @@
 // "Loading": pre-loads the next scene behind a progress bar, then waits for a tap.
-#include "content/BuildOrder.h"
+#include "content/kit/BuildOrder.h"
 #include "content/PromoContent.h"
-#include "content/Ui.h"
+#include "content/kit/Ui.h"
 #include "game/scenes/LoadingHandeler_CB.h"
-#include "game/scenes/SmallSceneBehaviours.h"
+#include "game/scenes/CAmRes.h"
 
 namespace {
 

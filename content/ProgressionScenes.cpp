@@ -1,8 +1,8 @@
 // The progression content: the persistent reporter and its notices, and what the mode
 // selection shows of achievements.
-#include "content/AdButtons.h"
-#include "content/Data.h"
-#include "content/Menus.h"
+#include "content/kit/AdButtons.h"
+#include "content/kit/Data.h"
+#include "content/kit/Pieces.h"
 #include "content/Progression.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/ScrollView.h"
@@ -14,16 +14,18 @@
 #include "game/effects/BlinkEffects.h"
 #include "game/effects/LoopEffects.h"
 #include "game/effects/ScrollSnapRect.h"
-#include "game/effects/SmallEffects.h"
 #include "game/effects/VelkorDrag.h"
 #include "game/progression/RewardPanels.h"
 #include "game/ads/RewardVideoAdCaller_CB.h"
 #include "engine/core/Log.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "game/scenes/MainSelection.h"
 #include "game/scenes/PopupQueue.h"
 #include "game/scenes/SelectionScene.h"
 #include "engine/core/SceneManager.h"
+#include "game/effects/moveobj.h"
+#include "game/effects/ScrollingImages.h"
+#include "game/effects/ScrollerMove.h"
 
 namespace content {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/PromoContent.h"
 
-#include "content/Menus.h"
+#include "content/kit/Pieces.h"
 #include "engine/ui/ScrollView.h"
 #include "game/promo/GifCrossPromotionHandler_CB.h"
 #include "game/promo/MoreAppsHandler.h"

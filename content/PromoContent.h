@@ -1,6 +1,6 @@
 #pragma once
 // The promotion, rating and privacy pieces that menu and loading scenes carry.
-#include "content/Ui.h"
+#include "content/kit/Ui.h"
 
 class MoreAppsHandler;
 class PopupHandler_CB;

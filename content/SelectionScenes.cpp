@@ -1,12 +1,12 @@
 // The three event selections: "SelectionFreeMode", "SelectionMultiEvents" and "SelectionScene".
-#include "content/BuildOrder.h"
-#include "content/Data.h"
-#include "content/Menus.h"
+#include "content/kit/BuildOrder.h"
+#include "content/kit/Data.h"
+#include "content/kit/Pieces.h"
 #include "engine/ui/ScrollView.h"
 #include "game/effects/LoopEffects.h"
 #include "game/promo/RatePopups.h"
 #include "game/scenes/SelectionScene.h"
-#include "game/scenes/SmallSceneBehaviours.h"
+#include "game/scenes/CAmRes.h"
 #include "engine/core/SceneCatalogue.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // The first scene: the logo animation over the blue background and the splash bar.
-#include "content/BuildOrder.h"
-#include "content/Ui.h"
+#include "content/kit/BuildOrder.h"
+#include "content/kit/Ui.h"
 #include "game/scenes/NewLoadingBrisvaleScript.h"
-#include "game/scenes/SmallSceneBehaviours.h"
+#include "game/scenes/CAmRes.h"
+#include "game/scenes/DisableLogs.h"
 #include "game/scenes/Splashoading.h"
 #include "game/state/RGF_GameData.h"
 #include "engine/core/SceneCatalogue.h"

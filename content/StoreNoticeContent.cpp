@@ -1,6 +1,6 @@
 // The store's notice: built the first time the store reports a problem, on a persistent
 // canvas above every scene, and shown again for every new problem.
-#include "content/Menus.h"
+#include "content/kit/Pieces.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Prefs.h"

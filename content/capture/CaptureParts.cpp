@@ -1,6 +1,6 @@
 #include "content/capture/CaptureParts.h"
 
-#include "content/Ui.h"
+#include "content/kit/Ui.h"
 #include "engine/media/AudioSource.h"
 #include "game/capture/DressUpPhoto.h"
 #include "game/capture/GeneralScript.h"

@@ -1,8 +1,8 @@
 #include "content/dressup/AdvertParts.h"
 
-#include "content/AdButtons.h"
-#include "content/Menus.h"
-#include "content/Ui.h"
+#include "content/kit/AdButtons.h"
+#include "content/kit/Pieces.h"
+#include "content/kit/Ui.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

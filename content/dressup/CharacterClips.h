@@ -1,6 +1,6 @@
 #pragma once
 // The animations of a dress-up scene's character and stage.
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 
 namespace dressup {
 

@@ -12,7 +12,7 @@
 #include "game/progression/AchievementUpdater.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/PressGuard.h"
 #include "game/judging/ScoringScene.h"
 #include "game/rules/StyleRules.h"

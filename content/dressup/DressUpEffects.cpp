@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/Menus.h"
+#include "content/kit/Pieces.h"
 #include "content/dressup/SceneBuilder.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"

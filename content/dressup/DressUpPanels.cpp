@@ -1,8 +1,9 @@
 // The panels of a dress-up scene: the task card and the judges' tips, the success and failure
 // panels with their buttons, and the leave-this-event question.
 #include "content/dressup/SceneBuilder.h"
-#include "game/dressup/PopupBehaviours.h"
 #include "game/judging/ResultPanels.h"
+#include "game/dressup/PanelSwitch.h"
+#include "game/dressup/popupopen.h"
 
 namespace dressup {
 

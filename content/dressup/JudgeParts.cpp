@@ -3,7 +3,7 @@
 
 #include <tuple>
 
-#include "content/Ui.h"
+#include "content/kit/Ui.h"
 #include "content/dressup/DressUpBuilder.h"
 #include "content/dressup/WardrobeData.h"
 #include "engine/ui/PressGuard.h"

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "content/Menus.h"
-#include "content/Ui.h"
+#include "content/kit/Pieces.h"
+#include "content/kit/Ui.h"
 #include "content/dressup/WardrobeData.h"
 #include "game/dressup/DressUp.h"
 #include "game/lookbook/LookTools.h"

@@ -2,22 +2,22 @@
 
 #include "content/dressup/AdvertParts.h"
 
-#include "content/Data.h"
-#include "content/Menus.h"
+#include "content/kit/Data.h"
+#include "content/kit/Pieces.h"
 #include "content/dressup/SceneParts.h"
-#include "content/Ui.h"
+#include "content/kit/Ui.h"
 #include "content/dressup/DressUpBuilder.h"
 #include "content/dressup/WardrobeData.h"
 #include "engine/core/Log.h"
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 #include "engine/media/AudioSource.h"
 #include "game/dressup/DressUp.h"
-#include "game/dressup/PopupBehaviours.h"
 #include "game/judging/ScoringScene.h"
 #include "game/rules/MatchRules.h"
 #include "game/multiplayer/MultiDescriptionPanel.h"
 #include "game/dressup/MultiMatchFrame.h"
 #include "game/multiplayer/TimesUpPanel.h"
+#include "game/dressup/PanelSwitch.h"
 
 namespace dressup {
 

@@ -1,5 +1,5 @@
 // The eight "Multi-" scenes, registered at their build positions after the single-player events.
-#include "content/BuildOrder.h"
+#include "content/kit/BuildOrder.h"
 #include "content/dressup/MultiBuilder.h"
 #include "game/state/Events.h"
 #include "engine/core/SceneCatalogue.h"

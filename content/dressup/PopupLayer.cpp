@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Ui.h"
+#include "content/kit/Ui.h"
 #include "content/dressup/SceneParts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressGuard.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "content/Data.h"
-#include "content/Ui.h"
+#include "content/kit/Data.h"
+#include "content/kit/Ui.h"
 #include "content/dressup/DressUpBuilder.h"
 #include "content/dressup/WardrobeData.h"
 #include "engine/core/Scene.h"
 #include "engine/media/AudioSource.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "game/dressup/DressUp.h"
 
 class EmojieHandler;

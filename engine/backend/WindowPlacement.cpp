@@ -28,6 +28,7 @@ std::optional<WindowPlacement> WindowPlacement::load() {
     p.width = Prefs::getInt(kWidth);
     p.height = Prefs::getInt(kHeight);
     p.fullscreen = Prefs::getBool(kFullscreen);
+    p.maximised = Prefs::getBool(kMaximised);
     if (p.width < kMinSide || p.height < kMinSide || p.width > 16384 || p.height > 16384) return std::nullopt;
     return p;
 }
@@ -38,6 +39,22 @@ void WindowPlacement::save() const {
     store(kWidth, width);
     store(kHeight, height);
     store(kFullscreen, fullscreen ? 1 : 0);
+    store(kMaximised, maximised ? 1 : 0);
+}
+
+WindowStart WindowPlacement::forStart(const BackendOptions& options, const std::optional<WindowPlacement>& stored,
+                                      const std::vector<Rect>& displays) {
+    WindowStart s;
+    s.placement.width = options.windowWidth;
+    s.placement.height = options.windowHeight;
+    s.placement.fullscreen = options.fullscreen;
+    s.remember = options.rememberWindow && !options.sizeGiven && !options.fullscreen;
+    // A size of this start's own opens a plain window of that size in the middle.
+    if (!options.rememberWindow || !stored || options.sizeGiven) return s;
+    s.placement = stored->fitted(displays);
+    s.placement.fullscreen = stored->fullscreen || options.fullscreen;
+    s.centred = false;
+    return s;
 }
 
 WindowPlacement WindowPlacement::fitted(const std::vector<Rect>& displays) const {

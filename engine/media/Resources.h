@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Painter.h"
+#include "engine/media/TextureId.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -2,10 +2,9 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/media/TextureId.h"
 
 namespace eng {
-
-using TextureId = std::uint32_t;  // 0: no texture
 
 // A corner of a textured triangle: a local position and texture coordinates (0..1, v down the
 // picture as it is stored).

@@ -1,7 +1,7 @@
 #include "game/capture/DressUpPhoto.h"
 
 #include "engine/core/Object.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/capture/GeneralScript.h"
 #include "game/dressup/DressUp.h"

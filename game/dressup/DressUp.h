@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 #include "game/stage/FlowRoom.h"
 #include "game/stage/SceneCues.h"
 #include "game/stage/Stage.h"

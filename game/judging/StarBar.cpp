@@ -10,7 +10,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Tween.h"
 #include "engine/media/AudioSource.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/scenes/PopupQueue.h"

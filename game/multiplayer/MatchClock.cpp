@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 #include "game/stage/SceneCues.h"
 #include "game/judging/JudgingRoom.h"
 #include "game/rules/MatchRules.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Tween.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "game/progression/AchievementUpdater.h"
 #include "game/scenes/MenuCommon.h"
 #include "game/state/Keys.h"

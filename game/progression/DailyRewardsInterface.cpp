@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/media/AudioSource.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "game/effects/LoopEffects.h"
 #include "game/scenes/PopupQueue.h"
 #include "game/state/Keys.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/media/AudioSource.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Text.h"
 
 // The fixed coin reward and the double-the-level reward. Bind each to one control: the adverts'

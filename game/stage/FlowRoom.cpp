@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Tween.h"
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 #include "game/stage/SceneCues.h"
 #include "game/stage/WardrobeRoom.h"
 #include "game/state/Events.h"

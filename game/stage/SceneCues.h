@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/media/AudioSource.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 
 class SceneCues {
 public:

@@ -6,49 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/state/LookClasses.h"
+#include "game/state/LookCondition.h"
+#include "game/state/OpponentSteps.h"
+
 namespace events {
-
-// What a look wears, one bit per garment group; only whether a group is worn counts.
-enum Wear : std::uint32_t {
-    Dress = 1u << 0, Top = 1u << 1, Skirt = 1u << 2, Jeans = 1u << 3, Shoes = 1u << 4, Necklace = 1u << 5,
-    Bracelet = 1u << 6, Earrings = 1u << 7, Bag = 1u << 8, Crown = 1u << 9, Wings = 1u << 10, Stick = 1u << 11,
-    Jacket = 1u << 12, Hoodie = 1u << 13, Glasses = 1u << 14, Skin = 1u << 15, Blush = 1u << 16, Lips = 1u << 17,
-    EyeShade = 1u << 18, Wig = 1u << 19,
-};
-
-// One of the choices must be worn in full.
-struct Group {
-    int count = 0;
-    std::uint32_t choices[6] = {};
-    constexpr bool holds(std::uint32_t worn) const {
-        for (int i = 0; i < count; ++i)
-            if ((worn & choices[i]) == choices[i]) return true;
-        return false;
-    }
-};
-// Every group must hold.
-struct Condition {
-    int count = 0;
-    Group groups[20] = {};
-    constexpr bool holds(std::uint32_t worn) const {
-        for (int i = 0; i < count; ++i)
-            if (!groups[i].holds(worn)) return false;
-        return true;
-    }
-};
-
-enum class ClassRule { Common, Fairy, Prom };
-enum class LookClass { High, Medium, Fail };
-// The first step whose condition holds classes the look; none: it fails.
-struct ClassStep {
-    Condition when;
-    LookClass cls = LookClass::Fail;
-    bool cheer = false;  // the judges cheer on top of the panel
-};
-struct ClassRuleSteps {
-    int count = 0;
-    ClassStep steps[4] = {};
-};
 
 // What a judged play records besides its count.
 enum class Scoring {
@@ -62,29 +24,6 @@ enum class Scoring {
 struct Clash {
     const char* item;
     const char* hides;
-};
-
-// The opponent's objects ("Other" + the name), each showing one picture.
-enum class OpponentSlot {
-    Character, Dress, Tights, Wings, Shoes, Jacket, Scarf, Glasses, Neclace, Earings, Braclet, Bag, Crown,
-    Bouquet, SkinTone, BlushOn, EyeShade, Lips, Wigs, RightHand, LeftHand
-};
-// How a drawn picture reaches its slot.
-enum class PickHow {
-    SetAndShow,    // the picture on the slot's image, and the slot shown
-    PictureOnly,   // the picture on the slot's image; shown or hidden as it was
-    BothChildren,  // the same picture on the slot's children 0 and 1, and the slot shown
-    ShowOnly,      // the slot shown, its picture untouched
-};
-// One step of dressing the opponent: a picture drawn from a wardrobe list for a slot, or
-// (without a list) the slot only shown.
-struct OpponentStep {
-    OpponentSlot slot;
-    const char* array;  // the wardrobe list ("DressesAssign"); nullptr: the slot is only shown
-    bool fromFirst;     // draw from the first `bound` pictures; otherwise never from the last `bound`
-    int bound;
-    PickHow how;
-    bool hands;  // the hands follow the drawn skin tone
 };
 
 struct Event {
@@ -126,13 +65,6 @@ constexpr const Event* byScene(std::string_view scene) {
     return nullptr;
 }
 constexpr int indexOf(const Event& e) { return int(&e - kEvents); }
-// The steps that dress the opponent of the event's match, in draw order.
-struct OpponentPlan {
-    const OpponentStep* first;
-    int count;
-    constexpr const OpponentStep* begin() const { return first; }
-    constexpr const OpponentStep* end() const { return first + count; }
-};
 constexpr OpponentPlan opponentOf(const Event& e) { return {kOpponentSteps + e.opponentFirst, e.opponentCount}; }
 constexpr const ClassRuleSteps& stepsOf(ClassRule r) { return kClassRules[int(r)]; }
 

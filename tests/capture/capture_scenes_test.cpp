@@ -2,7 +2,7 @@
 // that view back when it is closed.
 #include <gtest/gtest.h>
 
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/capture/DressUpPhoto.h"
 #include "game/capture/GeneralScript.h"

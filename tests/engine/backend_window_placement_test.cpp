@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/backend/WindowPlacement.h"
 #include "engine/core/Prefs.h"
 
@@ -52,3 +54,46 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"a display that does not start at 0", {-1000, -50, 800, 600, false}, {{-1280, 0, 1280, 1024}},
                 {-1000, 0, 800, 600, false}},
         FitCase{"no display known: left alone", {5000, 5000, 800, 600, false}, {}, {5000, 5000, 800, 600, false}}));
+
+// What a start opens with, and whether it keeps the store up to date.
+struct StartCase {
+    const char* what;
+    bool remember, sizeGiven, fullscreen;  // the run: a script run remembers nothing
+    std::optional<WindowPlacement> stored;
+    WindowPlacement expected;
+    bool centred, stores;
+};
+
+class WindowStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(WindowStart, FlagsAreForThatStartOnly) {
+    const auto& c = GetParam();
+    eng::BackendOptions o;
+    o.rememberWindow = c.remember;
+    o.sizeGiven = c.sizeGiven;
+    o.fullscreen = c.fullscreen;
+    if (c.sizeGiven) o.windowWidth = 800, o.windowHeight = 600;
+    auto s = WindowPlacement::forStart(o, c.stored, {{0, 0, 1920, 1080}});
+    EXPECT_EQ(s.placement, c.expected) << c.what;
+    EXPECT_EQ(s.centred, c.centred) << c.what;
+    EXPECT_EQ(s.remember, c.stores) << c.what;
+}
+
+const WindowPlacement kMaximised{.x = 100, .y = 80, .width = 1000, .height = 700, .maximised = true};
+const WindowPlacement kFull{.x = 100, .y = 80, .width = 1000, .height = 700, .fullscreen = true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowStart,
+    ::testing::Values(
+        StartCase{"first start: the default window, centred", true, false, false, std::nullopt, {}, true, true},
+        StartCase{"a maximised window comes back maximised over its old size", true, false, false, kMaximised,
+                  kMaximised, false, true},
+        StartCase{"full screen comes back", true, false, false, kFull, kFull, false, true},
+        StartCase{"--window: that size, centred, not full screen, nothing stored", true, true, false, kFull,
+                  {.width = 800, .height = 600}, true, false},
+        StartCase{"--fullscreen: full screen over the stored window, nothing stored", true, false, true,
+                  kMaximised,
+                  {.x = 100, .y = 80, .width = 1000, .height = 700, .fullscreen = true, .maximised = true},
+                  false, false},
+        StartCase{"a script run neither reads nor writes the store", false, false, false, kMaximised, {}, true,
+                  false}));

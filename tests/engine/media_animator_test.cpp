@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ops.h"
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 
 using namespace eng;

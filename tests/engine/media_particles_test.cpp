@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 
 using namespace eng;
 

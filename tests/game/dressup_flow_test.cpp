@@ -1,9 +1,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ops.h"
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
-#include "game/dressup/PopupBehaviours.h"
 #include "tests/game/dressup_fixture.h"
+#include "game/dressup/DesciptionPanelOpen.h"
+#include "game/dressup/popupopen.h"
+#include "game/dressup/startanim.h"
+#include "game/dressup/stopanim.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Ops.h"
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "content/dressup/DressUpBuilder.h"
 #include "engine/core/Engine.h"

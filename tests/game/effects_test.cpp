@@ -10,8 +10,10 @@
 #include "game/effects/BlinkEffects.h"
 #include "game/effects/LoopEffects.h"
 #include "game/effects/ScrollSnapRect.h"
-#include "game/effects/SmallEffects.h"
 #include "game/effects/VelkorDrag.h"
+#include "game/effects/GridMove.h"
+#include "game/effects/ScrollerMove.h"
+#include "game/effects/ScrollingImages.h"
 
 namespace {
 

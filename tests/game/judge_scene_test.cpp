@@ -55,7 +55,9 @@ TEST_F(DiceScene, RollsKeepTheLockedCategoriesAndShowWhatTheyPutOn) {
                 const auto& a = dice.Tabs[std::size_t(r) % dice.Tabs.size()];
                 const auto& b = dice.Tabs[std::size_t(r * 7 + 3) % dice.Tabs.size()];
                 ASSERT_TRUE(game.call("DressUpDice.ToggleLock", a.tab));
-                if (b.tab != a.tab) ASSERT_TRUE(game.call("DressUpDice.ToggleLock", b.tab));
+                if (b.tab != a.tab) {
+                    ASSERT_TRUE(game.call("DressUpDice.ToggleLock", b.tab));
+                }
                 const Seen lockedA = seen(d, a.item), lockedB = seen(d, b.item);
 
                 const bool theme = r % 2;
@@ -77,7 +79,9 @@ TEST_F(DiceScene, EveryCategoryLockedSaysSoAndChangesNothing) {
     dress(d, {"DressChange 2"});
     ASSERT_TRUE(tap("MainSelectionButton 0/Lock"));  // the lock on the tab itself
     for (const auto& t : diceOf(d).Tabs)
-        if (t.tab != 0) ASSERT_TRUE(game.call("DressUpDice.ToggleLock", t.tab));
+        if (t.tab != 0) {
+            ASSERT_TRUE(game.call("DressUpDice.ToggleLock", t.tab));
+        }
     EXPECT_EQ(sprite(game.object("MainSelectionButton 0/Lock")), DressUpDice::kLocked);
     const Seen dress = seen(d, Item::Dress), skirt = seen(d, Item::Skirt);
     ASSERT_TRUE(game.call("DressUpDice.SurpriseMe"));

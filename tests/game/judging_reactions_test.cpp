@@ -3,8 +3,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ops.h"
-#include "engine/media/Animator.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/effects/PlayGif.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/DressUp.h"
 #include "game/multiplayer/MultiDescriptionPanel.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "content/Menus.h"
+#include "content/kit/Pieces.h"
 #include "engine/automation/TestDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"

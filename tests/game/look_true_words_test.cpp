@@ -3,7 +3,7 @@
 // as the event's wardrobe does ("a tutu") and only those the wardrobe has.
 #include <gtest/gtest.h>
 
-#include "content/Data.h"
+#include "content/kit/Data.h"
 #include "engine/automation/TestDriver.h"
 #include "game/judging/JudgeCard.h"
 #include "game/progression/Achievement.h"

@@ -94,6 +94,8 @@ TEST(ShareCode, RefusalsSayWhy) {
     auto fewer = [&](int e) { return e == college->event ? &smaller : shapeOf(e); };
 
     Outfit newer;
+    Shape unknownEvent;
+    unknownEvent.event = 13;
     struct Case {
         const char* what;
         std::string code;
@@ -106,7 +108,7 @@ TEST(ShareCode, RefusalsSayWhy) {
         {"cut short", good.substr(0, good.size() - 6), Refusal::Truncated, "cut short"},
         {"a newer version", lookbook::encode(*college, newer, lookbook::kCodeVersion + 1), Refusal::NewerVersion,
          "newer version"},
-        {"an unknown event", lookbook::encode(Shape{.event = 13}, newer), Refusal::Mistyped, "mistyped"},
+        {"an unknown event", lookbook::encode(unknownEvent, newer), Refusal::Mistyped, "mistyped"},
     };
     for (const Case& c : cases) {
         lookbook::Decoded d = lookbook::decode(c.code, shapeOf);

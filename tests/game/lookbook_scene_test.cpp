@@ -311,6 +311,10 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
         ASSERT_TRUE(visible(book->NamePanel));
         book->SaveLookNamed("Evening");
         EXPECT_EQ(book->Rows[0].name->text, "Evening");
+        book->RenameLook(0);
+        EXPECT_EQ(book->NameField->value, "Evening") << "the field starts from the name it has";
+        ASSERT_TRUE(tap("ConfirmName"));
+        EXPECT_EQ(book->Rows[0].name->text, "Evening") << "its own name is no clash";
         book->DeleteLook(0);
         ASSERT_TRUE(visible(book->DeletePanel));
         ASSERT_TRUE(tap("CancelDelete"));

@@ -160,6 +160,36 @@ TEST_F(CrossPromo, TheRunningAppIsNeverPromotedNorCounted) {
     EXPECT_EQ(server.hits("/icon/0.png"), 0) << "its picture is not even fetched";
 }
 
+TEST_F(CrossPromo, TheListIsCappedAtFiftyAppsWithTheRunningAppLeftOutFirst) {
+    struct Case {
+        const char* what;
+        int served;
+        bool ownFirst;  // the first app served is the running one
+        int kept;
+    } cases[] = {
+        {"fifty", 50, false, 50},
+        {"fifty-one", 51, false, 50},
+        {"fifty-one with the running app", 51, true, 50},
+        {"fifty with the running app", 50, true, 49},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        server.route("/promo.json", {200, descriptor(1, c.served, c.ownFirst ? promo::Config::RunningAppId() : "")});
+        serveIcons(c.served);
+        const std::string beyond = "/icon/" + std::to_string(c.kept + (c.ownFirst ? 1 : 0)) + ".png";
+        const int beyondBefore = server.hits(beyond);
+        auto w = makeWindow();
+        settle();
+        ASSERT_TRUE(w.handler->_currentDesc);
+        EXPECT_EQ(w.handler->_currentDesc->AppsCount, c.kept);
+        EXPECT_TRUE(exists("SelfCrossPromo_" + std::to_string(c.kept - 1) + ".png"));
+        EXPECT_FALSE(exists("SelfCrossPromo_" + std::to_string(c.kept) + ".png")) << "no picture beyond the list";
+        EXPECT_EQ(server.hits(beyond), beyondBefore) << "nor fetched";
+    }
+}
+
 TEST_F(CrossPromo, AnEmptyListPromotesNothing) {
     server.route("/promo.json", {200, descriptor(1, 0)});
     auto w = makeWindow();

@@ -4,7 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/LoadingHandeler_CB.h"
-#include "game/scenes/SmallSceneBehaviours.h"
+#include "game/scenes/CAmRes.h"
+#include "game/scenes/Dont_Destroy.h"
+#include "game/scenes/loading.h"
+#include "game/scenes/LoadNewPanle.h"
+#include "game/scenes/NewScnen.h"
 #include "game/scenes/Splashoading.h"
 #include "tests/game/GameFixture.h"
 

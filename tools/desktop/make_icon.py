@@ -16,15 +16,18 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from artgen.svg import heart_path, rrect_path, star_path  # noqa: E402
 
 APP_ID = 'org.fashionstage.FashionStage'
-SIZES = (48, 64, 128, 256, 512)
+SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
+# At a panel's or a menu's sizes the sparkles are noise: the star alone, larger, reads better.
+SMALL = 32
 
 
-def icon_svg():
+def icon_svg(small=False):
     s = 512
-    star = star_path(256, 270, 190, 86)
-    heart = heart_path(256, 282, 62)
-    sparkles = ''.join('<path d="%s" fill="#ffffff" opacity="0.9"/>' % star_path(x, y, r, r * 0.3, 4)
-                       for (x, y, r) in ((92, 98, 30), (418, 118, 22), (410, 420, 26), (104, 410, 18)))
+    star = star_path(256, 268, 228, 104) if small else star_path(256, 270, 190, 86)
+    heart = heart_path(256, 282, 76 if small else 62)
+    sparkles = '' if small else ''.join(
+        '<path d="%s" fill="#ffffff" opacity="0.9"/>' % star_path(x, y, r, r * 0.3, 4)
+        for (x, y, r) in ((92, 98, 30), (418, 118, 22), (410, 420, 26), (104, 410, 18)))
     return '''<svg xmlns="http://www.w3.org/2000/svg" width="{s}" height="{s}" viewBox="0 0 {s} {s}">
   <defs>
     <linearGradient id="tile" x1="0" y1="0" x2="1" y2="1">
@@ -50,17 +53,20 @@ def main():
     ap.add_argument('--out', required=True)
     ap.add_argument('--sizes', default=','.join(map(str, SIZES)))
     args = ap.parse_args()
-    svg = icon_svg()
     scalable = os.path.join(args.out, 'scalable', APP_ID + '.svg')
+    small = os.path.join(args.out, 'small.svg')
     os.makedirs(os.path.dirname(scalable), exist_ok=True)
-    with open(scalable, 'w') as f:
-        f.write(svg)
+    for path, svg in ((scalable, icon_svg()), (small, icon_svg(small=True))):
+        with open(path, 'w') as f:
+            f.write(svg)
     for n in (int(x) for x in args.sizes.split(',')):
         dest = os.path.join(args.out, '%dx%d' % (n, n), APP_ID + '.png')
         os.makedirs(os.path.dirname(dest), exist_ok=True)
         tmp = dest + '.tmp'
-        subprocess.run(['rsvg-convert', '-w', str(n), '-h', str(n), '-f', 'png', '-o', tmp, scalable], check=True)
+        subprocess.run(['rsvg-convert', '-w', str(n), '-h', str(n), '-f', 'png', '-o', tmp,
+                        small if n <= SMALL else scalable], check=True)
         os.replace(tmp, dest)
+    os.remove(small)
 
 
 if __name__ == '__main__':

@@ -79,7 +79,7 @@ bool SdlBackend::init(std::string* error) {
             *error = std::string("window: ") + SDL_GetError();
             return false;
         }
-        keeper_.attach(window_, options_.rememberWindow, plan);
+        keeper_.attach(window_, plan);
         std::string why;
         renderer_ = pickRenderer(window_, options_.renderer, options_.vsync, &why);
         if (renderer_) Log::line("renderer: " + why);

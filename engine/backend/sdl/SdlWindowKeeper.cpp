@@ -25,35 +25,34 @@ std::vector<WindowPlacement::Rect> displays() {
 }  // namespace
 
 SdlWindowKeeper::Creation SdlWindowKeeper::plan(const BackendOptions& options) {
+    auto start = WindowPlacement::forStart(
+        options, options.rememberWindow ? WindowPlacement::load() : std::nullopt, displays());
     Creation c;
-    c.width = options.windowWidth;
-    c.height = options.windowHeight;
-    bool fullscreen = options.fullscreen;
-    // The flags of the command line win over what was stored.
-    if (options.rememberWindow && !options.sizeGiven && !options.fullscreen)
-        if (auto stored = WindowPlacement::load()) {
-            WindowPlacement p = stored->fitted(displays());
-            c.x = p.x;
-            c.y = p.y;
-            c.width = p.width;
-            c.height = p.height;
-            fullscreen = p.fullscreen;
-        }
-    c.flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    c.placement = start.placement;
+    c.remember = start.remember;
+    if (!start.centred) {
+        c.x = c.placement.x;
+        c.y = c.placement.y;
+    }
+    c.width = c.placement.width;
+    c.height = c.placement.height;
+    c.flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+              (c.placement.fullscreen  ? SDL_WINDOW_FULLSCREEN_DESKTOP
+               : c.placement.maximised ? SDL_WINDOW_MAXIMIZED
+                                       : 0);
     return c;
 }
 
-void SdlWindowKeeper::attach(SDL_Window* window, bool remember, const Creation& created) {
+void SdlWindowKeeper::attach(SDL_Window* window, const Creation& created) {
     window_ = window;
-    remember_ = remember;
-    // The window was created with its windowed size and position, full screen or not: those are
-    // what a later switch back to a window returns to.
+    remember_ = created.remember;
+    // The window was created with its windowed size and position, full screen, maximised or
+    // not: those are what a later switch back to a plain window returns to.
+    placement_ = created.placement;
     placement_.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (placement_.fullscreen) {
+    if (placement_.fullscreen || placement_.maximised) {
         placement_.x = created.x;
         placement_.y = created.y;
-        placement_.width = created.width;
-        placement_.height = created.height;
         settleUntil_ = SDL_GetTicks64() + kSettleMs;
     } else {
         readGeometry();
@@ -110,6 +109,7 @@ void SdlWindowKeeper::toggleFullscreen() {
         // Back to the window the player had, whatever the window manager makes of the switch.
         SDL_SetWindowSize(window_, placement_.width, placement_.height);
         SDL_SetWindowPosition(window_, placement_.x, placement_.y);
+        if (placement_.maximised) SDL_MaximizeWindow(window_);
     }
     // The resizes of the switch arrive over the next moments; they are not the player's doing.
     settleUntil_ = SDL_GetTicks64() + kSettleMs;
@@ -117,12 +117,12 @@ void SdlWindowKeeper::toggleFullscreen() {
 }
 
 void SdlWindowKeeper::remember() {
-    // A full-screen, maximised or minimised window's geometry is not the one to come back to.
+    // A full-screen or minimised window says nothing about the window to come back to; a
+    // maximised one keeps the size it had before, which un-maximising returns to.
     Uint32 flags = SDL_GetWindowFlags(window_);
-    if (placement_.fullscreen || SDL_GetTicks64() < settleUntil_ ||
-        (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)))
-        return;
-    readGeometry();
+    if (placement_.fullscreen || (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED))) return;
+    placement_.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    if (!placement_.maximised && SDL_GetTicks64() >= settleUntil_) readGeometry();
     if (remember_) placement_.save();
 }
 

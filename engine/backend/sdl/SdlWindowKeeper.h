@@ -6,9 +6,9 @@
 
 namespace eng {
 
-// The desktop window's habits: F11 and Alt+Enter switch full screen; the size, position and
-// full-screen state are stored whenever they change and restored at the next start; sound is
-// muted while the window is minimised; the window wears the game's icon.
+// The desktop window's habits: F11 and Alt+Enter switch full screen; the size, position,
+// maximised and full-screen state are stored whenever they change and restored at the next
+// start; sound is muted while the window is minimised; the window wears the game's icon.
 class SdlWindowKeeper {
 public:
     // Before the window exists: the size, position and flags to create it with.
@@ -16,9 +16,11 @@ public:
         int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
         int width = 1280, height = 720;
         Uint32 flags = 0;
+        WindowPlacement placement;  // the windowed geometry and the modes it opens in
+        bool remember = false;
     };
     Creation plan(const BackendOptions& options);
-    void attach(SDL_Window* window, bool remember, const Creation& created);
+    void attach(SDL_Window* window, const Creation& created);
     // True when the event was the keeper's own (a full-screen key), so the game never sees it.
     bool handle(const SDL_Event& e);
 

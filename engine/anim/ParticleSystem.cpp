@@ -1,4 +1,4 @@
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "content/Menus.h"
+#include "content/kit/Pieces.h"
 
-#include "content/Data.h"
+#include "content/kit/Data.h"
 #include "engine/ui/PressGuard.h"
 #include "game/scenes/BackKey.h"
 
@@ -77,16 +77,6 @@ void backPresses(Object* panel, eng::Button* button) {
     auto* a = panel->get<BackAction>();
     if (!a) a = panel->add<BackAction>();
     a->button = button;
-}
-
-eng::Button* captionButton(Object* parent, std::string sprite, std::string caption, Vec2 pos, Vec2 size,
-                           eng::Behaviour* target, std::string op, eng::OpArg arg, std::string name) {
-    auto* b = button(parent, std::move(sprite), pos, size, target, std::move(op), std::move(arg), std::move(name));
-    auto* t = text(&b->obj(), "Caption", std::move(caption), {0, 6}, {size.x - 40, size.y - 30},
-                   std::max(size.y * 0.36f, 32.f),
-                   colors::white, "fonts/display");
-    t->outline = Color{90, 20, 90, 160};
-    return b;
 }
 
 }  // namespace ui

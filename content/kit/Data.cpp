@@ -1,4 +1,4 @@
-#include "content/Data.h"
+#include "content/kit/Data.h"
 
 #include <fstream>
 #include <map>

@@ -1,4 +1,4 @@
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 
 #include <algorithm>
 #include <cmath>

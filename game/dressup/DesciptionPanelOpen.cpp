@@ -1,14 +1,8 @@
-#include "game/dressup/PopupBehaviours.h"
+#include "game/dressup/DesciptionPanelOpen.h"
 
 #include "engine/core/Engine.h"
-#include "engine/media/Animator.h"
+#include "engine/anim/Animator.h"
 #include "game/dressup/DressUp.h"
-
-FS_OPS(DesciptionPanelOpen, FS_OP(DesciptionPanelOpen, DisablePop))
-FS_OPS(popupopen, FS_OP(popupopen, DisablePop))
-FS_OPS(startanim, FS_OP(startanim, CallDescriptionPanelCross))
-FS_OPS(stopanim, FS_OP(stopanim, StopAnim))
-FS_OPS(PanelSwitch, FS_OP(PanelSwitch, ShowPanel)FS_OP(PanelSwitch, HidePanel))
 
 namespace {
 void setTimeScale(float s) { eng::Engine::get().clock.timeScale = s; }
@@ -31,30 +25,11 @@ void DesciptionPanelOpen::onEnable() {
                 })
                 .id();
 }
-
 void DesciptionPanelOpen::onDisable() {
     if (grow_) eng::Tweens::cancel(grow_);
     grow_ = 0;
     setTimeScale(1);
 }
-
 void DesciptionPanelOpen::DisablePop() { setTimeScale(1); }
 
-void popupopen::onEnable() { setTimeScale(0); }
-void popupopen::onDisable() { setTimeScale(1); }
-void popupopen::DisablePop() { setTimeScale(1); }
-
-void startanim::CallDescriptionPanelCross() {
-    if (DressUp* d = DressUp::live()) d->DescriptionCross();
-}
-
-void stopanim::StopAnim() {
-    if (auto* a = obj().get<eng::Animator>()) a->setEnabled(false);
-}
-
-void PanelSwitch::ShowPanel() {
-    if (panel) panel->setActive(true);
-}
-void PanelSwitch::HidePanel() {
-    if (panel) panel->setActive(false);
-}
+FS_OPS(DesciptionPanelOpen, FS_OP(DesciptionPanelOpen, DisablePop))

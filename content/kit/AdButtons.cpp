@@ -1,6 +1,6 @@
-#include "content/AdButtons.h"
+#include "content/kit/AdButtons.h"
 
-#include "content/Menus.h"
+#include "content/kit/Pieces.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/ads/RewardVideoAdCaller_CB.h"

@@ -1,10 +1,11 @@
 #pragma once
-// Pieces the menu and selection scenes share.
+// Pieces of several objects wired together that scenes share (the sounds, the coins, pop-ups
+// and how they stack); the single objects they are made of come from Ui.h.
 #include <vector>
 
-#include "content/Ui.h"
+#include "content/kit/Ui.h"
 #include "engine/media/AudioSource.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 
 namespace ui {
 
@@ -21,8 +22,5 @@ Object* popup(Object* parent, std::string name, std::string title, Vec2 panelSiz
 void raisePopups(Object* root);
 // The back key presses `button` while `panel` is the top-most panel showing.
 void backPresses(Object* panel, eng::Button* button);
-// A coloured button with a caption.
-eng::Button* captionButton(Object* parent, std::string sprite, std::string caption, Vec2 pos, Vec2 size,
-                           eng::Behaviour* target, std::string op, eng::OpArg arg = {}, std::string name = {});
 
 }  // namespace ui

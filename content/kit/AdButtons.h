@@ -1,5 +1,5 @@
 #pragma once
-#include "content/Ui.h"
+#include "content/kit/Ui.h"
 
 class RewardVideoAdCaller_CB;
 

@@ -1,4 +1,4 @@
-#include "game/effects/SmallEffects.h"
+#include "game/effects/moveobj.h"
 
 #include "engine/core/Tween.h"
 #include "game/effects/LoopEffects.h"
@@ -13,20 +13,4 @@ void moveobj::start() {
     eng::Tweens::moveLocal(gameObject(), to, 0.5f).ease(eng::Ease::InBack).pingPong();
 }
 
-void ScrollerMove::onEnable() {
-    if (obj().childCount() == 0) return;
-    eng::Tweens::moveLocal(obj().child(0), Pos, 0.6f).ease(eng::Ease::Linear);
-}
-
-void GridMove::onEnable() {
-    obj().localPosition = kFrom;
-    eng::Tweens::moveLocal(gameObject(), kTo, 0.4f).ease(eng::Ease::Linear);
-}
-
-void ScrollingImages::OtherImageOn() { obj().setActive(false); }
-
 FS_OPS(moveobj, )
-FS_OPS(ScrollerMove, )
-FS_OPS(GridMove, )
-FS_OPS(ScrollingImages, FS_OP(ScrollingImages, OtherImageOn))
-FS_OPS(Effect2, )

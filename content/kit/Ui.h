@@ -1,5 +1,6 @@
 #pragma once
-// Builder helpers for scene content: every scene is a tree of these.
+// Builder helpers for scene content, one object each (a node, an image, a text, a button):
+// every scene is a tree of these. Pieces made of several of them are in Pieces.h.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -44,5 +45,8 @@ eng::Button* button(Object* parent, std::string sprite, Vec2 pos, Vec2 size, eng
                     eng::OpArg arg = {}, std::string name = {});
 // The name a button gets from its operation: "Play", "SceneSelection 1".
 std::string buttonName(const std::string& op, const eng::OpArg& arg);
+// A coloured button with a caption.
+eng::Button* captionButton(Object* parent, std::string sprite, std::string caption, Vec2 pos, Vec2 size,
+                           eng::Behaviour* target, std::string op, eng::OpArg arg = {}, std::string name = {});
 
 }  // namespace ui

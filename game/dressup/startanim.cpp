@@ -1,0 +1,11 @@
+#include "game/dressup/startanim.h"
+
+#include "engine/core/Engine.h"
+#include "engine/anim/Animator.h"
+#include "game/dressup/DressUp.h"
+
+void startanim::CallDescriptionPanelCross() {
+    if (DressUp* d = DressUp::live()) d->DescriptionCross();
+}
+
+FS_OPS(startanim, FS_OP(startanim, CallDescriptionPanelCross))

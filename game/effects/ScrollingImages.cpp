@@ -1,0 +1,8 @@
+#include "game/effects/ScrollingImages.h"
+
+#include "engine/core/Tween.h"
+#include "game/effects/LoopEffects.h"
+
+void ScrollingImages::OtherImageOn() { obj().setActive(false); }
+
+FS_OPS(ScrollingImages, FS_OP(ScrollingImages, OtherImageOn))
