@@ -3,7 +3,8 @@
 
 The game registers its scenes before any asset folder is known, so the names, build positions,
 keys and rules it needs from the events file are compiled in; the texts are read at run time.
-Usage: gen_events.py EVENTS_JSON OUTPUT_INC
+The opponent's steps draw from the picture lists the wardrobe's categories name (WARDROBE_JSON).
+Usage: gen_events.py EVENTS_JSON WARDROBE_JSON OUTPUT_INC
 """
 import json
 import os
@@ -22,9 +23,8 @@ MAX_GROUPS, MAX_CHOICES, MAX_STEPS, MAX_CLASHES = 20, 6, 4, 4
 SLOTS = ['Character', 'Dress', 'Tights', 'Wings', 'Shoes', 'Jacket', 'Scarf', 'Glasses', 'Neclace', 'Earings',
          'Braclet', 'Bag', 'Crown', 'Bouquet', 'SkinTone', 'BlushOn', 'EyeShade', 'Lips', 'Wigs', 'RightHand',
          'LeftHand']
-ARRAYS = ['DressesAssign', 'SkirtsAssign', 'JeansAssign', 'TopAssign', 'JacktAssign', 'HoodieAssign', 'HairsAssign',
-          'NeclaceAssign', 'BracletAssign', 'EaringAssign', 'SkinToneAssign', 'BlushAssign', 'EyeshadeAssign',
-          'LipsAssign', 'CrownAssign', 'ShoesAssign', 'BagsAssign', 'SticksAssign', 'GlassesAssign']
+# The picture lists the opponent's steps may draw from (the wardrobe's, read in main).
+ARRAYS = []
 HOW = {None: 'SetAndShow', 'picture_only': 'PictureOnly', 'both_children': 'BothChildren'}
 
 
@@ -147,16 +147,18 @@ def generate(data, root):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__.strip().splitlines()[-1])
     with open(sys.argv[1]) as fh:
         data = json.load(fh)
+    with open(sys.argv[2]) as fh:
+        ARRAYS.extend(c['pictures'] for c in json.load(fh)['categories'] if not c.get('numbered'))
     try:
         # assets/data/events.json: the wardrobes are beside it, the repository three folders up.
         out = generate(data, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(sys.argv[1])))))
     except (DataError, KeyError, OSError) as e:
         sys.exit('%s: %s' % (sys.argv[1], e))
-    with open(sys.argv[2], 'w') as fh:
+    with open(sys.argv[3], 'w') as fh:
         fh.write(out)
 
 

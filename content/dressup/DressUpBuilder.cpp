@@ -168,6 +168,9 @@ void SceneBuilder::characterLayers() {
     wardrobe().OldHair = layer("OldHair", w_.oldHair.empty() ? "hair/OldHair" : w_.oldHair, true);
     wardrobe().HairNew = layer("HairNew", "", false);
     wardrobe().Crown = layer("Crown", "", false);
+    // A layer the stack above does not place (a category added in the wardrobe data alone) goes on top.
+    for (const auto& [name, field] : WardrobeRoom::layers())
+        if (!(wardrobe().*field)) wardrobe().*field = layer(name, "", false);
 }
 
 // The finished look's little show: a ribbon and sparkles around the character, played by the

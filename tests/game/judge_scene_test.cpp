@@ -123,6 +123,31 @@ TEST_F(DiceScene, TheThemeDiceReachesTheTopClassAndTheChallengeHasNoTheme) {
     EXPECT_FALSE(c.wardrobeRoom().DressTrue || c.wardrobeRoom().Toptrue || c.wardrobeRoom().Skirttrue);
 }
 
+// "Try again" after a failed hand-in dresses the same look again: the dice roll it again too
+// (they wait only while a look is handed in).
+TEST_F(DiceScene, TheDiceRollAgainAfterAFailedHandInAndTryAgain) {
+    DressUp& d = openDressing("DressUpChallengeMode");
+    dress(d, {"DressChange 1", "MainSelectionButton 1", "SkirtChange 1"});
+    ASSERT_TRUE(tap("OkBtnClickCameraOn"));
+    game.wait(0.5);
+    ASSERT_TRUE(tap("DoneBtn"));
+    game.wait(1.3);
+    ASSERT_TRUE(visible(game.object("FailedPanel")));
+    ASSERT_TRUE(tap("OkaybtnOfFailed"));
+    game.clearLog();
+    const std::size_t steps = d.wardrobeRoom().history.undoSteps();
+    ASSERT_TRUE(game.call("DressUpDice.SurpriseMe"));
+    EXPECT_FALSE(game.expectLog("the dice wait"));
+    EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), steps + 1) << "the roll changed nothing";
+    // Handed in again, the look waits for its verdict: the dice stand still meanwhile.
+    ASSERT_TRUE(tap("OkBtnClickCameraOn"));
+    game.wait(0.5);
+    ASSERT_TRUE(tap("DoneBtn"));
+    game.wait(1.3);
+    ASSERT_TRUE(game.call("DressUpDice.SurpriseMe"));
+    EXPECT_TRUE(game.expectLog("the dice wait"));
+}
+
 class WhyCard : public MultiTest {
 protected:
     void handIn(const std::vector<std::string>& ops) {

@@ -151,11 +151,8 @@ TEST_F(Daily, TheTestingOffsetMovesTheClockAndIsStoredInWholeHours) {
     EXPECT_EQ(timer().availableReward, 1);
 }
 
-TEST_F(Daily, AStoredTimeAheadOfTheClockOrUnreadableCountsAsAClaimMadeNow) {
-    for (int kind = 0; kind < 3; ++kind) {
-        std::string stored = kind == 0 ? daily::FormatRoundTrip(clock + 30h)
-                             : kind == 1 ? daily::FormatRoundTrip(clock + 5h)
-                                         : std::string("soon");
+TEST_F(Daily, AStoredTimeFarAheadOfTheClockOrUnreadableCountsAsAClaimMadeNow) {
+    for (std::string stored : {daily::FormatRoundTrip(clock + 49h), std::string("soon")}) {
         game.setString("LastRewardTime", stored);
         game.setInt("LastReward", 2);
         ASSERT_TRUE(game.call("DailyRewardsInterface.UpdateUI"));
@@ -165,6 +162,26 @@ TEST_F(Daily, AStoredTimeAheadOfTheClockOrUnreadableCountsAsAClaimMadeNow) {
         later(24h);
         EXPECT_EQ(timer().availableReward, 3) << stored;
     }
+}
+
+// A clock set back after a claim and forward again must not open the next day early: a claim
+// up to 48 hours ahead stands as stored, and the countdown runs to a day after it.
+TEST_F(Daily, AClockSetBackAfterAClaimWaitsForTheStoredClaim) {
+    claimDays(1);
+    const std::string claimed = Prefs::getString("LastRewardTime");
+    const daily::TimePoint claimedAt = clock;
+    for (auto back : {24h, 47h}) {
+        later(-back);
+        EXPECT_EQ(timer().availableReward, 0);
+        EXPECT_EQ(Prefs::getString("LastRewardTime"), claimed) << "the claim was rewritten";
+        // The countdown runs to a day after the stored claim (give or take the frames run).
+        auto off = timer().GetTimeDifference() - (claimedAt + 24h - clock);
+        EXPECT_LT(std::chrono::abs(off), 1s);
+        later(back + 5min);  // the clock put right again
+        EXPECT_EQ(timer().availableReward, 0) << "the next day opened 5 minutes after a clock set back " << back.count() << " h";
+    }
+    later(24h);
+    EXPECT_EQ(timer().availableReward, 2);
 }
 
 TEST_F(Daily, AClaimStoredInAnotherZoneStillGivesTheRightHours) {
