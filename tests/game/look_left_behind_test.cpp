@@ -68,7 +68,9 @@ TEST(LeftBehind, TheClaimNoticeDoesNotShowAgainWhenTheGoalsAreReopened) {
     game.setFloat("BronzeFree", 7);
     ASSERT_TRUE(game.load("MainSelection"));
     game.frames(1);
-    if (game.expectActive("DailyRewardWindow", true)) ASSERT_TRUE(game.call("DailyRewardsInterface.CloseWindow"));
+    if (game.expectActive("DailyRewardWindow", true)) {
+        ASSERT_TRUE(game.call("DailyRewardsInterface.CloseWindow"));
+    }
     ASSERT_TRUE(game.tap("Achievements"));
     game.wait(1.1);
     ASSERT_TRUE(game.tap("Row 1/claimBtn"));
@@ -151,19 +153,22 @@ protected:
                 Object* p = o.parent();
                 if (!p) return true;
                 // On a card: inside it.
-                if (p->get<eng::Image>() && boxOf(*p).contains({boxOf(o).x + boxOf(o).w / 2, boxOf(o).y + boxOf(o).h / 2}))
+                if (p->get<eng::Image>() && boxOf(*p).contains({boxOf(o).x + boxOf(o).w / 2, boxOf(o).y + boxOf(o).h / 2})) {
                     EXPECT_TRUE(inside(ink, boxOf(*p))) << what << " spills out of " << p->path();
+                }
                 // The coins panel's picture has its coin in its left 96 of 340 pixels.
-                if (auto* pi = p->get<eng::Image>(); pi && pi->sprite == "ui/CoinsPanel")
+                if (auto* pi = p->get<eng::Image>(); pi && pi->sprite == "ui/CoinsPanel") {
                     EXPECT_GE(ink.x, boxOf(*p).x + boxOf(*p).w * 96 / 340) << what << " runs into the panel's coin";
+                }
                 // Beside a picture or another text of the same card: clear of it.
                 for (auto& sib : p->children()) {
                     Object& s = *sib;
                     if (&s == &o || !s.activeSelf() || s.localScale.x == 0) continue;
-                    if (auto* st = s.get<eng::Text>(); st && !st->text.empty())
+                    if (auto* st = s.get<eng::Text>(); st && !st->text.empty()) {
                         EXPECT_FALSE(overlap(ink, inkOf(s))) << what << " runs into " << s.path();
-                    else if (auto* si = s.get<eng::Image>(); si && !si->solidColor && !si->sprite.empty())
+                    } else if (auto* si = s.get<eng::Image>(); si && !si->solidColor && !si->sprite.empty()) {
                         EXPECT_FALSE(overlap(ink, boxOf(s))) << what << " runs into " << s.path();
+                    }
                 }
                 return true;
             },
@@ -181,7 +186,9 @@ TEST_F(NumbersFit, EveryNumberFitsForTheLargestAndSmallestStoredValues) {
             game.setInt(key, v);
         ASSERT_TRUE(game.load("MainSelection"));
         game.frames(1);
-        if (game.expectActive("DailyRewardWindow", true)) ASSERT_TRUE(game.call("DailyRewardsInterface.CloseWindow"));
+        if (game.expectActive("DailyRewardWindow", true)) {
+        ASSERT_TRUE(game.call("DailyRewardsInterface.CloseWindow"));
+    }
         game.frames(2);
         checkEveryNumberShown("the mode selection");
         ASSERT_TRUE(game.tap("Profile"));
