@@ -261,6 +261,7 @@ void SceneBuilder::tabBarAndPanels() {
     flow().MainGrid = grid;
     flow().DressItem = ui::node(grid, "DressItem", {0, 0}, {1920, 1080});
     flow().MakeUpItems = ui::node(grid, "MakeUpItems", {0, 0}, {1920, 1080});
+    flow().MakeUpTabs = ui::node(flow().MakeUpItems, "MakeUpTabs", {0, 0}, {1920, 1080});
     flow().AccessoriesItem = ui::node(flow().MakeUpItems, "AccessoriesItem", {0, 0}, {1920, 1080});
     flow().MakeUpItems->setActive(false);
     grid->setActive(false);  // shown when the task panel closes
@@ -295,9 +296,9 @@ void SceneBuilder::tabBarAndPanels() {
             eng::Log::line("dress-up: " + name_ + ": tab " + std::to_string(t.tab) + " counts " +
                            std::to_string(t.count) + " items but has " + std::to_string(pics.size()) + " pictures");
         if (t.group == "MakeUpItems")
-            tabButton(flow().MakeUpItems, t, {880, 340.0f - 115.0f * float(makeUpRow++)});
+            tabButton(flow().MakeUpTabs, t, {880, 340.0f - 115.0f * float(makeUpRow++)});
         else if (t.group == "AccessoriesItem")
-            tabButton(flow().AccessoriesItem, t, {760, 340.0f - 115.0f * float(accessoryRow++)});
+            tabButton(flow().AccessoriesItem, t, {880, 340.0f - 115.0f * float(accessoryRow++)});
         else
             tabButton(flow().DressItem, t, {880, 340.0f - 115.0f * float(dressRow++)});
         itemPanel(scroller, t, *cat, pics);

@@ -173,11 +173,12 @@ TEST_F(Lookbook, ACorruptRowIsSkippedAndKeptAndTheOthersStillLoad) {
     { LookbookStore s(file); ASSERT_TRUE(s.save("CollegeEvent", "Good", "look1;DressChange=x").ok); }
     sql("INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', X'00FF', 'look1', 5);"
         "INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', 'Odd', 42, 6);"
-        "INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', 'Junk', 'garbage', 7);");
+        "INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', 'Junk', 'garbage', 7);"
+        "INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', 'Later', 'look2;DressChange=2', 8);");
     LookbookStore s(file);
-    EXPECT_EQ(names(s, "CollegeEvent"), std::vector<std::string>{"Good"});
-    EXPECT_EQ(s.skippedRows(), 3);
-    EXPECT_EQ(s.count(), 4) << "nothing is dropped";
+    EXPECT_EQ(names(s, "CollegeEvent"), std::vector<std::string>{"Good"}) << "a look of a later format is not ours to read";
+    EXPECT_EQ(s.skippedRows(), 4);
+    EXPECT_EQ(s.count(), 5) << "nothing is dropped";
     EXPECT_TRUE(s.save("CollegeEvent", "After", "look1").ok);
 }
 

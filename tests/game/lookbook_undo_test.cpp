@@ -93,6 +93,7 @@ TEST_F(Undo, AGroupIsOneStepAndNothingChangedIsNoStep) {
             step(d, "ShoesChange 1");
         }
         EXPECT_FALSE(d.wardrobeRoom().history.canUndo()) << "nothing is a step until the outer group ends";
+        EXPECT_FALSE(d.wardrobeRoom().history.undo()) << "nor undone in the middle of one";
     }
     EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), 1u);
     const std::string rolled = seen(d);
@@ -109,6 +110,22 @@ TEST_F(Undo, AGroupIsOneStepAndNothingChangedIsNoStep) {
 
     DressUp& again = open("CollegeEvent");
     EXPECT_FALSE(again.wardrobeRoom().history.canUndo()) << "the next level starts with no history";
+}
+
+TEST_F(Undo, TheHistoryKeepsTheLastTwoHundredChanges) {
+    DressUp& d = open("CollegeEvent");
+    const std::size_t keep = LookHistory::kMaxSteps, made = keep + 5;
+    std::vector<std::string> states{seen(d)};
+    for (std::size_t i = 0; i < made; ++i) {
+        step(d, "HairChange " + std::to_string(1 + i % 3));
+        states.push_back(seen(d));
+    }
+    EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), keep);
+    for (std::size_t i = 0; i < keep; ++i) ASSERT_TRUE(d.wardrobeRoom().history.undo()) << i;
+    EXPECT_FALSE(d.wardrobeRoom().history.undo()) << "the oldest changes are gone";
+    EXPECT_EQ(seen(d), states[made - keep]) << "back to the look before the oldest change kept";
+    for (std::size_t i = 0; i < keep; ++i) ASSERT_TRUE(d.wardrobeRoom().history.redo()) << i;
+    EXPECT_EQ(seen(d), states[made]) << "the newest change is kept";
 }
 
 }  // namespace

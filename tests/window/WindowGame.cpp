@@ -166,6 +166,7 @@ bool WindowGame::start(const std::string& script) {
                                   (dir_ / "data").string(),
                                   "--pictures-dir",
                                   (dir_ / "Pictures").string(),
+                                  "--fast",
                                   "--script",
                                   (dir_ / "test.fss").string()};
     args.insert(args.end(), options_.extraArgs.begin(), options_.extraArgs.end());
