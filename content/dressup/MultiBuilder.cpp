@@ -29,6 +29,7 @@ using eng::Vec2;
 constexpr Vec2 kCanvas{600, 1000};
 constexpr float kCopyScale = 0.8478057f;
 constexpr eng::Color kDim{40, 10, 60, 235};
+constexpr float kWinnerRibbonY = -395;  // the shins of a copy on the verdict; the line above ends at -320
 
 std::vector<std::string> strings(const nlohmann::json& j, const char* key) {
     std::vector<std::string> out;
@@ -321,8 +322,9 @@ private:
         // Whether the look made the win certain, or left it partly to chance.
         match().VerdictWhy = ui::text(v, "VerdictWhy", "", {0, -240}, {680, 160}, 32, ui::colors::white);
 
-        match().YouWinningImg = &picture(v, "YouWinningImg", "ui/Winner", {-480, 460}, {400, 142}, false)->obj();
-        match().OtherWinnerImg = &picture(v, "OtherWinnerImg", "ui/Winner", {480, 460}, {400, 142}, false)->obj();
+        // On the winner: across her look, below the knees, clear of her face and the scores.
+        match().YouWinningImg = &picture(v, "YouWinningImg", "ui/Winner", {-480, kWinnerRibbonY}, {400, 142}, false)->obj();
+        match().OtherWinnerImg = &picture(v, "OtherWinnerImg", "ui/Winner", {480, kWinnerRibbonY}, {400, 142}, false)->obj();
 
         // Below the result card's Home, which takes its place: a second tap must not leave the game.
         auto* next = ui::button(v, "ui/Next", {0, -430}, {160, 160}, d_, "NextbtnMultiEvent");
