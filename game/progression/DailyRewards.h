@@ -11,6 +11,7 @@ struct Reward {
     std::string unit;
     int reward = 0;
     std::string sprite;
+    std::vector<int> opensMatches;  // events (by number) whose match the prize opens
 };
 
 // The daily gift's timer and stored state, one per run: a persistent object made when the game
