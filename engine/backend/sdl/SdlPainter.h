@@ -50,8 +50,9 @@ public:
         lastValid_ = false;
         overlayOnTarget_ = false;
     }
-    // Drawing a frame again only where it changed (on by default; the software renderer
-    // only). The pixels are those of the whole frame drawn again.
+    // Drawing a frame again only where it changed (on by default, with any renderer: the
+    // regions are clips, scissors on a GPU). The pixels are those of the whole frame drawn
+    // again.
     void setPartialRedraw(bool on) { partial_ = on; }
 
     struct Stats {
