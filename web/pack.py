@@ -38,8 +38,14 @@ MATCH = ['MultiEventPop/', 'opponents/', 'cards/', 'flags/']
 # the rest of the stage pack: it follows that pack, so a dress-up scene opens without waiting for
 # it; a text drawn before it is here goes without.
 LATER_FONTS = ['fonts/symbols.ttf']
-# The challenge has no wardrobe of its own: it dresses from this one (content/dressup/DressUpBuilder.cpp).
-CHALLENGE = ('DressUpChallengeMode', 'ShoppingDressUpEvent')
+
+
+def challenge(assets):
+    """The challenge scene and the wardrobe it dresses from, as assets/data/events.json names them."""
+    with open(os.path.join(assets, 'data', 'events.json'), encoding='utf-8') as f:
+        table = json.load(f)
+    number = table['challenge']['dresses_from']
+    return table['challenge']['scene'], next(e['wardrobe'] for e in table['events'] if e['number'] == number)
 
 
 def under(path, prefixes):
@@ -112,8 +118,10 @@ def plan(assets):
         scenes[scene] = ['menus', 'stage', scene]
         if multi:
             scenes[multi] = ['menus', 'stage', 'match', scene]
-    if CHALLENGE[1] in own:
-        scenes[CHALLENGE[0]] = ['menus', 'stage', CHALLENGE[1]]
+    # The challenge has no wardrobe of its own: it dresses from an event's (the events table says which).
+    scene, wardrobe = challenge(assets)
+    if wardrobe in own:
+        scenes[scene] = ['menus', 'stage', wardrobe]
     return packs, scenes
 
 

@@ -13,6 +13,7 @@
 // controller's object (see collaborator()) or use the hooks, instead of growing this class.
 #include <memory>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/anim/Animator.h"
 #include "game/stage/FlowRoom.h"
@@ -187,5 +188,5 @@ private:
     JudgingRoom judging_;
     MatchClock clock_;
     MatchRoom match_;
-    static std::weak_ptr<eng::LifeToken> instanceLife_;
+    static inline eng::Handle<DressUp> live_;
 };

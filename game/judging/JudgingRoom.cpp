@@ -128,7 +128,7 @@ eng::Routine JudgingRoom::scoring(dressup::Stage s) {
     } else {
         payoutDue_ = true;
         // The panel names what the look lacks, not only that it is incomplete.
-        std::string missing = event ? judging::missingFor(event->rule, lookOf(s.wardrobe)) : std::string();
+        std::string missing = event ? judging::missingFor(event->rule, lookOf(s.wardrobe), event->keys) : std::string();
         if (eng::Object* m = FailedPanel ? FailedPanel->findChild("Card/Message") : nullptr)
             if (auto* t = m->get<eng::Text>(); t && !missing.empty())
                 t->text = "The judges want a complete outfit: add " + missing + ".";

@@ -247,7 +247,9 @@ void MatchRoom::giveVerdict(const dressup::Stage& s) {
     }
 
     if (const multi::MatchEvent* m = currentMatch()) {
-        if (VerdictWhy) VerdictWhy->text = judging::matchVerdictLine(m->event, lookOf(s.wardrobe));
+        // Said before the winner picture, "the win was certain" would give the result away.
+        verdictLine_ = judging::matchVerdictLine(m->event, lookOf(s.wardrobe));
+        if (VerdictWhy) VerdictWhy->text.clear();
         const char* best = m->keys->multiBestScore;
         // The count still holds the matches before this one.
         if (eng::Prefs::getInt(m->keys->multiPlayed) == 1)
@@ -268,6 +270,7 @@ void MatchRoom::giveVerdict(const dressup::Stage& s) {
 void MatchRoom::showWinnerPicture() {
     Winner = false;
     show(winingtrue ? YouWinningImg : OtherWinnerImg, true);
+    if (VerdictWhy) VerdictWhy->text = verdictLine_;
 }
 
 void MatchRoom::countPlayed() {

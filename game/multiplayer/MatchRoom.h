@@ -73,4 +73,5 @@ private:
     void refuseUndressed(const dressup::Stage& s, bool hideVerdictScreen);
     int verdicts_ = 0;
     bool matchPaid_ = false;
+    std::string verdictLine_;  // VerdictWhy's line, held back until the winner picture shows
 };

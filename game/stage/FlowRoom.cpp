@@ -135,6 +135,16 @@ void FlowRoom::openTab(const dressup::Stage& s, int num) {
     s.cues.click();
     closeTabs();
     if (num >= 0 && num < int(MainGridGlows.size())) paintTab(MainGridGlows[std::size_t(num)], kChosenTab, kWhite);
+    openTabNo = num;
+    // The make-up group shows the tabs of the open tab's kind, make-up or accessories, never both
+    // columns at once.
+    if (eng::Image* tab = num >= 0 && num < int(MainGridGlows.size()) ? MainGridGlows[std::size_t(num)] : nullptr) {
+        eng::Object* group = tab->obj().parent();
+        if (group == AccessoriesItem || group == MakeUpTabs) {
+            show(AccessoriesItem, group == AccessoriesItem);
+            show(MakeUpTabs, group == MakeUpTabs);
+        }
+    }
     show(Scroller, true);
     if (num >= 0 && num < int(AllSubScrollers.size()) && AllSubScrollers[std::size_t(num)])
         show(AllSubScrollers[std::size_t(num)], true);
@@ -142,6 +152,12 @@ void FlowRoom::openTab(const dressup::Stage& s, int num) {
         eng::Log::line("MainSelectionButton: no item panel for tab " + std::to_string(num));
     // Interstitial pacing check: every tab opening counts towards the next advert pause.
     if (dressup::hooks().interstitialPacing) dressup::hooks().interstitialPacing(s.self);
+}
+
+int FlowRoom::firstAccessoryTab() const {
+    for (std::size_t i = 0; i < MainGridGlows.size(); ++i)
+        if (MainGridGlows[i] && AccessoriesItem && MainGridGlows[i]->obj().parent() == AccessoriesItem) return int(i);
+    return kMakeUpTab;
 }
 
 void FlowRoom::openGroupTab(const dressup::Stage& s) { openTab(s, DressGridCheck ? kClothesTab : kMakeUpTab); }
@@ -166,13 +182,13 @@ void FlowRoom::switchGroup(const dressup::Stage& s) {
     }
 }
 
-// The accessory tabs sit inside the make-up group. The make-up button hides them; the
-// accessories button brings them back, else they could not be reached again in this scene.
+// The accessory tabs sit inside the make-up group, beside its make-up tabs. The accessories
+// button shows them alone and opens the first of them, so the panel is an accessory's; the
+// make-up button brings the make-up tabs back.
 void FlowRoom::accessories(const dressup::Stage& s) {
     s.cues.click();
     show(MakeUpItems, true);
-    show(AccessoriesItem, true);
-    openTab(s, kMakeUpTab);
+    openTab(s, firstAccessoryTab());
     DressGridCheck = false;
     show(DressItem, false);
     dressup::playAnim(character, "CharFaceZoom");
@@ -187,11 +203,19 @@ void FlowRoom::clothes(const dressup::Stage& s) {
     openTab(s, kClothesTab);
 }
 
+// The make-up group alone: the clothes tabs go (the longer clothes column showed below the
+// make-up tabs), and so does a panel of another group.
 void FlowRoom::makeUp(const dressup::Stage& s) {
     s.cues.click();
     show(MakeUpItems, true);
     show(AccessoriesItem, false);
+    show(MakeUpTabs, true);
+    show(DressItem, false);
+    DressGridCheck = false;
     dressup::playAnim(character, "CharFaceZoom");
+    eng::Image* open = openTabNo >= 0 && openTabNo < int(MainGridGlows.size()) ? MainGridGlows[std::size_t(openTabNo)]
+                                                                              : nullptr;
+    if (!open || open->obj().parent() != MakeUpTabs) openTab(s, kMakeUpTab);
 }
 
 void FlowRoom::nextBackground(const dressup::Stage& s) {
@@ -360,7 +384,8 @@ void FlowRoom::leaveVia(const dressup::Stage& s, const std::string& scene) {
 }
 
 void FlowRoom::remapFlow(const eng::RefMap& m) {
-    for (eng::Object** p : {&Bg, &Scroller, &DressItem, &MakeUpItems, &AccessoriesItem, &character, &DescriptionPanel,
+    for (eng::Object** p : {&Bg, &Scroller, &DressItem, &MakeUpItems, &AccessoriesItem, &MakeUpTabs, &character,
+                            &DescriptionPanel,
                             &SimpleDescription, &MainGrid, &CoinsPanel, &Homebtn, &SemiFinalGrid, &PanelForImage,
                             &WantToSubmitPanelBeforeTime, &MainCharacter, &Flying})
         m(*p);

@@ -18,6 +18,9 @@ public:
     std::vector<eng::Image*> MainGridGlows;   // by tab number; gaps are nullptr
     std::vector<eng::Object*> AllSubScrollers;  // item panel of each tab, same index
     eng::Object *Scroller = nullptr, *DressItem = nullptr, *MakeUpItems = nullptr, *AccessoriesItem = nullptr;
+    // Inside MakeUpItems, beside AccessoriesItem: the make-up tabs themselves. The two take
+    // turns in the one tab column, as the open tab says.
+    eng::Object* MakeUpTabs = nullptr;
     eng::Object* character = nullptr;
     int SwitchCount = 0;
     bool DressGridCheck = true;
@@ -42,6 +45,7 @@ public:
     static constexpr float kZoomDelay = 0.3f;
     static constexpr int kClothesTab = 0;
     static constexpr int kMakeUpTab = 7;
+    int openTabNo = -1;  // the tab whose item panel shows
 
     void beginFlow();  // the flow's state as a scene starts
     void showCoins();
@@ -65,6 +69,8 @@ public:
     void captureBackground(LookState& out) const;
     void restoreBackground(const LookState& in);
     void closeTabs();
+    // The first accessory tab of the scene, else the make-up group's tab 7.
+    int firstAccessoryTab() const;
 
     // The full look and back.
     void lookDone(const dressup::Stage& s);

@@ -234,7 +234,7 @@ TEST(JudgeCard, TheMatchVerdictSaysCompleteOrPartlyChance) {
     multi::Look topOnly;
     topOnly.top = true;
     const std::string many = judging::matchVerdictLine(multi::Event::Unicorn, topOnly);
-    EXPECT_NE(many.find("(it lacked a dress, a skirt, shoes and 12 more)"), std::string::npos) << many;
+    EXPECT_NE(many.find("(it lacked a dress, a tutu, shoes and 12 more)"), std::string::npos) << many;
 }
 
 }  // namespace

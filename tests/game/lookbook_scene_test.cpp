@@ -100,6 +100,17 @@ TEST_F(LookToolsTest, TheAutosaveComesBackWithANoticeAnUndoDropsItAndAHandInClea
     EXPECT_TRUE(tools(openDressing("CollegeEvent")).outfit().empty());
 }
 
+TEST_F(LookToolsTest, TheNoticeOfTheLookThatCameBackWaitsForTheTaskCardToClose) {
+    op(openDressing("CollegeEvent"), "DressChange", 2);
+    ASSERT_TRUE(game.load("CollegeEvent"));
+    game.wait(0.5);
+    ASSERT_TRUE(visible(game.anyObject("DescriptionPanel")));
+    EXPECT_FALSE(toasted(LookTools::kRestored)) << "the task card hides the look the notice speaks of";
+    game.wait(2.5);
+    ASSERT_FALSE(visible(game.anyObject("DescriptionPanel")));
+    EXPECT_TRUE(toasted(LookTools::kRestored));
+}
+
 TEST_F(LookToolsTest, ACorruptAutosaveOrOneNamingRemovedItemsStillOpensTheEvent) {
     eng::Prefs::setString(LookTools::autosaveKey("CollegeEvent"), "\x01garbage;;=");
     DressUp& d = openDressing("CollegeEvent");

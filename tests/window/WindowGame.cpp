@@ -248,7 +248,9 @@ std::string WindowGame::xdotool(const std::vector<std::string>& args) {
     return slurp(out);
 }
 
-void WindowGame::moveTo(Point p) { xdotool({"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y)}); }
+// Without --sync, which waits for good when the pointer is already there; the server keeps the
+// move and the button after it in order anyway.
+void WindowGame::moveTo(Point p) { xdotool({"mousemove", std::to_string(p.x), std::to_string(p.y)}); }
 
 void WindowGame::press(Point p) {
     moveTo(p);
