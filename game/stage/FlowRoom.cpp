@@ -138,12 +138,9 @@ void FlowRoom::openTab(const dressup::Stage& s, int num) {
     openTabNo = num;
     // The make-up group shows the tabs of the open tab's kind, make-up or accessories, never both
     // columns at once.
-    if (eng::Image* tab = num >= 0 && num < int(MainGridGlows.size()) ? MainGridGlows[std::size_t(num)] : nullptr) {
-        eng::Object* group = tab->obj().parent();
-        if (group == AccessoriesItem || group == MakeUpTabs) {
-            show(AccessoriesItem, group == AccessoriesItem);
-            show(MakeUpTabs, group == MakeUpTabs);
-        }
+    if (eng::Object* group = tabGroup(num); group && (group == AccessoriesItem || group == MakeUpTabs)) {
+        show(AccessoriesItem, group == AccessoriesItem);
+        show(MakeUpTabs, group == MakeUpTabs);
     }
     show(Scroller, true);
     if (num >= 0 && num < int(AllSubScrollers.size()) && AllSubScrollers[std::size_t(num)])
@@ -154,9 +151,14 @@ void FlowRoom::openTab(const dressup::Stage& s, int num) {
     if (dressup::hooks().interstitialPacing) dressup::hooks().interstitialPacing(s.self);
 }
 
+eng::Object* FlowRoom::tabGroup(int num) const {
+    eng::Image* tab = num >= 0 && num < int(MainGridGlows.size()) ? MainGridGlows[std::size_t(num)] : nullptr;
+    return tab ? tab->obj().parent() : nullptr;
+}
+
 int FlowRoom::firstAccessoryTab() const {
-    for (std::size_t i = 0; i < MainGridGlows.size(); ++i)
-        if (MainGridGlows[i] && AccessoriesItem && MainGridGlows[i]->obj().parent() == AccessoriesItem) return int(i);
+    for (int i = 0; AccessoriesItem && i < int(MainGridGlows.size()); ++i)
+        if (tabGroup(i) == AccessoriesItem) return i;
     return kMakeUpTab;
 }
 
@@ -213,9 +215,7 @@ void FlowRoom::makeUp(const dressup::Stage& s) {
     show(DressItem, false);
     DressGridCheck = false;
     dressup::playAnim(character, "CharFaceZoom");
-    eng::Image* open = openTabNo >= 0 && openTabNo < int(MainGridGlows.size()) ? MainGridGlows[std::size_t(openTabNo)]
-                                                                              : nullptr;
-    if (!open || open->obj().parent() != MakeUpTabs) openTab(s, kMakeUpTab);
+    if (!MakeUpTabs || tabGroup(openTabNo) != MakeUpTabs) openTab(s, kMakeUpTab);
 }
 
 void FlowRoom::nextBackground(const dressup::Stage& s) {

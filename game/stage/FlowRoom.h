@@ -69,7 +69,9 @@ public:
     void captureBackground(LookState& out) const;
     void restoreBackground(const LookState& in);
     void closeTabs();
-    // The first accessory tab of the scene, else the make-up group's tab 7.
+    // The group of tabs that holds tab `num` (nullptr: no such tab), and the scene's first
+    // accessory tab (else the make-up group's tab 7).
+    eng::Object* tabGroup(int num) const;
     int firstAccessoryTab() const;
 
     // The full look and back.
