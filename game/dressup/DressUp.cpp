@@ -13,9 +13,8 @@ FS_OPS(DressUp, FS_WARDROBE_CHANGE_OPS(FS_DRESSUP_OP) FS_WARDROBE_REMOVE_OPS(FS_
 #undef FS_DRESSUP_OP
 
 DressUp* DressUp::instance = nullptr;
-std::weak_ptr<eng::LifeToken> DressUp::instanceLife_;
 
-DressUp* DressUp::live() { return instanceLife_.expired() ? nullptr : instance; }
+DressUp* DressUp::live() { return live_.get(); }
 
 void DressUp::remapRefs(const eng::RefMap& m) {
     cues_.remapCues(m);
@@ -28,7 +27,7 @@ void DressUp::remapRefs(const eng::RefMap& m) {
 
 void DressUp::start() {
     instance = this;
-    instanceLife_ = life();
+    live_ = this;
     MatchRoom::attach(&match_, this, life());
 
     wardrobe_.forgetLook();
@@ -77,7 +76,7 @@ void DressUp::OkaybtnOfFailed() {
 // --- navigation ------------------------------------------------------------------------------------
 
 namespace {
-bool inChallenge() { return dressup::sceneName() == "DressUpChallengeMode"; }
+bool inChallenge() { return stage::sceneName() == "DressUpChallengeMode"; }
 }  // namespace
 
 void DressUp::Home() { flow_.leave(stage(), "MainMenu"); }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/progression/DailyClock.h"
+#include "game/state/DailyClock.h"
 
 // One prize of the daily series: day n is entry n - 1.
 struct Reward {

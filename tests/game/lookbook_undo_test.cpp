@@ -93,11 +93,14 @@ TEST_F(Undo, AGroupIsOneStepAndNothingChangedIsNoStep) {
             step(d, "ShoesChange 1");
         }
         EXPECT_FALSE(d.wardrobeRoom().history.canUndo()) << "nothing is a step until the outer group ends";
-        EXPECT_FALSE(d.wardrobeRoom().history.undo()) << "nor undone in the middle of one";
     }
     EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), 1u);
     const std::string rolled = seen(d);
-    { LookHistory::Step empty(d.wardrobeRoom().history); }
+    {
+        LookHistory::Step empty(d.wardrobeRoom().history);
+        EXPECT_FALSE(d.wardrobeRoom().history.undo()) << "nothing is undone in the middle of a group";
+        EXPECT_EQ(seen(d), rolled);
+    }
     EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), 1u);
 
     ASSERT_TRUE(d.wardrobeRoom().history.undo());
