@@ -413,8 +413,8 @@ const bool registered = (eng::SceneManager::addBuildHook(buildProgressionService
 
 // A passed level and a paid match report to the achievements and the profile.
 const bool reporting = [] {
-    dressup::hooks().levelCompleted = ReportLevel;
-    dressup::hooks().matchPaid = ReportMatch;
+    stage::hooks().levelCompleted = ReportLevel;
+    stage::hooks().matchPaid = ReportMatch;
     return true;
 }();
 

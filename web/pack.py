@@ -8,9 +8,10 @@ name (with a hash of its contents, so a browser never mixes an old pack with a n
 size and, in order, every file's path, size and CRC-32, which the page checks as each file
 arrives. It also says which packs each scene needs:
 
-  start   what the game reads before its first frame: the data files, fonts, sounds, the
-          pictures' lists and the splash's pictures (fetched before the game starts)
-  menus   every picture not named below (the main menu, the mode and event selections...)
+  start   what the game reads before its first frame: the data files, fonts, the pictures'
+          lists and the splash's pictures (fetched before the game starts)
+  menus   every picture not named below (the main menu, the mode and event selections...) and
+          the sounds
   stage   what every dress-up scene shows whatever its event (the girl, her make-up, the tools),
           fetched once the menus' pack is here, before the player has chosen an event
   symbols the font of the characters the game's own fonts lack (emoji in looks' names), fetched
@@ -97,6 +98,11 @@ def plan(assets):
             # before the first frame, like every file outside it.
             if rel in LATER_FONTS:
                 packs['symbols'].append(rel)
+                continue
+            # The sounds: nothing before the main menu plays one (the splash is silent), and the
+            # main menu waits for the menus' pack, so they come with it, not before the first frame.
+            if rel.startswith('sounds/'):
+                packs['menus'].append(rel)
                 continue
             if not rel.startswith('pictures/') or rel.count('/') == 1 and rel.endswith('.json'):
                 packs['start'].append(rel)

@@ -76,7 +76,7 @@ void DressUp::OkaybtnOfFailed() {
 // --- navigation ------------------------------------------------------------------------------------
 
 namespace {
-bool inChallenge() { return dressup::sceneName() == "DressUpChallengeMode"; }
+bool inChallenge() { return stage::sceneName() == "DressUpChallengeMode"; }
 }  // namespace
 
 void DressUp::Home() { flow_.leave(stage(), "MainMenu"); }

@@ -105,8 +105,8 @@ public:
     // The controller of the current scene, or nullptr (never one of a scene gone).
     static DressUp* live();
 
-    using Hooks = dressup::Hooks;
-    static Hooks& hooks() { return dressup::hooks(); }
+    using Hooks = stage::Hooks;
+    static Hooks& hooks() { return stage::hooks(); }
 
     using Pictures = WardrobeRoom::Pictures;
     using Glows = WardrobeRoom::Glows;
@@ -168,7 +168,7 @@ public:
     // The dressed check of the hand-in, by the exact scene name.
     bool LookIsDressed() { return match_.lookIsDressed(stage()); }
 
-    bool IsMulti() const { return dressup::isMulti(); }
+    bool IsMulti() const { return stage::isMulti(); }
 
 protected:
     void start() override;
@@ -176,7 +176,7 @@ protected:
     void onDestroy() override;
 
 private:
-    dressup::Stage stage() { return {*this, *this, cues_, wardrobe_, flow_, judging_, clock_, match_}; }
+    stage::Stage stage() { return {*this, *this, cues_, wardrobe_, flow_, judging_, clock_, match_}; }
     void wear(Item item, int num) { wardrobe_.wear(item, num, cues_); }
     std::function<void()> verdictDue() {
         return [this] { match_.giveVerdict(stage()); };

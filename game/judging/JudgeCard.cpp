@@ -44,16 +44,6 @@ std::string describeGroup(const events::Group& g, bool bracket, const events::Ev
     return bracket && out.find(", or ") != std::string::npos ? "(" + out + ")" : out;
 }
 
-// A step the event's wardrobe can dress: each of its groups has a choice the wardrobe offers.
-bool dressable(const events::Condition& c, const events::Event* event) {
-    for (int g = 0; g < c.count; ++g) {
-        bool any = false;
-        for (int i = 0; i < c.groups[g].count; ++i) any = any || offers(event, c.groups[g].choices[i]);
-        if (!any) return false;
-    }
-    return true;
-}
-
 std::string describeCondition(const events::Condition& c, const events::Event* event) {
     std::vector<std::string> parts;
     for (int i = 0; i < c.count; ++i) parts.push_back(describeGroup(c.groups[i], c.count > 1, event));
@@ -149,7 +139,7 @@ std::string ruleLine(ClassRule rule, const events::Event* event) {
     const events::ClassRuleSteps& r = events::stepsOf(rule);
     std::vector<std::string> ways;
     for (int s = 0; s < r.count; ++s)
-        if (r.steps[s].cls == LookClass::High && dressable(r.steps[s].when, event))
+        if (r.steps[s].cls == LookClass::High && dressable(event, r.steps[s].when))
             ways.push_back(describeCondition(r.steps[s].when, event));
     std::string out = "For a high score the judges want ";
     for (std::size_t i = 0; i < ways.size(); ++i) out += (i ? "; or " : "") + ways[i];

@@ -240,7 +240,7 @@ void LookTools::EnterCodeText(std::string code) {
             CloseCode();
             pendingCode() = code;
             GameManager::Instance().EventNo = event;
-            dressup::load(scene);
+            stage::load(scene);
         });
         return;
     }

@@ -41,18 +41,10 @@ std::string missingFor(ClassRule rule, const LookFlags& l, const events::Event* 
     const events::ClassRuleSteps& r = events::stepsOf(rule);
     const std::uint32_t worn = l.worn();
     using Lack = std::vector<events::Group>;  // the groups a step still lacks
-    auto dressable = [&](const events::Condition& c) {
-        for (int g = 0; g < c.count; ++g) {
-            bool any = false;
-            for (int i = 0; i < c.groups[g].count; ++i) any = any || offers(event, c.groups[g].choices[i]);
-            if (!any) return false;
-        }
-        return true;
-    };
     std::vector<Lack> fewest;
     for (int i = 0; i < r.count; ++i) {
         const events::ClassStep& step = r.steps[i];
-        if (step.cls == LookClass::Fail || !dressable(step.when)) continue;
+        if (step.cls == LookClass::Fail || !dressable(event, step.when)) continue;
         Lack lack;
         for (int g = 0; g < step.when.count; ++g)
             if (!step.when.groups[g].holds(worn)) lack.push_back(step.when.groups[g]);

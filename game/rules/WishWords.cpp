@@ -47,6 +47,20 @@ bool offers(const events::Event* event, std::uint32_t choice) {
     return true;
 }
 
+namespace {
+bool offersAny(const events::Event* event, const events::Group& group) {
+    for (int i = 0; i < group.count; ++i)
+        if (offers(event, group.choices[i])) return true;
+    return false;
+}
+}  // namespace
+
+bool dressable(const events::Event* event, const events::Condition& when) {
+    for (int g = 0; g < when.count; ++g)
+        if (!offersAny(event, when.groups[g])) return false;
+    return true;
+}
+
 std::string choiceWords(const events::Event* event, std::uint32_t choice) {
     std::vector<std::string> names;
     for (std::uint32_t b : bitsOf(choice)) names.push_back(garmentWord(event, b));
@@ -55,8 +69,7 @@ std::string choiceWords(const events::Event* event, std::uint32_t choice) {
 }
 
 std::string groupWords(const events::Event* event, const events::Group& group) {
-    bool any = false;
-    for (int i = 0; i < group.count; ++i) any = any || offers(event, group.choices[i]);
+    const bool any = offersAny(event, group);
     std::vector<std::string> choices;
     bool combined = false;
     for (int i = 0; i < group.count; ++i) {

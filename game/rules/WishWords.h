@@ -14,8 +14,10 @@ namespace judging {
 // "a tutu": what `event` calls the garment group `bit` (one events::Wear bit). Without an event,
 // or for a group its wardrobe does not have, the plain word ("a skirt").
 std::string garmentWord(const events::Event* event, std::uint32_t bit);
-// Whether the event's wardrobe has every garment of the choice (any wardrobe, without an event).
+// Whether the event's wardrobe has every garment of the choice (any wardrobe, without an event),
+// and whether it can dress a step of a rule (each of its groups has a choice it offers).
 bool offers(const events::Event* event, std::uint32_t choice);
+bool dressable(const events::Event* event, const events::Condition& when);
 // "a dress with a tutu": the garments of one choice, worn together.
 std::string choiceWords(const events::Event* event, std::uint32_t choice);
 // "a top or a tutu", "a dress, a gown or a top": one of the group's choices, of those the event's

@@ -104,29 +104,29 @@ void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
     clearGlows(this->*r.glows);
     selectGlow(this->*r.glows, num);
     // The event's own clashes: layers that overlap this item in its art.
-    if (const events::Event* e = events::byScene(dressup::sceneName()))
+    if (const events::Event* e = events::byScene(stage::sceneName()))
         for (int i = 0; i < e->clashCount; ++i)
             if (std::string_view(e->clashes[i].item) == r.change)
-                if (Layer hidden = layerNamed(e->clashes[i].hides)) dressup::show(this->*hidden, false);
+                if (Layer hidden = layerNamed(e->clashes[i].hides)) stage::show(this->*hidden, false);
     eng::Object* layer = this->*r.layer;
     switch (r.fit) {
         case Fit::Layer:
-            dressup::show(layer, true);
-            if (r.hides) dressup::show(this->*r.hides, false);
-            dressup::setPicture(layer, pic);
+            stage::show(layer, true);
+            if (r.hides) stage::show(this->*r.hides, false);
+            stage::setPicture(layer, pic);
             break;
         case Fit::Children:
-            dressup::show(layer, true);
+            stage::show(layer, true);
             if (layer) {
-                dressup::setPicture(layer->child(0), pic);
-                dressup::setPicture(layer->child(1), pic);
+                stage::setPicture(layer->child(0), pic);
+                stage::setPicture(layer->child(1), pic);
             }
             break;
-        case Fit::Face: dressup::setPicture(layer, pic); break;
+        case Fit::Face: stage::setPicture(layer, pic); break;
         case Fit::Body:
-            dressup::setPicture(layer, pic);
-            dressup::setPicture(RightHand, "hands/" + std::to_string(num));
-            dressup::setPicture(LeftHand, "hands/Layer " + std::to_string(num));
+            stage::setPicture(layer, pic);
+            stage::setPicture(RightHand, "hands/" + std::to_string(num));
+            stage::setPicture(LeftHand, "hands/Layer " + std::to_string(num));
             break;
     }
     this->*r.flag = true;
@@ -146,8 +146,8 @@ void WardrobeRoom::wearNumbered(const Category& r, int num, SceneCues& cues) {
     std::string pic = std::string(r.numbered) + "/" + std::to_string(num);
     if (!BouquetPictures.empty() && !eng::Resources::pictureExists(pic)) pic = BouquetPictures[std::size_t(num - 1)];
     if (!quiet) cues.itemSound();
-    dressup::show(this->*r.layer, true);
-    dressup::setPicture(this->*r.layer, pic);
+    stage::show(this->*r.layer, true);
+    stage::setPicture(this->*r.layer, pic);
     wornNow(r.item, num);
     if (!quiet) happyReaction();
 }
@@ -157,15 +157,15 @@ void WardrobeRoom::takeOff(Item item) {
     const W::Category& r = ruleOf(item);
     switch (r.fit) {
         case Fit::Body:
-            if (!SkinToneAssign.empty()) dressup::setPicture(Char, SkinToneAssign.front());
-            dressup::setPicture(RightHand, "hands/1");
-            dressup::setPicture(LeftHand, "hands/Layer 1");
+            if (!SkinToneAssign.empty()) stage::setPicture(Char, SkinToneAssign.front());
+            stage::setPicture(RightHand, "hands/1");
+            stage::setPicture(LeftHand, "hands/Layer 1");
             break;
-        case Fit::Face: dressup::setPicture(this->*r.layer, r.facePicture ? this->*r.facePicture : std::string()); break;
-        default: dressup::show(this->*r.layer, false);
+        case Fit::Face: stage::setPicture(this->*r.layer, r.facePicture ? this->*r.facePicture : std::string()); break;
+        default: stage::show(this->*r.layer, false);
     }
     // The bare head shows again; wings go with the jacket they hang on.
-    if (r.offShows) dressup::show(this->*r.offShows, true);
+    if (r.offShows) stage::show(this->*r.offShows, true);
     if (r.offAlso >= 0) {
         const W::Category& also = kItems[std::size_t(r.offAlso)];
         if (also.flag) this->*also.flag = false;

@@ -252,7 +252,7 @@ TEST_F(LookToolsTest, ACodeWearsItsLookInItsEventAndARefusedOneChangesNothing) {
     game.frames(3);
     DressUp* college = DressUp::live();
     ASSERT_NE(college, nullptr);
-    EXPECT_EQ(dressup::sceneName(), "CollegeEvent");
+    EXPECT_EQ(stage::sceneName(), "CollegeEvent");
     EXPECT_EQ(tools(*college).outfit(), built);
 
     // In a match a code of another event is not worn: the match is not left for it.
@@ -265,7 +265,7 @@ TEST_F(LookToolsTest, ACodeWearsItsLookInItsEventAndARefusedOneChangesNothing) {
     tools(match).EnterCode();
     tools(match).EnterCodeText(code);
     game.frames(3);
-    EXPECT_EQ(dressup::sceneName(), "Multi-BeachEvent");
+    EXPECT_EQ(stage::sceneName(), "Multi-BeachEvent");
     EXPECT_NE(tools(match).CodeMessage->text.find(": open that event to wear it."), std::string::npos)
         << tools(match).CodeMessage->text;
     college = &openDressing("CollegeEvent");

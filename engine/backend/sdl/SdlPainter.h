@@ -157,7 +157,9 @@ private:
     // Drawing only what changed: tiles of the target marked as changed, the regions they make,
     // each draw's bounds in target pixels, and the region being drawn (the clip under all).
     static constexpr int kTile = 32;
-    static constexpr std::size_t kMaxRegions = 48;
+    // Regions are cheap (each culls the frame's draws against its clip): a shower of confetti
+    // is drawn piece by piece rather than in full.
+    static constexpr std::size_t kMaxRegions = 160;
     std::vector<std::uint8_t> tiles_;
     std::vector<SDL_Rect> regions_, bounds_, rescaled_;
     std::vector<std::uint8_t> keepWhole_;  // per draw of the frame, see execTexture
