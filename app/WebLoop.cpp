@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
+#include "engine/media/Audio.h"
 #include "engine/ui/Text.h"
 #include "platform/App.h"
 
@@ -27,7 +28,10 @@ struct Run {
     double last = 0;
     bool first = true;
     bool typing = false;  // the page's text input has the focus (a phone shows its keyboard)
+    bool suspended = false;  // a phone held upright (the page asks the player to turn it)
 };
+
+Run* g_run = nullptr;
 
 void frame(void* arg) {
     auto& run = *static_cast<Run*>(arg);
@@ -36,6 +40,17 @@ void frame(void* arg) {
         eng::Engine::get().app.post(eng::AppEvent::Quitting);
         eng::Engine::get().deliverAppEvents();
         EM_ASM({ if (Module.onGameQuit) Module.onGameQuit(); });
+        return;
+    }
+    if (run.suspended) {
+        // Held upright, the game stands as it does in the background: no frame runs, so no
+        // clock moves, and what reaches the canvas meanwhile is dropped. The scene as it stands
+        // is still drawn at the screen's new shape, dimmed below the page's picture.
+        auto& engine = eng::Engine::get();
+        engine.input.beginFrame();
+        if (engine.render) engine.render();
+        if (engine.renderSystemOverlay) engine.renderSystemOverlay();
+        run.backend->present();
         return;
     }
     // A hidden tab gets no frames; the step after it is clamped like any other stall.
@@ -62,6 +77,7 @@ void frame(void* arg) {
 
 void runInBrowser(std::unique_ptr<eng::Backend> backend, std::chrono::steady_clock::time_point started) {
     static Run run;
+    g_run = &run;
     run.backend = std::move(backend);
     run.started = started;
     run.last = run.backend->now();
@@ -75,7 +91,7 @@ void runInBrowser(std::unique_ptr<eng::Backend> backend, std::chrono::steady_clo
         return float(EM_ASM_DOUBLE({ return Module.fsFilesFor ? Module.fsFilesFor(UTF8ToString($0), !!$1) : 1; },
                                    scene.c_str(), waiting ? 1 : 0));
     };
-    EM_ASM({ window.fsGameStarted = true; });
+    EM_ASM({ window.fsGameStarted = true; if (Module.onGameStarted) Module.onGameStarted(); });
     // 0: the browser's own frame callback paces the loop (it is the frame limiter here).
     emscripten_set_main_loop_arg(frame, &run, 0, 1);
     __builtin_unreachable();
@@ -105,6 +121,26 @@ EMSCRIPTEN_KEEPALIVE const char* fs_where(const char* nameOrPath) {
         where = std::to_string(p.x) + " " + std::to_string(p.y);
     }
     return where.c_str();
+}
+
+// The page holds the game while the phone is upright (1) and lets it go on when it is turned (0):
+// as in a phone's background, the sound stops, no frame runs and the behaviours hear of it; coming
+// back, the time away counts as none and the clocks that follow the wall (the daily gift) read it again.
+EMSCRIPTEN_KEEPALIVE void fs_suspend(int on) {
+    if (!app::g_run || app::g_run->suspended == (on != 0)) return;
+    auto& run = *app::g_run;
+    run.suspended = on != 0;
+    eng::Audio::setSuspended(run.suspended);
+    if (!run.suspended) run.last = run.backend->now();
+    eng::Engine::get().app.post(run.suspended ? eng::AppEvent::Background : eng::AppEvent::Foreground);
+    eng::Engine::get().deliverAppEvents();
+}
+// The engine's clocks (game time, real time, frames), which every wait of the game runs on.
+EMSCRIPTEN_KEEPALIVE const char* fs_clock() {
+    static std::string out;
+    const auto& c = eng::Engine::get().clock;
+    out = std::to_string(c.time) + " " + std::to_string(c.realTime) + " " + std::to_string(c.frameCount);
+    return out.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int fs_int(const char* key) { return eng::Prefs::getInt(key ? key : ""); }

@@ -9,11 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "content/DataCheck.h"
 #include "engine/automation/Script.h"
@@ -222,8 +225,13 @@ void logFirstFrame() {
 
 // Windowed play: measured frame time, clamped so that a stall (a dragged window, a debugger)
 // does not arrive as one huge step, and never more frames than the display shows (`fps`
-// 0: no limit), sleeping the rest of each frame whether or not vsync holds the loop.
-int playWindowed(eng::Backend& backend, long long frameLimit, int fps) {
+// 0: no limit), sleeping the rest of each frame whether or not vsync holds the loop. It ends
+// when the window closes, the game quits, after `frameLimit` frames (0: none) or once
+// `seconds` of the clock have gone (a script's `play` step), and says which.
+enum class PlayEnd { Closed, Quit, Limit };
+PlayEnd playWindowed(eng::Backend& backend, long long frameLimit, int fps,
+                     double seconds = std::numeric_limits<double>::infinity(),
+                     const std::function<void()>& afterFrame = {}) {
     constexpr double kMaxStep = 0.1;
     if (fps < 0) fps = backend.refreshRate() > 0 ? backend.refreshRate() : 60;
     eng::FramePacer pacer(fps);
@@ -233,19 +241,24 @@ int playWindowed(eng::Backend& backend, long long frameLimit, int fps) {
     // Closed panels' pictures decode on a worker while the scene plays: a panel opens at once.
     engine.scenes.preloadHidden = true;
     double last = backend.now();
+    const double end = last + seconds;
     long long frames = 0;
-    while (backend.pumpEvents() && !platform::App::quitRequested()) {
+    while (true) {
+        if (!backend.pumpEvents()) return PlayEnd::Closed;
+        if (platform::App::quitRequested()) return PlayEnd::Quit;
         double now = backend.now();
+        if (now >= end) return PlayEnd::Limit;
         double dt = std::clamp(now - last, 0.0, kMaxStep);
         last = now;
         engine.frame(float(dt));
         backend.present();
-        if (++frames == 1) logFirstFrame();
-        if (platform::App::quitRequested() || (frameLimit > 0 && frames >= frameLimit)) break;
+        if (afterFrame) afterFrame();
+        ++frames;
+        if (platform::App::quitRequested()) return PlayEnd::Quit;
+        if (frameLimit > 0 && frames >= frameLimit) return PlayEnd::Limit;
         if (double rest = pacer.sleepBeforeNext(backend.now()); rest > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
-    return 0;
 }
 
 // Headless without a script: a smoke run of the first scene.
@@ -269,7 +282,15 @@ int runHeadless(eng::Backend& backend, long long frameLimit) {
     return 0;
 }
 
-int runScript(const eng::automation::Script& script, eng::Backend& backend) {
+// The local adverts answer on their network's thread. Scripts give them no load time, so
+// whatever a frame asked of them (a load, an opened or closed advert) has answered before the
+// next frame, however busy the machine is.
+void drainHouseAdverts() {
+    for (platform::AdNetwork* n : {&platform::AdNetwork::mediation(), &platform::AdNetwork::secondary()})
+        if (auto* house = dynamic_cast<platform::HouseAdNetwork*>(n)) house->drain();
+}
+
+int runScript(const eng::automation::Script& script, eng::Backend& backend, int fps) {
     eng::test::Driver driver(&backend);
     bool windowed = !backend.headless();
     // Scripts keep their fixed 1/60 s frames in a window too, shown as they run.
@@ -277,13 +298,22 @@ int runScript(const eng::automation::Script& script, eng::Backend& backend) {
         // Headless, pumping still notices an interrupt (SDL turns SIGINT into a quit event).
         if (!backend.pumpEvents()) return windowed ? "the window was closed" : "the run was interrupted";
         backend.present();
-        // The local adverts answer on their network's thread. Scripts give them no load time,
-        // so whatever a frame asked of them (a load, an opened or closed advert) has answered
-        // before the next frame, however busy the machine is.
-        for (platform::AdNetwork* n : {&platform::AdNetwork::mediation(), &platform::AdNetwork::secondary()})
-            if (auto* house = dynamic_cast<platform::HouseAdNetwork*>(n)) house->drain();
+        drainHouseAdverts();
         return platform::App::quitRequested() ? eng::test::Driver::kGameQuit : "";
     };
+    // `play` hands the window to the player's loop for a while: what a real pointer does
+    // there is what a player's clicks do.
+    if (windowed) {
+        driver.playFor = [&backend, fps](double seconds) -> std::string {
+            auto& scenes = eng::Engine::get().scenes;
+            const bool waited = scenes.waitForPictures, hidden = scenes.preloadHidden;
+            PlayEnd end = playWindowed(backend, 0, fps, seconds, drainHouseAdverts);
+            scenes.waitForPictures = waited;
+            scenes.preloadHidden = hidden;
+            if (end == PlayEnd::Closed) return "the window was closed";
+            return end == PlayEnd::Quit ? eng::test::Driver::kGameQuit : "";
+        };
+    }
     auto result = eng::automation::runScript(script, driver);
     for (auto& f : result.failures) std::fprintf(stderr, "%s\n", f.c_str());
     if (result.ok()) {
@@ -447,7 +477,7 @@ int main(int argc, char** argv) {
     int code = 0;
     if (script) {
         // The script decides where the game starts.
-        code = runScript(*script, *backend);
+        code = runScript(*script, *backend, opt.fps);
     } else {
         if (!first) {
             std::fprintf(stderr, "fashion-stage: the build has no first scene\n");
@@ -457,7 +487,11 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
         if (!opt.headless) app::runInBrowser(std::move(backend), g_started);
 #endif
-        code = opt.headless ? runHeadless(*backend, opt.frames) : playWindowed(*backend, opt.frames, opt.fps);
+        if (opt.headless)
+            code = runHeadless(*backend, opt.frames);
+        else
+            playWindowed(*backend, opt.frames, opt.fps, std::numeric_limits<double>::infinity(),
+                         [shown = 0]() mutable { if (++shown == 1) logFirstFrame(); });
     }
 
     // However the run ended (window closed, the game quit, the last frame or step), the

@@ -1,5 +1,6 @@
-// Frames as a player gets them: a 1280x720 window with the software renderer, each figure
-// beside a bare SDL program's loop measured in the same run.
+// Frames as a player gets them: a 1280x720 or 1920x1080 window with the software renderer (the
+// idle figures with OpenGL too), each figure beside a bare SDL program's loop measured in the
+// same run.
 //
 // FS_BENCH_WINDOW=1 opens real windows (DISPLAY must name an X server; a virtual one is
 // enough); without it SDL's dummy video driver stands in, which hides what presenting costs:
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -32,7 +35,11 @@
 
 namespace {
 
-constexpr int kW = 1280, kH = 720;
+struct Size {
+    int w, h;
+};
+constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}};
+std::string sizeName(const Size& z) { return std::to_string(z.w) + "x" + std::to_string(z.h); }
 
 bool realWindow() {
     const char* v = std::getenv("FS_BENCH_WINDOW");
@@ -84,11 +91,13 @@ struct BareSdl {
     SDL_Window* window = nullptr;
     SDL_Renderer* r = nullptr;
     SDL_Texture* tex = nullptr;
-    BareSdl() {
+    explicit BareSdl(Size z = kSizes[0], bool opengl = false) {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH, 0);
-        r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, opengl ? "1" : "0");
+        window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, z.w, z.h, 0);
+        r = !window ? nullptr
+            : opengl ? SDL_CreateRenderer(window, SDL_RENDERER_ACCELERATED, 0)
+                     : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (r) {
             auto file = eng::Assets::file("pictures", "bag/bg9", ".png");
             if (SDL_Surface* s = IMG_Load(file.c_str())) {
@@ -127,15 +136,18 @@ struct BareSdl {
 struct WindowGame {
     std::unique_ptr<eng::SdlBackend> backend;
     std::unique_ptr<eng::test::Driver> driver;
-    WindowGame() {
+    // CPU of every frame run so far (the engine's frame and the present), ms.
+    std::vector<double> frames;
+    double frameStart = 0;
+    explicit WindowGame(Size z = kSizes[0], eng::RendererChoice renderer = eng::RendererChoice::Software) {
         eng::Engine::reset();
         eng::Prefs::openInMemory();
         eng::Log::setEnabled(false);
         eng::Random::seed(7);
         eng::BackendOptions o;
-        o.windowWidth = kW;
-        o.windowHeight = kH;
-        o.renderer = eng::RendererChoice::Software;
+        o.windowWidth = z.w;
+        o.windowHeight = z.h;
+        o.renderer = renderer;
         o.vsync = false;
         std::string error;
         backend = eng::SdlBackend::start(o, &error);
@@ -144,9 +156,13 @@ struct WindowGame {
         // As the game's window loop plays: closed panels' pictures decode on a worker.
         eng::Engine::get().scenes.preloadHidden = true;
         eng::SdlBackend* b = backend.get();
-        driver->afterFrame = [b]() -> std::string {
+        frameStart = threadCpu();
+        driver->afterFrame = [this, b]() -> std::string {
             b->pumpEvents();
             b->present();
+            double now = threadCpu();
+            frames.push_back((now - frameStart) * 1e3);
+            frameStart = now;
             return {};
         };
     }
@@ -159,7 +175,9 @@ struct WindowGame {
     bool run(const std::string& script) {
         auto parsed = eng::automation::parseScript(script, "bench.fss");
         if (!parsed.ok()) return false;
-        return eng::automation::runScript(parsed.script, *driver).ok();
+        auto result = eng::automation::runScript(parsed.script, *driver);
+        for (auto& f : result.failures) std::fprintf(stderr, "%s\n", f.c_str());
+        return result.ok();
     }
     // CPU time (ms) of each of `n` frames: the engine's frame and the present.
     std::vector<double> frameCpu(int n) {
@@ -175,66 +193,99 @@ struct WindowGame {
     }
 };
 
-// Where each scene's frames are measured: the script that gets there.
+// Where each scene's frames are measured: the script that gets there, and for a panel the step
+// that opens it (a tap or a call) and how long it then runs (the panel's first frame is the
+// longest of those frames).
 struct Spot {
     const char* name;
     const char* script;
     int frames;
+    const char* open = "";
+    double openWait = 1;
 };
+
+#define FS_DRESSED "load CollegeEvent\nwait 2.8\ntap \"MainSelectionButton 3\"\ntap \"TopChange 2\"\n" \
+                   "tap \"MainSelectionButton 1\"\ntap \"SkirtChange 4\"\n"
+#define FS_MENU_AFTER_GIFT "load MainSelection\nframes 2\ntap AcceptOurPrivacyPolicy\ntap Claim\ntap CloseReward\nwait 1\n"
 const Spot kSpots[] = {
     {"MainMenu", "load MainMenu\nwait 2\n", 120},
     {"MainSelection", "load MainSelection\nwait 2\n", 120},
     {"SelectionFreeMode", "load SelectionFreeMode\nwait 2\n", 120},
-    {"DressUp", "load CollegeEvent\nwait 2.8\ntap \"MainSelectionButton 3\"\ntap \"TopChange 2\"\n"
-                "tap \"MainSelectionButton 1\"\ntap \"SkirtChange 4\"\n",
-     120},
-    // The judges react and the confetti falls: the frames right after the look is handed in.
-    {"JudgingConfetti", "load CollegeEvent\nwait 2.8\ntap \"MainSelectionButton 3\"\ntap \"TopChange 2\"\n"
-                        "tap \"MainSelectionButton 1\"\ntap \"SkirtChange 4\"\ntap OkBtnClickCameraOn\nwait 0.5\n"
-                        "tap DoneBtn\n",
-     90},
+    {"DressUp", FS_DRESSED, 120},
+    {"JudgingConfetti", FS_DRESSED "tap OkBtnClickCameraOn\nwait 0.5\ntap DoneBtn\n", 120},
     {"Verdict", "load SelectionMultiEvents\nwait 2\ntap \"EventSelection 4\"\nframes 1\nwait 2.8\ntap Startbtn\nwait 1\n"
                 "tap \"DressChange 1\"\ntap \"MainSelectionButton 1\"\ntap \"SkirtChange 1\"\ntap OkBtnClickCameraOn\n"
                 "wait 0.5\ntap Submitbtnclick\ntap WantToSubmitPanelBeforeTime/Panel/SubmitPanelActive\nwait 6.5\n",
-     90},
+     120},
+    {"Lookbook", FS_DRESSED "call LookbookPanel.SaveLookNamed \"One\"\ncall LookbookPanel.SaveLookNamed \"Two\"\n"
+                 "call LookbookPanel.SaveLookNamed \"Three\"\ncall LookbookPanel.SaveLookNamed \"Four\"\n"
+                 "call LookbookPanel.SaveLookNamed \"Five\"\ncall LookbookPanel.SaveLookNamed \"Six\"\nwait 1\n",
+     120, "call LookbookPanel.OpenLookbook"},
+    {"JudgesCard", "seed 3\n" FS_DRESSED "tap OkBtnClickCameraOn\nwait 1\ntap DoneBtn\nwait 3\n", 120,
+     "tap Congo/Card/OpenWhy"},
+    {"CapturePanel", FS_DRESSED "tap OkBtnClickCameraOn\nwait 0.5\n", 120, "tap GoForSS", 4},
+    {"VideoPanel", FS_MENU_AFTER_GIFT, 120, "tap FreeCoinsVideo"},
+    {"Goals", FS_MENU_AFTER_GIFT, 120, "tap Achievements", 1.5},
+    {"Profile", FS_MENU_AFTER_GIFT, 120, "tap Profile"},
+    {"GiftWindow", "load MainSelection\nframes 2\n", 120, "tap AcceptOurPrivacyPolicy"},
 };
+#undef FS_DRESSED
+#undef FS_MENU_AFTER_GIFT
 
+// Gets to the spot: false when its script did not hold. `openFrames`: the opening step's frames.
+bool reach(WindowGame& g, const Spot& spot, std::vector<double>* openFrames = nullptr) {
+    if (!*spot.open) return g.run(spot.script);
+    const auto n = std::size_t(1 + std::lround(spot.openWait * 60));
+    if (!g.run(std::string(spot.script) + spot.open + "\nwait " + std::to_string(spot.openWait) + "\n")) return false;
+    if (openFrames && g.frames.size() >= n) openFrames->assign(g.frames.end() - std::ptrdiff_t(n), g.frames.end());
+    return true;
+}
+
+// Frames at rest (and a panel's first frame) at both sizes: range(0) the spot, range(1) the size.
 void BM_WindowSceneFrame(benchmark::State& state) {
     const Spot& spot = kSpots[state.range(0)];
-    state.SetLabel(std::string(spot.name) + (realWindow() ? " (window)" : " (dummy driver)"));
+    const Size& size = kSizes[state.range(1)];
+    state.SetLabel(std::string(spot.name) + " " + sizeName(size) + (realWindow() ? " (window)" : " (dummy driver)"));
     VideoDriver video;
-    std::vector<double> ours, bare;
+    std::vector<double> ours, bare, open;
     for (auto _ : state) {
         {
-            WindowGame g;
+            WindowGame g(size);
             if (!g.backend) return state.SkipWithError("no window");
-            if (!g.run(spot.script)) return state.SkipWithError("the script did not reach the scene");
+            if (!reach(g, spot, &open)) return state.SkipWithError("the script did not reach the scene");
             ours = g.frameCpu(spot.frames);
         }
-        BareSdl b;
+        BareSdl b(size);
         if (!b.r) return state.SkipWithError("no bare window");
         b.frameCpu(5);
         bare = b.frameCpu(spot.frames);
     }
     state.counters["p50_ms"] = percentile(ours, 0.5);
     state.counters["p95_ms"] = percentile(ours, 0.95);
+    if (!open.empty()) state.counters["first_ms"] = *std::max_element(open.begin(), open.end());
     state.counters["bare_p50_ms"] = percentile(bare, 0.5);
     state.counters["bare_p95_ms"] = percentile(bare, 0.95);
 }
-BENCHMARK(BM_WindowSceneFrame)->DenseRange(0, int(std::size(kSpots)) - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowSceneFrame)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(kSpots)) - 1, 1), {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
-// The main menu left alone for three seconds at 60 frames a second, as the game's loop paces
-// it: the share of one core it takes, beside a bare SDL loop paced the same way.
-void BM_WindowIdleMenuCpu(benchmark::State& state) {
-    state.SetLabel(realWindow() ? "window" : "dummy driver");
+// Each spot left alone for three seconds at 60 frames a second, as the game's loop paces it:
+// the share of one core the whole process takes, beside a bare SDL loop paced the same way.
+// range(0) the spot, range(1) the renderer (0 software, 1 OpenGL), 1280x720.
+void BM_WindowIdleCpu(benchmark::State& state) {
+    const Spot& spot = kSpots[state.range(0)];
+    const bool gl = state.range(1) == 1;
+    state.SetLabel(std::string(spot.name) + (gl ? " opengl" : " software") + (realWindow() ? " (window)" : " (dummy driver)"));
     VideoDriver video;
     constexpr double kSpan = 3;
     double ours = 0, bare = 0;
     for (auto _ : state) {
         {
-            WindowGame g;
+            WindowGame g(kSizes[0], gl ? eng::RendererChoice::OpenGL : eng::RendererChoice::Software);
             if (!g.backend) return state.SkipWithError("no window");
-            g.run("load MainMenu\nwait 2\n");
+            if (!reach(g, spot)) return state.SkipWithError("the script did not reach the scene");
             eng::FramePacer pacer(60);
             double w0 = wall(), c0 = processCpu(), last = w0;
             while (wall() - w0 < kSpan) {
@@ -247,7 +298,7 @@ void BM_WindowIdleMenuCpu(benchmark::State& state) {
             }
             ours = (processCpu() - c0) / (wall() - w0) * 100;
         }
-        BareSdl b;
+        BareSdl b(kSizes[0], gl);
         if (!b.r) return state.SkipWithError("no bare window");
         eng::FramePacer pacer(60);
         double w0 = wall(), c0 = processCpu();
@@ -260,7 +311,10 @@ void BM_WindowIdleMenuCpu(benchmark::State& state) {
     state.counters["core_pct"] = ours;
     state.counters["bare_core_pct"] = bare;
 }
-BENCHMARK(BM_WindowIdleMenuCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowIdleCpu)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(kSpots)) - 1, 1), {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A scene switch as a player meets it: from the load request to five frames after the switch,
 // frames paced at 60 a second, the longest frame (wall time). Cold: the pictures come from

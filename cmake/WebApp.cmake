@@ -18,7 +18,7 @@ file(WRITE "${CMAKE_BINARY_DIR}/web-link.rsp"
 # a scene's picture decoders (four for the frame shown, four preloading, two in a background load)
 # and the lookbook's decoder of kept pictures (one at most, while its panel reads a page): 18.
 target_link_options(fashion-stage PRIVATE
-  -pthread -sPTHREAD_POOL_SIZE=20 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
+  -Oz -pthread -sPTHREAD_POOL_SIZE=20 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
   -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
   "@${CMAKE_BINARY_DIR}/web-link.rsp"
   "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html")

@@ -65,6 +65,25 @@ public:
     bool number(const json& j, const std::string& where) {
         return j.is_number() || fail(where, std::string("is ") + kindOf(j) + ", expected a number");
     }
+    // A whole number within lo..hi (the game reads it as an int: nothing outside may pass).
+    bool whole(const json& j, const std::string& where, long long lo, long long hi) {
+        if (!whole(j, where)) return false;
+        bool in;
+        if (j.is_number_unsigned()) {
+            auto u = j.get<unsigned long long>();
+            in = u <= static_cast<unsigned long long>(hi) && static_cast<long long>(u) >= lo;
+        } else {
+            auto v = j.get<long long>();
+            in = v >= lo && v <= hi;
+        }
+        return in || fail(where, "is not within " + std::to_string(lo) + ".." + std::to_string(hi));
+    }
+    // A number above 0 and at most `hi`.
+    bool positive(const json& j, const std::string& where, double hi) {
+        if (!number(j, where)) return false;
+        double v = j.get<double>();
+        return (v > 0 && v <= hi) || fail(where, "is not above 0 and at most " + std::to_string(static_cast<long long>(hi)));
+    }
     template <class F>
     bool list(const json& j, const std::string& where, F each, std::size_t atLeast = 0) {
         if (!j.is_array()) return fail(where, std::string("is ") + kindOf(j) + ", expected a list");
@@ -94,7 +113,7 @@ auto textList(std::size_t atLeast = 0) {
 
 void wardrobe(Shape& s, const json& j) {
     if (!s.object(j, "")) return;
-    s.may(j, "", "event", [&](auto& v, auto& w) { return s.whole(v, w); });
+    s.may(j, "", "event", [&](auto& v, auto& w) { return s.whole(v, w, 0, 1000); });
     s.need(j, "", "arrays", [&](const json& a, const std::string& w) {
         if (!s.object(a, w)) return false;
         for (auto& [k, v] : a.items())
@@ -117,7 +136,7 @@ void wardrobe(Shape& s, const json& j) {
                 ok = ok && s.need(t, at, "change", [&](auto& v, auto& vw) { return s.name(v, vw); });
                 for (const char* key : {"group", "category", "delete", "icon"})
                     ok = ok && s.may(t, at, key, [&](auto& v, auto& vw) { return s.text(v, vw); });
-                ok = ok && s.may(t, at, "count", [&](auto& v, auto& vw) { return s.whole(v, vw); });
+                ok = ok && s.may(t, at, "count", [&](auto& v, auto& vw) { return s.whole(v, vw, 0, 10000); });
                 ok = ok && s.may(t, at, "tags", [&](const json& v, const std::string& vw) {
                     return s.list(v, vw, [&](const json& e, const std::string& ew) { return s.texts(e, ew); });
                 });
@@ -155,12 +174,12 @@ const std::map<std::string, Check>& shapes() {
                      list, w,
                      [&](const json& e, const std::string& at) {
                          if (!s.object(e, at)) return false;
-                         bool ok = s.need(e, at, "number", [&](auto& v, auto& vw) { return s.whole(v, vw); });
+                         bool ok = s.need(e, at, "number", [&](auto& v, auto& vw) { return s.whole(v, vw, 0, 1000); });
                          for (const char* key : {"scene", "multi", "title"})
                              ok = ok && s.need(e, at, key, [&](auto& v, auto& vw) { return s.name(v, vw); });
                          for (const char* key : {"task", "multi_task", "button", "task_picture"})
                              ok = ok && s.may(e, at, key, [&](auto& v, auto& vw) { return s.text(v, vw); });
-                         ok = ok && s.may(e, at, "background", [&](auto& v, auto& vw) { return s.whole(v, vw); });
+                         ok = ok && s.may(e, at, "background", [&](auto& v, auto& vw) { return s.whole(v, vw, 0, 1000); });
                          return ok;
                      },
                      1);
@@ -169,7 +188,7 @@ const std::map<std::string, Check>& shapes() {
         {"data/emoji.json",
          [](Shape& s, const json& j) {
              if (!s.object(j, "")) return;
-             s.need(j, "", "frame_seconds", [&](auto& v, auto& w) { return s.number(v, w); });
+             s.need(j, "", "frame_seconds", [&](auto& v, auto& w) { return s.positive(v, w, 60); });
              for (const char* key : {"happyEmojies", "sadEmojies", "angryEmojies"})
                  s.need(j, "", key, [&](const json& list, const std::string& w) {
                      return s.list(
@@ -218,6 +237,58 @@ const std::map<std::string, Check>& shapes() {
              for (const char* key : {"names", "TagsImages"}) s.need(j, "", key, [&](auto& v, auto& w) { return s.texts(v, w, 1); });
          }},
         {"data/settings.json", [](Shape& s, const json& j) { s.object(j, ""); }},
+        {"data/remote-settings.json", [](Shape& s, const json& j) { s.object(j, ""); }},
+        // A day's gift is paid as it stands: a whole number of coins, never below 1.
+        {"data/daily_rewards.json",
+         [](Shape& s, const json& j) {
+             if (!s.object(j, "")) return;
+             s.need(j, "", "rewards", [&](const json& list, const std::string& w) {
+                 return s.list(
+                     list, w,
+                     [&](const json& r, const std::string& at) {
+                         return s.object(r, at) && s.need(r, at, "unit", [&](auto& v, auto& vw) { return s.name(v, vw); }) &&
+                                s.need(r, at, "reward", [&](auto& v, auto& vw) { return s.whole(v, vw, 1, 1000000); }) &&
+                                s.may(r, at, "sprite", [&](auto& v, auto& vw) { return s.name(v, vw); });
+                     },
+                     1);
+             });
+         }},
+        {"data/achievements.json",
+         [](Shape& s, const json& j) {
+             if (!s.object(j, "")) return;
+             s.need(j, "", "achievements", [&](const json& list, const std::string& w) {
+                 return s.list(
+                     list, w,
+                     [&](const json& a, const std::string& at) {
+                         if (!s.object(a, at)) return false;
+                         bool ok = true;
+                         for (const char* key : {"Key", "Name"})
+                             ok = ok && s.need(a, at, key, [&](auto& v, auto& vw) { return s.name(v, vw); });
+                         for (const char* key : {"Description", "IconIncomplete", "IconComplete"})
+                             ok = ok && s.may(a, at, key, [&](auto& v, auto& vw) { return s.text(v, vw); });
+                         ok = ok && s.need(a, at, "RewardPoints", [&](auto& v, auto& vw) { return s.whole(v, vw, 0, 1000000); });
+                         return ok && s.need(a, at, "TargetProgress", [&](auto& v, auto& vw) { return s.positive(v, vw, 1e6); });
+                     },
+                     1);
+             });
+         }},
+        // A delay of at most a year in all.
+        {"data/reminders.json",
+         [](Shape& s, const json& j) {
+             if (!s.object(j, "")) return;
+             s.need(j, "", "reminders", [&](const json& list, const std::string& w) {
+                 return s.list(list, w, [&](const json& r, const std::string& at) {
+                     if (!s.object(r, at)) return false;
+                     bool ok = s.need(r, at, "title", [&](auto& v, auto& vw) { return s.name(v, vw); }) &&
+                               s.need(r, at, "text", [&](auto& v, auto& vw) { return s.text(v, vw); });
+                     static const std::pair<const char*, long long> parts[] = {
+                         {"days", 366}, {"hours", 366 * 24}, {"minutes", 366 * 24 * 60}, {"seconds", 366 * 24 * 3600}};
+                     for (auto& [key, most] : parts)
+                         ok = ok && s.may(r, at, key, [&, most = most](auto& v, auto& vw) { return s.whole(v, vw, 0, most); });
+                     return ok;
+                 });
+             });
+         }},
     };
     return m;
 }

@@ -4,6 +4,7 @@
 #include "content/kit/Data.h"
 #include "content/kit/Pieces.h"
 #include "content/Progression.h"
+#include "engine/core/OutsideJson.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/ScrollView.h"
 #include "game/stage/Stage.h"
@@ -232,9 +233,10 @@ std::vector<Reward> Prizes() {
     for (const auto& r : ui::data("daily_rewards.json").value("rewards", nlohmann::json::array())) {
         if (!r.is_object()) continue;
         Reward w;
-        w.unit = r.value("unit", "");
-        w.reward = r.value("reward", 0);
-        w.sprite = r.value("sprite", "ui/Coin");
+        // The start-up check holds every field to its type and range; read as checked anyway.
+        w.unit = eng::jsonText(r, "unit");
+        w.reward = int(eng::jsonWhole(r, "reward", 0, 0, 1000000));
+        w.sprite = eng::jsonText(r, "sprite", "ui/Coin");
         out.push_back(w);
     }
     if (out.size() != 7) eng::Log::line("daily gift: the prize list has " + std::to_string(out.size()) + " days, not 7");

@@ -2,6 +2,7 @@
 #include "content/kit/BuildOrder.h"
 #include "content/kit/Data.h"
 #include "content/kit/Pieces.h"
+#include "engine/core/OutsideJson.h"
 #include "engine/ui/ScrollView.h"
 #include "game/effects/LoopEffects.h"
 #include "game/promo/RatePopups.h"
@@ -24,8 +25,8 @@ std::vector<EventEntry> entries(Kind kind) {
     if (kind == Kind::Challenge) return {{1, "DressUpChallengeMode", "Style Challenge", "events/1"}};
     std::vector<EventEntry> out;
     for (auto& e : ui::data("events.json").value("events", nlohmann::json::array()))
-        out.push_back({e.value("number", 0), e.value(kind == Kind::Multi ? "multi" : "scene", std::string()),
-                       e.value("title", std::string()), e.value("button", std::string())});
+        out.push_back({int(eng::jsonWhole(e, "number", 0, 0, 1000)), eng::jsonText(e, kind == Kind::Multi ? "multi" : "scene"),
+                       eng::jsonText(e, "title"), eng::jsonText(e, "button")});
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Notifications.h"
 
+#include <climits>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideJson.h"
 #include "engine/core/MainQueue.h"
 #include "platform/DataFolder.h"
 #include "platform/Service.h"
@@ -70,10 +72,10 @@ bool run(const std::vector<std::string>& args) {
 }
 
 nlohmann::json readKept() {
-    std::ifstream in(DesktopNotifications::file());
-    if (!in) return nlohmann::json::array();
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    return j.is_array() ? j : nlohmann::json::array();
+    std::string why;
+    auto j = eng::readOutsideJson(DesktopNotifications::file(), eng::kMaxSettingsBytes, &why);
+    if (!j && why != "missing") eng::Log::line("reminders kept for later: " + DesktopNotifications::file().string() + " is " + why);
+    return j && j->is_array() ? *j : nlohmann::json::array();
 }
 
 }  // namespace
@@ -120,7 +122,7 @@ void DesktopNotifications::keep(const Notification& n) {
     auto kept = readKept();
     kept.push_back({{"due", nowSeconds() + n.delaySeconds}, {"title", n.title}, {"text", n.text}});
     std::ofstream out(file(), std::ios::binary | std::ios::trunc);
-    out << kept.dump(1) << '\n';
+    out << kept.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 std::vector<Notification> DesktopNotifications::takeDue(long long now) {
@@ -132,15 +134,15 @@ std::vector<Notification> DesktopNotifications::takeDue(long long now) {
     auto later = nlohmann::json::array();
     for (auto& k : kept) {
         if (!k.is_object()) continue;
-        long long at = k.value("due", 0LL);
-        Notification n{k.value("title", std::string()), k.value("text", std::string()), 0, {}, {}, {}};
+        long long at = eng::jsonWhole(k, "due", 0, LLONG_MIN, LLONG_MAX);
+        Notification n{eng::jsonText(k, "title"), eng::jsonText(k, "text"), 0, {}, {}, {}};
         if (at <= now)
             due.push_back(std::move(n));
         else
             later.push_back(k);
     }
     std::ofstream out(file(), std::ios::binary | std::ios::trunc);
-    out << later.dump(1) << '\n';
+    out << later.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     return due;
 }
 

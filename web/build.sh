@@ -2,7 +2,8 @@
 # Builds the browser version of the game into build-web/game (fashion-stage.html and its files):
 # installs what is missing from Debian, builds the desktop assets, the libraries from Debian's
 # sources (once, web/deps.sh), the browser's copy of the assets with smaller pictures (web/shrink.py),
-# the game with Emscripten, and the packs the page downloads the assets in (web/pack.py).
+# the game with Emscripten, the packs the page downloads the assets in (web/pack.py) and what makes
+# it an app that installs and plays offline (web/app.py).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -31,8 +32,10 @@ python3 "$root/web/shrink.py" "${FS_BUILD_DIR:-$root/build}/assets" "$out/assets
 
 export NODE_PATH=/usr/share/nodejs
 game="$out/game"
-if [ ! -f "$game/build.ninja" ] || ! grep -qxF "FS_WEB_ASSETS:PATH=$out/assets" "$game/CMakeCache.txt"; then
-  emcmake cmake -S "$root" -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Optimised for size: the code is most of what a phone downloads before the first frame.
+if [ ! -f "$game/build.ninja" ] || ! grep -qxF "FS_WEB_ASSETS:PATH=$out/assets" "$game/CMakeCache.txt" \
+    || ! grep -qxF "CMAKE_BUILD_TYPE:STRING=MinSizeRel" "$game/CMakeCache.txt"; then
+  emcmake cmake -S "$root" -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DFS_WEB_DEPS="$out/deps/prefix" -DFS_WEB_ASSETS="$out/assets" >"$out/configure.log" 2>&1 \
     || { cat "$out/configure.log" >&2; exit 1; }
 fi
@@ -41,11 +44,10 @@ cmake --build "$game" -j"$("$root/scripts/jobs.sh")" --target fashion-stage 2>&1
 status=${PIPESTATUS[0]}
 set -e
 [ "$status" -eq 0 ] || exit "$status"
-# The downloads the page fetches as the game needs them, and compressed copies of the game's code
-# for the server to send to browsers that take them.
+# The downloads the page fetches as the game needs them.
 python3 "$root/web/pack.py" "$out/assets" "$game/packs"
-rm -f "$game/fashion-stage.data"  # what an older build preloaded in one block
-for f in "$game/fashion-stage.js" "$game/fashion-stage.wasm" "$game/fashion-stage.worker.js"; do
-  if [ -f "$f" ] && [ ! "$f.gz" -nt "$f" ]; then gzip -6 -n -k -f "$f"; fi
-done
+rm -f "$game/fashion-stage.data" "$game"/fashion-stage.{js,wasm,worker.js}.gz  # what older builds served
+# The code under hashed names (with .gz copies), the icons, the web app manifest and the service
+# worker that keeps the game for offline play.
+python3 "$root/web/app.py" "$game"
 echo "web: built $game/fashion-stage.html"

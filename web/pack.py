@@ -11,8 +11,10 @@ arrives. It also says which packs each scene needs:
   start   what the game reads before its first frame: the data files, fonts, sounds, the
           pictures' lists and the splash's pictures (fetched before the game starts)
   menus   every picture not named below (the main menu, the mode and event selections...)
-  stage   what every dress-up scene shows whatever its event (the girl, her make-up, the tools,
-          the font of emoji in looks' names)
+  stage   what every dress-up scene shows whatever its event (the girl, her make-up, the tools),
+          fetched once the menus' pack is here, before the player has chosen an event
+  symbols the font of the characters the game's own fonts lack (emoji in looks' names), fetched
+          once the stage pack is here; no scene waits for it
   match   the multiplayer match (opponents, their cards and flags)
   EVENT   one per wardrobe: the pictures and thumbnails of the folders only that event uses
 
@@ -32,8 +34,9 @@ SPLASH = ['splash/', 'bag/bg9.png', 'ui/BarFrame.png', 'ui/BarFill.png']
 # dress-up cycles through that no menu shows, and the scene's own buttons and panels.
 STAGE = ['I/', 'bag/bg1.png', 'bag/bg2.png', 'bag/bg3.png', 'bag/bg4.png']
 MATCH = ['MultiEventPop/', 'opponents/', 'cards/', 'flags/']
-# The font of the characters the game's own fonts lack (emoji in a look's name), 3 MB: it comes
-# with the dress-up scenes, where looks are named; a text drawn before it is here goes without.
+# The font of the characters the game's own fonts lack (emoji in a look's name), 3.2 MB, more than
+# the rest of the stage pack: it follows that pack, so a dress-up scene opens without waiting for
+# it; a text drawn before it is here goes without.
 LATER_FONTS = ['fonts/symbols.ttf']
 # The challenge has no wardrobe of its own: it dresses from this one (content/dressup/DressUpBuilder.cpp).
 CHALLENGE = ('DressUpChallengeMode', 'ShoppingDressUpEvent')
@@ -78,7 +81,7 @@ def plan(assets):
     shared = sorted(t + '/' for t, u in users.items() if len(u) > 1)
     own = {scene: sorted(t + '/' for t in tops if len(users[t]) == 1) for scene, _, tops in wardrobes}
 
-    packs = {'start': [], 'menus': [], 'stage': [], 'match': []}
+    packs = {'start': [], 'menus': [], 'stage': [], 'symbols': [], 'match': []}
     packs.update({scene: [] for scene in own})
     for folder, dirs, files in os.walk(assets):
         dirs[:] = sorted(d for d in dirs if d != '.cache')
@@ -87,7 +90,7 @@ def plan(assets):
             # The lists of the pictures folder (sprites.json, the scenes' picture lists) are read
             # before the first frame, like every file outside it.
             if rel in LATER_FONTS:
-                packs['stage'].append(rel)
+                packs['symbols'].append(rel)
                 continue
             if not rel.startswith('pictures/') or rel.count('/') == 1 and rel.endswith('.json'):
                 packs['start'].append(rel)
@@ -155,7 +158,7 @@ def main():
     for name in os.listdir(out):
         if name not in keep:
             os.remove(os.path.join(out, name))
-    manifest = {'packs': made, 'scenes': scenes, 'otherScenes': ['menus']}
+    manifest = {'packs': made, 'scenes': scenes, 'otherScenes': ['menus'], 'after': {'menus': ['stage'], 'stage': ['symbols']}}
     text = json.dumps(manifest, separators=(',', ':'), sort_keys=True)
     try:
         with open(index, encoding='utf-8') as f:

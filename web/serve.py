@@ -13,14 +13,18 @@ import email.utils
 import functools
 import http.server
 import os
+import re
 import ssl
 import sys
+
+
+HASHED = re.compile(r'-[0-9a-f]{12}\.[a-z.]+$')
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.js': 'text/javascript', '.data': 'application/octet-stream',
-                      '.pack': 'application/octet-stream'}
+                      '.pack': 'application/octet-stream', '.webmanifest': 'application/manifest+json'}
 
     def send_head(self):
         # A file with a fresh .gz beside it (the game's code, its packs) goes compressed to a
@@ -55,7 +59,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header('Cross-Origin-Opener-Policy', 'same-origin')
         self.send_header('Cross-Origin-Embedder-Policy', 'require-corp')
         self.send_header('Cross-Origin-Resource-Policy', 'same-origin')
-        self.send_header('Cache-Control', 'no-cache')
+        # A file whose name carries its contents' hash (the packs, the game's code) never changes:
+        # a browser keeps it for good. Everything else is asked after again each time.
+        hashed = HASHED.search(self.path.split('?', 1)[0])
+        self.send_header('Cache-Control', 'public, max-age=31536000, immutable' if hashed else 'no-cache')
         super().end_headers()
 
     def log_message(self, fmt, *args):

@@ -4,7 +4,9 @@
     shrink.py ASSETS WEB_ASSETS
 
 Each PNG is reduced to a palette with pngquant; one it cannot keep close to the original, or
-would not make smaller, is copied as it is, like every other file. Only what changed since the
+would not make smaller, is copied as it is, like every other file. Each font loses its hinting
+instructions (pyftsubset, every glyph kept): at the sizes a phone draws the game's text they
+change nothing one can see, and they are a third of the text font and more of the symbols'. Only what changed since the
 last run is redone, and files gone from ASSETS go from the copy. When anything changed,
 WEB_ASSETS.stamp is touched.
 """
@@ -24,10 +26,12 @@ def main():
             rel = os.path.relpath(os.path.join(folder, name), src)
             wanted.add(rel)
             a, b = os.path.join(src, rel), os.path.join(dst, rel)
-            if os.path.exists(b) and os.path.getmtime(b) >= os.path.getmtime(a):
+            # (a font copied as it is came from a run before fonts were shrunk too)
+            if (os.path.exists(b) and os.path.getmtime(b) >= os.path.getmtime(a)
+                    and not (name.endswith('.ttf') and os.path.getsize(a) == os.path.getsize(b))):
                 continue
             os.makedirs(os.path.dirname(b), exist_ok=True)
-            if name.endswith('.png'):
+            if name.endswith('.png') or name.endswith('.ttf'):
                 pictures.append((a, b))
             else:
                 shutil.copy2(a, b)
@@ -35,6 +39,12 @@ def main():
 
     def shrink(job):
         a, b = job
+        if a.endswith('.ttf'):
+            subprocess.run(['pyftsubset', a, '--unicodes=*', '--glyphs=*', '--layout-features=*', '--name-IDs=*',
+                            '--notdef-outline', '--no-hinting', '--output-file=' + b],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            shutil.copystat(a, b)
+            return
         # 98: it would be larger, 99: not close enough to the original; both keep the original.
         r = subprocess.run(['pngquant', '--quality=70-95', '--speed', '7', '--strip', '--skip-if-larger',
                             '--force', '--output', b, a], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -68,7 +78,7 @@ def main():
         return sum(os.path.getsize(os.path.join(f, n)) for f, _, ns in os.walk(root) for n in ns
                    if '.cache' not in os.path.relpath(f, root).split(os.sep))
     if changed:
-        print('web: assets %.1f MB, %.1f MB for the browser (%d pictures redone)'
+        print('web: assets %.1f MB, %.1f MB for the browser (%d pictures and fonts redone)'
               % (size(src) / 1e6, size(dst) / 1e6, len(pictures)), flush=True)
 
 

@@ -118,7 +118,8 @@ public:
         if (verb == "seed") return one("seed N", [&] { return seed(w_[1]); });
         if (verb == "load") return one("load SCENE", [&] { return named(Verb::Load, w_[1]); });
         if (verb == "frames") return one("frames N", [&] { return frames(w_[1]); });
-        if (verb == "wait") return one("wait SECONDS", [&] { return wait(w_[1]); });
+        if (verb == "wait") return one("wait SECONDS", [&] { return wait(w_[1], Verb::Wait); });
+        if (verb == "play") return one("play SECONDS", [&] { return wait(w_[1], Verb::Play); });
         if (verb == "tap") return one("tap NAME-OR-PATH", [&] { return named(Verb::Tap, w_[1]); });
         if (verb == "key") return one("key back|space|a|s", [&] { return key(w_[1]); });
         if (verb == "app") return one("app focus-lost|focus-gained|minimised|restored|background|foreground|quitting",
@@ -201,13 +202,14 @@ private:
         s_.count = v;
         return {};
     }
-    std::string wait(const std::string& a) {
+    std::string wait(const std::string& a, Verb verb) {
+        const std::string name = verb == Verb::Play ? "play" : "wait";
         double v = 0;
-        if (!parseReal(a, v)) return "\"" + a + "\" is not a number of seconds (wait SECONDS)";
-        if (v < 0) return "wait cannot be negative";
+        if (!parseReal(a, v)) return "\"" + a + "\" is not a number of seconds (" + name + " SECONDS)";
+        if (v < 0) return name + " cannot be negative";
         if (v > kMaxSeconds)
-            return "wait beyond a day of game time (at most " + std::to_string(int(kMaxSeconds)) + " s)";
-        s_.verb = Verb::Wait;
+            return name + " beyond a day of game time (at most " + std::to_string(int(kMaxSeconds)) + " s)";
+        s_.verb = verb;
         s_.seconds = v;
         return {};
     }
@@ -408,9 +410,18 @@ ParseResult loadScript(const std::filesystem::path& path, std::string file) {
         r.errors.push_back(file + ": cannot open");
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str(), std::move(file));
+    // A script is a few hundred lines; what reads on without end (/dev/zero, a pipe) stops here.
+    std::string text;
+    char chunk[65536];
+    while (text.size() <= kMaxScriptBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, std::size_t(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        ParseResult r;
+        r.script.file = file;
+        r.errors.push_back(file + ": larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MB; not a script");
+        return r;
+    }
+    return parseScript(text, std::move(file));
 }
 
 }  // namespace eng::automation

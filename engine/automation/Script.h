@@ -19,6 +19,7 @@ struct Step {
         Load,
         Frames,
         Wait,
+        Play,
         Tap,
         Key,
         App,
@@ -46,7 +47,7 @@ struct Step {
     OpArg arg;           // call: int when it reads as one, else a string
     std::uint64_t seed = 0;
     long long count = 0;  // frames
-    double seconds = 0;   // wait
+    double seconds = 0;   // wait, play
     Key key = Key::Other;
     AppEvent app = AppEvent::FocusLost;
     bool yes = true;      // expect active
@@ -71,6 +72,8 @@ struct ParseResult {
 bool splitWords(std::string_view line, std::vector<std::string>& words, std::string* error);
 
 ParseResult parseScript(std::string_view source, std::string file);
+// A script file larger than this is refused before it is read on.
+constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 // Reads and parses a file; a file that cannot be read gives "FILE: cannot open".
 ParseResult loadScript(const std::filesystem::path& path, std::string file);
 

@@ -18,6 +18,7 @@ test::Check runStep(const Step& s, test::Driver& d) {
     case Verb::Load: return d.load(s.name);
     case Verb::Frames: d.frames(s.count); return {};
     case Verb::Wait: d.wait(s.seconds); return {};
+    case Verb::Play: d.play(s.seconds); return {};
     case Verb::Tap: return d.tap(s.name);
     case Verb::Key: d.key(s.key); return {};
     case Verb::App: d.app(s.app); return {};
@@ -68,7 +69,7 @@ RunResult runScript(const Script& script, test::Driver& driver) {
         if (driver.stopped()) {
             if (!c) r.failures.push_back(where(s.line) + c.message);
             r.stepsSkipped = int(steps.size() - i - 1);
-            bool cutShort = (s.verb == Verb::Frames || s.verb == Verb::Wait) && driver.cutShort();
+            bool cutShort = (s.verb == Verb::Frames || s.verb == Verb::Wait || s.verb == Verb::Play) && driver.cutShort();
             if (r.stepsSkipped > 0)
                 r.failures.push_back(where(s.line) + driver.stopReason() + "; " + std::to_string(r.stepsSkipped) +
                                      " more step" + (r.stepsSkipped == 1 ? "" : "s") + " not run");

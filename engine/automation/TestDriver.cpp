@@ -79,6 +79,19 @@ void Driver::frames(long long n) {
 
 void Driver::wait(double seconds) { frames(automation::framesForSeconds(seconds)); }
 
+void Driver::play(double seconds) {
+    if (!playFor) return wait(seconds);
+    cutShort_ = false;
+    if (stopped()) {
+        cutShort_ = true;
+        return;
+    }
+    if (std::string why = playFor(seconds); !why.empty()) {
+        stopReason_ = why;
+        cutShort_ = true;
+    }
+}
+
 // --- Scenes ----------------------------------------------------------------------------
 
 Check Driver::load(std::string_view scene) {
@@ -327,7 +340,9 @@ Check Driver::dump(const std::string& jsonPath) const {
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     if (!out) return Check::fail("cannot write " + jsonPath);
-    out << tree().dump(2) << '\n';
+    // A text that is not valid UTF-8 (typed, pasted, read from a file) is written with U+FFFD in
+    // its place: a dump never throws on what the scene holds.
+    out << tree().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     if (!out) return Check::fail("cannot write " + jsonPath);
     return Check::pass();
 }

@@ -63,6 +63,10 @@ public:
     void frames(long long n);
     // Runs the frames that cover `seconds` of 1/60 s frames (wait 1 = 60 frames).
     void wait(double seconds);
+    // Plays `seconds` of the clock as a player's run does, when the run has set `playFor` (a
+    // window: measured frame time, paced frames, the window's own pointer and keys, so that a
+    // window test can click it with a real pointer meanwhile). Without it, the same as wait().
+    void play(double seconds);
     // Presses and releases the Button of the active object with that name or path.
     Check tap(std::string_view nameOrPath);
     void key(Key k);
@@ -114,6 +118,8 @@ public:
     // end ("the window was closed"), or nothing to go on; an end skips the step's remaining
     // frames and every later step.
     std::function<std::string()> afterFrame;
+    // Plays that long in real time; returns why the run must end, as afterFrame does.
+    std::function<std::string(double seconds)> playFor;
     bool stopped() const { return !stopReason_.empty(); }
     const std::string& stopReason() const { return stopReason_; }
     // The reason afterFrame gives when the game itself quit (the player left it). Any other

@@ -1,5 +1,6 @@
 #include "game/ads/SendNotificationScript.h"
 
+#include "engine/core/OutsideJson.h"
 #include "engine/core/AppState.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -23,9 +24,11 @@ std::vector<NotificationData> SendNotificationScript::FromDataFile() {
     for (auto& r : list) {
         if (!r.is_object()) continue;
         NotificationData d;
-        d.Title = r.value("title", std::string());
-        d.Discription = r.value("text", std::string());
-        d.NotificationTime = {r.value("days", 0), r.value("hours", 0), r.value("minutes", 0), r.value("seconds", 0)};
+        d.Title = eng::jsonText(r, "title");
+        d.Discription = eng::jsonText(r, "text");
+        auto part = [&](const char* key, long long most) { return int(eng::jsonWhole(r, key, 0, 0, most)); };
+        d.NotificationTime = {part("days", 366), part("hours", 366 * 24), part("minutes", 366 * 24 * 60),
+                              part("seconds", 366 * 24 * 3600)};
         if (d.Title.empty() || d.NotificationTime.TotalSeconds() <= 0) {
             eng::Log::line("reminders.json: a reminder without a title or a delay is left out");
             continue;

@@ -117,19 +117,22 @@ void DressUpPhoto::CrossScreenShot() {
     DressUp* d = dressUp();
     if (d) show(d->flowRoom().PanelForImage, false);
     show(PanelForCapture, false);
-    // Back to the view the photo was taken from: the dressing screen, or the finished look
-    // with its coins and hand-in buttons.
-    if (d) {
-        if (before_.saved) {
-            show(d->flowRoom().MainGrid, before_.mainGrid);
-            show(d->flowRoom().SemiFinalGrid, before_.semiFinalGrid);
-            show(d->flowRoom().CoinsPanel, before_.coinsPanel);
-        } else {
-            show(d->flowRoom().MainGrid, true);
-        }
+    if (BringBackView()) return;
+    if (d) show(d->flowRoom().MainGrid, true);
+    scaleAchievementsButton({0, 0, 1});
+}
+
+bool DressUpPhoto::BringBackView() {
+    if (!before_.saved) return false;
+    // The dressing screen, or the finished look with its coins and hand-in buttons.
+    if (DressUp* d = dressUp()) {
+        show(d->flowRoom().MainGrid, before_.mainGrid);
+        show(d->flowRoom().SemiFinalGrid, before_.semiFinalGrid);
+        show(d->flowRoom().CoinsPanel, before_.coinsPanel);
     }
     before_ = {};
     scaleAchievementsButton({0, 0, 1});
+    return true;
 }
 
 void DressUpPhoto::ShowCapturePanel() {

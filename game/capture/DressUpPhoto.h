@@ -29,6 +29,9 @@ public:
 
     // The preview step of a capture: shows the capture panel over the look.
     void ShowCapturePanel();
+    // Back to the view the photo was taken from (the capture panel closed, or a photo that
+    // could not be taken or written); false when no photo had hidden it.
+    bool BringBackView();
 
     void remapRefs(const eng::RefMap& m) override;
 

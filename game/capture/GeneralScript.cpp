@@ -37,6 +37,7 @@ std::unordered_map<std::string, std::string>& writtenMoments() {
 }
 
 constexpr const char* kPreviewPicture = "capture/preview";
+constexpr const char* kNotSaved = "The picture was not saved.";
 constexpr int kVibrateMs = 50;
 
 void setActive(const std::weak_ptr<eng::LifeToken>& life, eng::Object* o, bool on) {
@@ -112,8 +113,7 @@ eng::Routine GeneralScript::CaptureRoutine(Path path, std::vector<Held> hide, He
     for (const Held& h : hide) setActive(h.life, h.obj, true);
     setActive(show.life, show.obj, false);
     if (!shot->ok) {
-        eng::Log::line("capture failed: " + shot->error);
-        platform::Toast::show("The picture could not be taken.");
+        failed(path, "capture failed: " + shot->error, "The picture could not be taken.");
         co_return;
     }
     textureToSave = std::make_shared<const eng::FramePixels>(std::move(shot->pixels));
@@ -163,8 +163,7 @@ void GeneralScript::save(Path path, std::shared_ptr<const eng::FramePixels> text
     if (!texture || texture->empty()) return;
     std::string folder = FolderFor(directoryName);
     if (folder.empty()) {
-        eng::Log::line("capture: no data folder to save " + pictureName + " in");
-        platform::Toast::show("The picture was not saved.");
+        failed(path, "capture: no data folder to save " + pictureName + " in", kNotSaved);
         return;
     }
     std::string file = FileFor(folder, pictureName, moment_.empty() ? capture::Moment(capture::LocalNow()) : moment_);
@@ -175,12 +174,20 @@ void GeneralScript::save(Path path, std::shared_ptr<const eng::FramePixels> text
         auto alive = self.lock();
         if (!alive || !alive->alive) return;  // the scene went meanwhile
         if (!r.ok) {
-            eng::Log::line("capture: " + r.error);
-            platform::Toast::show("The picture was not saved.");
+            failed(path, "capture: " + r.error, kNotSaved);
             return;
         }
         saved(path, ticket, r.path.string(), texture);
     });
+}
+
+void GeneralScript::failed(Path path, const std::string& why, const char* toast) {
+    eng::Log::line(why);
+    platform::Toast::show(toast);
+    // The camera hid the dressing tabs, the finished look's buttons and the coins for a
+    // preview that will not come: they come back, or the player is left with no button.
+    if (path == Path::Preview)
+        if (DressUpPhoto* photo = DressUpPhoto::live()) photo->BringBackView();
 }
 
 void GeneralScript::saved(Path path, std::uint64_t ticket, const std::string& file,

@@ -84,6 +84,8 @@ private:
     eng::Routine CaptureRoutine(Path path, std::vector<Held> hide, Held show, std::string stamp, std::string moment);
     void save(Path path, std::shared_ptr<const eng::FramePixels> texture, const std::string& directoryName,
               const std::string& pictureName);
+    // A capture that came to nothing: the reason to the log, the toast, and the view back.
+    void failed(Path path, const std::string& why, const char* toast);
     void saved(Path path, std::uint64_t ticket, const std::string& file, std::shared_ptr<const eng::FramePixels> texture);
     void share();
     void preview(std::shared_ptr<const eng::FramePixels> texture);

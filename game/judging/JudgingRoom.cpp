@@ -66,7 +66,12 @@ void JudgingRoom::takeBack(const dressup::Stage& s) {
 }
 
 void JudgingRoom::dressAgain() {
-    if (judging_ == Judging::Result) judging_ = Judging::Dressing;
+    if (judging_ != Judging::Result) return;
+    // The failed look is taken back to be dressed again: it is no longer handed in (the dice
+    // and the tools wait for a handed-in look, and would wait for good).
+    judging_ = Judging::Dressing;
+    SubmitTrue = false;
+    GameManager::Instance().SubmitIsTrue = false;
 }
 
 // --- scoring ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Prefs.h"
+#include "engine/media/PictureHeader.h"
 #include "engine/media/PngReader.h"
 #include "engine/media/PngWriter.h"
 #include "engine/media/Resources.h"
@@ -45,8 +47,12 @@ constexpr int kThumbW = 150, kThumbH = 260;
 std::string pictureName(std::int64_t id) { return "lookbook/look-" + std::to_string(id); }
 
 // A kept picture's PNG bytes as RGBA rows; false when they cannot be read. Safe on any thread.
+// The picture is measured from its header first: a kept picture far larger than a thumbnail
+// (another tool's, or damage) would take the memory of its size to decode.
 bool decodePicture(const std::string& png, int& w, int& h, std::vector<std::uint8_t>& rgba, std::string& why) {
-    SDL_Surface* s = png.empty() ? nullptr : eng::readPng(png.data(), png.size(), &why);
+    if (png.empty()) return false;
+    if (why = eng::checkPictureHeader(png, 2 * unsigned(std::max(kThumbW, kThumbH))); !why.empty()) return false;
+    SDL_Surface* s = eng::readPng(png.data(), png.size(), &why);
     SDL_Surface* conv = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (s) SDL_FreeSurface(s);
     bool ok = conv && SDL_LockSurface(conv) == 0;

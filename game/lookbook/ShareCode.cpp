@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace lookbook {
 namespace {
 
@@ -97,12 +99,15 @@ std::string encode(const Shape& shape, const Outfit& o, int version) {
 Decoded decode(std::string_view code, const std::function<const Shape*(int)>& shapeOf) {
     Bits b;
     std::size_t chars = 0;
-    for (char ch : code) {
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        char ch = code[at];
         if (ch == '-' || ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r') continue;
         char up = (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch;
         auto v = kCodeAlphabet.find(up);
+        // The message quotes the whole character (an "é", not half of it; U+FFFD for a broken one).
         if (v == std::string_view::npos)
-            return refuse(Refusal::Mistyped, std::string("That code is mistyped: codes never use \"") + ch + "\".");
+            return refuse(Refusal::Mistyped,
+                          "That code is mistyped: codes never use \"" + eng::utf8::quoted(code, at) + "\".");
         put(b, unsigned(v), 5);
         ++chars;
     }

@@ -1,6 +1,7 @@
 #include "game/lookbook/TextField.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Utf8.h"
 #include "platform/Clipboard.h"
 
 FS_OPS(TextField, )
@@ -26,12 +27,13 @@ void TextField::set(const std::string& v) {
 void TextField::append(const std::string& utf8) {
     // Character by character, so a paste stops at the limit on a whole character; line breaks
     // and other control characters of a paste are left out.
+    // A broken byte (a paste from another program) is left out too: a name holds only valid UTF-8.
     for (std::size_t i = 0; i < utf8.size();) {
         auto c = static_cast<unsigned char>(utf8[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        std::size_t len = eng::utf8::charAt(utf8, i);
         std::string ch = utf8.substr(i, len);
-        i += len;
-        if (c < 0x20 || c == 0x7f) continue;
+        i += len ? len : 1;
+        if (len == 0 || c < 0x20 || c == 0x7f) continue;
         if (length(value) >= maxChars) break;
         value += ch;
     }

@@ -59,15 +59,23 @@ void DailyRewards::CheckRewards() {
         return;
     }
     auto parsed = daily::ParseRoundTrip(stored);
-    // A moment that cannot be read, or one ahead of the clock (it was turned back), counts as a
-    // claim made now: nothing is paid twice, and the next prize comes 24 hours on.
-    // A few seconds ahead is only the frame clock running a little fast, not a clock turned back.
-    if (parsed && *parsed > Moment() && *parsed - Moment() < std::chrono::minutes(1)) parsed = Moment();
-    if (!parsed || *parsed > Moment()) {
+    // A claim up to two days ahead of the clock is a clock set back after claiming: it stands
+    // as it is and nothing is ready until a day after it, however the clock goes meanwhile
+    // (rewriting it to the earlier time would let the clock, set forward again, pay the next
+    // day minutes later). A moment further ahead (a clock that was wrong when it was stored) or
+    // one that cannot be read counts as a claim made now: nothing is paid twice, and the next
+    // prize comes 24 hours on.
+    if (!parsed || *parsed - Moment() > kMostAhead) {
         eng::Log::line(std::string(" Last claim time \"") + stored + "\" " +
-                       (parsed ? "lies in the future" : "cannot be read") + "; counting it as a claim made now");
+                       (parsed ? "lies more than 48 hours ahead" : "cannot be read") +
+                       "; counting it as a claim made now");
         parsed = Moment();
         Prefs::setString(keys::LastRewardTime, daily::FormatRoundTrip(*parsed));
+    }
+    if (*parsed > Moment()) {
+        lastRewardTime = *parsed;
+        availableReward = 0;
+        return;
     }
     lastRewardTime = *parsed;
     double h = std::chrono::duration<double, std::ratio<3600>>(Moment() - lastRewardTime).count();

@@ -57,5 +57,7 @@ protected:
     void onAppEvent(eng::AppEvent e) override;
 
 private:
+    // How far ahead of the clock a stored claim may lie and still stand (a clock set back).
+    static constexpr auto kMostAhead = std::chrono::hours(48);
     daily::TimePoint Moment() const { return now + debugTime; }
 };

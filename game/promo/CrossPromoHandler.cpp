@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
+#include "engine/core/OutsideJson.h"
 #include "game/promo/Offload.h"
 #include "game/promo/PromoConfig.h"
 #include "game/promo/RuntimePicture.h"
@@ -43,7 +49,18 @@ void CrossPromoHandler::start() {
     info(std::string(table_->logPrefix) + "data path: " + utils().GetSettingsFilePath().string());
 }
 
+void CrossPromoHandler::startRefresh() {
+    refreshEnds_ = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(promo::Config::RefreshBudgetSeconds()));
+}
+
+double CrossPromoHandler::secondsLeft() const {
+    return std::chrono::duration<double>(refreshEnds_ - std::chrono::steady_clock::now()).count();
+}
+
 eng::Routine CrossPromoHandler::Begin() {
+    startRefresh();
     SelfCrossPromoUtils files = utils();
     if (files.ConfigFileExists()) {
         auto read = promo::Offload<Fetched>([path = files.GetSettingsFilePath()] {
@@ -73,6 +90,7 @@ bool CrossPromoHandler::loadConfig(const std::string& text) {
 
 void CrossPromoHandler::checkForUpdates() {
     updatesChecked() = true;
+    startRefresh();
     startRoutine(DownloadJsonDescriptor());
 }
 
@@ -83,8 +101,10 @@ eng::Routine CrossPromoHandler::DownloadJsonDescriptor() {
         error(prefix + "no descriptor address is set");
         co_return;
     }
+    platform::HttpLimits limits = promo::Config::DescriptorLimits();
+    limits.timeoutSeconds = std::max(0.001, std::min(limits.timeoutSeconds, secondsLeft()));
     auto got = promo::Offload<platform::HttpResult>(
-        [url = configFileUrl, limits = promo::Config::DescriptorLimits()] { return platform::Http::get(url, limits); });
+        [url = configFileUrl, limits] { return platform::Http::get(url, limits); });
     eng::WaitUntil done{[got] { return got->done; }};
     co_await done;
     if (!got->value.ok) {
@@ -97,10 +117,21 @@ eng::Routine CrossPromoHandler::DownloadJsonDescriptor() {
 
 std::optional<CrossPromoDescriptor> CrossPromoHandler::parseResponse(const std::string& json) {
     try {
-        auto j = nlohmann::json::parse(json);
+        std::string why;
+        auto parsed = eng::parseOutsideJson(json, promo::Config::DescriptorLimits().maxBytes, &why);
+        if (!parsed) throw std::runtime_error(" the descriptor is " + why);
+        const nlohmann::json& j = *parsed;
         if (!j.is_object()) throw std::runtime_error(" the descriptor is not a JSON object");
         CrossPromoDescriptor d;
-        if (auto v = j.find(KEY_VERSION); v != j.end()) d.Version = v->get<int>();
+        if (auto v = j.find(KEY_VERSION); v != j.end()) {
+            // A version that is no whole number within int's range would convert to anything.
+            bool whole = v->is_number_integer() && (v->is_number_unsigned()
+                                                        ? v->get<std::uint64_t>() <= std::uint64_t(INT_MAX)
+                                                        : v->get<std::int64_t>() >= INT_MIN && v->get<std::int64_t>() <= INT_MAX);
+            if (!whole) throw std::runtime_error(" the version is not a whole number from " + std::to_string(INT_MIN) +
+                                                 " to " + std::to_string(INT_MAX));
+            d.Version = v->get<int>();
+        }
         if (auto list = j.find(std::string(KEY_APPLIST) + KEY_ANDROID); list != j.end() && !list->is_null()) {
             if (!list->is_array()) throw std::runtime_error(" the app list is not an array");
             std::string own = promo::Config::RunningAppId();
@@ -123,7 +154,9 @@ AppItem CrossPromoHandler::parseItem(const nlohmann::json& node) {
     if (!node.is_object()) throw std::runtime_error(" an app is not a JSON object");
     auto text = [&node](const char* key) {
         auto it = node.find(key);
-        return it == node.end() || it->is_null() ? std::string() : it->get<std::string>();
+        if (it == node.end() || it->is_null()) return std::string();
+        if (!it->is_string()) throw std::runtime_error(std::string(" an app's ") + key + " is not a text");
+        return it->get<std::string>();
     };
     return {text("AppTitle"), text("IconUrl"), text("Id")};
 }
@@ -172,6 +205,12 @@ eng::Routine CrossPromoHandler::updateUI(bool forceReplace) {
     for (int i = 0; i < _currentDesc->AppsCount; ++i) {
         std::error_code ec;
         if (forceReplace || !std::filesystem::exists(files.GetImagePath(i), ec)) {
+            if (secondsLeft() <= 0) {
+                std::ostringstream budget;
+                budget << promo::Config::RefreshBudgetSeconds();
+                error(prefix + "the refresh took its " + budget.str() + " s; the other pictures wait for the next one");
+                break;
+            }
             auto ok = std::make_shared<bool>(false);
             co_await downloadImage(i, ok);
             if (!*ok) error(prefix + "Failded to load image");
@@ -193,8 +232,9 @@ eng::Routine CrossPromoHandler::downloadImage(int index, std::shared_ptr<bool> s
     info("Path is " + url);
     // The old picture goes first: a failed fetch must not leave another app's picture under
     // this index.
-    auto got = promo::Offload<Fetched>([url, path = utils().GetImagePath(index),
-                                        limits = promo::Config::PictureLimits()] {
+    platform::HttpLimits limits = promo::Config::PictureLimits();
+    limits.timeoutSeconds = std::max(0.001, std::min(limits.timeoutSeconds, secondsLeft()));
+    auto got = promo::Offload<Fetched>([url, path = utils().GetImagePath(index), limits] {
         SelfCrossPromoUtils::DeleteFile(path);
         Fetched f;
         platform::HttpResult r = platform::Http::get(url, limits);

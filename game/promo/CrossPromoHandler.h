@@ -3,6 +3,7 @@
 // process and handler class, kept in a cache file with one picture per app, replaced only by
 // a newer version, and a page filled from it. Each handler class brings its row of
 // PromoTable and what its page shows.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,8 +67,13 @@ private:
     eng::Routine updateUI(bool forceReplace);
     eng::Routine downloadImage(int index, std::shared_ptr<bool> succeeded);
     bool loadConfig(const std::string& text);
+    // One budget for a refresh, the list and all its icons: a slow server keeps a worker no
+    // longer than that, however many icons it names.
+    void startRefresh();
+    double secondsLeft() const;
 
     const PromoTable* table_;
+    std::chrono::steady_clock::time_point refreshEnds_{};
 };
 
 namespace promo {

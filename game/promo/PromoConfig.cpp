@@ -51,6 +51,8 @@ platform::HttpLimits Config::DescriptorLimits() {
     return l;
 }
 
+double Config::RefreshBudgetSeconds() { return overrides().refreshBudgetSeconds.value_or(60); }
+
 platform::HttpLimits Config::PictureLimits() {
     platform::HttpLimits l = DescriptorLimits();
     l.maxBytes = 2 * 1024 * 1024;

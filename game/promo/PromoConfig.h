@@ -27,12 +27,14 @@ public:
 
     static platform::HttpLimits DescriptorLimits();
     static platform::HttpLimits PictureLimits();
+    // How long one refresh (a list and its icons) may take in all.
+    static double RefreshBudgetSeconds();
 
     // Tests point these elsewhere; unset means the real source.
     struct Overrides {
         std::optional<std::filesystem::path> dataFolder;
         std::optional<bool> showAds, network;
-        std::optional<double> timeoutSeconds;
+        std::optional<double> timeoutSeconds, refreshBudgetSeconds;
         std::map<std::string, std::string> settings;  // by settings key
     };
     static Overrides& overrides();

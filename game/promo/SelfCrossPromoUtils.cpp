@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/media/PictureHeader.h"
 #include "engine/media/PngReader.h"
 #include "game/promo/PromoConfig.h"
 
@@ -70,66 +71,12 @@ SDL_Surface* SelfCrossPromoUtils::LoadPNG(const fs::path& path, std::string* why
 namespace promo {
 namespace {
 
-constexpr int kMaxSide = 4096;
-constexpr long long kMaxPixels = 4096LL * 4096LL;
-
-unsigned be16(std::string_view b, std::size_t at) {
-    return unsigned(static_cast<unsigned char>(b[at])) << 8 | static_cast<unsigned char>(b[at + 1]);
-}
-unsigned long be32(std::string_view b, std::size_t at) { return (unsigned long)be16(b, at) << 16 | be16(b, at + 2); }
-
-bool isPng(std::string_view b) { return b.size() >= 8 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8); }
-bool isJpeg(std::string_view b) {
-    return b.size() >= 3 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8 &&
-           static_cast<unsigned char>(b[2]) == 0xFF;
-}
-
-// The frame size from a JPEG's first start-of-frame segment.
-bool jpegSize(std::string_view b, unsigned long* w, unsigned long* h) {
-    std::size_t at = 2;
-    while (at + 4 <= b.size()) {
-        if (static_cast<unsigned char>(b[at]) != 0xFF) return false;
-        unsigned marker = static_cast<unsigned char>(b[at + 1]);
-        if (marker == 0xFF) {  // fill byte
-            ++at;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            at += 2;
-            continue;
-        }
-        unsigned len = be16(b, at + 2);
-        if (len < 2) return false;
-        bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (sof) {
-            if (at + 9 > b.size()) return false;
-            *h = be16(b, at + 5);
-            *w = be16(b, at + 7);
-            return true;
-        }
-        if (marker == 0xDA) return false;  // scan data before any frame header
-        at += 2 + len;
-    }
-    return false;
-}
+// An icon is drawn at 150 px at most; twice its largest drawn size on a side is plenty.
+constexpr unsigned long kMaxSide = 1024;
 
 }  // namespace
 
-std::string CheckPicture(std::string_view b) {
-    unsigned long w = 0, h = 0;
-    if (isPng(b)) {
-        if (b.size() < 24 || b.substr(12, 4) != "IHDR") return "broken PNG header";
-        w = be32(b, 16);
-        h = be32(b, 20);
-    } else if (isJpeg(b)) {
-        if (!jpegSize(b, &w, &h)) return "broken JPEG header";
-    } else {
-        return "not a PNG or JPEG picture";
-    }
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || (long long)w * (long long)h > kMaxPixels)
-        return "picture size " + std::to_string(w) + "x" + std::to_string(h) + " out of bounds";
-    return {};
-}
+std::string CheckPicture(std::string_view b) { return eng::checkPictureHeader(b, kMaxSide); }
 
 SDL_Surface* DecodePicture(std::string_view bytes, std::string* why) {
     if (std::string bad = CheckPicture(bytes); !bad.empty()) {
@@ -137,7 +84,7 @@ SDL_Surface* DecodePicture(std::string_view bytes, std::string* why) {
         return nullptr;
     }
     SDL_Surface* s = nullptr;
-    if (isPng(bytes)) {
+    if (bytes.substr(0, 4) == "\x89PNG") {
         // Not through SDL_image: its libpng prints a damaged file's complaints on stderr.
         s = eng::readPng(bytes.data(), bytes.size(), why);
     } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
@@ -145,7 +92,7 @@ SDL_Surface* DecodePicture(std::string_view bytes, std::string* why) {
         if (!s && why) *why = SDL_GetError();
     }
     if (!s) return nullptr;
-    if (s->w > kMaxSide || s->h > kMaxSide) {
+    if (unsigned(s->w) > kMaxSide || unsigned(s->h) > kMaxSide) {
         SDL_FreeSurface(s);
         return nullptr;
     }

@@ -142,8 +142,11 @@ TEST(TextFallback, CharactersTheFontLacksAreDrawnFromTheSymbolFont) {
         float inner = size.y - 2.0f * float(c.outline);
         EXPECT_GT(inner, skip * float(c.lines - 1)) << c.what;
         EXPECT_LT(inner, skip * (float(c.lines) + 0.5f)) << c.what;
-        if (c.wrap) EXPECT_LE(size.x, float(c.wrap + 2 * c.outline)) << c.what;
-        else if (c.lines == 1) EXPECT_FLOAT_EQ(size.x, width(c.text) + 2.0f * float(c.outline)) << c.what;
+        if (c.wrap) {
+            EXPECT_LE(size.x, float(c.wrap + 2 * c.outline)) << c.what;
+        } else if (c.lines == 1) {
+            EXPECT_FLOAT_EQ(size.x, width(c.text) + 2.0f * float(c.outline)) << c.what;
+        }
     }
     eng::Resources::resetForTests();
 }

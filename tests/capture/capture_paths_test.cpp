@@ -47,18 +47,35 @@ TEST_F(CapturePaths, TwoPreviewCapturesInOneSecondEndWithTheSecondPicture) {
     EXPECT_EQ(general->textureToSave->at(960, 540)[2], 255);
 }
 
-TEST_F(CapturePaths, AnotherMomentWithTheSameStampNeverOverwritesAnEarlierPicture) {
-    setNow(at(2024, 11, 1, 1, 1, 1));
-    general->TakeAutoScreenShot();
-    settle();
-    panel->setActive(false);  // the photo closed
-    square->color = {0, 255, 0, 255};
-    setNow(at(2024, 1, 11, 1, 1, 1));  // the same "2024111_111"
-    general->TakeAutoScreenShot();
-    settle();
-    EXPECT_EQ(filePixel(quillony("TempImages2024111_111.png"), 960, 540), (std::array<int, 3>{255, 0, 0}));
-    EXPECT_EQ(filePixel(quillony("TempImages2024111_111-2.png"), 960, 540), (std::array<int, 3>{0, 255, 0}));
-    EXPECT_EQ(general->imageFinalPath, quillony("TempImages2024111_111-2.png").string());
+TEST_F(CapturePaths, APictureOfAnotherMomentOrOfAnEarlierRunWithTheSameStampIsNeverOverwritten) {
+    struct Case {
+        const char* what;
+        std::tm second;
+        bool newRun;  // the game was closed and started again between the two
+    } cases[] = {
+        {"another moment, the same stamp", at(2024, 1, 11, 1, 1, 1), false},  // "2024111_111" too
+        {"the same second of an earlier run (a clock set back)", at(2024, 11, 1, 1, 1, 1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* f : {"TempImages2024111_111.png", "TempImages2024111_111-2.png"}) fs::remove(quillony(f));
+        GeneralScript::ForgetWrittenForTests();
+        panel->setActive(false);
+        square->color = {255, 0, 0, 255};
+        setNow(at(2024, 11, 1, 1, 1, 1));
+        general->TakeAutoScreenShot();
+        settle();
+        panel->setActive(false);  // the photo closed
+        if (c.newRun) GeneralScript::ForgetWrittenForTests();
+        square->color = {0, 255, 0, 255};
+        setNow(c.second);
+        general->TakeAutoScreenShot();
+        settle();
+        EXPECT_EQ(filePixel(quillony("TempImages2024111_111.png"), 960, 540), (std::array<int, 3>{255, 0, 0}));
+        EXPECT_EQ(filePixel(quillony("TempImages2024111_111-2.png"), 960, 540), (std::array<int, 3>{0, 255, 0}));
+        EXPECT_EQ(general->imageFinalPath, quillony("TempImages2024111_111-2.png").string());
+        EXPECT_EQ(preview->sprite, "capture/preview");
+    }
 }
 
 TEST_F(CapturePaths, EachShareSendsOnlyItsOwnPictureWithTheShareText) {

@@ -55,16 +55,36 @@ TEST_F(CaptureScenes, ClosingThePhotoBringsBackTheFinishedLookItWasTakenFrom) {
     ASSERT_TRUE(tap("GoForSS"));
     EXPECT_FALSE(visible(d.flowRoom().SemiFinalGrid));
     EXPECT_FALSE(visible(d.flowRoom().CoinsPanel));
-    // Nothing draws in this run, so the picture fails and says so; the panel is opened by hand.
-    game.frames(3);
-    EXPECT_TRUE(toasts->saw("The picture could not be taken."));
+    // Nothing draws in this run, so the picture will fail; the panel is opened by hand and
+    // closed before the failure arrives, which then has nothing left to bring back.
     d.collaborator<DressUpPhoto>()->ShowCapturePanel();
     ASSERT_TRUE(tap("CrossScreenShot"));
+    game.frames(3);
+    EXPECT_TRUE(toasts->saw("The picture could not be taken."));
     EXPECT_FALSE(visible(d.flowRoom().PanelForImage));
     EXPECT_TRUE(visible(d.flowRoom().SemiFinalGrid));
     EXPECT_EQ(visible(d.flowRoom().CoinsPanel), coins);
     EXPECT_EQ(visible(d.flowRoom().MainGrid), grid);
     EXPECT_EQ(eng::Object::find("Achievements Button") ? eng::Object::find("Achievements Button")->localScale.z : 1.0f, 1.0f);
+}
+
+// A photo that comes to nothing (here the frame cannot be read: nothing draws in this run)
+// must not leave the finished look without its buttons: the camera hid them for a preview
+// that will not come.
+TEST_F(CaptureScenes, APhotoThatFailsBringsBackTheFinishedLook) {
+    DressUp& d = openDressing("CollegeEvent");
+    ASSERT_TRUE(tap("OkBtnClickCameraOn"));
+    game.wait(0.5);
+    const bool coins = visible(d.flowRoom().CoinsPanel);
+    ASSERT_TRUE(tap("GoForSS"));
+    game.frames(3);
+    EXPECT_TRUE(toasts->saw("The picture could not be taken."));
+    EXPECT_TRUE(game.expectLog("capture failed: "));
+    EXPECT_FALSE(visible(d.flowRoom().PanelForImage));
+    EXPECT_TRUE(visible(d.flowRoom().SemiFinalGrid));
+    EXPECT_EQ(visible(d.flowRoom().CoinsPanel), coins);
+    EXPECT_FALSE(visible(d.flowRoom().MainGrid));
+    ASSERT_TRUE(tap("GoForSS")) << "the camera button takes another photo";
 }
 
 TEST_F(CaptureScenes, APictureTakenDuringTheShowLeavesOutItsConfetti) {
@@ -81,9 +101,9 @@ TEST_F(CaptureScenes, APictureTakenDuringTheShowLeavesOutItsConfetti) {
         EXPECT_FALSE(visible(effects)) << "the confetti is in the picture";
         game.frames(3);
         EXPECT_TRUE(visible(effects)) << "the show does not come back after the picture";
-        // The share-at-once picture gives the finished look's buttons back; the photo keeps
-        // them aside for its panel.
-        EXPECT_EQ(visible(d.flowRoom().SemiFinalGrid), std::string(button) == "ShareScreen");
+        // The share-at-once picture gives the finished look's buttons back; so does the photo,
+        // which comes to nothing in this run (nothing draws) and brings its view back.
+        EXPECT_TRUE(visible(d.flowRoom().SemiFinalGrid));
     }
 }
 

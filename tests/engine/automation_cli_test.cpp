@@ -156,6 +156,11 @@ TEST_F(Cli, AMissingOrMalformedScriptIsReportedBeforeAnythingStarts) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, bad + ":2: unknown verb \"jump\"\n" + bad + ":3: \"x\" is not a number of seconds (wait SECONDS)\n");
     EXPECT_FALSE(fs::exists(dir / "data")) << "nothing starts for a malformed script";
+
+    // What reads without end is read no further than a script could be.
+    r = run({"--headless", "--data-dir", (dir / "data").string(), "--script", "/dev/zero"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "/dev/zero: larger than 16 MB; not a script\n");
 }
 
 TEST_F(Cli, WithoutADisplayItSaysSoInOneLineAndExits1) {

@@ -125,6 +125,35 @@ TEST(SdlPainterRegions, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnInFull) {
     EXPECT_GE(fx.compare(scene, 10), 5);  // the frames that move something small
 }
 
+// A window at rest but for small effects (a button pulsing and a star coming and going under a
+// see-through dimming, a panel over it) and a system overlay (a toast) drawn over the finished frame for a few
+// frames: only the pulse and the toast's place are drawn again, and every frame, the toast's
+// last included, is the whole frame's pixels.
+TEST(SdlPainterRegions, APulseUnderADimmingAndAToastAreDrawnOnlyWhereTheyAre) {
+    Fixture fx;
+    ASSERT_NE(fx.r, nullptr);
+    TextureId bg = Resources::adopt(picture(kW, kH, true, 40));
+    TextureId button = Resources::adopt(picture(64, 64, false, 200));
+    TextureId panel = Resources::adopt(picture(300, 200, true, 70));
+    TextureId toast = Resources::adopt(picture(200, 40, false, 120));
+    auto scene = [&](Painter& p, int f) {
+        p.beginFrame({10, 20, 30, 255});
+        p.drawTexture(bg, nullptr, {-960, -540, 1920, 1080}, I, kWhite);
+        const float pulse = 1.0f + 0.05f * float(f % 4);
+        p.drawTexture(button, nullptr, {-32, -32, 64, 64}, at(-700, 400, 0, pulse, pulse), kWhite);
+        if (f % 3 == 1) p.drawTexture(button, nullptr, {-16, -16, 32, 32}, at(600, 300, 45), kWhite);
+        p.drawTexture(button, nullptr, {-32, -32, 64, 64}, at(700, 400), kWhite);
+        p.fillRect({-960, -540, 1920, 1080}, I, {0, 0, 0, 120});
+        p.drawTexture(panel, nullptr, {-300, -200, 600, 400}, I, kWhite);
+        p.endFrame();
+        if (f >= 2 && f < 5) {
+            p.drawTexture(toast, nullptr, {-200, -40, 400, 80}, at(0, -450.0f + 10.0f * float(f)), kWhite);
+            p.endFrame();
+        }
+    };
+    EXPECT_EQ(fx.compare(scene, 8), 7);
+}
+
 // Pictures drawn at other sizes than their own, as the game draws them: a background scaled
 // to the window, a character zooming and another spinning as they grow, a mirrored picture,
 // part of a picture enlarged, a textured quad, all cut into several regions by small

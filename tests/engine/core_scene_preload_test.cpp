@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -36,7 +37,7 @@ protected:
         savedPreload = SceneManager::preloadPicture;
         savedShown = SceneManager::picturesShown;
         SceneManager::preloadPicture = [this](const std::string& p) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(decodeMs));
+            decodeDelay();
             std::lock_guard lock(mutex);
             decoded.push_back(p);
         };
@@ -44,6 +45,7 @@ protected:
         ASSERT_TRUE(game.load("PreloadFrom"));
     }
     void TearDown() override {
+        release();
         eng::Engine::reset();  // joins any workers still decoding
         SceneManager::preloadPicture = savedPreload;
         SceneManager::picturesShown = savedShown;
@@ -57,8 +59,42 @@ protected:
     }
     std::string scene() const { return eng::Engine::get().scenes.activeName(); }
 
+    // A worker's decode: `decodeMs` long, and held until release() while the test holds it
+    // (the main thread's own decodes never wait). A test that holds releases before a frame
+    // would wait for the workers.
+    void decodeDelay() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(decodeMs));
+        if (std::this_thread::get_id() == mainThread) return;
+        std::unique_lock lock(gateMutex);
+        gate.wait(lock, [this] { return !held; });
+    }
+    void hold() {
+        std::lock_guard lock(gateMutex);
+        held = true;
+    }
+    void release() {
+        {
+            std::lock_guard lock(gateMutex);
+            held = false;
+        }
+        gate.notify_all();
+    }
+    // Waits (on the workers, at most a few seconds) until `done` holds.
+    template <class F>
+    bool eventually(F done) {
+        for (int i = 0; i < 5000; ++i) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
     eng::test::HeadlessGame game;
     int decodeMs = 0;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::mutex gateMutex;
+    std::condition_variable gate;
+    bool held = false;
     std::mutex mutex;
     std::vector<std::string> decoded;
     std::vector<std::string> shownNow;
@@ -147,7 +183,9 @@ TEST_F(PreloadSwitch, ALoadWaitsForTheScenesFilesToArrive) {
         game.frames(5);
         EXPECT_EQ(scene(), "PreloadFrom");
         EXPECT_TRUE(decodedNow().empty()) << "nothing to decode yet";
-        if (op) EXPECT_EQ(op->progress(), 0.0f);
+        if (op) {
+            EXPECT_EQ(op->progress(), 0.0f);
+        }
         EXPECT_FALSE(asked.empty());
         EXPECT_EQ(asked.back(), "PreloadTo");
         arrived = 1.0f;
@@ -185,7 +223,7 @@ protected:
         savedTexts = SceneManager::renderTextAhead;
         savedSound = SceneManager::preloadSound;
         SceneManager::preloadSound = [this](const std::string& p) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(decodeMs));
+            decodeDelay();
             std::lock_guard lock(mutex);
             sounds.push_back(p);
         };
@@ -245,7 +283,7 @@ TEST_F(PreloadAhead, InAWindowTheOldSceneUploadsThePicturesAndWhatShowsSoonDecod
     scenes.waitForPictures = false;
     scenes.preloadHidden = true;
     hiddenNow = {"to/panel"};
-    decodeMs = 200;
+    hold();
     // A texture can be made once its picture is decoded.
     std::vector<std::string> uploaded;
     SceneManager::uploadAhead = [&](const std::string& p) {
@@ -258,7 +296,11 @@ TEST_F(PreloadAhead, InAWindowTheOldSceneUploadsThePicturesAndWhatShowsSoonDecod
     game.frames(1);
     EXPECT_EQ(scene(), "PreloadFrom") << "still decoding: nothing to upload yet";
     EXPECT_TRUE(uploaded.empty());
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    release();
+    EXPECT_TRUE(eventually([&] {
+        std::lock_guard lock(mutex);
+        return decoded.size() >= 4 && sounds.size() >= 1;
+    }));
     game.frames(1);
     EXPECT_EQ(scene(), "PreloadTo") << "every texture up";
     std::sort(uploaded.begin(), uploaded.end());
@@ -269,13 +311,10 @@ TEST_F(PreloadAhead, InAWindowTheOldSceneUploadsThePicturesAndWhatShowsSoonDecod
         EXPECT_EQ(sounds, (std::vector<std::string>{"music/loop"})) << "and its sounds decoded";
     }
     // After the switch one worker decodes what shows soon, then what the scene holds hidden.
-    for (int i = 0; i < 200; ++i) {
-        {
-            std::lock_guard lock(mutex);
-            if (decodedHidden.size() >= 2) break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    eventually([&] {
+        std::lock_guard lock(mutex);
+        return decodedHidden.size() >= 2;
+    });
     std::lock_guard lock(mutex);
     EXPECT_EQ(decodedHidden, (std::vector<std::string>{"to/soon", "to/panel"}));
 }

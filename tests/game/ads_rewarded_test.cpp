@@ -94,26 +94,50 @@ TEST_F(RewardedChoice, TimeOutRunsOnRealTimeWhileTheGameIsPaused) {
     settle();
 }
 
-TEST_F(RewardedChoice, ASecondPressDuringTheCheckChangesNothing) {
-    startKit("Boot", RewardVideoAdCaller_CB::HundredCoins);
-    network->pingMs = -1;
-    caller->CallRewardedVideo();
-    // Another button presses while the first check runs.
-    eng::Object* other = eng::Object::create("OtherButton");
-    auto* second = other->add<RewardVideoAdCaller_CB>();
-    second->RewardInteger = RewardVideoAdCaller_CB::HundredCoins;
-    second->CallRewardedVideo();
-    caller->CallRewardedVideo();
-    EXPECT_EQ(WatchRewardedVideoAd_CB::callBackObject.get(), &caller->obj());
-    EXPECT_EQ(network->pings, 1);
-    frames(70);
-    settle();
-    frames(5 * 60 + 5);
-    settle();
-    platform::HouseAdPlayer::close();
-    settle();
-    EXPECT_EQ(Prefs::getInt("TotalCoins"), 100);
-    EXPECT_EQ(outcome->success, 1);
+TEST_F(RewardedChoice, ASecondButtonPressedWhileARequestIsInFlightChangesNothing) {
+    // The second button pays double coins: had it taken the request over, the coins and the
+    // success would tell. It presses last, so that no later press of the first hides a takeover.
+    struct Case {
+        const char* when;
+        int pingMs;  // -1: the check never answers and gives up after its second
+        bool duringTheVideo;
+    } cases[] = {
+        {"during the network check", -1, false},
+        {"while the video plays", 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        TearDown();
+        SetUp();
+        GameManager::Instance().Scoring = 40;
+        startKit("Boot", RewardVideoAdCaller_CB::HundredCoins);
+        network->pingMs = c.pingMs;
+        caller->CallRewardedVideo();
+        if (c.duringTheVideo) {
+            settle();
+            ASSERT_TRUE(platform::HouseAdPlayer::showing());
+        }
+        eng::Object* other = eng::Object::create("OtherButton");
+        auto* second = other->add<RewardVideoAdCaller_CB>();
+        second->RewardInteger = RewardVideoAdCaller_CB::DoubleCoins;
+        auto* secondOutcome = other->add<VideoOutcome>();
+        second->OnWatchVideoSuccess.add(secondOutcome, "Success");
+        second->OnWatchVideoFailed.add(secondOutcome, "Failed");
+        second->CallRewardedVideo();
+        EXPECT_EQ(WatchRewardedVideoAd_CB::callBackObject.get(), &caller->obj());
+        EXPECT_EQ(network->pings, 1);
+        frames(70);
+        settle();
+        frames(5 * 60 + 5);
+        settle();
+        platform::HouseAdPlayer::close();
+        settle();
+        EXPECT_EQ(Prefs::getInt("TotalCoins"), 100);
+        EXPECT_EQ(outcome->success, 1);
+        EXPECT_EQ(secondOutcome->success + secondOutcome->failed, 0);
+        // Once the video has closed the request is over: the next press is taken.
+        EXPECT_FALSE(WatchRewardedVideoAd_CB::CurrentRequest().inFlight);
+    }
 }
 
 TEST_F(RewardedChoice, LateCallbacksDoNotReachAnObjectOfALeftScene) {
@@ -134,17 +158,38 @@ TEST_F(RewardedChoice, LateCallbacksDoNotReachAnObjectOfALeftScene) {
 
 using RewardedOutcome = AdsKitTest;
 
-TEST_F(RewardedOutcome, SecondaryVideoIsRewardedOnceAndNotReportedAsFailed) {
-    startKit("Boot", RewardVideoAdCaller_CB::HundredCoins);
-    network->pingMs = 150;
-    watch();
-    EXPECT_TRUE(Log::contains("HandleRewardBasedVideoRewarded event received for 1 reward"));
-    EXPECT_TRUE(Log::contains("HandleRewardBasedVideoClosed event received"));
-    EXPECT_EQ(Prefs::getInt("TotalCoins"), 100);
-    EXPECT_EQ(outcome->success, 1);
-    EXPECT_EQ(outcome->failed, 0);
-    // A fresh video was loaded for the next press.
-    EXPECT_TRUE(IntitializeAdmobAds_CB::_instance->HasRewardedAvaiable());
+TEST_F(RewardedOutcome, AVideoIsRewardedOnceEvenWhenItsServiceReportsTheRewardTwice) {
+    for (int ping : {100, 150}) {  // the mediation service, then the secondary one
+        SCOPED_TRACE(ping);
+        TearDown();
+        SetUp();
+        startKit("Boot", RewardVideoAdCaller_CB::HundredCoins);
+        network->pingMs = ping;
+        caller->CallRewardedVideo();
+        settle();
+        frames(int(platform::HouseAdPlayer::kVideoSeconds * 60) + 2);
+        settle();
+        ASSERT_EQ(Prefs::getInt("TotalCoins"), 100);
+        // The service says "reward earned" once more for the same video.
+        if (ping == 100)
+            IntiizeLovin_CB::instance->OnRewardedAdReceivedRewardEvent();
+        else
+            IntitializeAdmobAds_CB::_instance->HandleRewardBasedVideoRewarded(1, "reward");
+        platform::HouseAdPlayer::close();
+        settle();
+        EXPECT_EQ(Prefs::getInt("TotalCoins"), 100);
+        EXPECT_EQ(outcome->success, 1);
+        // The secondary service reports its close as a failure: not one for a watched video.
+        EXPECT_EQ(outcome->failed, 0);
+        if (ping == 150) {
+            EXPECT_TRUE(Log::contains("HandleRewardBasedVideoClosed event received"));
+            // A fresh video was loaded for the next press.
+            EXPECT_TRUE(IntitializeAdmobAds_CB::_instance->HasRewardedAvaiable());
+        }
+        // The next press is a new request, rewarded on its own.
+        watch();
+        EXPECT_EQ(Prefs::getInt("TotalCoins"), 200);
+    }
 }
 
 TEST_F(RewardedOutcome, ClosingEarlyEarnsNothingAndTellsTheButton) {

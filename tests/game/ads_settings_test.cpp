@@ -71,6 +71,39 @@ TEST_F(SettingsFiles, MalformedOverrideIsNamedAndTheShippedValuesStay) {
     EXPECT_TRUE(Log::contains("is not a JSON object"));
 }
 
+// A hostile settings file in the data folder: nested without end, or larger than any settings
+// file is, it is refused with a line in the log and the shipped values stay.
+TEST_F(SettingsFiles, AFileNestedTooDeepOrTooLargeIsRefused) {
+    std::string nested;
+    for (int i = 0; i < 100000; ++i) nested += "{\"a\":";
+    nested += "1" + std::string(100000, '}');
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* logged;
+    } cases[] = {
+        {"settings.json", nested, "is nested deeper than 64 levels; ignoring it"},
+        {"settings.json", "{\"timeOut\": 3, \"pad\": \"" + std::string(1024 * 1024, 'x') + "\"}", "is larger than 1048576 bytes"},
+        {"remote-settings.json", nested, "is nested deeper than 64 levels; ignoring it"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        write(c.file, c.text);
+        Settings::ReloadForTests();
+        platform::RemoteSettings::ReloadForTests();
+        Log::clear();
+        EXPECT_DOUBLE_EQ(Settings::Number("timeOut", 9), 1.0);
+        EXPECT_TRUE(platform::RemoteSettings::GetBool("showAds", false));
+        EXPECT_TRUE(Log::contains(c.logged));
+        std::filesystem::remove(dir / c.file);
+    }
+    // Sixty-four levels are still read.
+    std::string deep = R"({"timeOut": 4, "deep": )" + std::string(62, '[') + std::string(62, ']') + "}";
+    write("settings.json", deep);
+    Settings::ReloadForTests();
+    EXPECT_DOUBLE_EQ(Settings::Number("timeOut", 9), 4.0);
+}
+
 TEST_F(SettingsFiles, RemoteOverrideReplacesTheServedValuesAsAWhole) {
     write("remote-settings.json", R"({"updateCounter": 4})");
     platform::RemoteSettings::ReloadForTests();

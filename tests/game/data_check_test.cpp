@@ -75,6 +75,26 @@ TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
         {"data/sounds.json", [](json& j) { j["CoinSound"] = 4; }, "CoinSound: is a number, expected text"},
         {"data/tags.json", [](json& j) { j.erase("names"); }, "names: missing"},
         {"data/settings.json", [](json& j) { j = json::array(); }, "is a list, expected an object"},
+        // What is read as a number is a whole number in the range the game can pay or wait.
+        {"data/daily_rewards.json", [](json& j) { j["rewards"][0]["reward"] = "50"; },
+         "rewards[0].reward: is text, expected a whole number"},
+        {"data/daily_rewards.json", [](json& j) { j["rewards"][1]["reward"] = -5; }, "rewards[1].reward: is not within 1..1000000"},
+        {"data/daily_rewards.json", [](json& j) { j["rewards"][2]["reward"] = 2147483653LL; },
+         "rewards[2].reward: is not within 1..1000000"},
+        {"data/daily_rewards.json", [](json& j) { j["rewards"][3]["reward"] = 18446744073709551615ULL; },
+         "rewards[3].reward: is not within 1..1000000"},
+        {"data/achievements.json", [](json& j) { j["achievements"][0]["RewardPoints"] = -1; },
+         "achievements[0].RewardPoints: is not within 0..1000000"},
+        {"data/achievements.json", [](json& j) { j["achievements"][1]["TargetProgress"] = 0; },
+         "achievements[1].TargetProgress: is not above 0"},
+        {"data/achievements.json", [](json& j) { j["achievements"][2]["Name"] = json::array(); },
+         "achievements[2].Name: is a list, expected text"},
+        {"data/reminders.json", [](json& j) { j["reminders"][0]["days"] = -1; }, "reminders[0].days: is not within 0..366"},
+        {"data/reminders.json", [](json& j) { j["reminders"][1]["title"] = 7; }, "reminders[1].title: is a number, expected text"},
+        {"data/emoji.json", [](json& j) { j["frame_seconds"] = 0; }, "frame_seconds: is not above 0"},
+        {"data/events.json", [](json& j) { j["events"][0]["number"] = 2147483653LL; },
+         "events[0].number: is not within 0..1000"},
+        {wardrobe, [](json& j) { j["tabs"][0]["count"] = -3; }, "tabs[0].count: is not within 0..10000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " -> " + c.says);

@@ -201,7 +201,10 @@ TEST(Dice, ItemsFitByTheirTagsAndAnEmptyCategoryIsNeverRolled) {
         t.tags = c.tags;
         EXPECT_EQ(w.fitting(t), c.fits);
     }
-    std::vector<Slot> slots = {{Item::Dress, 0}, {Item::Skirt, 3}};
+    std::vector<Slot> slots(2);
+    slots[0].item = Item::Dress;  // no items
+    slots[1].item = Item::Skirt;
+    slots[1].count = 3;
     for (int n = 0; n < 50; ++n) {
         eng::Random::seed(std::uint64_t(n));
         for (const dice::Change& c : dice::roll(Mode::Surprise, slots, dice::clashesOf(slots, "CollegeEvent"), {}).changes)

@@ -2,6 +2,7 @@
 // category lines for the cases of the rules, and the match verdict's line.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,6 +41,68 @@ void eachSingleChange(std::vector<CategoryLook> look, F f) {
         c.worn = !c.worn;
         f(look);
         c.worn = !c.worn;
+    }
+}
+
+// The first of the best ways to change `count` categories at once (in the order of the list,
+// pairs by their first then their second category), found by trying every one; nullopt when
+// none lifts the look.
+std::optional<judging::Tip> bruteForce(const judging::JudgedEvent& e, const std::vector<CategoryLook>& look, int count) {
+    std::optional<judging::Tip> best;
+    int bestRank = rank(classOf(e, look));
+    auto consider = [&](std::vector<judging::Change> changes) {
+        std::vector<CategoryLook> after = look;
+        for (const judging::Change& c : changes) after[std::size_t(c.index)].worn = c.putOn;
+        const LookClass reached = classOf(e, after);
+        if (rank(reached) > bestRank) {
+            bestRank = rank(reached);
+            best = judging::Tip{std::move(changes), reached};
+        }
+    };
+    const int n = int(look.size());
+    auto change = [&](int i) { return judging::Change{i, !look[std::size_t(i)].worn}; };
+    for (int i = 0; i < n; ++i) {
+        if (!look[std::size_t(i)].wear) continue;
+        if (count == 1) consider({change(i)});
+        for (int j = i + 1; count == 2 && j < n; ++j)
+            if (look[std::size_t(j)].wear) consider({change(i), change(j)});
+    }
+    return best;
+}
+
+std::string changesText(const std::optional<judging::Tip>& tip) {
+    if (!tip) return "none";
+    std::string out = judging::className(tip->reaches);
+    for (const judging::Change& c : tip->changes) out += " " + std::to_string(c.index) + (c.putOn ? "+" : "-");
+    return out;
+}
+
+TEST(JudgeCard, TheTipsAreTheFirstBestOfEverySingleChangeAndEveryPairOfEveryEventsCategories) {
+    std::mt19937 rng(27);
+    for (const events::Event& ev : events::kEvents) {
+        const judging::JudgedEvent& e = *judging::judgedEventFor(ev.scene);
+        const std::vector<CategoryLook> cats = categoriesOf(ev.scene);
+        int pairTips = 0;
+        for (int n = 0; n < 300; ++n) {
+            std::vector<CategoryLook> look = cats;
+            // Mostly bare looks: those are the ones a single change cannot lift.
+            for (CategoryLook& c : look) c.worn = c.shown = rng() % 4 == 0;
+            const auto single = judging::findTip(e.rule, look);
+            ASSERT_EQ(changesText(single), changesText(bruteForce(e, look, 1))) << ev.scene;
+            if (single) continue;
+            const auto two = judging::findTwoChanges(e.rule, look);
+            ASSERT_EQ(changesText(two), changesText(bruteForce(e, look, 2))) << ev.scene;
+            pairTips += bool(two);
+            const std::string tip = judging::explain(&e, look).tip;
+            if (two) {
+                EXPECT_EQ(tip.rfind("No single change lifts this look; two together would: ", 0), 0u) << tip;
+                for (const judging::Change& c : two->changes)
+                    EXPECT_NE(tip.find(look[std::size_t(c.index)].label), std::string::npos) << tip;
+            } else if (classOf(e, look) != LookClass::High) {
+                EXPECT_EQ(tip, "No one or two changes lift this look: start from a dress or a top.");
+            }
+        }
+        EXPECT_GT(pairTips, 0) << ev.scene << ": no look of the sample needed two changes";
     }
 }
 

@@ -55,7 +55,9 @@ TEST_F(DiceScene, RollsKeepTheLockedCategoriesAndShowWhatTheyPutOn) {
                 const auto& a = dice.Tabs[std::size_t(r) % dice.Tabs.size()];
                 const auto& b = dice.Tabs[std::size_t(r * 7 + 3) % dice.Tabs.size()];
                 ASSERT_TRUE(game.call("DressUpDice.ToggleLock", a.tab));
-                if (b.tab != a.tab) ASSERT_TRUE(game.call("DressUpDice.ToggleLock", b.tab));
+                if (b.tab != a.tab) {
+                    ASSERT_TRUE(game.call("DressUpDice.ToggleLock", b.tab));
+                }
                 const Seen lockedA = seen(d, a.item), lockedB = seen(d, b.item);
 
                 const bool theme = r % 2;
@@ -77,7 +79,9 @@ TEST_F(DiceScene, EveryCategoryLockedSaysSoAndChangesNothing) {
     dress(d, {"DressChange 2"});
     ASSERT_TRUE(tap("MainSelectionButton 0/Lock"));  // the lock on the tab itself
     for (const auto& t : diceOf(d).Tabs)
-        if (t.tab != 0) ASSERT_TRUE(game.call("DressUpDice.ToggleLock", t.tab));
+        if (t.tab != 0) {
+            ASSERT_TRUE(game.call("DressUpDice.ToggleLock", t.tab));
+        }
     EXPECT_EQ(sprite(game.object("MainSelectionButton 0/Lock")), DressUpDice::kLocked);
     const Seen dress = seen(d, Item::Dress), skirt = seen(d, Item::Skirt);
     ASSERT_TRUE(game.call("DressUpDice.SurpriseMe"));
@@ -117,6 +121,31 @@ TEST_F(DiceScene, TheThemeDiceReachesTheTopClassAndTheChallengeHasNoTheme) {
     ASSERT_TRUE(game.call("DressUpDice.ForTheTheme"));
     EXPECT_TRUE(toasts->saw("The challenge has no theme to dress for: try Surprise me."));
     EXPECT_FALSE(c.wardrobeRoom().DressTrue || c.wardrobeRoom().Toptrue || c.wardrobeRoom().Skirttrue);
+}
+
+// "Try again" after a failed hand-in dresses the same look again: the dice roll it again too
+// (they wait only while a look is handed in).
+TEST_F(DiceScene, TheDiceRollAgainAfterAFailedHandInAndTryAgain) {
+    DressUp& d = openDressing("DressUpChallengeMode");
+    dress(d, {"DressChange 1", "MainSelectionButton 1", "SkirtChange 1"});
+    ASSERT_TRUE(tap("OkBtnClickCameraOn"));
+    game.wait(0.5);
+    ASSERT_TRUE(tap("DoneBtn"));
+    game.wait(1.3);
+    ASSERT_TRUE(visible(game.object("FailedPanel")));
+    ASSERT_TRUE(tap("OkaybtnOfFailed"));
+    game.clearLog();
+    const std::size_t steps = d.wardrobeRoom().history.undoSteps();
+    ASSERT_TRUE(game.call("DressUpDice.SurpriseMe"));
+    EXPECT_FALSE(game.expectLog("the dice wait"));
+    EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), steps + 1) << "the roll changed nothing";
+    // Handed in again, the look waits for its verdict: the dice stand still meanwhile.
+    ASSERT_TRUE(tap("OkBtnClickCameraOn"));
+    game.wait(0.5);
+    ASSERT_TRUE(tap("DoneBtn"));
+    game.wait(1.3);
+    ASSERT_TRUE(game.call("DressUpDice.SurpriseMe"));
+    EXPECT_TRUE(game.expectLog("the dice wait"));
 }
 
 class WhyCard : public MultiTest {

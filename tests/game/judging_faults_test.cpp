@@ -128,10 +128,11 @@ TEST_F(JudgingFaults, AWonMatchCheersALostOneDoesNot) {
         int happy = 0;
         for (int f = 0; f < 90; ++f, game.frames(1)) happy = std::max(happy, faces()["happy"]);
         SCOPED_TRACE(won ? "won" : "lost");
-        if (won)
+        if (won) {
             EXPECT_GT(happy, 0);
-        else
+        } else {
             EXPECT_EQ(happy, 0);
+        }
         ++checked[won];
     }
     EXPECT_EQ(checked.size(), 2u) << "both outcomes were seen";

@@ -137,10 +137,11 @@ TEST(StyleRules, ScenesFindTheirEventByNameInTheJudgingOrder) {
         EXPECT_EQ(e->rule, r.rule);
         EXPECT_STREQ(e->keys->bestScore, r.bestKey);
         EXPECT_STREQ(e->keys->levelPlayed, r.playKey);
-        if (r.firstTag)
+        if (r.firstTag) {
             EXPECT_STREQ(e->firstTag, r.firstTag);
-        else
+        } else {
             EXPECT_EQ(e->firstTag, nullptr);
+        }
     }
 }
 

@@ -94,6 +94,8 @@ TEST(ShareCode, RefusalsSayWhy) {
     auto fewer = [&](int e) { return e == college->event ? &smaller : shapeOf(e); };
 
     Outfit newer;
+    Shape unknownEvent;
+    unknownEvent.event = 13;
     struct Case {
         const char* what;
         std::string code;
@@ -102,11 +104,13 @@ TEST(ShareCode, RefusalsSayWhy) {
     } cases[] = {
         {"nothing", "  - ", Refusal::Empty, "Type or paste"},
         {"a look-alike letter", "O" + good.substr(1), Refusal::Mistyped, "never use \"O\""},
+        {"a letter of another alphabet", "\xC3\xA9" + good.substr(1), Refusal::Mistyped, "never use \"\xC3\xA9\"."},
+        {"a broken byte", "\xC3" + good.substr(1), Refusal::Mistyped, "never use \"\xEF\xBF\xBD\"."},
         {"a typo", good.substr(0, 3) + (good[3] == 'A' ? 'B' : 'A') + good.substr(4), Refusal::Mistyped, "mistyped"},
         {"cut short", good.substr(0, good.size() - 6), Refusal::Truncated, "cut short"},
         {"a newer version", lookbook::encode(*college, newer, lookbook::kCodeVersion + 1), Refusal::NewerVersion,
          "newer version"},
-        {"an unknown event", lookbook::encode(Shape{.event = 13}, newer), Refusal::Mistyped, "mistyped"},
+        {"an unknown event", lookbook::encode(unknownEvent, newer), Refusal::Mistyped, "mistyped"},
     };
     for (const Case& c : cases) {
         lookbook::Decoded d = lookbook::decode(c.code, shapeOf);

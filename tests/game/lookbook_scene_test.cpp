@@ -262,6 +262,9 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
         ASSERT_TRUE(tap("ConfirmName"));
         EXPECT_TRUE(visible(book->NamePanel)) << "a blank name is not saved";
         EXPECT_FALSE(book->NameMessage->text.empty());
+        // A paste with broken bytes keeps only its whole characters.
+        book->NameField->set("Ga\xC3\xED\xA0\x80la");
+        EXPECT_EQ(book->NameField->value, "Gala");
         book->NameField->set("  Gala  ");
         ASSERT_TRUE(tap("ConfirmName"));
         EXPECT_FALSE(visible(book->NamePanel));
@@ -300,6 +303,10 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
         ASSERT_TRUE(visible(book->NamePanel));
         book->SaveLookNamed("Evening");
         EXPECT_EQ(book->Rows[0].name->text, "Evening");
+        book->RenameLook(0);
+        EXPECT_EQ(book->NameField->value, "Evening") << "the field starts from the name it has";
+        ASSERT_TRUE(tap("ConfirmName"));
+        EXPECT_EQ(book->Rows[0].name->text, "Evening") << "its own name is no clash";
         book->DeleteLook(0);
         ASSERT_TRUE(visible(book->DeletePanel));
         ASSERT_TRUE(tap("CancelDelete"));
@@ -370,7 +377,9 @@ TEST_F(LookPicturesTest, ASavedLookIsDrawnOnceKeptBesideItAndTheOthersAreDrawnIn
     ASSERT_TRUE(store.save("CollegeEvent", "Old", jeans).ok);
     ASSERT_TRUE(store.save("CollegeEvent", "Damaged", jeans).ok);
     const std::int64_t damaged = store.list("CollegeEvent")[0].id;
-    ASSERT_TRUE(store.setPicture(damaged, "\x89PNG not really"));
+    // A header that claims 8000x8000: measured, never decoded.
+    const std::string huge = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x1f\x40\0\0\x1f\x40\x08\x06\0\0\0", 29) + "rest";
+    ASSERT_TRUE(store.setPicture(damaged, huge));
     // Another visit of the event: nothing of the lookbook is in memory.
     DressUp& again = openDressing("CollegeEvent");
     DressUp& d = again;
@@ -399,8 +408,8 @@ TEST_F(LookPicturesTest, ASavedLookIsDrawnOnceKeptBesideItAndTheOthersAreDrawnIn
     EXPECT_GT(opaqueShare(oldPixels), 10);
     EXPECT_NE(oldPixels, galaPixels) << "each row shows its own look";
     EXPECT_EQ(pixelsOf(book->Rows[0].picture), oldPixels) << "Damaged: drawn again, the same look as Old";
-    EXPECT_TRUE(eng::Log::contains("a kept picture cannot be read"));
-    EXPECT_NE(store.picture(damaged), "\x89PNG not really") << "replaced";
+    EXPECT_TRUE(eng::Log::contains("a kept picture cannot be read (picture size 8000x8000 out of bounds"));
+    EXPECT_NE(store.picture(damaged), huge) << "replaced";
     EXPECT_FALSE(store.picture(book->looks()[1].id).empty()) << "kept for the next time";
     EXPECT_EQ(tools(d).outfit(), mine);
     EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), steps) << "drawing a look is no step";

@@ -77,11 +77,30 @@ TEST_F(Lookbook, NamesAreTrimmedCheckedAndMadeUnique) {
     EXPECT_EQ(names(s, "CollegeEvent"), (std::vector<std::string>{"Gala (2) (2)", "Gala (3)", "Gala (2)", "Gala"}))
         << "newest first; a name is unique within its event";
     EXPECT_EQ(names(s, "BeachEvent"), std::vector<std::string>{"Gala"});
-    auto first = s.list("CollegeEvent").back();
-    auto r = s.rename(first.id, "Gala (3)");
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.name, "Gala (3) (2)");
-    EXPECT_FALSE(s.rename(first.id, "  ").ok);
+    // A rename is unique among the event's other looks: its own name is no clash.
+    const std::int64_t first = s.list("CollegeEvent").back().id;  // "Gala"
+    struct Rename {
+        const char* typed;
+        const char* kept;  // nullptr: refused, the name stays
+    } renames[] = {
+        {"Gala", "Gala"},
+        {"  Gala ", "Gala"},
+        {"Gala (3)", "Gala (3) (2)"},
+        {"Gala (3) (2)", "Gala (3) (2)"},
+        {"Picnic", "Picnic"},
+        {"Gala (2)", "Gala (2) (3)"},
+        {"  ", nullptr},
+    };
+    std::string now = "Gala";
+    for (const Rename& c : renames) {
+        auto r = s.rename(first, c.typed);
+        EXPECT_EQ(r.ok, c.kept != nullptr) << c.typed;
+        if (c.kept) {
+            EXPECT_EQ(r.name, c.kept) << c.typed;
+            now = c.kept;
+        }
+        EXPECT_EQ(names(s, "CollegeEvent").back(), now) << c.typed;
+    }
 }
 
 // A long name the event has already: the number takes the place of its last characters, so the

@@ -178,6 +178,31 @@ TEST_F(Menus, TheProfilePictureFollowsTheStoredChoice) {
     EXPECT_EQ(sprite("MyPic"), photos[0]) << "a number outside the pictures shows the default";
 }
 
+TEST_F(Menus, TheProfileShowsThePictureChosenOnTheModeSelection) {
+    open("MainSelection");
+    frames(1);
+    const auto photos = MainSelection::Instance->Photos;
+    ASSERT_GT(photos.size(), 2u);
+    auto profilePicture = [&] {
+        tap("Profile");
+        auto* pic = Object::findAny("ProfilePanel")->findChild("Panel/MyPic");
+        std::string shown = pic && pic->activeInHierarchy() ? pic->get<eng::Image>()->sprite : "";
+        Object::findAny("ProfilePanel")->setActive(false);
+        return shown;
+    };
+    EXPECT_EQ(profilePicture(), photos[0]) << "none chosen yet";
+    for (std::size_t k = 1; k <= photos.size(); ++k) {
+        SCOPED_TRACE(k);
+        Object::findAny("PictureChooser")->setActive(true);
+        tap(("SelectPic " + std::to_string(k)).c_str());
+        Object::findAny("PictureChooser")->setActive(false);
+        EXPECT_EQ(sprite("MyPic"), photos[k - 1]);
+        EXPECT_EQ(profilePicture(), photos[k - 1]);
+    }
+    eng::Prefs::setInt("PicNo", int(photos.size()) + 1);
+    EXPECT_EQ(profilePicture(), photos[0]) << "a number outside the pictures shows the default";
+}
+
 class Selection : public Menus {
 protected:
     float x(const char* name) { return Object::findAny(name)->localPosition.x; }

@@ -32,7 +32,9 @@ protected:
         game.setInt("PrivacyPolicy", 1);
         ASSERT_TRUE(game.load("MainSelection"));
         game.frames(1);
-        if (game.expectActive("DailyRewardWindow", true)) ASSERT_TRUE(game.call("DailyRewardsInterface.CloseWindow"));
+        if (game.expectActive("DailyRewardWindow", true)) {
+            ASSERT_TRUE(game.call("DailyRewardsInterface.CloseWindow"));
+        }
     }
     // A new process on the same store: every object and static count starts again.
     void restart() {
@@ -173,11 +175,22 @@ TEST_F(Achievements, TheArrowsLookDimmedAtTheEndsOfTheGoalsAndStillTap) {
         EXPECT_EQ(alpha("PreviousGoals"), prev);
         EXPECT_EQ(alpha("NextGoals"), next);
     };
+    // One dot lit, the page's own.
+    auto expectDots = [&](int page) {
+        std::string lit, want;
+        for (int d = 0; d < snap->pageCount(); ++d) {
+            lit += game.anyObject("PageDots/Dot " + std::to_string(d + 1))->get<eng::Image>()->sprite == "ui/Star" ? '*' : '.';
+            want += d == page ? '*' : '.';
+        }
+        EXPECT_EQ(lit, want) << "on page " << page;
+    };
     const int live = ScrollSnapRect::kArrowLive.a, atEnd = ScrollSnapRect::kArrowAtEnd.a;
     expectArrows(atEnd, live);
+    expectDots(0);
     for (int pg = 1; pg < snap->pageCount(); ++pg) {
         ASSERT_TRUE(game.tap("NextGoals"));
         game.wait(1);
+        expectDots(pg);
     }
     EXPECT_EQ(snap->currentPage(), snap->pageCount() - 1);
     expectArrows(live, atEnd);
@@ -186,8 +199,10 @@ TEST_F(Achievements, TheArrowsLookDimmedAtTheEndsOfTheGoalsAndStillTap) {
     game.wait(1);
     EXPECT_EQ(snap->currentPage(), snap->pageCount() - 1);
     expectArrows(live, atEnd);
+    expectDots(snap->pageCount() - 1);
     ASSERT_TRUE(game.tap("PreviousGoals"));
     game.wait(1);
+    expectDots(snap->pageCount() - 2);
     if (snap->pageCount() > 2) expectArrows(live, live);
 }
 

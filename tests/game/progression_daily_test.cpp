@@ -2,6 +2,9 @@
 // a stored time that cannot be trusted, the clock re-read on focus, and the small reward panels.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/TestDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
@@ -59,10 +62,16 @@ protected:
         auto t = daily::ParseRoundTrip(Prefs::getString("LastRewardTime"));
         return t && *t >= clock && *t - clock < 1s;
     }
-    int cellsClaimed() {
-        int n = 0;
-        for (auto* c : window().dailyRewardsUI) n += c->state == DailyRewardState::CLAIMED;
-        return n;
+    // What the seven day cells show, day 1 first: "C" its claimed mark, "d" dimmed, "o" neither
+    // (the prize to claim), "?" both.
+    std::string cells() {
+        std::string out;
+        for (auto* c : window().dailyRewardsUI) {
+            const bool claimed = c->ClaimedMark && c->ClaimedMark->activeSelf();
+            const bool dim = c->DullImage && c->DullImage->activeSelf();
+            out += claimed && dim ? '?' : claimed ? 'C' : dim ? 'd' : 'o';
+        }
+        return out;
     }
 };
 
@@ -91,11 +100,11 @@ TEST_F(Daily, AFirstVisitOffersDayOneAndClaimingStoresTheClaimWithItsCoins) {
 }
 
 struct Hours {
-    int claimedDays;  // days claimed a day apart before the wait
-    int hoursAfter;   // since the last claim
+    int claimedDays;    // days claimed a day apart before the wait
+    int hoursAfter;     // since the last claim
     int available;
-    int claimedCells;
-    int dueHours;  // the countdown when nothing is available, -1 when a prize is
+    const char* cells;  // what the day cells show (see Daily::cells)
+    int dueHours;       // the countdown when nothing is available, -1 when a prize is
 };
 
 class DailySchedule : public Daily, public ::testing::WithParamInterface<Hours> {};
@@ -105,7 +114,7 @@ TEST_P(DailySchedule, WhatIsDueAfterSoManyHours) {
     claimDays(c.claimedDays);
     later(std::chrono::hours(c.hoursAfter));
     EXPECT_EQ(timer().availableReward, c.available) << c.claimedDays << " days, " << c.hoursAfter << " h";
-    EXPECT_EQ(cellsClaimed(), c.claimedCells) << c.claimedDays << " days, " << c.hoursAfter << " h";
+    EXPECT_EQ(cells(), c.cells) << c.claimedDays << " days, " << c.hoursAfter << " h";
     std::string text = game.text("textTimeDue");
     if (c.dueHours < 0) {
         EXPECT_EQ(text, "You can claim your reward!");
@@ -118,9 +127,11 @@ TEST_P(DailySchedule, WhatIsDueAfterSoManyHours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DailySchedule,
-                         ::testing::Values(Hours{1, 0, 0, 1, 24}, Hours{1, 23, 0, 1, 1}, Hours{1, 24, 2, 1, -1},
-                                           Hours{3, 47, 4, 3, -1}, Hours{3, 48, 1, 0, -1}, Hours{7, 30, 1, 0, -1},
-                                           Hours{7, 24, 1, 0, -1}));
+                         ::testing::Values(Hours{1, 0, 0, "Cdddddd", 24}, Hours{1, 23, 0, "Cdddddd", 1},
+                                           Hours{1, 24, 2, "Coddddd", -1}, Hours{3, 47, 4, "CCCoddd", -1},
+                                           Hours{3, 48, 1, "odddddd", -1}, Hours{6, 24, 7, "CCCCCCo", -1},
+                                           Hours{7, 0, 0, "CCCCCCC", 24}, Hours{7, 23, 0, "CCCCCCC", 1},
+                                           Hours{7, 24, 1, "odddddd", -1}, Hours{7, 30, 1, "odddddd", -1}));
 
 TEST_F(Daily, TheTestingOffsetMovesTheClockAndIsStoredInWholeHours) {
     claim();
@@ -140,11 +151,8 @@ TEST_F(Daily, TheTestingOffsetMovesTheClockAndIsStoredInWholeHours) {
     EXPECT_EQ(timer().availableReward, 1);
 }
 
-TEST_F(Daily, AStoredTimeAheadOfTheClockOrUnreadableCountsAsAClaimMadeNow) {
-    for (int kind = 0; kind < 3; ++kind) {
-        std::string stored = kind == 0 ? daily::FormatRoundTrip(clock + 30h)
-                             : kind == 1 ? daily::FormatRoundTrip(clock + 5h)
-                                         : std::string("soon");
+TEST_F(Daily, AStoredTimeFarAheadOfTheClockOrUnreadableCountsAsAClaimMadeNow) {
+    for (std::string stored : {daily::FormatRoundTrip(clock + 49h), std::string("soon")}) {
         game.setString("LastRewardTime", stored);
         game.setInt("LastReward", 2);
         ASSERT_TRUE(game.call("DailyRewardsInterface.UpdateUI"));
@@ -154,6 +162,26 @@ TEST_F(Daily, AStoredTimeAheadOfTheClockOrUnreadableCountsAsAClaimMadeNow) {
         later(24h);
         EXPECT_EQ(timer().availableReward, 3) << stored;
     }
+}
+
+// A clock set back after a claim and forward again must not open the next day early: a claim
+// up to 48 hours ahead stands as stored, and the countdown runs to a day after it.
+TEST_F(Daily, AClockSetBackAfterAClaimWaitsForTheStoredClaim) {
+    claimDays(1);
+    const std::string claimed = Prefs::getString("LastRewardTime");
+    const daily::TimePoint claimedAt = clock;
+    for (auto back : {24h, 47h}) {
+        later(-back);
+        EXPECT_EQ(timer().availableReward, 0);
+        EXPECT_EQ(Prefs::getString("LastRewardTime"), claimed) << "the claim was rewritten";
+        // The countdown runs to a day after the stored claim (give or take the frames run).
+        auto off = timer().GetTimeDifference() - (claimedAt + 24h - clock);
+        EXPECT_LT(std::chrono::abs(off), 1s);
+        later(back + 5min);  // the clock put right again
+        EXPECT_EQ(timer().availableReward, 0) << "the next day opened 5 minutes after a clock set back " << back.count() << " h";
+    }
+    later(24h);
+    EXPECT_EQ(timer().availableReward, 2);
 }
 
 TEST_F(Daily, AClaimStoredInAnotherZoneStillGivesTheRightHours) {
@@ -179,27 +207,40 @@ TEST_F(Daily, AStoredDayOutsideTheSeriesStartsItAgain) {
     EXPECT_TRUE(game.expectLog("Last reward day 9 is not a day of the series"));
 }
 
-TEST_F(Daily, ThePrizeHandlerTexts) {
-    timer().rewards[2] = {"Coins", 50, "ui/Coin"};
-    window().OnClaimPrize(3);
-    EXPECT_TRUE(game.expectText("panelReward/Card/textReward", "You Have Received 50 Coins "));
-    EXPECT_TRUE(game.expectInt("TotalCoins", 50));
+TEST_F(Daily, AWeekOfClaimsPaysEachDaysPrizeOfTheDataAndTheSeventhOpensThreeMatches) {
+    std::ifstream in(std::string(FS_SOURCE_DIR) + "/assets/data/daily_rewards.json");
+    const auto prizes = nlohmann::json::parse(in).at("rewards");
+    ASSERT_EQ(prizes.size(), 7u);
+    int coins = 0;
+    for (int d = 1; d <= 7; ++d) {
+        SCOPED_TRACE(d);
+        if (d > 1) later(24h);
+        const auto& prize = prizes[std::size_t(d - 1)];
+        claim();
+        clock = *daily::ParseRoundTrip(Prefs::getString("LastRewardTime"));
+        coins += prize.at("reward").get<int>();
+        EXPECT_TRUE(game.expectInt("TotalCoins", coins));
+        EXPECT_TRUE(game.expectInt("LastReward", d));
+        EXPECT_EQ(game.anyObject("panelReward/Card/imageReward")->get<eng::Image>()->sprite, prize.at("sprite").get<std::string>());
+        EXPECT_TRUE(game.expectText("panelReward/Card/textReward",
+                                    d < 7 ? "You Have Received " + std::to_string(prize.at("reward").get<int>()) + " " +
+                                                prize.at("unit").get<std::string>() + " "
+                                          : std::string("Congratulation! You Have Received Your Day 7 Reward ")));
+        for (const char* m : {"Multi-BeachEvent", "Multi-HighSchoolDressEvent", "Multi-HighSchoolCasualEvent"})
+            EXPECT_EQ(Prefs::getInt(m), d == 7 ? 1 : 0) << m << ": only the seventh day opens it";
+    }
+    EXPECT_EQ(cells(), "CCCCCCC") << "the whole week shows claimed until the next day";
+}
 
-    timer().rewards[6] = {"Coins", 200, "ui/GiftBox"};
-    window().OnClaimPrize(7);
-    EXPECT_TRUE(game.expectInt("TotalCoins", 250));
-    EXPECT_TRUE(game.expectText("panelReward/Card/textReward", "Congratulation! You Have Received Your Day 7 Reward "));
-    for (const char* m : {"Multi-BeachEvent", "Multi-HighSchoolDressEvent", "Multi-HighSchoolCasualEvent"})
-        EXPECT_TRUE(game.expectInt(m, 1)) << m;
-
+TEST_F(Daily, ThePrizeHandlerTextsForPrizesTheDataDoesNotHold) {
     timer().rewards[0] = {"Stickers", 0, "ui/Star"};
     window().OnClaimPrize(1);
     EXPECT_TRUE(game.expectText("panelReward/Card/textReward", "You Have Received Stickers"));
     EXPECT_TRUE(game.expectLog("Condition Else :You Have Received Stickers"));
-    EXPECT_TRUE(game.expectInt("TotalCoins", 250));
+    EXPECT_TRUE(game.expectInt("TotalCoins", 0));
 
     window().OnClaimPrize(8);
-    EXPECT_TRUE(game.expectInt("TotalCoins", 250));
+    EXPECT_TRUE(game.expectInt("TotalCoins", 0));
     EXPECT_TRUE(game.expectLog("No prize for day 8"));
 }
 

@@ -160,6 +160,36 @@ TEST_F(CrossPromo, TheRunningAppIsNeverPromotedNorCounted) {
     EXPECT_EQ(server.hits("/icon/0.png"), 0) << "its picture is not even fetched";
 }
 
+TEST_F(CrossPromo, TheListIsCappedAtFiftyAppsWithTheRunningAppLeftOutFirst) {
+    struct Case {
+        const char* what;
+        int served;
+        bool ownFirst;  // the first app served is the running one
+        int kept;
+    } cases[] = {
+        {"fifty", 50, false, 50},
+        {"fifty-one", 51, false, 50},
+        {"fifty-one with the running app", 51, true, 50},
+        {"fifty with the running app", 50, true, 49},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        server.route("/promo.json", {200, descriptor(1, c.served, c.ownFirst ? promo::Config::RunningAppId() : "")});
+        serveIcons(c.served);
+        const std::string beyond = "/icon/" + std::to_string(c.kept + (c.ownFirst ? 1 : 0)) + ".png";
+        const int beyondBefore = server.hits(beyond);
+        auto w = makeWindow();
+        settle();
+        ASSERT_TRUE(w.handler->_currentDesc);
+        EXPECT_EQ(w.handler->_currentDesc->AppsCount, c.kept);
+        EXPECT_TRUE(exists("SelfCrossPromo_" + std::to_string(c.kept - 1) + ".png"));
+        EXPECT_FALSE(exists("SelfCrossPromo_" + std::to_string(c.kept) + ".png")) << "no picture beyond the list";
+        EXPECT_EQ(server.hits(beyond), beyondBefore) << "nor fetched";
+    }
+}
+
 TEST_F(CrossPromo, AnEmptyListPromotesNothing) {
     server.route("/promo.json", {200, descriptor(1, 0)});
     auto w = makeWindow();
@@ -189,6 +219,9 @@ TEST_F(CrossPromo, ABadDescriptorDownloadLeavesNoCache) {
     } cases[] = {
         {"parse error", {200, "{\"Version\": 2, \"AppsList-Android\": [ {\"Id\": 1} ]"}, "SelfCrossPromo: Json parse error"},
         {"wrong type", {200, "{\"Version\": \"two\"}"}, "SelfCrossPromo: Error parsing downloaded descriptor file"},
+        {"version past int", {200, "{\"Version\": 2147483648}"}, "the version is not a whole number from"},
+        {"fractional version", {200, "{\"Version\": 1e30}"}, "the version is not a whole number from"},
+        {"nested without end", {200, std::string(5000, '[') + std::string(5000, ']')}, "nested deeper than 64 levels"},
         {"server error", {500, "oops"}, "500"},
         {"slow server", {200, "{}", "application/json", "", 2500}, "timed out"},
         {"oversized", {200, std::string(65 * 1024, ' ') + "{}"}, "larger than 65536 bytes"},
@@ -208,7 +241,23 @@ TEST_F(CrossPromo, ABadDescriptorDownloadLeavesNoCache) {
         EXPECT_FALSE(exists("Pennick_SelfCrossPromo.json"));
         EXPECT_TRUE(eng::Log::contains(c.logged));
     }
-    EXPECT_EQ(server.hits("/promo.json"), 1 + 1 + 1 + 1 + 1 + 4 + 1) << "a loop stops after three redirects";
+    EXPECT_EQ(server.hits("/promo.json"), 3 + 1 + 1 + 1 + 1 + 1 + 4 + 1) << "a loop stops after three redirects";
+}
+
+// A list of slow icons: the refresh as a whole stops at its budget, however many icons remain.
+TEST_F(CrossPromo, ARefreshOfSlowIconsStopsAtItsOverallBudget) {
+    promo::Config::overrides().refreshBudgetSeconds = 0.6;
+    server.route("/promo.json", {200, descriptor(1, 20)});
+    for (int i = 0; i < 20; ++i)
+        server.route("/icon/" + std::to_string(i) + ".png", {200, pictureBytes(8, 8), "image/png", "", 250});
+    auto start = std::chrono::steady_clock::now();
+    makeWindow();
+    settle();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << "20 icons at 250 ms would be 5 s";
+    EXPECT_TRUE(eng::Log::contains("the refresh took its 0.6 s; the other pictures wait for the next one"));
+    int fetched = 0;
+    for (int i = 0; i < 20; ++i) fetched += server.hits("/icon/" + std::to_string(i) + ".png");
+    EXPECT_LT(fetched, 20);
 }
 
 TEST_F(CrossPromo, ACacheThatCannotBeParsedIsDiscardedAndFetchedAgain) {
@@ -295,10 +344,12 @@ TEST(PictureCheck, OnlyPngAndJpegOfSaneSizePass) {
     std::string png = pictureBytes(10, 12), jpeg = pictureBytes(10, 12, true);
     std::string wide = png;
     wide[18] = 0x20;  // 2 MiB + 10 pixels wide
+    std::string big = pictureBytes(8, 8);
+    big[18] = 0x10;  // 4096 + 8 pixels wide: more than an icon drawn at 150 px needs
     struct Case {
         std::string bytes;
         bool ok;
-    } cases[] = {{png, true}, {jpeg, true}, {wide, false}, {"GIF89a....", false}, {png.substr(0, 20), false},
+    } cases[] = {{png, true}, {jpeg, true}, {wide, false}, {big, false}, {"GIF89a....", false}, {png.substr(0, 20), false},
                  {std::string("\xff\xd8\xff\xd9", 4), false}, {"", false}};
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(promo::CheckPicture(cases[i].bytes).empty(), cases[i].ok) << i;
     for (const std::string* bytes : {&jpeg, &png}) {

@@ -27,11 +27,14 @@ namespace promo_test {
 
 // What the server answers on one path.
 struct Route {
-    int status = 200;
+    Route(int status = 200, std::string body = {}, std::string type = "application/json", std::string location = {},
+          int delayMs = 0)
+        : status(status), body(std::move(body)), type(std::move(type)), location(std::move(location)), delayMs(delayMs) {}
+    int status;
     std::string body;
-    std::string type = "application/json";
+    std::string type;
     std::string location;  // a redirect target
-    int delayMs = 0;
+    int delayMs;
 };
 
 class LoopbackServer {

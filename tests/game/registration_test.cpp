@@ -68,9 +68,10 @@ TEST(Registration, EveryBehaviourAndOperationTheScenesUseIsRegistered) {
                     }
                     if (const auto* b = dynamic_cast<const eng::Button*>(c.get()))
                         for (const auto& l : b->listeners)
-                            if (l.target)
+                            if (l.target) {
                                 EXPECT_NE(eng::OpRegistry::find(l.target->typeName(), l.op), nullptr)
                                     << o.name << " calls " << l.target->typeName() << "." << l.op;
+                            }
                 }
                 return true;
             },

@@ -99,13 +99,16 @@ TEST_F(ToastTest, ItIsDrawnOverTheSharePanel) {
     sheet.close();
 }
 
-TEST(RecordingToastTest, RecordsWhatWasAskedFor) {
-    auto rec = std::make_unique<platform::RecordingToast>();
-    auto* r = rec.get();
-    platform::Toast::set(std::move(rec));
+TEST_F(ToastTest, AMessageShownWithoutALengthIsALongOneOnTheToastInPlace) {
+    auto desktop = std::make_unique<DesktopToast>();
+    auto* shown = desktop.get();
+    platform::Toast::set(std::move(desktop));
     platform::Toast::show("You have to Accept this Permission to save Photo On your Gallery.");
-    EXPECT_TRUE(r->saw("You have to Accept this Permission to save Photo On your Gallery."));
-    EXPECT_EQ(r->shown.back().length, ToastLength::Long);
+    run(platform::Toast::seconds(ToastLength::Long) - 0.1);
+    EXPECT_EQ(shown->showing(), "You have to Accept this Permission to save Photo On your Gallery.");
+    EXPECT_GT(platform::Toast::seconds(ToastLength::Long), platform::Toast::seconds(ToastLength::Short) + 1);
+    run(0.2);
+    EXPECT_EQ(shown->showing(), "");
     platform::Toast::set(nullptr);
 }
 

@@ -14,10 +14,29 @@
 
 namespace {
 
-TEST(UrlOpenerTest, AHandlerThatFailsIsToldInAToastWithTheAddress) {
+int threadsOfThisProcess() {
+    int n = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
+TEST(UrlOpenerTest, AHandlerThatFailsIsToldInAToastWithTheAddressAndOneThatSucceedsSaysNothing) {
     auto toast = std::make_unique<platform::RecordingToast>();
     auto* told = toast.get();
     platform::Toast::set(std::move(toast));
+
+    // A handler that succeeds says nothing: not even once the thread that waits for it has
+    // ended, having said what it would.
+    eng::MainQueue::drain();
+    const int threadsBefore = threadsOfThisProcess();
+    platform::DesktopUrlOpener fine("true");
+    EXPECT_TRUE(fine.open("file:///somewhere/page.html"));
+    for (int i = 0; i < 2000 && threadsOfThisProcess() > threadsBefore; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_LE(threadsOfThisProcess(), threadsBefore) << "the handler's waiting thread never ended";
+    eng::MainQueue::drain();
+    EXPECT_TRUE(told->shown.empty());
+
     // `false` starts and exits 1, as xdg-open does when no program takes the page.
     platform::DesktopUrlOpener opener("false");
     EXPECT_TRUE(opener.open("file:///nowhere/page.html"));
@@ -27,23 +46,7 @@ TEST(UrlOpenerTest, AHandlerThatFailsIsToldInAToastWithTheAddress) {
     }
     ASSERT_EQ(told->shown.size(), 1u);
     EXPECT_EQ(told->shown[0].message, "The page could not be opened. Its address: file:///nowhere/page.html");
-
-    // A handler that succeeds says nothing.
-    told->shown.clear();
-    platform::DesktopUrlOpener fine("true");
-    EXPECT_TRUE(fine.open("file:///somewhere/page.html"));
-    for (int i = 0; i < 40; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        eng::MainQueue::drain();
-    }
-    EXPECT_TRUE(told->shown.empty());
     platform::Toast::set(nullptr);
-}
-
-int threadsOfThisProcess() {
-    int n = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator("/proc/self/task")) ++n;
-    return n;
 }
 
 // The game exits while a link's launcher still runs: the opener stops waiting for it, its

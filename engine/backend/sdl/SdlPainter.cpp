@@ -125,15 +125,19 @@ void SdlPainter::endFrame() {
         replay(overlay_, 0, true);
         std::swap(lastOverlay_, overlay_);
         overlay_.clear();
-        lastValid_ = false;
+        // Where the next frame can be drawn only where it changed, the overlay's own place
+        // counts as changed (a toast costs its own area a frame); elsewhere it is drawn in full.
+        if (partial_ && software_)
+            overlayOnTarget_ = true;
+        else
+            lastValid_ = false;
         drawn_ = true;
         return;
     }
     inFrame_ = false;
     ++frameNo_;
-    lastOverlay_.clear();
     stats_.regions = 0;
-    if (lastValid_ && frame_ == last_) {
+    if (lastValid_ && !overlayOnTarget_ && frame_ == last_) {
         stats_.skipped = true;
     } else {
         const std::size_t from = firstShown(frame_);
@@ -144,6 +148,8 @@ void SdlPainter::endFrame() {
         lastValid_ = true;
         lastFrom_ = from;
     }
+    lastOverlay_.clear();
+    overlayOnTarget_ = false;
     // A frame the same as the last leaves `last_`, which knows where its pictures came from.
     if (!stats_.skipped) std::swap(last_, frame_);
     if (frameNo_ % 60 == 0) {
@@ -163,6 +169,7 @@ void SdlPainter::setTarget(SDL_Texture* target, float scale) {
     target_ = target;
     scale_ = scale;
     lastValid_ = false;
+    overlayOnTarget_ = false;
 }
 
 void SdlPainter::redrawLastFrame(SDL_Texture* target, float scale) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Painter.h"
@@ -45,7 +46,10 @@ public:
     // Whether anything reached the target since the last call (present can skip otherwise).
     bool takeDrawn();
     // The next frame is drawn in full even if it is the same as the last.
-    void invalidate() { lastValid_ = false; }
+    void invalidate() {
+        lastValid_ = false;
+        overlayOnTarget_ = false;
+    }
     // Drawing a frame again only where it changed (on by default; the software renderer
     // only). The pixels are those of the whole frame drawn again.
     void setPartialRedraw(bool on) { partial_ = on; }
@@ -146,7 +150,8 @@ private:
     float scale_ = 1;
     bool inFrame_ = false;
     Batch frame_, last_, overlay_, lastOverlay_;
-    bool lastValid_ = false;   // the target holds exactly `last_`
+    bool lastValid_ = false;   // the target holds exactly `last_` (but for the overlay, below)
+    bool overlayOnTarget_ = false;  // `lastOverlay_` was drawn over it
     std::size_t lastFrom_ = 0;  // the first draw of `last_` not hidden
     // Drawing only what changed: tiles of the target marked as changed, the regions they make,
     // each draw's bounds in target pixels, and the region being drawn (the clip under all).
@@ -155,7 +160,8 @@ private:
     std::vector<std::uint8_t> tiles_;
     std::vector<SDL_Rect> regions_, bounds_, rescaled_;
     std::vector<std::uint8_t> keepWhole_;  // per draw of the frame, see execTexture
-    std::vector<const Cmd*> clipsNow_, clipsWas_;
+    std::vector<std::pair<std::size_t, std::size_t>> matched_;  // draws of the frame and of the last alike
+    static constexpr std::size_t kLookAhead = 8;  // how far a draw come or gone is looked for
     SDL_Rect base_{0, 0, 0, 0};
     bool hasBase_ = false;
     bool drawn_ = false;

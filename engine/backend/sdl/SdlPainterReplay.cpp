@@ -60,10 +60,10 @@ SDL_Rect SdlPainter::pixelBounds(const Batch& b, const Cmd& c) const {
 }
 
 // Draws again only the parts of the target where this frame differs from the one it holds:
-// the draws between the longest run both frames start with and the longest run they end with
-// mark the tiles they touch, in either frame, and every draw of the frame is carried out
-// again clipped to each run of marked tiles. The number of regions drawn; -1 when it would
-// be most of the target, or a clip or the background changed (the caller draws it all).
+// the draws of either frame that the other does not have in the same order mark the tiles
+// they touch, and every draw of the frame is carried out again clipped to each run of marked
+// tiles. The number of regions drawn; -1 when it would be most of the target, or a clip or the
+// background changed (the caller draws it all).
 int SdlPainter::replayChanged(std::size_t from) {
     const auto &now = frame_.cmds, &was = last_.cmds;
     const std::size_t n = now.size(), m = was.size();
@@ -91,25 +91,40 @@ int SdlPainter::replayChanged(std::size_t from) {
                 t = 1;
             }
     };
-    // Draws hidden under a full-screen picture in their own frame changed nothing on screen.
-    // The clips among the changed draws must be the same in both frames, so that every draw
-    // after them is cut as it was.
-    auto changed = [&](const Batch& b, std::size_t first, std::size_t end, std::size_t hiddenBefore,
-                       std::vector<const Cmd*>& clips) {
-        for (std::size_t i = first; i < end; ++i) {
-            const Cmd& c = b.cmds[i];
-            if (c.op == Op::Clear) return false;
-            if (c.op == Op::PushClip || c.op == Op::PopClip)
-                clips.push_back(&c);
-            else if (i >= hiddenBefore)
-                mark(pixelBounds(b, c));
-        }
+    // The middle of both frames is matched up in order, draw by draw, a draw come or gone
+    // found by looking a few draws ahead (a star appearing, a blink): each pixel then meets the
+    // same draws in the same order in both frames unless a draw left unmatched touches it,
+    // and only those are marked. Draws hidden under a full-screen picture in their own frame
+    // changed nothing on screen. A clip or the background come or gone draws it all.
+    auto unmatched = [&](const Batch& b, std::size_t i, std::size_t hiddenBefore) {
+        const Cmd& c = b.cmds[i];
+        if (c.op == Op::Clear || c.op == Op::PushClip || c.op == Op::PopClip) return false;
+        if (i >= hiddenBefore) mark(pixelBounds(b, c));
         return true;
     };
-    clipsNow_.clear();
-    clipsWas_.clear();
-    if (!changed(frame_, head, n - tail, from, clipsNow_) || !changed(last_, head, m - tail, lastFrom_, clipsWas_))
-        return -1;
+    matched_.clear();
+    std::size_t i = head, j = head;
+    const std::size_t iEnd = n - tail, jEnd = m - tail;
+    while (i < iEnd || j < jEnd) {
+        if (i < iEnd && j < jEnd && sameDraw(frame_, now[i], last_, was[j])) {
+            matched_.push_back({i++, j++});
+            continue;
+        }
+        std::size_t skipNow = 0, skipWas = 0;  // draws come (in this frame) or gone (from the last)
+        for (std::size_t d = 1; d <= kLookAhead && !skipNow && !skipWas; ++d) {
+            if (j < jEnd && i + d < iEnd && sameDraw(frame_, now[i + d], last_, was[j])) skipNow = d;
+            else if (i < iEnd && j + d < jEnd && sameDraw(frame_, now[i], last_, was[j + d])) skipWas = d;
+        }
+        if (!skipNow && !skipWas) skipNow = skipWas = 1;  // a draw changed in place
+        for (; skipNow && i < iEnd; --skipNow)
+            if (!unmatched(frame_, i++, from)) return -1;
+        for (; skipWas && j < jEnd; --skipWas)
+            if (!unmatched(last_, j++, lastFrom_)) return -1;
+    }
+    // The overlay drawn over the last frame goes.
+    if (overlayOnTarget_)
+        for (const Cmd& c : lastOverlay_.cmds)
+            if (c.op == Op::Texture || c.op == Op::Fill || c.op == Op::Triangles) mark(pixelBounds(lastOverlay_, c));
     // How each picture is drawn this frame, worked out before anything is: a draw the same as
     // in the last frame but taken from elsewhere (its scaled copy made since, say) gives other
     // pixels where it stands, and which draws a region must keep whole.
@@ -122,11 +137,9 @@ int SdlPainter::replayChanged(std::size_t from) {
     auto sourceChanged = [&](std::size_t i, std::size_t j) {
         if (i >= from && j >= lastFrom_ && now[i].op == Op::Texture && now[i].from != was[j].from) mark(pixelBounds(frame_, now[i]));
     };
-    for (std::size_t i = 0; i < head; ++i) sourceChanged(i, i);
+    for (std::size_t k = 0; k < head; ++k) sourceChanged(k, k);
+    for (const auto& [a, b] : matched_) sourceChanged(a, b);
     for (std::size_t k = 0; k < tail; ++k) sourceChanged(n - 1 - k, m - 1 - k);
-    if (!std::equal(clipsNow_.begin(), clipsNow_.end(), clipsWas_.begin(), clipsWas_.end(),
-                    [](const Cmd* x, const Cmd* y) { return x->op == y->op && sameRect(x->dst, y->dst); }))
-        return -1;
     if (marked * 2 > cols * rows) return -1;
 
     // Runs of marked tiles in each row; a run exactly under one of the row above extends it.
