@@ -61,7 +61,10 @@ constexpr const char* kUsage =
     "  --window WxH        window size for this start (default: the window as it was\n"
     "                      left, else 1280x720)\n"
     "  --headless          run without a window or sound (needs no display)\n"
-    "  --script FILE       run a script against the game, exit 0 when every step held\n"
+    "  --script FILE       run a script against the game, exit 0 when every step held;\n"
+    "                      in a window it plays at the game's real speed\n"
+    "  --fast              a script in a window runs its frames as fast as they come\n"
+    "                      (tests; headless scripts always do)\n"
     "  --seed N            seed the random source, so that a run repeats exactly\n"
     "  --data-dir DIR      data folder (default $XDG_DATA_HOME/fashion-stage,\n"
     "                      else ~/.local/share/fashion-stage)\n"
@@ -80,7 +83,7 @@ constexpr const char* kUsage =
 
 struct Options {
     bool help = false, version = false, fullscreen = false, headless = false, log = false, sizeGiven = false,
-         debugRewards = false;
+         debugRewards = false, fast = false;
     int width = 1280, height = 720;
     std::string script, dataDir, picturesDir;
     std::optional<std::uint64_t> seed;
@@ -132,6 +135,8 @@ Options parseArgs(int argc, char** argv) {
             flag(o.headless);
         } else if (arg == "--log") {
             flag(o.log);
+        } else if (arg == "--fast") {
+            flag(o.fast);
         } else if (arg == "--debug-rewards") {
             flag(o.debugRewards);
         } else if (arg == "--window") {
@@ -290,15 +295,19 @@ void drainHouseAdverts() {
         if (auto* house = dynamic_cast<platform::HouseAdNetwork*>(n)) house->drain();
 }
 
-int runScript(const eng::automation::Script& script, eng::Backend& backend, int fps) {
+int runScript(const eng::automation::Script& script, eng::Backend& backend, int fps, bool fast) {
     eng::test::Driver driver(&backend);
     bool windowed = !backend.headless();
-    // Scripts keep their fixed 1/60 s frames in a window too, shown as they run.
-    driver.afterFrame = [&backend, windowed]() -> std::string {
+    // Scripts keep their fixed 1/60 s frames in a window too, shown as they run: at that
+    // speed, so that a watcher sees the run, unless `fast`.
+    eng::FramePacer pacer(windowed && !fast ? 60 : 0);
+    driver.afterFrame = [&backend, &pacer, windowed]() -> std::string {
         // Headless, pumping still notices an interrupt (SDL turns SIGINT into a quit event).
         if (!backend.pumpEvents()) return windowed ? "the window was closed" : "the run was interrupted";
         backend.present();
         drainHouseAdverts();
+        if (double rest = pacer.sleepBeforeNext(backend.now()); rest > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(rest));
         return platform::App::quitRequested() ? eng::test::Driver::kGameQuit : "";
     };
     // `play` hands the window to the player's loop for a while: what a real pointer does
@@ -477,7 +486,7 @@ int main(int argc, char** argv) {
     int code = 0;
     if (script) {
         // The script decides where the game starts.
-        code = runScript(*script, *backend, opt.fps);
+        code = runScript(*script, *backend, opt.fps, opt.fast);
     } else {
         if (!first) {
             std::fprintf(stderr, "fashion-stage: the build has no first scene\n");

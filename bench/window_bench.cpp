@@ -280,7 +280,7 @@ void BM_WindowIdleCpu(benchmark::State& state) {
     state.SetLabel(std::string(spot.name) + (gl ? " opengl" : " software") + (realWindow() ? " (window)" : " (dummy driver)"));
     VideoDriver video;
     constexpr double kSpan = 3;
-    double ours = 0, bare = 0;
+    double ours = 0, bare = 0, drawnPct = 0;
     for (auto _ : state) {
         {
             WindowGame g(kSizes[0], gl ? eng::RendererChoice::OpenGL : eng::RendererChoice::Software);
@@ -288,15 +288,19 @@ void BM_WindowIdleCpu(benchmark::State& state) {
             if (!reach(g, spot)) return state.SkipWithError("the script did not reach the scene");
             eng::FramePacer pacer(60);
             double w0 = wall(), c0 = processCpu(), last = w0;
+            int frames = 0, drawn = 0;
             while (wall() - w0 < kSpan) {
                 double now = wall();
                 g.backend->pumpEvents();
                 eng::Engine::get().frame(float(std::min(0.1, now - last)));
                 last = now;
+                ++frames;
+                drawn += !g.backend->sdlPainter().stats().skipped;
                 g.backend->present();
                 std::this_thread::sleep_for(std::chrono::duration<double>(pacer.sleepBeforeNext(wall())));
             }
             ours = (processCpu() - c0) / (wall() - w0) * 100;
+            drawnPct = 100.0 * drawn / std::max(1, frames);
         }
         BareSdl b(kSizes[0], gl);
         if (!b.r) return state.SkipWithError("no bare window");
@@ -310,6 +314,7 @@ void BM_WindowIdleCpu(benchmark::State& state) {
     }
     state.counters["core_pct"] = ours;
     state.counters["bare_core_pct"] = bare;
+    state.counters["frames_drawn_pct"] = drawnPct;  // frames not the same as the one before
 }
 BENCHMARK(BM_WindowIdleCpu)
     ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(kSpots)) - 1, 1), {0, 1}})

@@ -17,6 +17,8 @@ file(WRITE "${CMAKE_BINARY_DIR}/web-link.rsp"
 # log, two advert services, two download workers, the picture writer and the share decoder, plus
 # a scene's picture decoders (four for the frame shown, four preloading, two in a background load)
 # and the lookbook's decoder of kept pictures (one at most, while its panel reads a page): 18.
+# -Oz: the toolchain's WebAssembly optimiser runs over the whole program for size when linking (the
+# code is most of what a phone downloads before the first frame; web/build.sh compiles it for size).
 target_link_options(fashion-stage PRIVATE
   -Oz -pthread -sPTHREAD_POOL_SIZE=20 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
   -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/state/Events.h"
+
 namespace ui {
 namespace {
 
@@ -184,6 +186,10 @@ const std::map<std::string, Check>& shapes() {
                      },
                      1);
              });
+             s.may(j, "", "challenge", [&](const json& c, const std::string& w) {
+                 return s.object(c, w) && s.need(c, w, "scene", [&](auto& v, auto& vw) { return s.name(v, vw); }) &&
+                        s.need(c, w, "dresses_from", [&](auto& v, auto& vw) { return s.whole(v, vw, 1, 1000); });
+             });
          }},
         {"data/emoji.json",
          [](Shape& s, const json& j) {
@@ -248,7 +254,12 @@ const std::map<std::string, Check>& shapes() {
                      [&](const json& r, const std::string& at) {
                          return s.object(r, at) && s.need(r, at, "unit", [&](auto& v, auto& vw) { return s.name(v, vw); }) &&
                                 s.need(r, at, "reward", [&](auto& v, auto& vw) { return s.whole(v, vw, 1, 1000000); }) &&
-                                s.may(r, at, "sprite", [&](auto& v, auto& vw) { return s.name(v, vw); });
+                                s.may(r, at, "sprite", [&](auto& v, auto& vw) { return s.name(v, vw); }) &&
+                                s.may(r, at, "opens_matches", [&](const json& v, const std::string& vw) {
+                                    return s.list(v, vw, [&](const json& n, const std::string& nw) {
+                                        return s.whole(n, nw, 1, events::kEventCount);
+                                    });
+                                });
                      },
                      1);
              });

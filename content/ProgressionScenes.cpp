@@ -237,6 +237,8 @@ std::vector<Reward> Prizes() {
         w.unit = eng::jsonText(r, "unit");
         w.reward = int(eng::jsonWhole(r, "reward", 0, 0, 1000000));
         w.sprite = eng::jsonText(r, "sprite", "ui/Coin");
+        for (const auto& n : r.value("opens_matches", nlohmann::json::array()))
+            if (n.is_number_integer()) w.opensMatches.push_back(n.get<int>());
         out.push_back(w);
     }
     if (out.size() != 7) eng::Log::line("daily gift: the prize list has " + std::to_string(out.size()) + " days, not 7");
@@ -411,8 +413,8 @@ const bool registered = (eng::SceneManager::addBuildHook(buildProgressionService
 
 // A passed level and a paid match report to the achievements and the profile.
 const bool reporting = [] {
-    dressup::hooks().levelCompleted = ReportLevel;
-    dressup::hooks().matchPaid = ReportMatch;
+    stage::hooks().levelCompleted = ReportLevel;
+    stage::hooks().matchPaid = ReportMatch;
     return true;
 }();
 

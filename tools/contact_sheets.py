@@ -131,37 +131,41 @@ def look(wd, tone, rnd):
     return L
 
 
-def opponent_look(wd, rnd):
-    """The opponent dressed from the same arrays (draws keep clear of the last two entries)."""
+# Where an opponent slot's picture goes on the sheet's character (the slot's list decides for
+# the two slots that take more than one kind of garment).
+SLOT_LAYER = {'Dress': 'dress', 'Wings': 'wings', 'Jacket': 'jacket', 'Shoes': 'shoes', 'Glasses': 'glasses',
+              'Neclace': 'necklace', 'Earings': 'earrings', 'Braclet': 'bracelet', 'Crown': 'crown', 'Bag': 'bag',
+              'Bouquet': 'stick', 'BlushOn': 'blush', 'EyeShade': 'eyes', 'Lips': 'lips', 'Wigs': 'hair'}
+
+
+def opponent_steps(root, number):
+    """The steps that dress event `number`'s opponent, shared groups expanded (assets/data/events.json)."""
+    with open(os.path.join(root, 'data', 'events.json')) as fh:
+        table = json.load(fh)
+    ev = next(e for e in table['events'] if e['number'] == number)
+    steps = []
+    for row in ev['opponent']:
+        steps += table['opponent_steps'][row] if isinstance(row, str) else [row]
+    return steps
+
+
+def opponent_look(assets, wd, rnd):
+    """The opponent dressed by the event's steps: each draws from the first `first` pictures of its
+    list, or from all but the last `all_but`."""
     a = wd['arrays']
-    lim = lambda k, n=2: a[k][rnd.randrange(0, max(1, len(a[k]) - n))] if a.get(k) else None
-    tone = rnd.randrange(0, len(a['SkinToneAssign']) - 2)
-    L = {'body': a['SkinToneAssign'][tone], 'hands': [wd['hands']['right'][tone], wd['hands']['left'][tone]],
-         'blush': lim('BlushAssign'), 'eyes': lim('EyeshadeAssign'), 'lips': lim('LipsAssign'), 'hair': lim('HairsAssign')}
-    scene = wd['scene']
-    if scene == 'BeachEvent':
-        L['dress'] = lim('TopAssign')
-        L['jeans'] = lim('JeansAssign')
-    else:
-        L['dress'] = lim('DressesAssign')
-        if scene in ('UnicornDressUpEvent', 'HighSchoolDressEvent', 'HighSchoolCasualEvent', 'CollegeEvent'):
-            L['skirt'] = lim('SkirtsAssign')
-        if scene == 'ShoppingDressUpEvent':
-            L['jeans'] = lim('JeansAssign')
-            L['stick'] = lim('SticksAssign')
-        if scene == 'HighSchoolDressEvent':
-            L['top'] = lim('TopAssign')
-        if scene in ('UnicornDressUpEvent', 'FairyDressEvent'):
-            L['wings'] = lim('JacktAssign')
-        elif scene in ('ShoppingDressUpEvent', 'HighSchoolCasualEvent', 'CollegeEvent'):
-            L['jacket'] = lim('JacktAssign')
-        if scene == 'PromNightEvent':
-            L['wings'] = lim('JeansAssign')
-        if scene in ('PromNightEvent', 'FairyDressEvent'):
-            L['stick'] = lim('SticksAssign')
-    for k in ('ShoesAssign', 'GlassesAssign', 'NeclaceAssign', 'EaringAssign', 'BracletAssign', 'CrownAssign', 'BagsAssign'):
-        if a.get(k):
-            L[LAYER_OF[k]] = lim(k)
+    L = {}
+    for step in opponent_steps(assets.root, wd['event']):
+        pics = a.get(step.get('from')) or []
+        if 'slot' not in step or not pics:
+            continue
+        n = min(step['first'], len(pics)) if 'first' in step else max(1, len(pics) - step['all_but'])
+        k = rnd.randrange(0, n)
+        slot = step['slot']
+        if slot == 'SkinTone':
+            L['body'] = pics[k]
+            L['hands'] = [wd['hands']['right'][k], wd['hands']['left'][k]]
+        else:
+            L[SLOT_LAYER.get(slot) or LAYER_OF[step['from']]] = pics[k]
     return L
 
 
@@ -172,7 +176,7 @@ def looks_sheet(assets, wd, out, seed):
     panels = []
     for tone in (0, 3, 6):
         panels.append(('Look, skin %d' % (tone + 1), compose(assets, look(wd, tone, rnd), scale)))
-    panels.append(('Opponent', compose(assets, opponent_look(wd, rnd), scale)))
+    panels.append(('Opponent', compose(assets, opponent_look(assets, wd, rnd), scale)))
     W = len(panels) * 320
     sheet = Image.new('RGBA', (W, 600), (255, 255, 255, 255))
     try:

@@ -110,10 +110,14 @@ def run(cmd, cwd=ROOT, timeout=None):
         return 124, (e.stdout or "") if isinstance(e.stdout, str) else ""
 
 
-def failed_tests(output):
-    # ctest's summary: "  12 - Suite.Name (Failed)"
-    names = re.findall(r"^\s*\d+ - (\S+) \((?:Failed|Timeout|SEGFAULT|Subprocess aborted|Child aborted|Exception)[^)]*\)",
+def failed_tests(output, build):
+    # ctest's summary: "  12 - Suite.Name (Failed)"; else its list of the last failures ("12:Suite.Name").
+    names = re.findall(r"^\s*\d+ - (.+?) \((?:Failed|Timeout|SEGFAULT|Subprocess aborted|Child aborted|Exception)[^)]*\)",
                        output, re.M)
+    if not names:
+        failed = Path(build) / "Testing" / "Temporary" / "LastTestsFailed.log"
+        if failed.exists():
+            names = [line.partition(":")[2] for line in failed.read_text().splitlines() if ":" in line]
     return sorted(set(names))
 
 
@@ -189,7 +193,7 @@ def main():
                         names = []
                         if regex:
                             code, out = ctest(regex)
-                            names = failed_tests(out) if code else []
+                            names = failed_tests(out, build) if code else []
                             if code and not names:
                                 names = ["(focused run failed: " + out.strip().splitlines()[-1][:80] + ")"]
                         if names:
@@ -198,7 +202,7 @@ def main():
                             m.result = "survived focused"
                         else:
                             code, out = ctest()
-                            names = failed_tests(out) if code else []
+                            names = failed_tests(out, build) if code else []
                             if code and not names:
                                 names = ["(suite failed: " + out.strip().splitlines()[-1][:80] + ")"]
                             m.result, m.caught_by = ("caught by suite", describe(names)) if names else ("SURVIVED", "")

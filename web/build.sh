@@ -25,7 +25,22 @@ fi
 
 # The pictures, sounds and data are the desktop build's.
 scripts/setup.sh assets
-"$root/web/deps.sh" "$out"
+# The libraries built from Debian's sources live outside the tree, under a key of what goes into
+# them (their recipe, the compiler, the packages' versions), so that another clone on this
+# machine (a CI run) reuses them; FS_WEB_DEPS_DIR names another place. One build at a time.
+deps_key() {
+  {
+    cat "$root/web/deps.sh"
+    emcc --version 2>/dev/null | head -n 1
+    for p in zlib1g-dev libpng-dev libfreetype-dev libsqlite3-dev libsdl2-dev libsdl2-image-dev \
+             libsdl2-ttf-dev libsdl2-mixer-dev; do
+      printf '%s=%s\n' "$p" "$(apt-cache policy "$p" 2>/dev/null | awk '/Candidate:/ {print $2}')"
+    done
+  } | sha1sum | cut -c1-16
+}
+deps="${FS_WEB_DEPS_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/fashion-stage/web-deps/$(deps_key)}"
+mkdir -p "$deps"
+flock "$deps/.lock" "$root/web/deps.sh" "$deps"
 
 # The browser's copy of the assets, with its pictures made smaller (redone only where they changed).
 python3 "$root/web/shrink.py" "${FS_BUILD_DIR:-$root/build}/assets" "$out/assets"
@@ -34,9 +49,10 @@ export NODE_PATH=/usr/share/nodejs
 game="$out/game"
 # Optimised for size: the code is most of what a phone downloads before the first frame.
 if [ ! -f "$game/build.ninja" ] || ! grep -qxF "FS_WEB_ASSETS:PATH=$out/assets" "$game/CMakeCache.txt" \
-    || ! grep -qxF "CMAKE_BUILD_TYPE:STRING=MinSizeRel" "$game/CMakeCache.txt"; then
+    || ! grep -qxF "CMAKE_BUILD_TYPE:STRING=MinSizeRel" "$game/CMakeCache.txt" \
+    || ! grep -qxF "FS_WEB_DEPS:PATH=$deps/deps/prefix" "$game/CMakeCache.txt"; then
   emcmake cmake -S "$root" -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DFS_WEB_DEPS="$out/deps/prefix" -DFS_WEB_ASSETS="$out/assets" >"$out/configure.log" 2>&1 \
+    -DFS_WEB_DEPS="$deps/deps/prefix" -DFS_WEB_ASSETS="$out/assets" >"$out/configure.log" 2>&1 \
     || { cat "$out/configure.log" >&2; exit 1; }
 fi
 set +e

@@ -8,9 +8,10 @@ name (with a hash of its contents, so a browser never mixes an old pack with a n
 size and, in order, every file's path, size and CRC-32, which the page checks as each file
 arrives. It also says which packs each scene needs:
 
-  start   what the game reads before its first frame: the data files, fonts, sounds, the
-          pictures' lists and the splash's pictures (fetched before the game starts)
-  menus   every picture not named below (the main menu, the mode and event selections...)
+  start   what the game reads before its first frame: the data files, fonts, the pictures'
+          lists and the splash's pictures (fetched before the game starts)
+  menus   every picture not named below (the main menu, the mode and event selections...) and
+          the sounds
   stage   what every dress-up scene shows whatever its event (the girl, her make-up, the tools),
           fetched once the menus' pack is here, before the player has chosen an event
   symbols the font of the characters the game's own fonts lack (emoji in looks' names), fetched
@@ -38,8 +39,14 @@ MATCH = ['MultiEventPop/', 'opponents/', 'cards/', 'flags/']
 # the rest of the stage pack: it follows that pack, so a dress-up scene opens without waiting for
 # it; a text drawn before it is here goes without.
 LATER_FONTS = ['fonts/symbols.ttf']
-# The challenge has no wardrobe of its own: it dresses from this one (content/dressup/DressUpBuilder.cpp).
-CHALLENGE = ('DressUpChallengeMode', 'ShoppingDressUpEvent')
+
+
+def challenge(assets):
+    """The challenge scene and the wardrobe it dresses from, as assets/data/events.json names them."""
+    with open(os.path.join(assets, 'data', 'events.json'), encoding='utf-8') as f:
+        table = json.load(f)
+    number = table['challenge']['dresses_from']
+    return table['challenge']['scene'], next(e['wardrobe'] for e in table['events'] if e['number'] == number)
 
 
 def under(path, prefixes):
@@ -92,6 +99,11 @@ def plan(assets):
             if rel in LATER_FONTS:
                 packs['symbols'].append(rel)
                 continue
+            # The sounds: nothing before the main menu plays one (the splash is silent), and the
+            # main menu waits for the menus' pack, so they come with it, not before the first frame.
+            if rel.startswith('sounds/'):
+                packs['menus'].append(rel)
+                continue
             if not rel.startswith('pictures/') or rel.count('/') == 1 and rel.endswith('.json'):
                 packs['start'].append(rel)
                 continue
@@ -112,8 +124,10 @@ def plan(assets):
         scenes[scene] = ['menus', 'stage', scene]
         if multi:
             scenes[multi] = ['menus', 'stage', 'match', scene]
-    if CHALLENGE[1] in own:
-        scenes[CHALLENGE[0]] = ['menus', 'stage', CHALLENGE[1]]
+    # The challenge has no wardrobe of its own: it dresses from an event's (the events table says which).
+    scene, wardrobe = challenge(assets)
+    if wardrobe in own:
+        scenes[scene] = ['menus', 'stage', wardrobe]
     return packs, scenes
 
 

@@ -18,7 +18,11 @@ self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     const older = (await caches.keys()).filter((k) => k.startsWith(PREFIX) && k !== CACHE);
-    await Promise.all(CORE.map(async (path) => {
+    // A new version must be whole before it takes over (the next start may be offline). The
+    // first one takes only the small files now: the page fetches the rest through this worker
+    // at once, with its progress bar, and whatever passes here is kept.
+    const wanted = older.length ? CORE : CORE.filter((path) => !HASHED.test(path));
+    await Promise.all(wanted.map(async (path) => {
       const url = new URL(path, self.registration.scope).href;
       if (await cache.match(url, { ignoreVary: true })) return;
       if (HASHED.test(path)) {

@@ -47,6 +47,9 @@ void addCaptureParts(const dressup::SceneParts& p) {
     dim->solidColor = true;
     Object* panel = &dim->obj();
     ui::image(panel, "CaptureFlash", "", {0, 0}, {1920, 1080}, ui::colors::white)->solidColor = true;
+    // What stays behind the card once the dim and the flash are off: the scene the photo shows is
+    // in the photo, and the character must not stand out below the card.
+    ui::image(panel, "CaptureBackdrop", "", {0, 0}, {1920, 1080}, {40, 10, 60, 255})->solidColor = true;
     Object* card = &ui::image(panel, "CaptureCard", "ui/PanelLarge", {0, 0}, {1240, 920})->obj();
     ui::caption(card, "CaptureTitle", "Your photo", {0, 385}, {700, 70}, 54);
     auto* frame = ui::image(card, "CaptureFrame", "", {0, 75}, {980, 560}, {74, 38, 96, 255});

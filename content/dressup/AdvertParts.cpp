@@ -16,7 +16,7 @@ namespace {
 
 // Every tab opening asks the scene's DressUpAdverts.
 const bool pacing = [] {
-    hooks().interstitialPacing = [](DressUp& d) {
+    stage::hooks().interstitialPacing = [](DressUp& d) {
         if (auto* a = d.collaborator<DressUpAdverts>()) a->CallAdAfterFive();
     };
     return true;

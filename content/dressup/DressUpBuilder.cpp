@@ -55,15 +55,12 @@ eng::Button* button2(Object* parent, std::string sprite, Vec2 pos, Vec2 size, en
 namespace {
 
 
-// The challenge scene has no wardrobe of its own; it dresses from the fullest one.
-constexpr const char* kChallengeWardrobe = "ShoppingDressUpEvent";
-
 // An event and its "Multi-" twin dress from the event's wardrobe.
 const Wardrobe& wardrobeOf(const std::string& sceneName) {
     if (const events::Event* e = events::byScene(sceneName)) return wardrobeFor(e->wardrobe);
     const Wardrobe& w = wardrobeFor(sceneName);
-    if (w.ok || sceneName != "DressUpChallengeMode") return w;
-    return wardrobeFor(kChallengeWardrobe);
+    if (w.ok || sceneName != events::kChallengeScene) return w;
+    return wardrobeFor(events::kChallengeWardrobe);
 }
 
 std::string thumbOf(const std::string& picture) { return "thumbs/" + picture; }
@@ -168,6 +165,9 @@ void SceneBuilder::characterLayers() {
     wardrobe().OldHair = layer("OldHair", w_.oldHair.empty() ? "hair/OldHair" : w_.oldHair, true);
     wardrobe().HairNew = layer("HairNew", "", false);
     wardrobe().Crown = layer("Crown", "", false);
+    // A layer the stack above does not place (a category added in the wardrobe data alone) goes on top.
+    for (const auto& [name, field] : WardrobeRoom::layers())
+        if (!(wardrobe().*field)) wardrobe().*field = layer(name, "", false);
 }
 
 // The finished look's little show: a ribbon and sparkles around the character, played by the
@@ -261,6 +261,7 @@ void SceneBuilder::tabBarAndPanels() {
     flow().MainGrid = grid;
     flow().DressItem = ui::node(grid, "DressItem", {0, 0}, {1920, 1080});
     flow().MakeUpItems = ui::node(grid, "MakeUpItems", {0, 0}, {1920, 1080});
+    flow().MakeUpTabs = ui::node(flow().MakeUpItems, "MakeUpTabs", {0, 0}, {1920, 1080});
     flow().AccessoriesItem = ui::node(flow().MakeUpItems, "AccessoriesItem", {0, 0}, {1920, 1080});
     flow().MakeUpItems->setActive(false);
     grid->setActive(false);  // shown when the task panel closes
@@ -295,9 +296,9 @@ void SceneBuilder::tabBarAndPanels() {
             eng::Log::line("dress-up: " + name_ + ": tab " + std::to_string(t.tab) + " counts " +
                            std::to_string(t.count) + " items but has " + std::to_string(pics.size()) + " pictures");
         if (t.group == "MakeUpItems")
-            tabButton(flow().MakeUpItems, t, {880, 340.0f - 115.0f * float(makeUpRow++)});
+            tabButton(flow().MakeUpTabs, t, {880, 340.0f - 115.0f * float(makeUpRow++)});
         else if (t.group == "AccessoriesItem")
-            tabButton(flow().AccessoriesItem, t, {760, 340.0f - 115.0f * float(accessoryRow++)});
+            tabButton(flow().AccessoriesItem, t, {880, 340.0f - 115.0f * float(accessoryRow++)});
         else
             tabButton(flow().DressItem, t, {880, 340.0f - 115.0f * float(dressRow++)});
         itemPanel(scroller, t, *cat, pics);

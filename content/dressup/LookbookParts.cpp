@@ -18,14 +18,12 @@ namespace {
 using eng::Object;
 using eng::Vec2;
 
-constexpr const char* kChallenge = "DressUpChallengeMode";
-constexpr const char* kChallengeWardrobe = "ShoppingDressUpEvent";
 
 lookbook::Shape buildShape(const std::string& scene) {
     lookbook::Shape s;
     const events::Event* e = events::byScene(scene);
     const Wardrobe* w = e ? &wardrobeFor(e->wardrobe) : &wardrobeFor(scene);
-    if (!e && !w->ok) w = &wardrobeFor(kChallengeWardrobe);
+    if (!e && !w->ok) w = &wardrobeFor(events::kChallengeWardrobe);
     s.event = e ? e->number : 0;
     s.scene = scene;
     EventInfo info = eventInfo(scene);
@@ -152,7 +150,7 @@ const lookbook::Shape& lookShapeOf(const std::string& scene) {
 }
 
 const lookbook::Shape* lookShapeOfEvent(int event) {
-    if (event == 0) return &lookShapeOf(kChallenge);
+    if (event == 0) return &lookShapeOf(events::kChallengeScene);
     for (const events::Event& e : events::kEvents)
         if (e.number == event) return &lookShapeOf(e.scene);
     return nullptr;
@@ -165,7 +163,7 @@ void addLookParts(const SceneParts& parts) {
     tools->shape = lookShapeOf(parts.sceneName);
     tools->shapes = [](int event) { return lookShapeOfEvent(event); };
     tools->sceneOf = [](int event) -> std::string {
-        if (event == 0) return kChallenge;
+        if (event == 0) return events::kChallengeScene;
         for (const events::Event& e : events::kEvents)
             if (e.number == event) return e.scene;
         return {};

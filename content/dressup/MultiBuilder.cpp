@@ -29,6 +29,7 @@ using eng::Vec2;
 constexpr Vec2 kCanvas{600, 1000};
 constexpr float kCopyScale = 0.8478057f;
 constexpr eng::Color kDim{40, 10, 60, 235};
+constexpr float kWinnerRibbonY = -395;  // the shins of a copy on the verdict; the line above ends at -320
 
 std::vector<std::string> strings(const nlohmann::json& j, const char* key) {
     std::vector<std::string> out;
@@ -321,10 +322,12 @@ private:
         // Whether the look made the win certain, or left it partly to chance.
         match().VerdictWhy = ui::text(v, "VerdictWhy", "", {0, -240}, {680, 160}, 32, ui::colors::white);
 
-        match().YouWinningImg = &picture(v, "YouWinningImg", "ui/Winner", {-480, 460}, {400, 142}, false)->obj();
-        match().OtherWinnerImg = &picture(v, "OtherWinnerImg", "ui/Winner", {480, 460}, {400, 142}, false)->obj();
+        // On the winner: across her look, below the knees, clear of her face and the scores.
+        match().YouWinningImg = &picture(v, "YouWinningImg", "ui/Winner", {-480, kWinnerRibbonY}, {400, 142}, false)->obj();
+        match().OtherWinnerImg = &picture(v, "OtherWinnerImg", "ui/Winner", {480, kWinnerRibbonY}, {400, 142}, false)->obj();
 
-        auto* next = ui::button(v, "ui/Next", {0, -400}, {160, 160}, d_, "NextbtnMultiEvent");
+        // Below the result card's Home, which takes its place: a second tap must not leave the game.
+        auto* next = ui::button(v, "ui/Next", {0, -430}, {160, 160}, d_, "NextbtnMultiEvent");
         next->listeners.clear();
         next->addListener(d_, "NextbtnClicked");
         next->obj().setActive(false);
@@ -366,13 +369,15 @@ private:
     }
 
     void failedPanel() {
-        Object* p = ui::popup(root_, "FailedPanelOfMulti", "Time's up!");
+        // It takes the time-up panel's place by itself: a taller card, its buttons below where the
+        // time-up panel's were, so that a tap meant for those a moment late presses none of these.
+        Object* p = ui::popup(root_, "FailedPanelOfMulti", "Time's up!", {900, 760});
         Object* c = p->child(0);
-        ui::text(c, "Body", "The clock ran out before you handed in your look. Try the match again!", {0, 60}, {760, 160}, 44,
+        ui::text(c, "Body", "The clock ran out before you handed in your look. Try the match again!", {0, 0}, {760, 160}, 44,
                  ui::colors::ink);
-        ui::captionButton(c, "ui/ButtonPinkSmall", "Play again", {-250, -200}, {240, 100}, d_, "Next");
-        ui::captionButton(c, "ui/ButtonPurpleSmall", "Events", {0, -200}, {240, 100}, d_, "GoToMultiEventsSelection");
-        ui::captionButton(c, "ui/ButtonGreySmall", "Home", {250, -200}, {240, 100}, d_, "Home");
+        ui::captionButton(c, "ui/ButtonPinkSmall", "Play again", {-250, -295}, {240, 100}, d_, "Next");
+        ui::captionButton(c, "ui/ButtonPurpleSmall", "Events", {0, -295}, {240, 100}, d_, "GoToMultiEventsSelection");
+        ui::captionButton(c, "ui/ButtonGreySmall", "Home", {250, -295}, {240, 100}, d_, "Home");
         match().FailedPanelOfMulti = p;
     }
 

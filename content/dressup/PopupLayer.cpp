@@ -31,7 +31,8 @@ const std::set<std::string> kPopups = {"Congo",
                                        "LookbookPanel",
                                        "SaveLookPanel",
                                        "DeleteLookPanel",
-                                       "JudgeCard"};
+                                       "JudgeCard",
+                                       "PanelForCapture"};
 constexpr ui::Color kDim{40, 10, 60, 150};
 constexpr int kPopupOrder = 20;  // over FxCanvas (5) and EmojiCanvas (10)
 

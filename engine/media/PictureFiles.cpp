@@ -57,10 +57,13 @@ bool wholePng(const std::vector<unsigned char>& d, std::string* why) {
 }
 
 // Whether a big picture covers what lies under it: worth knowing for full-screen backdrops,
-// too costly to check for every small sprite.
+// too costly to check for every small sprite. `surf` comes from our PNG reader, which makes every
+// surface ARGB8888: its format is not read here. SDL shares one SDL_PixelFormat among all the
+// surfaces of a format, made under SDL's own lock on whichever worker asked first; that lock is
+// invisible to the thread sanitizer (SDL is not built with it), so reading the shared format
+// from this worker was reported as a race although SDL orders it (tests/sanitize/tsan.supp).
 bool fullyOpaque(SDL_Surface* surf) {
     if (!surf || std::size_t(surf->w) * std::size_t(surf->h) < std::size_t(512) * 512) return false;
-    if (surf->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     for (int y = 0; y < surf->h; ++y) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + std::size_t(y) * std::size_t(surf->pitch));
         Uint32 all = 0xff000000u;

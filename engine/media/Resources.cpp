@@ -1,6 +1,8 @@
 #include "engine/media/ResourceState.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -229,12 +231,25 @@ void Resources::trimPictures() {
 
 void Resources::releaseExcept(const std::unordered_set<std::string>& keep) {
     auto& s = st();
+    bool dropped = false;
     for (auto& e : s.entries)
         if (e.kind == Entry::Kind::Picture && e.texture && !keep.count(e.path)) {
             dropTexture(e);
+            dropped = true;
             std::lock_guard lock(preMutex());
             resident().erase(e.path);
         }
+#ifdef __GLIBC__
+    // What the scene gone showed leaves the process, not only the heap (see trimPictures): on
+    // a thread of its own, since walking the heap takes a few milliseconds of the switch's
+    // frame. It touches nothing of the game's; one at a time.
+    static std::atomic<bool> trimming{false};
+    if (dropped && !trimming.exchange(true))
+        std::thread([] {
+            malloc_trim(0);
+            trimming = false;
+        }).detach();
+#endif
 }
 
 TextureId Resources::adopt(SDL_Surface* surface) {

@@ -11,9 +11,10 @@
 
 namespace eng {
 
-EventSystem::Route EventSystem::route(Vec2 pos) const {
+EventSystem::Route EventSystem::route(Vec2 pos) const { return route(renderer_->raycast(pos)); }
+
+EventSystem::Route EventSystem::route(const HitTarget* hit) const {
     Route r;
-    const HitTarget* hit = renderer_->raycast(pos);
     if (!hit) return r;
     bool found = false;
     for (Object* o = hit->object; o; o = o->parent()) {
@@ -36,9 +37,15 @@ EventSystem::Route EventSystem::route(Vec2 pos) const {
     return r;
 }
 
-bool EventSystem::guarded(Vec2 pos) const {
-    const HitTarget* hit = renderer_->raycast(pos);
-    for (Object* o = hit ? hit->object : nullptr; o; o = o->parent())
+bool EventSystem::aimed(const HitTarget& hit) const {
+    // The input of this frame came in while the last frame was being made and shown: what that
+    // frame drew for the first time may have reached the screen after the press.
+    const Clock& clock = Engine::get().clock;
+    return hit.shownFrame + 2 <= clock.frameCount && clock.realTime - hit.shownAt >= aimTime;
+}
+
+bool EventSystem::guarded(const HitTarget& hit) const {
+    for (Object* o = hit.object; o; o = o->parent())
         if (auto* g = o->get<PressGuard>(); g && g->enabled() && g->guarding()) return true;
     return false;
 }
@@ -52,15 +59,13 @@ EventSystem::Gesture* EventSystem::find(int id) {
 void EventSystem::process() {
     auto& engine = Engine::get();
     if (std::uint64_t loads = engine.scenes.loadsDone(); loads != seenLoads_) {
-        // A gesture begun in the old scene ends there, and this frame's input was queued
-        // while the old scene was up.
+        // A gesture begun in the old scene ends there without a click, and this frame's input
+        // came in while the old scene was on the screen. The new scene's buttons take presses
+        // once they have been seen (aimed()).
         bool first = seenLoads_ == 0;
         seenLoads_ = loads;
         cancelAll();
-        if (!first) {
-            guardUntil_ = engine.clock.realTime + sceneSwitchGuard;
-            return;
-        }
+        if (!first) return;
     }
     for (const PointerEvent& e : engine.input.pointerEvents()) handle(e);
 }
@@ -88,9 +93,9 @@ void EventSystem::press(const PointerEvent& e) {
         gestures_.erase(gestures_.begin() + (old - gestures_.data()));
         release(done, done.lastPos);
     }
-    if (Engine::get().clock.realTime < guardUntil_) return;
-    if (guarded(e.position)) return;
-    Route r = route(e.position);
+    const HitTarget* hit = renderer_->raycast(e.position);
+    if (!hit || !aimed(*hit) || guarded(*hit)) return;
+    Route r = route(hit);
     Gesture g;
     g.id = e.id;
     g.pressPos = g.lastPos = e.position;

@@ -10,6 +10,7 @@ namespace eng {
 
 class Button;
 class Component;
+struct HitTarget;
 class PointerHandler;
 class Renderer;
 class ScrollView;
@@ -25,9 +26,12 @@ public:
     explicit EventSystem(const Renderer& renderer) : renderer_(&renderer) {}
 
     float dragThreshold = 12;  // design pixels
-    // Presses in this much real time after a scene switch are ignored: a tap aimed at the old
-    // scene (the loading scene's "Tap to continue") must not land on the new one.
-    float sceneSwitchGuard = 0.3f;
+    // A press goes only to what the player could have aimed at: what lies on top under it must
+    // have been on the screen for a whole frame before the press came in, and for this much real
+    // time (quicker than anyone sees and reaches for a button). So a tap aimed at one screen or
+    // panel never lands on what replaces it under the finger: the loading scene's "Tap to
+    // continue" on the event list's cards, a panel's button on the next panel's.
+    float aimTime = 0.15f;
 
     // Reads Engine::get().input.pointerEvents().
     void process();
@@ -64,8 +68,11 @@ private:
         ScrollView* target = nullptr;
         ScrollView* scroll = nullptr;
     };
+    Route route(const HitTarget* hit) const;
     Route route(Vec2 pos) const;
-    bool guarded(Vec2 pos) const;  // under a panel that has just shown
+    // Whether a press on this target (top-most under the pointer) is one the player aimed at it.
+    bool aimed(const HitTarget& hit) const;
+    bool guarded(const HitTarget& hit) const;  // under a panel that has just shown
     Gesture* find(int id);
     void press(const PointerEvent& e);
     void drag(Gesture& g, Vec2 pos);
@@ -75,7 +82,6 @@ private:
     const Renderer* renderer_;
     std::vector<Gesture> gestures_;
     std::uint64_t seenLoads_ = 0;
-    double guardUntil_ = -1;
 };
 
 }  // namespace eng

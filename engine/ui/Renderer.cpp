@@ -66,6 +66,8 @@ void Renderer::collect(Object& o, Object* rootCanvas, bool underCanvas) {
 void Renderer::draw() {
     groups_.clear();
     hits_.clear();
+    shownBefore_.swap(shownNow_);
+    shownNow_.clear();
     clips_.clear();
     mainCamera_ = nullptr;
     stats_ = {};
@@ -156,18 +158,7 @@ void Renderer::drawTree(Object& o, const Affine& parentWorld, bool groupRoot) {
             if (!c->enabled()) continue;
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g) continue;
-            if (g->raycastTarget) {
-                HitTarget& h = hits_.emplace_back();
-                h.graphic = g;
-                h.object = &o;
-                h.life = g->life();  // the component goes with its object too
-                h.toLocal = world.inverse();
-                h.rect = g->localRect();
-                if (!clips_.empty()) {
-                    h.clip = clips_.back();
-                    h.clipped = true;
-                }
-            }
+            if (g->raycastTarget) addHit(*g, o, world);
             if (g->color.a == 0) continue;
             g->draw(*painter_, world);
             ++stats_.graphics;
@@ -185,6 +176,33 @@ void Renderer::drawTree(Object& o, const Affine& parentWorld, bool groupRoot) {
         painter_->popClip();
         clips_.pop_back();
     }
+}
+
+void Renderer::addHit(Graphic& g, Object& o, const Affine& world) {
+    HitTarget& h = hits_.emplace_back();
+    h.graphic = &g;
+    h.object = &o;
+    h.life = g.life();  // the component goes with its object too
+    h.toLocal = world.inverse();
+    h.rect = g.localRect();
+    if (!clips_.empty()) {
+        h.clip = clips_.back();
+        h.clipped = true;
+    }
+    // Drawn in the frame before too (the same graphic, not another at its address): shown since
+    // then; else it appears now.
+    const Clock& clock = Engine::get().clock;
+    auto [it, added] = shownNow_.try_emplace(&g);
+    if (added) {
+        auto before = shownBefore_.find(&g);
+        if (before != shownBefore_.end() && !before->second.life.owner_before(h.life) &&
+            !h.life.owner_before(before->second.life))
+            it->second = before->second;
+        else
+            it->second = {h.life, clock.frameCount, clock.realTime};
+    }
+    h.shownFrame = it->second.frame;
+    h.shownAt = it->second.at;
 }
 
 const HitTarget* Renderer::raycast(Vec2 p) const {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,6 +22,10 @@ struct HitTarget {
     Rect rect;                      // the graphic's local rectangle
     Rect clip;                      // design-space clip in force (scroll views)
     bool clipped = false;
+    // The frame (clock.frameCount) and real time at which it was first drawn, of the frames it
+    // has been drawn in without a break: when the player could first have seen it.
+    std::uint64_t shownFrame = 0;
+    double shownAt = 0;
 };
 
 // Draws the live scene each frame. Drawing groups are every object with a Canvas (nested
@@ -69,9 +75,18 @@ private:
     void drawGroups();
     void drawTree(Object& o, const Affine& parentWorld, bool groupRoot);
 
+    void addHit(Graphic& g, Object& o, const Affine& world);
+
     Painter* painter_;
     std::vector<Group> groups_;
     std::vector<HitTarget> hits_;
+    // When each raycast target of the last frame, and of this one, was first drawn.
+    struct Shown {
+        std::weak_ptr<LifeToken> life;
+        std::uint64_t frame = 0;
+        double at = 0;
+    };
+    std::unordered_map<const Graphic*, Shown> shownBefore_, shownNow_;
     std::vector<Rect> clips_;
     Camera* mainCamera_ = nullptr;
     Stats stats_;

@@ -70,20 +70,38 @@ platform::AdListener IntiizeLovin_CB::listen(bool rewarded) {
 
 // --- Rewarded videos ----------------------------------------------------------------------
 
-void IntiizeLovin_CB::InitializeRewardedAds() {
-    ads::Guarded("InitializeRewardedAds", [&] {
-        if (!rewarded_)
-            rewarded_ = platform::AdNetwork::mediation().create(AdFormat::Rewarded,
-                                                                AssignAdIds_CB::Current().LovinRewarded, listen(true));
-        LoadRewardedAd();
+void IntiizeLovin_CB::makeUnit(std::shared_ptr<platform::AdUnit>& unit, AdFormat format, const std::string& id,
+                               const char* what) {
+    ads::Guarded(what, [&] {
+        if (!unit) unit = platform::AdNetwork::mediation().create(format, id, listen(format == AdFormat::Rewarded));
+        if (format == AdFormat::Rewarded)
+            LoadRewardedAd();
+        else
+            LoadInterstitialAd();
     });
 }
 
-void IntiizeLovin_CB::LoadRewardedAd() {
-    ads::Guarded("LoadRewardedAd", [&] {
-        if (rewarded_) rewarded_->load({AdsInitilizer::PersonlizedAds ? "0" : "1"});
+void IntiizeLovin_CB::loadUnit(const std::shared_ptr<platform::AdUnit>& unit, const char* what) {
+    ads::Guarded(what, [&] {
+        if (unit) unit->load({AdsInitilizer::PersonlizedAds ? "0" : "1"});
     });
 }
+
+void IntiizeLovin_CB::loadFailed(int& failures, Load load) {
+    failures = ads::NextFailureCount(failures);
+    startRoutine(RetryAfter(ads::RetryWaitSeconds(failures), load));
+}
+
+eng::Routine IntiizeLovin_CB::RetryAfter(double seconds, Load load) {
+    co_await ads::WaitRealLong(seconds);
+    (this->*load)();
+}
+
+void IntiizeLovin_CB::InitializeRewardedAds() {
+    makeUnit(rewarded_, AdFormat::Rewarded, AssignAdIds_CB::Current().LovinRewarded, "InitializeRewardedAds");
+}
+
+void IntiizeLovin_CB::LoadRewardedAd() { loadUnit(rewarded_, "LoadRewardedAd"); }
 
 bool IntiizeLovin_CB::HasRewardedAd() const { return rewarded_ && rewarded_->isLoaded(); }
 
@@ -104,13 +122,7 @@ void IntiizeLovin_CB::OnRewardedAdLoadedEvent() {
 
 void IntiizeLovin_CB::OnRewardedAdFailedEvent(const std::string& error) {
     eng::Log::line("Rewarded ad failed to load with error code: " + error);
-    rewardedRetryAttempt = ads::NextFailureCount(rewardedRetryAttempt);
-    startRoutine(RetryRewarded(ads::RetryWaitSeconds(rewardedRetryAttempt)));
-}
-
-eng::Routine IntiizeLovin_CB::RetryRewarded(double seconds) {
-    co_await ads::WaitRealLong(seconds);
-    LoadRewardedAd();
+    loadFailed(rewardedRetryAttempt, &IntiizeLovin_CB::LoadRewardedAd);
 }
 
 void IntiizeLovin_CB::OnRewardedAdDisplayedEvent() {
@@ -147,19 +159,10 @@ void IntiizeLovin_CB::OnRewardedAdDismissedEvent() {
 // --- Interstitials (loaded and asked about, never shown) ------------------------------------
 
 void IntiizeLovin_CB::InitializeInterstitialAds() {
-    ads::Guarded("InitializeInterstitialAds", [&] {
-        if (!interstitial_)
-            interstitial_ = platform::AdNetwork::mediation().create(AdFormat::Interstitial,
-                                                                    AssignAdIds_CB::Current().LovinInter, listen(false));
-        LoadInterstitialAd();
-    });
+    makeUnit(interstitial_, AdFormat::Interstitial, AssignAdIds_CB::Current().LovinInter, "InitializeInterstitialAds");
 }
 
-void IntiizeLovin_CB::LoadInterstitialAd() {
-    ads::Guarded("LoadInterstitialAd", [&] {
-        if (interstitial_) interstitial_->load({AdsInitilizer::PersonlizedAds ? "0" : "1"});
-    });
-}
+void IntiizeLovin_CB::LoadInterstitialAd() { loadUnit(interstitial_, "LoadInterstitialAd"); }
 
 bool IntiizeLovin_CB::HasInterstitalAd() const { return interstitial_ && interstitial_->isLoaded(); }
 
@@ -172,13 +175,7 @@ void IntiizeLovin_CB::OnInterstitialLoadedEvent() {
 void IntiizeLovin_CB::OnInterstitialFailedEvent(const std::string& error) {
     eng::Log::line(AssignAdIds_CB::Current().LovinInter + "InterstitialAdUnitId");
     eng::Log::line("Interstitial failed to load with error code: " + error);
-    interstitialRetryAttempt = ads::NextFailureCount(interstitialRetryAttempt);
-    startRoutine(RetryInterstitial(ads::RetryWaitSeconds(interstitialRetryAttempt)));
-}
-
-eng::Routine IntiizeLovin_CB::RetryInterstitial(double seconds) {
-    co_await ads::WaitRealLong(seconds);
-    LoadInterstitialAd();
+    loadFailed(interstitialRetryAttempt, &IntiizeLovin_CB::LoadInterstitialAd);
 }
 
 FS_OPS(IntiizeLovin_CB, FS_OP(IntiizeLovin_CB, CallAds) FS_OP(IntiizeLovin_CB, LoadRewardedAd)

@@ -42,8 +42,14 @@ protected:
     void onDestroy() override;
 
 private:
-    eng::Routine RetryRewarded(double seconds);
-    eng::Routine RetryInterstitial(double seconds);
+    // One routine for both formats: the unit made once, then asked to load; a failed load counts
+    // one more failure in a row and loads again after 2^n seconds; a loaded one starts over.
+    using Load = void (IntiizeLovin_CB::*)();
+    void makeUnit(std::shared_ptr<platform::AdUnit>& unit, platform::AdFormat format, const std::string& id,
+                  const char* what);
+    void loadUnit(const std::shared_ptr<platform::AdUnit>& unit, const char* what);
+    void loadFailed(int& failures, Load load);
+    eng::Routine RetryAfter(double seconds, Load load);
     platform::AdListener listen(bool rewarded);
 
     std::shared_ptr<platform::AdUnit> rewarded_, interstitial_;

@@ -77,11 +77,16 @@ void IntitializeAdmobAds_CB::CallRewardBasedVideo() {
 
 void IntitializeAdmobAds_CB::LoadRewardBasedVideo() { CallRewardBasedVideo(); }
 
-bool IntitializeAdmobAds_CB::HasRewardedAvaiable() {
-    if (!IsInitialized || !rewardBasedVideo) return false;
-    if (rewardBasedVideo->isLoaded()) return true;
-    CallRewardBasedVideo();
+// Both formats answer a readiness query the same way: a unit not loaded yet is asked again.
+bool IntitializeAdmobAds_CB::readyOrAskAgain(const std::shared_ptr<platform::AdUnit>& unit, void (IntitializeAdmobAds_CB::*request)()) {
+    if (!IsInitialized || !unit) return false;
+    if (unit->isLoaded()) return true;
+    (this->*request)();
     return false;
+}
+
+bool IntitializeAdmobAds_CB::HasRewardedAvaiable() {
+    return readyOrAskAgain(rewardBasedVideo, &IntitializeAdmobAds_CB::CallRewardBasedVideo);
 }
 
 void IntitializeAdmobAds_CB::ShowRewardedAd() {
@@ -143,10 +148,7 @@ void IntitializeAdmobAds_CB::RequestAdmobInterstitial() {
 }
 
 bool IntitializeAdmobAds_CB::HasAdmobInterstialAvaible() {
-    if (!IsInitialized || !interstitial) return false;
-    if (interstitial->isLoaded()) return true;
-    RequestAdmobInterstitial();
-    return false;
+    return readyOrAskAgain(interstitial, &IntitializeAdmobAds_CB::RequestAdmobInterstitial);
 }
 
 void IntitializeAdmobAds_CB::ShowAdmobInterstialAd() {

@@ -48,6 +48,7 @@ protected:
 
 private:
     platform::AdRequest request() const;
+    bool readyOrAskAgain(const std::shared_ptr<platform::AdUnit>& unit, void (IntitializeAdmobAds_CB::*request)());
     // The video on screen stays until it has closed, so its close still reaches the caller
     // after its reward (the reward already put a fresh one in rewardBasedVideo).
     std::shared_ptr<platform::AdUnit> showingVideo_;

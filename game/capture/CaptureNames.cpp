@@ -2,13 +2,9 @@
 
 #include <cstdio>
 
+#include "game/state/DailyClock.h"
+
 namespace capture {
-namespace {
-std::function<std::tm()>& clock() {
-    static std::function<std::tm()> c;
-    return c;
-}
-}  // namespace
 
 std::string DateStamp(const std::tm& t) {
     return std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) + "_" +
@@ -29,14 +25,6 @@ std::string Moment(const std::tm& t) {
     return out;
 }
 
-std::tm LocalNow() {
-    if (clock()) return clock()();
-    std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    return t;
-}
-
-void SetClockForTests(std::function<std::tm()> c) { clock() = std::move(c); }
+std::tm LocalNow() { return daily::LocalFields(daily::Now()); }
 
 }  // namespace capture

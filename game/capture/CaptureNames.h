@@ -14,8 +14,7 @@ std::string GalleryFileName(const std::string& product, const std::tm& t);
 // The moment with every field zero-padded ("20240305090702"): two requests of one second share it.
 std::string Moment(const std::tm& t);
 
-// The local time now; tests put a clock of their own in place (nullptr restores the real one).
+// The local time now, by the game's clock (daily::Now(), which tests set).
 std::tm LocalNow();
-void SetClockForTests(std::function<std::tm()> clock);
 
 }  // namespace capture

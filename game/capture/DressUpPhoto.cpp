@@ -46,13 +46,13 @@ void scaleAchievementsButton(eng::Vec3 to) {
 }  // namespace
 
 DressUpPhoto* DressUpPhoto::live() {
-    auto life = instanceLife_.lock();
-    return life && life->alive && !instance_->destroyPending() ? instance_ : nullptr;
+    DressUpPhoto* p = live_.get();
+    return p && !p->destroyPending() ? p : nullptr;
 }
 
 void DressUpPhoto::awake() {
     instance_ = this;
-    instanceLife_ = life();
+    live_ = this;
 }
 
 void DressUpPhoto::onDestroy() {

@@ -4,6 +4,7 @@
 // them under DressUp's own names too (DressUp.GoForSS, DressUp.PicTake, …).
 #include <memory>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Image.h"
@@ -49,5 +50,5 @@ private:
         bool mainGrid = false, semiFinalGrid = false, coinsPanel = false;
     } before_;
     static inline DressUpPhoto* instance_ = nullptr;
-    static inline std::weak_ptr<eng::LifeToken> instanceLife_;
+    static inline eng::Handle<DressUpPhoto> live_;
 };

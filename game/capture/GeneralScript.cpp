@@ -49,14 +49,14 @@ void setActive(const std::weak_ptr<eng::LifeToken>& life, eng::Object* o, bool o
 GeneralScript* GeneralScript::live() {
     // The token, not the pointer, says whether it is still there: an engine reset deletes
     // behaviours without their destroy call.
-    auto life = instanceLife_.lock();
-    return life && life->alive && !_instance->destroyPending() ? _instance : nullptr;
+    GeneralScript* s = live_.get();
+    return s && !s->destroyPending() ? s : nullptr;
 }
 
 void GeneralScript::awake() {
     if (live()) return;
     _instance = this;
-    instanceLife_ = life();
+    live_ = this;
 }
 
 void GeneralScript::start() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/FrameGrab.h"
 #include "engine/core/Log.h"
@@ -90,7 +91,7 @@ private:
     void share();
     void preview(std::shared_ptr<const eng::FramePixels> texture);
 
-    static inline std::weak_ptr<eng::LifeToken> instanceLife_;
+    static inline eng::Handle<GeneralScript> live_;
     eng::LogHook logHook_;
     std::string moment_;           // of the latest capture request
     std::uint64_t tickets_ = 0;    // saves asked for

@@ -5,132 +5,16 @@
 #include "game/multiplayer/MultiDescriptionPanel.h"
 #include "game/state/GameManager.h"
 
-FS_OPS(DressUp,
-       // wardrobe
-       FS_OP(DressUp, DressChange)
-       FS_OP(DressUp, SkirtChange)
-       FS_OP(DressUp, JeansChange)
-       FS_OP(DressUp, TopChange)
-       FS_OP(DressUp, TiesChange)
-       FS_OP(DressUp, GlassesChange)
-       FS_OP(DressUp, JacketChange)
-       FS_OP(DressUp, HoodieChange)
-       FS_OP(DressUp, WingsChange)
-       FS_OP(DressUp, HairChange)
-       FS_OP(DressUp, NecklaceChange)
-       FS_OP(DressUp, BracletChange)
-       FS_OP(DressUp, EaringChange)
-       FS_OP(DressUp, SkinToneChange)
-       FS_OP(DressUp, BlushChange)
-       FS_OP(DressUp, EyeChange)
-       FS_OP(DressUp, LipsStickChange)
-       FS_OP(DressUp, CrownChange)
-       FS_OP(DressUp, ShoesChange)
-       FS_OP(DressUp, BagsChange)
-       FS_OP(DressUp, SticksChange)
-       FS_OP(DressUp, BouqeutChange)
-       FS_OP(DressUp, DeleteDress)
-       FS_OP(DressUp, DeleteSkirt)
-       FS_OP(DressUp, DeleteJeans)
-       FS_OP(DressUp, DeleteTop)
-       FS_OP(DressUp, DeleteGlasses)
-       FS_OP(DressUp, DeleteJacket)
-       FS_OP(DressUp, DeleteHood)
-       FS_OP(DressUp, Deletewig)
-       FS_OP(DressUp, DeleteNeclace)
-       FS_OP(DressUp, DeleteBraclet)
-       FS_OP(DressUp, DeleteEaring)
-       FS_OP(DressUp, DeleteSkin)
-       FS_OP(DressUp, DeleteBlush)
-       FS_OP(DressUp, DeleteEyeShade)
-       FS_OP(DressUp, DeleteLips)
-       FS_OP(DressUp, DeleteCROWN)
-       FS_OP(DressUp, DeleteShoes)
-       FS_OP(DressUp, DeleteBags)
-       FS_OP(DressUp, DeleteSticks)
-       FS_OP(DressUp, DeleteBpuquet)
-       FS_OP(DressUp, MainSelectionButton)
-       FS_OP(DressUp, SwitchMaingrid)
-       FS_OP(DressUp, AccessoriesBtnClicked)
-       FS_OP(DressUp, DressItemBtnClicked)
-       FS_OP(DressUp, MakeUpItemBtnClicked)
-       FS_OP(DressUp, BgChanger)
-       FS_OP(DressUp, FalseOtherMainScroller)
-       FS_OP(DressUp, SoundsPlay)
-       FS_OP(DressUp, TaskPlay)
-       FS_OP(DressUp, AppreciationPlay)
-       FS_OP(DressUp, DoneMyChar)
-       FS_OP(DressUp, ShowChar)
-       // scene flow
-       FS_OP(DressUp, DescriptionOpen)
-       FS_OP(DressUp, DescriptionCross)
-       FS_OP(DressUp, SimpleDescriptionOpen)
-       FS_OP(DressUp, SimpleDescriptionCross)
-       FS_OP(DressUp, OkBtnClickCameraOn)
-       FS_OP(DressUp, BackBtnClicked)
-       FS_OP(DressUp, DoneBtn)
-       FS_OP(DressUp, RestyleClicked)
-       FS_OP(DressUp, OkaybtnOfFailed)
-       FS_OP(DressUp, Home)
-       FS_OP(DressUp, HomeForAds)
-       FS_OP(DressUp, Next)
-       FS_OP(DressUp, NextForAds)
-       FS_OP(DressUp, NextSelection)
-       FS_OP(DressUp, NextSelectionForAds)
-       FS_OP(DressUp, GoMultiAds)
-       FS_OP(DressUp, GoToMultiEventsSelection)
-       FS_OP(DressUp, MainSelectionGo)
-       FS_OP(DressUp, MainSelectionGoForAds)
-       // presentation, judging, results
-       FS_OP(DressUp, ParticlesPlay)
-       FS_OP(DressUp, SoundParticlePlayAfterEffect)
-       FS_OP(DressUp, CameraZoomingOfchar)
-       FS_OP(DressUp, ScoringBoardOn)
-       FS_OP(DressUp, StyleScoreAddSave)
-       FS_OP(DressUp, CongratesPanelOn)
-       FS_OP(DressUp, FailedPanelOn)
-       FS_OP(DressUp, ForPopupShowing)
-       // clearing highlights
-       FS_OP(DressUp, FalseOtherDress)
-       FS_OP(DressUp, FalseOtherSkirt)
-       FS_OP(DressUp, FalseOtherJeans)
-       FS_OP(DressUp, FalseOtherTop)
-       FS_OP(DressUp, FalseOtherGlasses)
-       FS_OP(DressUp, FalseOtherJacket)
-       FS_OP(DressUp, FalseOtherHood)
-       FS_OP(DressUp, FalseOtherHair)
-       FS_OP(DressUp, FalseOtherNeclace)
-       FS_OP(DressUp, FalseOtherBraclet)
-       FS_OP(DressUp, FalseOtherEarings)
-       FS_OP(DressUp, FalseOtherSkin)
-       FS_OP(DressUp, FalseOtherBlush)
-       FS_OP(DressUp, FalseOthereye)
-       FS_OP(DressUp, FalseOtherLips)
-       FS_OP(DressUp, FalseOtherCrown)
-       FS_OP(DressUp, FalseOthershoes)
-       FS_OP(DressUp, FalseOtherBags)
-       FS_OP(DressUp, FalseOtherStickes)
-       // the match
-       FS_OP(DressUp, CallIconCouroutin)
-       FS_OP(DressUp, SetIconImageForScene)
-       FS_OP(DressUp, TimeMechanismOfOpponent)
-       FS_OP(DressUp, GetMoreTimes)
-       FS_OP(DressUp, GetTimeByVideo)
-       FS_OP(DressUp, Submitbtnclick)
-       FS_OP(DressUp, SubmitPanelActive)
-       FS_OP(DressUp, SubmittedPanelFunction)
-       FS_OP(DressUp, ScoringChecking)
-       FS_OP(DressUp, WinningCheck)
-       FS_OP(DressUp, WinnnigImageTrue)
-       FS_OP(DressUp, StyleScoreAddSaveOfMultiPlayer)
-       FS_OP(DressUp, OtherCharacterGettingReady)
-       FS_OP(DressUp, ShowCharForMultiEvents)
-       FS_OP(DressUp, NextbtnClicked))
+// Registered from the same rows that make the methods (DressUp.h, WardrobeTable.inc).
+#define FS_DRESSUP_OP(op, ...) FS_OP(DressUp, op)
+FS_OPS(DressUp, FS_WARDROBE_CHANGE_OPS(FS_DRESSUP_OP) FS_WARDROBE_REMOVE_OPS(FS_DRESSUP_OP)
+                    FS_WARDROBE_CLEAR_OPS(FS_DRESSUP_OP) FS_DRESSUP_FORWARDS(FS_DRESSUP_OP)
+                        FS_DRESSUP_NUMBER_FORWARDS(FS_DRESSUP_OP) FS_DRESSUP_OWN_OPS(FS_DRESSUP_OP))
+#undef FS_DRESSUP_OP
 
 DressUp* DressUp::instance = nullptr;
-std::weak_ptr<eng::LifeToken> DressUp::instanceLife_;
 
-DressUp* DressUp::live() { return instanceLife_.expired() ? nullptr : instance; }
+DressUp* DressUp::live() { return live_.get(); }
 
 void DressUp::remapRefs(const eng::RefMap& m) {
     cues_.remapCues(m);
@@ -143,7 +27,7 @@ void DressUp::remapRefs(const eng::RefMap& m) {
 
 void DressUp::start() {
     instance = this;
-    instanceLife_ = life();
+    live_ = this;
     MatchRoom::attach(&match_, this, life());
 
     wardrobe_.forgetLook();
@@ -192,7 +76,7 @@ void DressUp::OkaybtnOfFailed() {
 // --- navigation ------------------------------------------------------------------------------------
 
 namespace {
-bool inChallenge() { return dressup::sceneName() == "DressUpChallengeMode"; }
+bool inChallenge() { return stage::sceneName() == "DressUpChallengeMode"; }
 }  // namespace
 
 void DressUp::Home() { flow_.leave(stage(), "MainMenu"); }

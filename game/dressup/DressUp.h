@@ -13,6 +13,7 @@
 // controller's object (see collaborator()) or use the hooks, instead of growing this class.
 #include <memory>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/anim/Animator.h"
 #include "game/stage/FlowRoom.h"
@@ -23,6 +24,80 @@
 #include "game/multiplayer/MatchClock.h"
 #include "game/multiplayer/MatchRoom.h"
 
+// The controller's operations, each named once: the rows below make the method, its
+// registration (DressUp.cpp) and what a button or a script's `call DressUp.NAME` reaches. The
+// wardrobe's operations (DressChange, DeleteDress, FalseOtherDress, ...) come the same way from
+// the category records of assets/data/wardrobe.json (WardrobeTable.inc).
+// An operation and the room call it forwards to:
+#define FS_DRESSUP_FORWARDS(X) \
+    /* Sounds and particles. */ \
+    X(SoundsPlay, cues_.click()) \
+    X(TaskPlay, cues_.itemSound()) \
+    X(AppreciationPlay, cues_.praise()) \
+    X(ParticlesPlay, cues_.sparkle()) \
+    X(SoundParticlePlayAfterEffect, cues_.celebrate()) \
+    /* Tabs and groups. */ \
+    X(SwitchMaingrid, flow_.switchGroup(stage())) \
+    X(AccessoriesBtnClicked, flow_.accessories(stage())) \
+    X(DressItemBtnClicked, flow_.clothes(stage())) \
+    X(MakeUpItemBtnClicked, flow_.makeUp(stage())) \
+    X(BgChanger, flow_.nextBackground(stage())) \
+    X(FalseOtherMainScroller, flow_.closeTabs()) \
+    /* Task panels, the full look and back. */ \
+    X(DescriptionOpen, flow_.openTask(stage())) \
+    X(DescriptionCross, flow_.closeTask(stage())) \
+    X(SimpleDescriptionOpen, flow_.openTips(stage())) \
+    X(SimpleDescriptionCross, flow_.closeTips(stage())) \
+    X(OkBtnClickCameraOn, flow_.zoomOnLook(stage())) \
+    X(CameraZoomingOfchar, flow_.showFullLook(stage())) \
+    X(DoneMyChar, flow_.lookDone(stage())) \
+    X(RestyleClicked, flow_.restyle(stage())) \
+    /* Judging and results. */ \
+    X(DoneBtn, judging_.handIn(stage())) \
+    X(ScoringBoardOn, judging_.judge(stage())) \
+    X(StyleScoreAddSave, judging_.recordPlay()) \
+    X(CongratesPanelOn, judging_.showSuccess(stage())) \
+    X(FailedPanelOn, judging_.showFailure()) \
+    X(ForPopupShowing, judging_.markPopUps()) \
+    X(ShowChar, judging_.copyLookOntoResult()) \
+    /* The match. */ \
+    X(SetIconImageForScene, clock_.showOpponentIcons()) \
+    X(TimeMechanismOfOpponent, clock_.startOpponentClock(stage())) \
+    X(GetMoreTimes, clock_.buyTime(stage(), verdictDue())) \
+    X(GetTimeByVideo, clock_.timeByVideo(stage(), verdictDue())) \
+    X(Submitbtnclick, match_.submit(stage())) \
+    X(SubmitPanelActive, match_.openVerdictScreen(stage())) \
+    X(SubmittedPanelFunction, match_.giveVerdict(stage())) \
+    X(ScoringChecking, match_.countMatch(stage())) \
+    X(WinningCheck, match_.drawWinner()) \
+    X(WinnnigImageTrue, match_.showWinnerPicture()) \
+    X(StyleScoreAddSaveOfMultiPlayer, match_.countPlayed()) \
+    X(OtherCharacterGettingReady, match_.dressOpponent(stage())) \
+    X(ShowCharForMultiEvents, match_.copyLookOntoVerdict(stage())) \
+    X(NextbtnClicked, match_.pay(stage()))
+// The same for the operations that take a number (`num`):
+#define FS_DRESSUP_NUMBER_FORWARDS(X) \
+    /* Tabs and groups. */ \
+    X(MainSelectionButton, flow_.openTab(stage(), num))
+// Operations whose body is in DressUp.cpp (navigation, and calls that involve more than one room):
+#define FS_DRESSUP_OWN_OPS(X) \
+    /* Task panels, the full look and back. */ \
+    X(BackBtnClicked) \
+    X(OkaybtnOfFailed) \
+    /* Navigation. */ \
+    X(Home) \
+    X(HomeForAds) \
+    X(Next) \
+    X(NextForAds) \
+    X(NextSelection) \
+    X(NextSelectionForAds) \
+    X(GoMultiAds) \
+    X(GoToMultiEventsSelection) \
+    X(MainSelectionGo) \
+    X(MainSelectionGoForAds) \
+    /* The match. */ \
+    X(CallIconCouroutin)
+
 class DressUp : public eng::Behaviour {
     FS_BEHAVIOUR(DressUp)
 public:
@@ -30,8 +105,8 @@ public:
     // The controller of the current scene, or nullptr (never one of a scene gone).
     static DressUp* live();
 
-    using Hooks = dressup::Hooks;
-    static Hooks& hooks() { return dressup::hooks(); }
+    using Hooks = stage::Hooks;
+    static Hooks& hooks() { return stage::hooks(); }
 
     using Pictures = WardrobeRoom::Pictures;
     using Glows = WardrobeRoom::Glows;
@@ -60,136 +135,32 @@ public:
     void remapRefs(const eng::RefMap& m) override;
 
     // Wardrobe: changes take the item number from 1, deletes take nothing.
-    void DressChange(int num) { wear(Item::Dress, num); }
-    void SkirtChange(int num) { wear(Item::Skirt, num); }
-    void JeansChange(int num) { wear(Item::Jeans, num); }
-    void TopChange(int num) { wear(Item::Top, num); }
-    void TiesChange(int num) { wear(Item::Ties, num); }
-    void GlassesChange(int num) { wear(Item::Glasses, num); }
-    void JacketChange(int num) { wear(Item::Jacket, num); }
-    void HoodieChange(int num) { wear(Item::Hoodie, num); }
-    void WingsChange(int num) { wear(Item::Wings, num); }
-    void HairChange(int num) { wear(Item::Hair, num); }
-    void NecklaceChange(int num) { wear(Item::Necklace, num); }
-    void BracletChange(int num) { wear(Item::Bracelet, num); }
-    void EaringChange(int num) { wear(Item::Earrings, num); }
-    void SkinToneChange(int num) { wear(Item::SkinTone, num); }
-    void BlushChange(int num) { wear(Item::Blush, num); }
-    void EyeChange(int num) { wear(Item::EyeShade, num); }
-    void LipsStickChange(int num) { wear(Item::Lips, num); }
-    void CrownChange(int num) { wear(Item::Crown, num); }
-    void ShoesChange(int num) { wear(Item::Shoes, num); }
-    void BagsChange(int num) { wear(Item::Bag, num); }
-    void SticksChange(int num) { wear(Item::Sticks, num); }
-    void BouqeutChange(int num) { wear(Item::Bouquet, num); }
+#define FS_DRESSUP_CHANGE(op, key) \
+    void op(int num) { wear(Item::key, num); }
+#define FS_DRESSUP_REMOVE(op, key) \
+    void op() { wardrobe_.takeOff(Item::key); }
+#define FS_DRESSUP_CLEAR(op, key) \
+    void op() { wardrobe_.clearHighlights(Item::key); }
+    FS_WARDROBE_CHANGE_OPS(FS_DRESSUP_CHANGE)
+    FS_WARDROBE_REMOVE_OPS(FS_DRESSUP_REMOVE)
+    FS_WARDROBE_CLEAR_OPS(FS_DRESSUP_CLEAR)
+#undef FS_DRESSUP_CHANGE
+#undef FS_DRESSUP_REMOVE
+#undef FS_DRESSUP_CLEAR
 
-    void DeleteDress() { wardrobe_.takeOff(Item::Dress); }
-    void DeleteSkirt() { wardrobe_.takeOff(Item::Skirt); }
-    void DeleteJeans() { wardrobe_.takeOff(Item::Jeans); }
-    void DeleteTop() { wardrobe_.takeOff(Item::Top); }
-    void DeleteGlasses() { wardrobe_.takeOff(Item::Glasses); }
-    void DeleteJacket() { wardrobe_.takeOff(Item::Jacket); }
-    void DeleteHood() { wardrobe_.takeOff(Item::Hoodie); }
-    void Deletewig() { wardrobe_.takeOff(Item::Hair); }
-    void DeleteNeclace() { wardrobe_.takeOff(Item::Necklace); }
-    void DeleteBraclet() { wardrobe_.takeOff(Item::Bracelet); }
-    void DeleteEaring() { wardrobe_.takeOff(Item::Earrings); }
-    void DeleteSkin() { wardrobe_.takeOff(Item::SkinTone); }
-    void DeleteBlush() { wardrobe_.takeOff(Item::Blush); }
-    void DeleteEyeShade() { wardrobe_.takeOff(Item::EyeShade); }
-    void DeleteLips() { wardrobe_.takeOff(Item::Lips); }
-    void DeleteCROWN() { wardrobe_.takeOff(Item::Crown); }
-    void DeleteShoes() { wardrobe_.takeOff(Item::Shoes); }
-    void DeleteBags() { wardrobe_.takeOff(Item::Bag); }
-    void DeleteSticks() { wardrobe_.takeOff(Item::Sticks); }
-    void DeleteBpuquet() { wardrobe_.takeOff(Item::Bouquet); }
+    // Every other operation, from the tables above.
+#define FS_DRESSUP_FORWARD(op, call) \
+    void op() { call; }
+#define FS_DRESSUP_NUMBER_FORWARD(op, call) \
+    void op(int num) { call; }
+#define FS_DRESSUP_OWN(op) void op();
+    FS_DRESSUP_FORWARDS(FS_DRESSUP_FORWARD)
+    FS_DRESSUP_NUMBER_FORWARDS(FS_DRESSUP_NUMBER_FORWARD)
+    FS_DRESSUP_OWN_OPS(FS_DRESSUP_OWN)
+#undef FS_DRESSUP_FORWARD
+#undef FS_DRESSUP_NUMBER_FORWARD
+#undef FS_DRESSUP_OWN
 
-    // The wardrobe's clear-highlight operations.
-    void FalseOtherDress() { wardrobe_.clearHighlights(Item::Dress); }
-    void FalseOtherSkirt() { wardrobe_.clearHighlights(Item::Skirt); }
-    void FalseOtherJeans() { wardrobe_.clearHighlights(Item::Jeans); }
-    void FalseOtherTop() { wardrobe_.clearHighlights(Item::Top); }
-    void FalseOtherGlasses() { wardrobe_.clearHighlights(Item::Glasses); }
-    void FalseOtherJacket() { wardrobe_.clearHighlights(Item::Jacket); }
-    void FalseOtherHood() { wardrobe_.clearHighlights(Item::Hoodie); }
-    void FalseOtherHair() { wardrobe_.clearHighlights(Item::Hair); }
-    void FalseOtherNeclace() { wardrobe_.clearHighlights(Item::Necklace); }
-    void FalseOtherBraclet() { wardrobe_.clearHighlights(Item::Bracelet); }
-    void FalseOtherEarings() { wardrobe_.clearHighlights(Item::Earrings); }
-    void FalseOtherSkin() { wardrobe_.clearHighlights(Item::SkinTone); }
-    void FalseOtherBlush() { wardrobe_.clearHighlights(Item::Blush); }
-    void FalseOthereye() { wardrobe_.clearHighlights(Item::EyeShade); }
-    void FalseOtherLips() { wardrobe_.clearHighlights(Item::Lips); }
-    void FalseOtherCrown() { wardrobe_.clearHighlights(Item::Crown); }
-    void FalseOthershoes() { wardrobe_.clearHighlights(Item::Shoes); }
-    void FalseOtherBags() { wardrobe_.clearHighlights(Item::Bag); }
-    void FalseOtherStickes() { wardrobe_.clearHighlights(Item::Sticks); }
-
-    // Sounds and particles.
-    void SoundsPlay() { cues_.click(); }
-    void TaskPlay() { cues_.itemSound(); }
-    void AppreciationPlay() { cues_.praise(); }
-    void ParticlesPlay() { cues_.sparkle(); }
-    void SoundParticlePlayAfterEffect() { cues_.celebrate(); }
-
-    // Tabs and groups.
-    void MainSelectionButton(int num) { flow_.openTab(stage(), num); }
-    void SwitchMaingrid() { flow_.switchGroup(stage()); }
-    void AccessoriesBtnClicked() { flow_.accessories(stage()); }
-    void DressItemBtnClicked() { flow_.clothes(stage()); }
-    void MakeUpItemBtnClicked() { flow_.makeUp(stage()); }
-    void BgChanger() { flow_.nextBackground(stage()); }
-    void FalseOtherMainScroller() { flow_.closeTabs(); }
-
-    // Task panels, the full look and back.
-    void DescriptionOpen() { flow_.openTask(stage()); }
-    void DescriptionCross() { flow_.closeTask(stage()); }
-    void SimpleDescriptionOpen() { flow_.openTips(stage()); }
-    void SimpleDescriptionCross() { flow_.closeTips(stage()); }
-    void OkBtnClickCameraOn() { flow_.zoomOnLook(stage()); }
-    void CameraZoomingOfchar() { flow_.showFullLook(stage()); }
-    void DoneMyChar() { flow_.lookDone(stage()); }
-    void BackBtnClicked();
-    void RestyleClicked() { flow_.restyle(stage()); }
-    void OkaybtnOfFailed();
-
-    // Navigation.
-    void Home();
-    void HomeForAds();
-    void Next();
-    void NextForAds();
-    void NextSelection();
-    void NextSelectionForAds();
-    void GoMultiAds();
-    void GoToMultiEventsSelection();
-    void MainSelectionGo();
-    void MainSelectionGoForAds();
-
-    // Judging and results.
-    void DoneBtn() { judging_.handIn(stage()); }
-    void ScoringBoardOn() { judging_.judge(stage()); }
-    void StyleScoreAddSave() { judging_.recordPlay(); }
-    void CongratesPanelOn() { judging_.showSuccess(stage()); }
-    void FailedPanelOn() { judging_.showFailure(); }
-    void ForPopupShowing() { judging_.markPopUps(); }
-    void ShowChar() { judging_.copyLookOntoResult(); }
-
-    // The match.
-    void CallIconCouroutin();
-    void SetIconImageForScene() { clock_.showOpponentIcons(); }
-    void TimeMechanismOfOpponent() { clock_.startOpponentClock(stage()); }
-    void GetMoreTimes() { clock_.buyTime(stage(), verdictDue()); }
-    void GetTimeByVideo() { clock_.timeByVideo(stage(), verdictDue()); }
-    void Submitbtnclick() { match_.submit(stage()); }
-    void SubmitPanelActive() { match_.openVerdictScreen(stage()); }
-    void SubmittedPanelFunction() { match_.giveVerdict(stage()); }
-    void ScoringChecking() { match_.countMatch(stage()); }
-    void WinningCheck() { match_.drawWinner(); }
-    void WinnnigImageTrue() { match_.showWinnerPicture(); }
-    void StyleScoreAddSaveOfMultiPlayer() { match_.countPlayed(); }
-    void OtherCharacterGettingReady() { match_.dressOpponent(stage()); }
-    void ShowCharForMultiEvents() { match_.copyLookOntoVerdict(stage()); }
-    void NextbtnClicked() { match_.pay(stage()); }
     // The countdown started by the closing of the task panel.
     void StartMatchClock() { clock_.startClock(stage()); }
     // The per-frame checks of a match (run by MultiMatchFrame on the controller's object).
@@ -197,7 +168,7 @@ public:
     // The dressed check of the hand-in, by the exact scene name.
     bool LookIsDressed() { return match_.lookIsDressed(stage()); }
 
-    bool IsMulti() const { return dressup::isMulti(); }
+    bool IsMulti() const { return stage::isMulti(); }
 
 protected:
     void start() override;
@@ -205,7 +176,7 @@ protected:
     void onDestroy() override;
 
 private:
-    dressup::Stage stage() { return {*this, *this, cues_, wardrobe_, flow_, judging_, clock_, match_}; }
+    stage::Stage stage() { return {*this, *this, cues_, wardrobe_, flow_, judging_, clock_, match_}; }
     void wear(Item item, int num) { wardrobe_.wear(item, num, cues_); }
     std::function<void()> verdictDue() {
         return [this] { match_.giveVerdict(stage()); };
@@ -217,5 +188,5 @@ private:
     JudgingRoom judging_;
     MatchClock clock_;
     MatchRoom match_;
-    static std::weak_ptr<eng::LifeToken> instanceLife_;
+    static inline eng::Handle<DressUp> live_;
 };

@@ -62,7 +62,7 @@ void DressUpDice::rollDice(dice::Mode mode) {
         eng::Log::line("DressUpDice: the look is handed in; the dice wait for the next one");
         return;
     }
-    const std::string& scene = dressup::sceneName();
+    const std::string& scene = stage::sceneName();
     const dice::Target target = dice::targetOf(scene);
     if (mode == dice::Mode::Theme && target.empty()) {
         platform::Toast::show("The challenge has no theme to dress for: try Surprise me.");

@@ -3,6 +3,7 @@
 #include <bit>
 #include <utility>
 
+#include "game/rules/WishWords.h"
 #include "game/state/Events.h"
 
 namespace judging {
@@ -14,12 +15,6 @@ using W = events::Wear;
 constexpr std::uint32_t kAccessory = W::Necklace | W::Earrings | W::Bracelet;
 constexpr std::uint32_t kMakeUp = W::Skin | W::Blush | W::Lips | W::EyeShade | W::Wig;
 
-// In the order of the events::Wear bits.
-constexpr const char* kGarments[] = {"a dress",  "a top",      "a skirt",  "jeans",      "shoes",
-                                     "a necklace", "a bracelet", "earrings", "a bag",      "a crown",
-                                     "wings",    "a stick",    "a jacket", "a hoodie",   "glasses",
-                                     "a skin tone", "blush",   "lipstick", "eye shade",  "a hair style"};
-
 int rank(LookClass c) { return c == LookClass::High ? 2 : c == LookClass::Medium ? 1 : 0; }
 
 std::string joinAnd(const std::vector<std::string>& parts, const char* last = " and ") {
@@ -29,21 +24,6 @@ std::string joinAnd(const std::vector<std::string>& parts, const char* last = " 
         out += parts[i];
     }
     return out;
-}
-
-std::vector<std::uint32_t> bitsOf(std::uint32_t mask) {
-    std::vector<std::uint32_t> out;
-    for (std::uint32_t b = 1; b && b <= mask; b <<= 1)
-        if (mask & b) out.push_back(b);
-    return out;
-}
-
-// "a dress with a skirt", "a top, a skirt and shoes".
-std::string describeChoice(std::uint32_t choice) {
-    std::vector<std::string> names;
-    for (std::uint32_t b : bitsOf(choice)) names.push_back(garmentName(b));
-    if (names.size() == 2) return names[0] + " with " + names[1];
-    return joinAnd(names);
 }
 
 // A group whose choices are single garments making up exactly one of the named sets.
@@ -58,28 +38,20 @@ const char* namedGroup(const events::Group& g) {
     return nullptr;
 }
 
-std::string describeGroup(const events::Group& g, bool bracket) {
+std::string describeGroup(const events::Group& g, bool bracket, const events::Event* event) {
     if (const char* n = namedGroup(g)) return n;
-    std::vector<std::string> choices;
-    bool combined = false;
-    for (int i = 0; i < g.count; ++i) {
-        choices.push_back(describeChoice(g.choices[i]));
-        combined = combined || std::popcount(g.choices[i]) > 1;
-    }
-    if (!combined) return joinAnd(choices, " or ");
-    std::string out;
-    for (std::size_t i = 0; i < choices.size(); ++i) out += (i ? ", or " : "") + choices[i];
-    return bracket && choices.size() > 1 ? "(" + out + ")" : out;
+    std::string out = groupWords(event, g);
+    return bracket && out.find(", or ") != std::string::npos ? "(" + out + ")" : out;
 }
 
-std::string describeCondition(const events::Condition& c) {
+std::string describeCondition(const events::Condition& c, const events::Event* event) {
     std::vector<std::string> parts;
-    for (int i = 0; i < c.count; ++i) parts.push_back(describeGroup(c.groups[i], c.count > 1));
+    for (int i = 0; i < c.count; ++i) parts.push_back(describeGroup(c.groups[i], c.count > 1, event));
     return joinAnd(parts);
 }
 
 // What a worn group counts for under the rule: its named set when the rule reads it as one.
-std::string countsAs(ClassRule rule, std::uint32_t bit) {
+std::string countsAs(ClassRule rule, std::uint32_t bit, const events::Event* event) {
     const events::ClassRuleSteps& r = events::stepsOf(rule);
     for (int s = 0; s < r.count; ++s)
         for (int g = 0; g < r.steps[s].when.count; ++g) {
@@ -88,7 +60,7 @@ std::string countsAs(ClassRule rule, std::uint32_t bit) {
                 for (int i = 0; i < group.count; ++i)
                     if (group.choices[i] == bit) return n;
         }
-    return garmentName(bit);
+    return garmentWord(event, bit);
 }
 
 LookClass classOf(ClassRule rule, std::uint32_t worn) { return classify(rule, worn).cls; }
@@ -130,9 +102,10 @@ std::optional<Tip> search(ClassRule rule, const std::vector<CategoryLook>& look,
 
 // "put on Skirts (a skirt)", "put on Skin tone (make-up)": what the change counts for as the
 // rule reads it, so a tip never names a set the rule line does not.
-std::string changeText(ClassRule rule, const std::vector<CategoryLook>& look, const Change& c) {
+std::string changeText(ClassRule rule, const std::vector<CategoryLook>& look, const Change& c,
+                       const events::Event* event) {
     const CategoryLook& cat = look[std::size_t(c.index)];
-    return std::string(c.putOn ? "put on " : "take off ") + cat.label + " (" + countsAs(rule, cat.wear) + ")";
+    return std::string(c.putOn ? "put on " : "take off ") + cat.label + " (" + countsAs(rule, cat.wear, event) + ")";
 }
 
 std::string classText(LookClass cls) {
@@ -145,11 +118,6 @@ std::string classText(LookClass cls) {
 }
 
 }  // namespace
-
-std::string garmentName(std::uint32_t wearBit) {
-    const int i = std::countr_zero(wearBit);
-    return wearBit && i < int(std::size(kGarments)) ? kGarments[i] : "nothing the judges read";
-}
 
 std::uint32_t wornOf(const std::vector<CategoryLook>& look) {
     std::uint32_t worn = 0;
@@ -167,17 +135,19 @@ std::uint32_t readBy(ClassRule rule) {
     return read;
 }
 
-std::string ruleLine(ClassRule rule) {
+std::string ruleLine(ClassRule rule, const events::Event* event) {
     const events::ClassRuleSteps& r = events::stepsOf(rule);
     std::vector<std::string> ways;
     for (int s = 0; s < r.count; ++s)
-        if (r.steps[s].cls == LookClass::High) ways.push_back(describeCondition(r.steps[s].when));
+        if (r.steps[s].cls == LookClass::High && dressable(event, r.steps[s].when))
+            ways.push_back(describeCondition(r.steps[s].when, event));
     std::string out = "For a high score the judges want ";
     for (std::size_t i = 0; i < ways.size(); ++i) out += (i ? "; or " : "") + ways[i];
     return out + ".";
 }
 
-std::vector<CardLine> categoryLines(const ClassRule* rule, const std::vector<CategoryLook>& look) {
+std::vector<CardLine> categoryLines(const ClassRule* rule, const std::vector<CategoryLook>& look,
+                                    const events::Event* event) {
     const std::uint32_t read = rule ? readBy(*rule) : 0;
     std::vector<CardLine> lines;
     for (const CategoryLook& c : look) {
@@ -192,7 +162,7 @@ std::vector<CardLine> categoryLines(const ClassRule* rule, const std::vector<Cat
         else if (!rule)
             counts = hidden + "worn; the challenge judges fail every look";
         else if (read & c.wear)
-            counts = hidden + (c.shown ? "counts as " : "still counts as ") + countsAs(*rule, c.wear);
+            counts = hidden + (c.shown ? "counts as " : "still counts as ") + countsAs(*rule, c.wear, event);
         else
             counts = hidden + "worn; the judges here do not look at it";
         lines.push_back({c.label, counts});
@@ -226,18 +196,19 @@ Card explain(const JudgedEvent* event, const std::vector<CategoryLook>& look) {
         return card;
     }
     card.title = "Why this score?";
-    card.rule = ruleLine(event->rule);
-    card.lines = categoryLines(&event->rule, look);
+    const events::Event* words = event->keys;
+    card.rule = ruleLine(event->rule, words);
+    card.lines = categoryLines(&event->rule, look, words);
     const LookClass now = classOf(event->rule, wornOf(look));
     card.verdict = classText(now);
     if (now == LookClass::High) {
         card.tip = "The look is in the best class the rule allows.";
     } else if (auto tip = findTip(event->rule, look)) {
-        card.tip = "Tip: " + changeText(event->rule, look, tip->changes[0]) + " and the look would be " + className(tip->reaches) +
+        card.tip = "Tip: " + changeText(event->rule, look, tip->changes[0], words) + " and the look would be " + className(tip->reaches) +
                    " (a style score of " + rangeText(styleRange(tip->reaches)) + ").";
     } else if (auto two = findTwoChanges(event->rule, look)) {
-        card.tip = "No single change lifts this look; two together would: " + changeText(event->rule, look, two->changes[0]) +
-                   " and " + changeText(event->rule, look, two->changes[1]) + " for " + className(two->reaches) + ".";
+        card.tip = "No single change lifts this look; two together would: " + changeText(event->rule, look, two->changes[0], words) +
+                   " and " + changeText(event->rule, look, two->changes[1], words) + " for " + className(two->reaches) + ".";
     } else {
         card.tip = "No one or two changes lift this look: start from a dress or a top.";
     }
@@ -247,11 +218,12 @@ Card explain(const JudgedEvent* event, const std::vector<CategoryLook>& look) {
 std::string matchVerdictLine(multi::Event event, const multi::Look& look) {
     if (multi::wearsAll(event, look))
         return "Your look was complete: it wore everything this match asks for, so the win was certain.";
-    const events::Condition& all = multi::matchOf(event).keys->winsWith;
+    const events::Event* words = multi::matchOf(event).keys;
+    const events::Condition& all = words->winsWith;
     const std::uint32_t worn = look.worn();
     std::vector<std::string> lacking;
     for (int g = 0; g < all.count; ++g)
-        if (!all.groups[g].holds(worn)) lacking.push_back(describeGroup(all.groups[g], false));
+        if (!all.groups[g].holds(worn)) lacking.push_back(describeGroup(all.groups[g], false, words));
     std::string list;
     if (lacking.size() > 4) {
         const std::size_t more = lacking.size() - 3;

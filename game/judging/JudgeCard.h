@@ -43,10 +43,12 @@ std::uint32_t wornOf(const std::vector<CategoryLook>& look);
 // The groups a rule reads at all.
 std::uint32_t readBy(ClassRule rule);
 
-// What the judges want for a high score, in one plain line.
-std::string ruleLine(ClassRule rule);
+// What the judges want for a high score, in one plain line; with an event, in its own words and
+// only the looks its wardrobe can dress.
+std::string ruleLine(ClassRule rule, const events::Event* event = nullptr);
 // The categories of the look (worn, hidden, taken off), each with what it counted for.
-std::vector<CardLine> categoryLines(const ClassRule* rule, const std::vector<CategoryLook>& look);
+std::vector<CardLine> categoryLines(const ClassRule* rule, const std::vector<CategoryLook>& look,
+                                    const events::Event* event = nullptr);
 // The single change (one category put on or taken off) that lifts the look to the best class
 // any single change reaches; nullopt when none lifts it.
 std::optional<Tip> findTip(ClassRule rule, const std::vector<CategoryLook>& look);
@@ -70,8 +72,5 @@ Card explain(const JudgedEvent* event, const std::vector<CategoryLook>& look);
 
 // The line of a match's verdict card: complete (a certain win) or partly chance.
 std::string matchVerdictLine(multi::Event event, const multi::Look& look);
-
-// A garment group as a player says it ("a dress", "jeans", "an accessory").
-std::string garmentName(std::uint32_t wearBit);
 
 }  // namespace judging

@@ -17,9 +17,9 @@
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
-using dressup::addInt;
-using dressup::setText;
-using dressup::show;
+using stage::addInt;
+using stage::setText;
+using stage::show;
 
 namespace {
 void burst(EmojiType type) {
@@ -44,7 +44,7 @@ void JudgingRoom::beginJudging() {
 
 // --- hand-in ------------------------------------------------------------------------------------
 
-void JudgingRoom::handIn(const dressup::Stage& s) {
+void JudgingRoom::handIn(const stage::Stage& s) {
     if (judging_ != Judging::Dressing) {
         eng::Log::line("DoneBtn: the look is already handed in");
         return;
@@ -55,11 +55,11 @@ void JudgingRoom::handIn(const dressup::Stage& s) {
     show(s.flow.CoinsPanel, true);
     show(s.flow.MainGrid, false);
     show(s.flow.Scroller, false);
-    dressup::playAnim(s.flow.MainCharacter, "CharacterAnimScore");
+    stage::playAnim(s.flow.MainCharacter, "CharacterAnimScore");
     s.host.invoke("ScoringBoardOn", kHandOverDelay);
 }
 
-void JudgingRoom::takeBack(const dressup::Stage& s) {
+void JudgingRoom::takeBack(const stage::Stage& s) {
     if (judging_ != Judging::HandOver) return;
     s.host.cancelInvoke("ScoringBoardOn");
     judging_ = Judging::Dressing;
@@ -76,7 +76,7 @@ void JudgingRoom::dressAgain() {
 
 // --- scoring ---------------------------------------------------------------------------------------
 
-void JudgingRoom::judge(const dressup::Stage& s) {
+void JudgingRoom::judge(const stage::Stage& s) {
     // One judgement per hand-in: a look being judged or already shown is not judged (or paid) again.
     if (judging_ == Judging::Scoring || judging_ == Judging::Result) {
         eng::Log::line("ScoringBoardOn: the look is already being judged");
@@ -89,13 +89,13 @@ void JudgingRoom::judge(const dressup::Stage& s) {
     f.closeTabs();
     SubmitTrue = true;
     GameManager::Instance().SubmitIsTrue = true;
-    dressup::playAnim(f.character, "CharacterZoomOut");
+    stage::playAnim(f.character, "CharacterZoomOut");
 }
 
-eng::Routine JudgingRoom::scoring(dressup::Stage s) {
+eng::Routine JudgingRoom::scoring(stage::Stage s) {
     co_await eng::WaitSeconds{0.01f};
 
-    const judging::JudgedEvent* event = judging::judgedEventFor(dressup::sceneName());
+    const judging::JudgedEvent* event = judging::judgedEventFor(stage::sceneName());
     judging::Verdict verdict = event ? judging::classify(event->rule, lookOf(s.wardrobe)) : judging::Verdict{};
 
     // Every look gets coins of its own class (a look that passes after a failed one is not paid
@@ -128,7 +128,7 @@ eng::Routine JudgingRoom::scoring(dressup::Stage s) {
     } else {
         payoutDue_ = true;
         // The panel names what the look lacks, not only that it is incomplete.
-        std::string missing = event ? judging::missingFor(event->rule, lookOf(s.wardrobe)) : std::string();
+        std::string missing = event ? judging::missingFor(event->rule, lookOf(s.wardrobe), event->keys) : std::string();
         if (eng::Object* m = FailedPanel ? FailedPanel->findChild("Card/Message") : nullptr)
             if (auto* t = m->get<eng::Text>(); t && !missing.empty())
                 t->text = "The judges want a complete outfit: add " + missing + ".";
@@ -140,7 +140,7 @@ eng::Routine JudgingRoom::scoring(dressup::Stage s) {
 }
 
 void JudgingRoom::recordPlay() {
-    const judging::JudgedEvent* event = judging::judgedEventFor(dressup::sceneName());
+    const judging::JudgedEvent* event = judging::judgedEventFor(stage::sceneName());
     if (!event) return;
     const char* played = event->keys->levelPlayed;
     addInt(played, 1);
@@ -176,7 +176,7 @@ void JudgingRoom::recordPlay() {
 
 // --- results ---------------------------------------------------------------------------------------
 
-void JudgingRoom::showSuccess(const dressup::Stage& s) {
+void JudgingRoom::showSuccess(const stage::Stage& s) {
     judging_ = Judging::Result;
     show(Congo, true);
     copyLookOntoResult();
@@ -197,7 +197,7 @@ void JudgingRoom::showSuccess(const dressup::Stage& s) {
     addInt(keys::TotalCoins, Score1);
     eng::Log::line("PlayerPref coins wala = " + std::to_string(eng::Prefs::getInt(keys::TotalCoins)));
 
-    const judging::CompletionMarker* m = judging::completionFor(dressup::sceneName());
+    const judging::CompletionMarker* m = judging::completionFor(stage::sceneName());
     if (!m) return;
     addInt(keys::LevelPlayed, 1);
     // The coins of each level counted, so the profile can show the average payout per level.
@@ -205,7 +205,7 @@ void JudgingRoom::showSuccess(const dressup::Stage& s) {
     if (events::byScene(m->name)->successOpensPopUp)
         eng::Prefs::setInt(keys::PopUpTrue, eng::Prefs::getInt(m->marker) != 1 ? 1 : 0);
     eng::Prefs::setInt(m->marker, 1);
-    if (dressup::hooks().levelCompleted) dressup::hooks().levelCompleted(s.self, Score1);
+    if (stage::hooks().levelCompleted) stage::hooks().levelCompleted(s.self, Score1);
 }
 
 void JudgingRoom::showFailure() {

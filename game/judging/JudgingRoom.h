@@ -28,14 +28,14 @@ public:
     static constexpr float kPanelDelay = 0.01f;
 
     void beginJudging();  // a scene starts with the look being dressed
-    void handIn(const dressup::Stage& s);
+    void handIn(const stage::Stage& s);
     // Back inside the hand-over takes the look back: it is not judged while the player dresses on.
-    void takeBack(const dressup::Stage& s);
+    void takeBack(const stage::Stage& s);
     // A failed look may be dressed again and handed in once more.
     void dressAgain();
-    void judge(const dressup::Stage& s);
+    void judge(const stage::Stage& s);
     void recordPlay();
-    void showSuccess(const dressup::Stage& s);
+    void showSuccess(const stage::Stage& s);
     void showFailure();
     void markPopUps();
     // The finished look, copied once onto the result panel's frame.
@@ -46,7 +46,7 @@ protected:
     void remapJudging(const eng::RefMap& m);
 
 private:
-    eng::Routine scoring(dressup::Stage s);
+    eng::Routine scoring(stage::Stage s);
     Judging judging_ = Judging::Dressing;
     bool payoutDue_ = false;
 };

@@ -1,5 +1,7 @@
 #include "game/lookbook/LookTools.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -79,6 +81,7 @@ void LookTools::update() {
             restoreAutosave();
         }
     }
+    if (!restoredNotice_.empty() && dressing()) toast(std::exchange(restoredNotice_, {}));
     if (!handedIn_ && GameManager::Instance().SubmitIsTrue) {
         // A look handed in is done: it does not come back next time.
         handedIn_ = true;
@@ -185,9 +188,10 @@ void LookTools::restoreAutosave() {
     restoring_ = true;  // what is stored already says this
     lookbook::wear(*d, bare_, p.outfit);
     restoring_ = false;
-    toast(p.missing.empty() ? kRestored
-                            : std::string(kRestored) + " (" + std::to_string(p.missing.size()) +
-                                  " item(s) are no longer in the wardrobe.)");
+    // Told once the task card has closed: over it, the notice speaks of a look it hides.
+    restoredNotice_ = p.missing.empty() ? kRestored
+                                        : std::string(kRestored) + " (" + std::to_string(p.missing.size()) +
+                                              " item(s) are no longer in the wardrobe.)";
 }
 
 // --- share codes ---------------------------------------------------------------------------------------
@@ -236,7 +240,7 @@ void LookTools::EnterCodeText(std::string code) {
             CloseCode();
             pendingCode() = code;
             GameManager::Instance().EventNo = event;
-            dressup::load(scene);
+            stage::load(scene);
         });
         return;
     }

@@ -77,5 +77,6 @@ private:
     LookState bare_;
     lookbook::Outfit saved_;
     bool started_ = false, handedIn_ = false, restoring_ = false;
+    std::string restoredNotice_;  // told once the wardrobe shows
     std::function<void()> pendingReplace_;
 };

@@ -17,7 +17,7 @@ namespace lookbook {
 
 struct SavedLook {
     std::int64_t id = 0;
-    std::string event;  // the scene it was saved in ("CollegeEvent")
+    std::string event;  // the scene it was saved in (an event's scene)
     std::string name;
     std::string look;   // the kept form of the outfit
     std::int64_t savedAt = 0;  // ordering: larger is newer

@@ -52,11 +52,11 @@ void wear(DressUp& d, const LookState& bare, const Outfit& o) {
     // The canonical order above decides which of two clashing items shows; the look says.
     for (const auto& c : WardrobeRoom::categories())
         if (o.items[std::size_t(c.item)] > 0 && layered(c))
-            dressup::show(d.wardrobeRoom().*c.layer, !o.covered[std::size_t(c.item)]);
+            stage::show(d.wardrobeRoom().*c.layer, !o.covered[std::size_t(c.item)]);
     d.wardrobeRoom().quiet = false;
     if (o.background > 0) {
         d.flowRoom().BGcounter = o.background;
-        dressup::setPicture(d.flowRoom().Bg, "bag/bg" + std::to_string(o.background));
+        stage::setPicture(d.flowRoom().Bg, "bag/bg" + std::to_string(o.background));
     }
 }
 

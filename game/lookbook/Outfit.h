@@ -24,7 +24,7 @@ struct Outfit {
 // tops and ties share pictures, but an event offers one or the other), and their pictures.
 struct Shape {
     int event = 0;  // 1..8, 0: the challenge
-    std::string scene, title;  // "CollegeEvent", "College"
+    std::string scene, title;  // the event's scene and its title
     std::array<int, kItemCount> counts{};
     std::array<std::vector<std::string>, kItemCount> pictures;
     bool offers(Item i) const { return counts[std::size_t(i)] > 0; }

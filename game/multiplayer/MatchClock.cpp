@@ -11,7 +11,7 @@
 #include "game/state/Format.h"
 #include "game/state/Keys.h"
 
-using dressup::show;
+using stage::show;
 
 namespace {
 const std::string& entry(const std::vector<std::string>& v, int i) {
@@ -52,12 +52,12 @@ void MatchClock::namePlayer() {
 
 // --- opponent search ------------------------------------------------------------------------------
 
-void MatchClock::search(const dressup::Stage& s, std::function<void()> settled) {
+void MatchClock::search(const stage::Stage& s, std::function<void()> settled) {
     iconchangcounter = 0;
     s.host.startRoutine(searchSteps(s, std::move(settled)));
 }
 
-eng::Routine MatchClock::searchSteps(dressup::Stage s, std::function<void()> settled) {
+eng::Routine MatchClock::searchSteps(stage::Stage s, std::function<void()> settled) {
     while (true) {
         co_await eng::WaitSeconds{kSearchStep};
         if (iconchangcounter < kSearchFlashes) {
@@ -101,9 +101,9 @@ void MatchClock::showOpponentIcons() {
 
 // --- the player's countdown -------------------------------------------------------------------------
 
-void MatchClock::startClock(const dressup::Stage& s) { s.host.startRoutine(playerClock(s)); }
+void MatchClock::startClock(const stage::Stage& s) { s.host.startRoutine(playerClock(s)); }
 
-eng::Routine MatchClock::playerClock(dressup::Stage s) {
+eng::Routine MatchClock::playerClock(stage::Stage s) {
     while (true) {
         co_await eng::WaitSeconds{1};
         if (second > 0) {
@@ -120,7 +120,7 @@ eng::Routine MatchClock::playerClock(dressup::Stage s) {
     }
 }
 
-void MatchClock::buyTime(const dressup::Stage& s, std::function<void()> verdictDue) {
+void MatchClock::buyTime(const stage::Stage& s, std::function<void()> verdictDue) {
     s.cues.click();
     if (!TimesUpPanel || !TimesUpPanel->activeSelf()) {
         eng::Log::line("GetMoreTimes: the time-up panel is not open");
@@ -132,7 +132,7 @@ void MatchClock::buyTime(const dressup::Stage& s, std::function<void()> verdictD
     extraTime(s, std::move(verdictDue));
 }
 
-void MatchClock::timeByVideo(const dressup::Stage& s, std::function<void()> verdictDue) {
+void MatchClock::timeByVideo(const stage::Stage& s, std::function<void()> verdictDue) {
     // A reward that arrives after the panel has closed (failed, or the verdict came) buys nothing.
     if (!TimesUpPanel || !TimesUpPanel->activeSelf()) {
         eng::Log::line("GetTimeByVideo: the time-up panel is not open");
@@ -141,7 +141,7 @@ void MatchClock::timeByVideo(const dressup::Stage& s, std::function<void()> verd
     extraTime(s, std::move(verdictDue));
 }
 
-void MatchClock::extraTime(const dressup::Stage& s, std::function<void()> verdictDue) {
+void MatchClock::extraTime(const stage::Stage& s, std::function<void()> verdictDue) {
     minute = 0;
     second = kExtraSeconds;
     s.host.startRoutine(extraClock(s, std::move(verdictDue)));
@@ -150,7 +150,7 @@ void MatchClock::extraTime(const dressup::Stage& s, std::function<void()> verdic
     AlreadyGetTime = true;
 }
 
-eng::Routine MatchClock::extraClock(dressup::Stage s, std::function<void()> verdictDue) {
+eng::Routine MatchClock::extraClock(stage::Stage s, std::function<void()> verdictDue) {
     while (true) {
         co_await eng::WaitSeconds{1};
         if (second > 0) {
@@ -174,7 +174,7 @@ eng::Routine MatchClock::extraClock(dressup::Stage s, std::function<void()> verd
 
 // --- the opponent's clock ---------------------------------------------------------------------------
 
-void MatchClock::startOpponentClock(const dressup::Stage& s) {
+void MatchClock::startOpponentClock(const stage::Stage& s) {
     oppotime = multi::drawOpponentTime();
     s.host.startRoutine(opponentClock());
 }
@@ -205,7 +205,7 @@ void MatchClock::showRivalDone() {
 
 // --- every frame of a match ---------------------------------------------------------------------------
 
-bool MatchClock::frame(const dressup::Stage& s) {
+bool MatchClock::frame(const stage::Stage& s) {
     bool& submitted = s.judging.SubmitTrue;
     if (minute < 0 && mb && !submitted) {
         mb = false;

@@ -53,19 +53,19 @@ public:
     void namePlayer();  // the kept display name, else one drawn and kept
 
     // The search runs its steps, then `settled` (the versus panel fills its bars), then a sound.
-    void search(const dressup::Stage& s, std::function<void()> settled);
+    void search(const stage::Stage& s, std::function<void()> settled);
     void showOpponentIcons();
-    void startClock(const dressup::Stage& s);
-    void startOpponentClock(const dressup::Stage& s);
+    void startClock(const stage::Stage& s);
+    void startOpponentClock(const stage::Stage& s);
     // The rival's icons show her done mark (when her clock runs out, and with the verdict).
     void showRivalDone();
     // Extra time, for coins or for a watched video, while the time-up panel is open. A look
     // handed in when the extra time runs out gets `verdictDue`.
-    void buyTime(const dressup::Stage& s, std::function<void()> verdictDue);
-    void timeByVideo(const dressup::Stage& s, std::function<void()> verdictDue);
+    void buyTime(const stage::Stage& s, std::function<void()> verdictDue);
+    void timeByVideo(const stage::Stage& s, std::function<void()> verdictDue);
     // The per-frame checks: true when the verdict is due now (the opponent is done with the look
     // handed in). The clock texts are written after.
-    bool frame(const dressup::Stage& s);
+    bool frame(const stage::Stage& s);
     void writeClock();
     bool timeLeft() const { return minute >= 0 && second > 0; }
 
@@ -74,9 +74,9 @@ protected:
     void remapClock(const eng::RefMap& m);
 
 private:
-    eng::Routine searchSteps(dressup::Stage s, std::function<void()> settled);
-    eng::Routine playerClock(dressup::Stage s);
-    eng::Routine extraClock(dressup::Stage s, std::function<void()> verdictDue);
+    eng::Routine searchSteps(stage::Stage s, std::function<void()> settled);
+    eng::Routine playerClock(stage::Stage s);
+    eng::Routine extraClock(stage::Stage s, std::function<void()> verdictDue);
     eng::Routine opponentClock();
-    void extraTime(const dressup::Stage& s, std::function<void()> verdictDue);
+    void extraTime(const stage::Stage& s, std::function<void()> verdictDue);
 };

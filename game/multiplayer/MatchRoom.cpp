@@ -21,9 +21,9 @@
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
-using dressup::addInt;
-using dressup::setText;
-using dressup::show;
+using stage::addInt;
+using stage::setText;
+using stage::show;
 
 namespace {
 
@@ -42,7 +42,7 @@ multi::Look lookOf(const WardrobeRoom& d) {
     return l;
 }
 
-const multi::MatchEvent* currentMatch() { return multi::matchFor(dressup::sceneName()); }
+const multi::MatchEvent* currentMatch() { return multi::matchFor(stage::sceneName()); }
 
 void putPicture(eng::Image* img, const std::vector<std::string>& pics, int i) {
     if (img && i >= 0 && i < int(pics.size())) img->sprite = pics[std::size_t(i)];
@@ -89,14 +89,14 @@ void MatchRoom::beginMatch() {
     GamePlay = Undressed = true;
 }
 
-bool MatchRoom::lookIsDressed(const dressup::Stage& s) const {
+bool MatchRoom::lookIsDressed(const stage::Stage& s) const {
     const multi::MatchEvent* m = currentMatch();
     return m && multi::dressed(m->event, lookOf(s.wardrobe));
 }
 
 // --- hand-in ------------------------------------------------------------------------------------------
 
-void MatchRoom::submit(const dressup::Stage& s) {
+void MatchRoom::submit(const stage::Stage& s) {
     MatchClock& c = s.clock;
     s.cues.click();
     if (verdicts_ > 0 || s.judging.SubmitTrue) {
@@ -124,7 +124,7 @@ void MatchRoom::submit(const dressup::Stage& s) {
 
 // A refused hand-in is taken back, so that the clock, the time-up panel and a later hand-in
 // treat the look as still being dressed.
-void MatchRoom::refuseUndressed(const dressup::Stage& s, bool hideVerdictScreen) {
+void MatchRoom::refuseUndressed(const stage::Stage& s, bool hideVerdictScreen) {
     show(UndressedPanel, true);
     if (hideVerdictScreen) show(SubmittingPanel, false);
     sadBurst();
@@ -132,7 +132,7 @@ void MatchRoom::refuseUndressed(const dressup::Stage& s, bool hideVerdictScreen)
     GameManager::Instance().SubmitIsTrue = false;
 }
 
-void MatchRoom::openVerdictScreen(const dressup::Stage& s) {
+void MatchRoom::openVerdictScreen(const stage::Stage& s) {
     MatchClock& c = s.clock;
     if (verdicts_ > 0) {
         eng::Log::line("SubmitPanelActive: the verdict is given already");
@@ -183,11 +183,11 @@ void MatchRoom::openVerdictScreen(const dressup::Stage& s) {
 
 // --- verdict ------------------------------------------------------------------------------------------
 
-void MatchRoom::countMatch(const dressup::Stage& s) {
+void MatchRoom::countMatch(const stage::Stage& s) {
     eng::Log::line("coming for total plyd");
     if (!GamePlay) return;
     GamePlay = false;
-    if (!dressup::isMulti()) return;
+    if (!stage::isMulti()) return;
     addInt(keys::MultiLevelPlayed, 1);
     const multi::MatchEvent* m = currentMatch();
     if (!m) return;
@@ -206,7 +206,7 @@ void MatchRoom::drawWinner() { Winner = multi::chanceWin(); }
 // end of the extra time. Whichever comes first gives the verdict; the scene gives exactly one:
 // a hand-in with the opponent already done would otherwise be judged again on the next frame
 // (another outfit, other scores, a second play counted).
-void MatchRoom::giveVerdict(const dressup::Stage& s) {
+void MatchRoom::giveVerdict(const stage::Stage& s) {
     MatchClock& c = s.clock;
     if (Undressed) {
         show(UndressedPanel, true);
@@ -247,7 +247,9 @@ void MatchRoom::giveVerdict(const dressup::Stage& s) {
     }
 
     if (const multi::MatchEvent* m = currentMatch()) {
-        if (VerdictWhy) VerdictWhy->text = judging::matchVerdictLine(m->event, lookOf(s.wardrobe));
+        // Said before the winner picture, "the win was certain" would give the result away.
+        verdictLine_ = judging::matchVerdictLine(m->event, lookOf(s.wardrobe));
+        if (VerdictWhy) VerdictWhy->text.clear();
         const char* best = m->keys->multiBestScore;
         // The count still holds the matches before this one.
         if (eng::Prefs::getInt(m->keys->multiPlayed) == 1)
@@ -268,6 +270,7 @@ void MatchRoom::giveVerdict(const dressup::Stage& s) {
 void MatchRoom::showWinnerPicture() {
     Winner = false;
     show(winingtrue ? YouWinningImg : OtherWinnerImg, true);
+    if (VerdictWhy) VerdictWhy->text = verdictLine_;
 }
 
 void MatchRoom::countPlayed() {
@@ -276,7 +279,7 @@ void MatchRoom::countPlayed() {
 
 // --- the two looks on the verdict screen --------------------------------------------------------------
 
-void MatchRoom::dressOpponent(const dressup::Stage& s) {
+void MatchRoom::dressOpponent(const stage::Stage& s) {
     s.cues.itemSound();
     const multi::MatchEvent* m = currentMatch();
     if (!m) return;
@@ -310,7 +313,7 @@ void MatchRoom::dressOpponent(const dressup::Stage& s) {
     }
 }
 
-void MatchRoom::copyLookOntoVerdict(const dressup::Stage& s) {
+void MatchRoom::copyLookOntoVerdict(const stage::Stage& s) {
     JudgingRoom& j = s.judging;
     eng::Object* holder = SubmittingPanel ? SubmittingPanel->child(0) : nullptr;
     if (!j.MyChar || !holder) {
@@ -328,7 +331,7 @@ void MatchRoom::copyLookOntoVerdict(const dressup::Stage& s) {
 
 // --- payout -------------------------------------------------------------------------------------------
 
-void MatchRoom::pay(const dressup::Stage& s) {
+void MatchRoom::pay(const stage::Stage& s) {
     if (verdicts_ == 0 || matchPaid_) {
         eng::Log::line(matchPaid_ ? "NextbtnClicked: the match is paid already" : "NextbtnClicked: no verdict to pay");
         return;
@@ -360,7 +363,7 @@ void MatchRoom::pay(const dressup::Stage& s) {
         addInt(keys::TotalWins, 1);
         addInt(keys::TotalRatings, MyStyleScoreValue);
     }
-    if (dressup::hooks().matchPaid) dressup::hooks().matchPaid(s.self, j.Score1, winingtrue);
+    if (stage::hooks().matchPaid) stage::hooks().matchPaid(s.self, j.Score1, winingtrue);
 }
 
 void MatchRoom::remapMatch(const eng::RefMap& m) {

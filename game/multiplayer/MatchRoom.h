@@ -47,19 +47,19 @@ public:
 
     void beginMatch();  // a scene starts with nothing handed in
 
-    void submit(const dressup::Stage& s);
-    void openVerdictScreen(const dressup::Stage& s);
-    void giveVerdict(const dressup::Stage& s);
-    void countMatch(const dressup::Stage& s);
+    void submit(const stage::Stage& s);
+    void openVerdictScreen(const stage::Stage& s);
+    void giveVerdict(const stage::Stage& s);
+    void countMatch(const stage::Stage& s);
     void drawWinner();
     void showWinnerPicture();
     void countPlayed();
-    void dressOpponent(const dressup::Stage& s);
-    void copyLookOntoVerdict(const dressup::Stage& s);
-    void pay(const dressup::Stage& s);
+    void dressOpponent(const stage::Stage& s);
+    void copyLookOntoVerdict(const stage::Stage& s);
+    void pay(const stage::Stage& s);
 
     // The dressed check of the hand-in, by the exact scene name.
-    bool lookIsDressed(const dressup::Stage& s) const;
+    bool lookIsDressed(const stage::Stage& s) const;
     // Verdicts given in this scene: exactly one once the look is judged.
     int verdicts() const { return verdicts_; }
 
@@ -70,7 +70,8 @@ protected:
     void remapMatch(const eng::RefMap& m);
 
 private:
-    void refuseUndressed(const dressup::Stage& s, bool hideVerdictScreen);
+    void refuseUndressed(const stage::Stage& s, bool hideVerdictScreen);
     int verdicts_ = 0;
     bool matchPaid_ = false;
+    std::string verdictLine_;  // VerdictWhy's line, held back until the winner picture shows
 };

@@ -14,9 +14,8 @@
 FS_OPS(MultiDescriptionPanel, FS_OP(MultiDescriptionPanel, BarFillingToshow))
 
 MultiDescriptionPanel* MultiDescriptionPanel::instance = nullptr;
-std::weak_ptr<eng::LifeToken> MultiDescriptionPanel::instanceLife_;
 
-MultiDescriptionPanel* MultiDescriptionPanel::live() { return instanceLife_.expired() ? nullptr : instance; }
+MultiDescriptionPanel* MultiDescriptionPanel::live() { return live_.get(); }
 
 void MultiDescriptionPanel::remapRefs(const eng::RefMap& m) {
     m(MyPanel), m(OtherPanel), m(Vrs), m(MyBar), m(OtherBar), m(OtherBackbgImage);
@@ -28,7 +27,7 @@ void MultiDescriptionPanel::onDestroy() {
 
 void MultiDescriptionPanel::onEnable() {
     instance = this;
-    instanceLife_ = life();
+    live_ = this;
     eng::Log::line("MultiPanle");
 
     MatchRoom* d = MatchRoom::live();

@@ -1,6 +1,7 @@
 #pragma once
 // The versus panel on the task panel of a match: both halves slide in, and when the opponent's
 // half has landed it starts the opponent search once; the search fills both level bars.
+#include "engine/core/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 
@@ -34,5 +35,5 @@ private:
     void slide(eng::Object* o, eng::Vec3 to, std::function<void()> then);
     void fill(eng::Image* bar, float to);
     std::weak_ptr<eng::LifeToken> alive() const { return life(); }
-    static std::weak_ptr<eng::LifeToken> instanceLife_;
+    static inline eng::Handle<MultiDescriptionPanel> live_;
 };

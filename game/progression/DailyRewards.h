@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/progression/DailyClock.h"
+#include "game/state/DailyClock.h"
 
 // One prize of the daily series: day n is entry n - 1.
 struct Reward {
     std::string unit;
     int reward = 0;
     std::string sprite;
+    std::vector<int> opensMatches;  // events (by number) whose match the prize opens
 };
 
 // The daily gift's timer and stored state, one per run: a persistent object made when the game

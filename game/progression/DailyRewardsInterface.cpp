@@ -7,6 +7,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "game/effects/LoopEffects.h"
 #include "game/scenes/PopupQueue.h"
+#include "game/state/Events.h"
 #include "game/state/Keys.h"
 #include "game/state/Settings.h"
 
@@ -168,8 +169,9 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
             text = "You Have Received " + std::to_string(prize.reward) + " " + prize.unit + " ";
             Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins) + prize.reward);
             if (day == 7) {
-                for (const char* marker : {"Multi-BeachEvent", "Multi-HighSchoolDressEvent", "Multi-HighSchoolCasualEvent"})
-                    Prefs::setInt(marker, 1);
+                for (int number : prize.opensMatches)
+                    if (number >= 1 && number <= events::kEventCount)
+                        Prefs::setInt(events::kEvents[number - 1].multiScene, 1);
                 text = "Congratulation! You Have Received Your Day 7 Reward ";
             }
             if (textReward) textReward->text = text;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,9 @@ struct CrossPromoDescriptor {
     int AppsCount = 0;
     std::vector<AppItem> Items;
 };
+
+// A descriptor as a server sends it (or as it was cached): a JSON object of at most 64 KB and 64
+// levels, its "Version" a whole number within int, its "AppsList-Android" a list of apps with
+// text fields; the first 50 apps are kept, and the one whose Id is `leaveOut` (when not empty) is
+// left out. nullopt and `why` for anything else.
+std::optional<CrossPromoDescriptor> parseDescriptor(const std::string& json, const std::string& leaveOut, std::string* why);

@@ -20,9 +20,6 @@
 
 namespace {
 
-// A hostile descriptor could name thousands of apps, each a picture to fetch and keep.
-constexpr std::size_t kMaxApps = 50;
-
 struct Fetched {
     bool ok = false;
     std::string text;  // the body, or why it failed
@@ -116,49 +113,11 @@ eng::Routine CrossPromoHandler::DownloadJsonDescriptor() {
 }
 
 std::optional<CrossPromoDescriptor> CrossPromoHandler::parseResponse(const std::string& json) {
-    try {
-        std::string why;
-        auto parsed = eng::parseOutsideJson(json, promo::Config::DescriptorLimits().maxBytes, &why);
-        if (!parsed) throw std::runtime_error(" the descriptor is " + why);
-        const nlohmann::json& j = *parsed;
-        if (!j.is_object()) throw std::runtime_error(" the descriptor is not a JSON object");
-        CrossPromoDescriptor d;
-        if (auto v = j.find(KEY_VERSION); v != j.end()) {
-            // A version that is no whole number within int's range would convert to anything.
-            bool whole = v->is_number_integer() && (v->is_number_unsigned()
-                                                        ? v->get<std::uint64_t>() <= std::uint64_t(INT_MAX)
-                                                        : v->get<std::int64_t>() >= INT_MIN && v->get<std::int64_t>() <= INT_MAX);
-            if (!whole) throw std::runtime_error(" the version is not a whole number from " + std::to_string(INT_MIN) +
-                                                 " to " + std::to_string(INT_MAX));
-            d.Version = v->get<int>();
-        }
-        if (auto list = j.find(std::string(KEY_APPLIST) + KEY_ANDROID); list != j.end() && !list->is_null()) {
-            if (!list->is_array()) throw std::runtime_error(" the app list is not an array");
-            std::string own = promo::Config::RunningAppId();
-            for (const auto& node : *list) {
-                AppItem item = parseItem(node);
-                if (table_->leavesOwnAppOutWhenParsing && !item.Id.empty() && item.Id == own) continue;
-                if (d.Items.size() == kMaxApps) break;
-                d.Items.push_back(std::move(item));
-            }
-        }
-        d.AppsCount = int(d.Items.size());
-        return d;
-    } catch (const std::exception& e) {
-        error(std::string(table_->logPrefix) + "Json parse error" + e.what());
-        return std::nullopt;
-    }
-}
-
-AppItem CrossPromoHandler::parseItem(const nlohmann::json& node) {
-    if (!node.is_object()) throw std::runtime_error(" an app is not a JSON object");
-    auto text = [&node](const char* key) {
-        auto it = node.find(key);
-        if (it == node.end() || it->is_null()) return std::string();
-        if (!it->is_string()) throw std::runtime_error(std::string(" an app's ") + key + " is not a text");
-        return it->get<std::string>();
-    };
-    return {text("AppTitle"), text("IconUrl"), text("Id")};
+    std::string why;
+    auto d = parseDescriptor(json, table_->leavesOwnAppOutWhenParsing ? promo::Config::RunningAppId() : std::string(),
+                             &why);
+    if (!d) error(std::string(table_->logPrefix) + "Json parse error " + why);
+    return d;
 }
 
 eng::Routine CrossPromoHandler::updateMoreAppsPage(std::string responseJson) {

@@ -31,7 +31,6 @@ public:
     static constexpr const char* KEY_ANDROID = "-Android";
 
     std::optional<CrossPromoDescriptor> parseResponse(const std::string& json);
-    AppItem parseItem(const nlohmann::json& node);
     void checkForUpdates();
     // The action that opens the store's page of the app `id`.
     std::function<void()> getBtnAction(std::string id);

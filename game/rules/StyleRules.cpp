@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/rules/WishWords.h"
 
 namespace judging {
 
@@ -32,87 +33,51 @@ std::uint32_t LookFlags::worn() const {
     return w;
 }
 
-namespace {
-
-const char* wearWords(std::uint32_t bit) {
-    using W = events::Wear;
-    switch (bit) {
-        case W::Dress: return "a dress";
-        case W::Top: return "a top";
-        case W::Skirt: return "a skirt";
-        case W::Jeans: return "jeans";
-        case W::Shoes: return "shoes";
-        case W::Necklace: return "a necklace";
-        case W::Bracelet: return "a bracelet";
-        case W::Earrings: return "earrings";
-        case W::Bag: return "a bag";
-        case W::Crown: return "a crown";
-        case W::Wings: return "wings";
-        case W::Stick: return "something to hold";
-        case W::Jacket: return "a jacket";
-        case W::Hoodie: return "a hoodie";
-        case W::Glasses: return "glasses";
-        case W::Skin: return "a skin tone";
-        case W::Blush: return "blush";
-        case W::Lips: return "lipstick";
-        case W::EyeShade: return "eye shadow";
-        case W::Wig: return "a hairstyle";
-        default: return "";
-    }
-}
-
-// "a dress with a skirt": the garments of one choice, worn together.
-std::string choiceWords(std::uint32_t choice) {
-    std::string out;
-    for (std::uint32_t bit = 1; bit && bit <= choice; bit <<= 1)
-        if (choice & bit) out += (out.empty() ? "" : " with ") + std::string(wearWords(bit));
-    return out;
-}
-
-// "a skirt or jeans": one of the group's choices.
-std::string groupWords(const std::vector<std::uint32_t>& choices) {
-    std::string out;
-    for (std::size_t i = 0; i < choices.size(); ++i) out += (i ? " or " : "") + choiceWords(choices[i]);
-    return out;
-}
-
-}  // namespace
-
-// Worded from the class rule itself: of the steps that would pass the look, those that lack the
-// fewest groups; where two of them differ in one group only (a dress or a top, each with a
-// skirt or jeans), that group offers the choices of both.
-std::string missingFor(ClassRule rule, const LookFlags& l) {
+// Worded from the class rule itself: of the steps that would pass the look (and that the event's
+// wardrobe can dress), those that lack the fewest groups; where two of them differ in one group
+// only (a dress or a top, each with a skirt or jeans), that group offers the choices of both.
+std::string missingFor(ClassRule rule, const LookFlags& l, const events::Event* event) {
     if (classify(rule, l).cls != LookClass::Fail) return {};
     const events::ClassRuleSteps& r = events::stepsOf(rule);
     const std::uint32_t worn = l.worn();
-    using Lack = std::vector<std::vector<std::uint32_t>>;  // per missing group, its choices
+    using Lack = std::vector<events::Group>;  // the groups a step still lacks
     std::vector<Lack> fewest;
     for (int i = 0; i < r.count; ++i) {
         const events::ClassStep& step = r.steps[i];
-        if (step.cls == LookClass::Fail) continue;
+        if (step.cls == LookClass::Fail || !dressable(event, step.when)) continue;
         Lack lack;
         for (int g = 0; g < step.when.count; ++g)
-            if (!step.when.groups[g].holds(worn))
-                lack.emplace_back(step.when.groups[g].choices, step.when.groups[g].choices + step.when.groups[g].count);
+            if (!step.when.groups[g].holds(worn)) lack.push_back(step.when.groups[g]);
         if (!fewest.empty() && lack.size() > fewest.front().size()) continue;
         if (!fewest.empty() && lack.size() < fewest.front().size()) fewest.clear();
         fewest.push_back(std::move(lack));
     }
     if (fewest.empty()) return {};
+    auto same = [](const events::Group& a, const events::Group& b) {
+        return a.count == b.count && std::equal(a.choices, a.choices + a.count, b.choices);
+    };
     Lack words = fewest.front();
     for (std::size_t k = 1; k < fewest.size(); ++k) {
         int differ = -1, count = 0;
         for (std::size_t g = 0; g < words.size(); ++g)
-            if (words[g] != fewest[k][g]) differ = int(g), ++count;
+            if (!same(words[g], fewest[k][g])) differ = int(g), ++count;
         if (count != 1) continue;
-        for (std::uint32_t c : fewest[k][std::size_t(differ)])
-            if (std::find(words[std::size_t(differ)].begin(), words[std::size_t(differ)].end(), c) ==
-                words[std::size_t(differ)].end())
-                words[std::size_t(differ)].push_back(c);
+        events::Group& into = words[std::size_t(differ)];
+        const events::Group& from = fewest[k][std::size_t(differ)];
+        for (int c = 0; c < from.count; ++c)
+            if (std::find(into.choices, into.choices + into.count, from.choices[c]) == into.choices + into.count &&
+                into.count < int(std::size(into.choices)))
+                into.choices[into.count++] = from.choices[c];
+    }
+    std::vector<std::string> parts;
+    bool choices = false;  // "a dress or a top, and a skirt": a comma keeps the groups apart
+    for (const events::Group& g : words) {
+        parts.push_back(groupWords(event, g));
+        choices = choices || parts.back().find(" or ") != std::string::npos;
     }
     std::string out;
-    for (std::size_t g = 0; g < words.size(); ++g)
-        out += (g == 0 ? "" : g + 1 == words.size() ? ", and " : ", ") + groupWords(words[g]);
+    for (std::size_t g = 0; g < parts.size(); ++g)
+        out += (g == 0 ? "" : g + 1 == parts.size() ? (choices ? ", and " : " and ") : ", ") + parts[g];
     return out;
 }
 

@@ -51,8 +51,9 @@ int drawStyleScore(LookClass cls);
 Range styleRange(LookClass cls);
 
 // What a failed look lacks, as the failure panel names it ("a skirt or jeans"), worded from the
-// event's class rule in the events table; empty for a look that passes.
-std::string missingFor(ClassRule rule, const LookFlags& look);
+// event's class rule in the events table, in `event`'s own words when one is given ("a tutu or
+// jeans"); empty for a look that passes.
+std::string missingFor(ClassRule rule, const LookFlags& look, const events::Event* event = nullptr);
 
 // One event as the judging sees it.
 struct JudgedEvent {
@@ -76,7 +77,7 @@ inline constexpr int kMarkerCount = 8;
 extern const std::array<CompletionMarker, kMarkerCount> kCompletionMarkers;
 const CompletionMarker* completionFor(std::string_view sceneName);
 
-// Index into keys::kEvents of an event name ("FairyDressEvent"); -1 when unknown.
+// Index into keys::kEvents of an event's scene name; -1 when unknown.
 int eventIndex(std::string_view eventName);
 
 // The title tags, lowest first; the profile maps them to levels 1 to 7.

@@ -11,9 +11,8 @@ FS_OPS(EmojieHandler, FS_OP(EmojieHandler, HappyMood)
                           FS_OP(EmojieHandler, AngryMood))
 
 EmojieHandler* EmojieHandler::instance = nullptr;
-std::weak_ptr<eng::LifeToken> EmojieHandler::instanceLife_;
 
-EmojieHandler* EmojieHandler::live() { return instanceLife_.expired() ? nullptr : instance; }
+EmojieHandler* EmojieHandler::live() { return live_.get(); }
 
 void EmojieHandler::remapRefs(const eng::RefMap& m) {
     m(centerPoint), m(canvas), m(emojiPlayer), m(playgif);
@@ -21,7 +20,7 @@ void EmojieHandler::remapRefs(const eng::RefMap& m) {
 
 void EmojieHandler::awake() {
     instance = this;
-    instanceLife_ = life();
+    live_ = this;
 }
 
 void EmojieHandler::onDestroy() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -48,6 +49,6 @@ protected:
     void onDestroy() override;
 
 private:
-    static std::weak_ptr<eng::LifeToken> instanceLife_;
+    static inline eng::Handle<EmojieHandler> live_;
     bool warnedEmpty_[3] = {false, false, false};
 };

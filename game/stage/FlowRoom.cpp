@@ -12,7 +12,7 @@
 #include "game/state/Format.h"
 #include "game/state/Keys.h"
 
-using dressup::show;
+using stage::show;
 
 namespace {
 constexpr eng::Color kWhite{255, 255, 255, 255};
@@ -45,20 +45,20 @@ void FlowRoom::showTaskPictures() {
     if (!card) return;
     int event = GameManager::Instance().EventNo;
     std::string n = std::to_string(event > 0 ? event : EventNumber);
-    if (dressup::isMulti()) {
-        dressup::setPicture(card->child(1), "MultiEventPop/" + n);
-        if (eng::Object* title = card->child(0)) dressup::setPicture(title->child(0), "MultiEventPop/Title" + n);
+    if (stage::isMulti()) {
+        stage::setPicture(card->child(1), "MultiEventPop/" + n);
+        if (eng::Object* title = card->child(0)) stage::setPicture(title->child(0), "MultiEventPop/Title" + n);
     } else {
-        dressup::setPicture(card, "I/" + n);
+        stage::setPicture(card, "I/" + n);
     }
 }
 
 // --- task panels --------------------------------------------------------------------------------
 
-void FlowRoom::openTask(const dressup::Stage& s) {
+void FlowRoom::openTask(const stage::Stage& s) {
     show(DescriptionPanel, true);
     scaleCard(s, DescriptionPanel, kCardScale, [this, s] {
-        if (dressup::isMulti()) {
+        if (stage::isMulti()) {
             if (DesrcriptionTrue) {
                 DesrcriptionTrue = false;
                 TimeStart = true;
@@ -76,7 +76,7 @@ void FlowRoom::openTask(const dressup::Stage& s) {
     });
 }
 
-void FlowRoom::closeTask(const dressup::Stage& s) {
+void FlowRoom::closeTask(const stage::Stage& s) {
     // A player who closes the panel early must not have it closed (and the tab reset) again.
     s.host.cancelInvoke("DescriptionCross");
     scaleCard(s, DescriptionPanel, 0.0f, [this, s] {
@@ -86,9 +86,9 @@ void FlowRoom::closeTask(const dressup::Stage& s) {
         show(Homebtn, true);
         openGroupTab(s);
         shrinkAchievementsButton({0, 0, 0});
-        if (dressup::isMulti()) {
+        if (stage::isMulti()) {
             if (TimeStart) {
-                if (dressup::hooks().multiTaskClosed) dressup::hooks().multiTaskClosed(s.self);
+                if (stage::hooks().multiTaskClosed) stage::hooks().multiTaskClosed(s.self);
                 TimeStart = false;
             }
             openGroupTab(s);
@@ -96,18 +96,18 @@ void FlowRoom::closeTask(const dressup::Stage& s) {
     });
 }
 
-void FlowRoom::openTips(const dressup::Stage& s) {
+void FlowRoom::openTips(const stage::Stage& s) {
     show(SimpleDescription, true);
     scaleCard(s, SimpleDescription, kCardScale, {});
 }
 
-void FlowRoom::closeTips(const dressup::Stage& s) {
+void FlowRoom::closeTips(const stage::Stage& s) {
     scaleCard(s, SimpleDescription, 0.0f, [this] { show(SimpleDescription, false); });
 }
 
 // A panel's card (its first child) tweens to `to`; `then` runs when it gets there, unless the
 // scene is gone by then. Without a card, `then` runs at once.
-void FlowRoom::scaleCard(const dressup::Stage& s, eng::Object* panel, float to, std::function<void()> then) {
+void FlowRoom::scaleCard(const stage::Stage& s, eng::Object* panel, float to, std::function<void()> then) {
     eng::Object* card = panel ? panel->child(0) : nullptr;
     if (!card) {
         if (then) then();
@@ -131,70 +131,94 @@ void FlowRoom::closeTabs() {
     for (eng::Object* panel : AllSubScrollers) show(panel, false);
 }
 
-void FlowRoom::openTab(const dressup::Stage& s, int num) {
+void FlowRoom::openTab(const stage::Stage& s, int num) {
     s.cues.click();
     closeTabs();
     if (num >= 0 && num < int(MainGridGlows.size())) paintTab(MainGridGlows[std::size_t(num)], kChosenTab, kWhite);
+    openTabNo = num;
+    // The make-up group shows the tabs of the open tab's kind, make-up or accessories, never both
+    // columns at once.
+    if (eng::Object* group = tabGroup(num); group && (group == AccessoriesItem || group == MakeUpTabs)) {
+        show(AccessoriesItem, group == AccessoriesItem);
+        show(MakeUpTabs, group == MakeUpTabs);
+    }
     show(Scroller, true);
     if (num >= 0 && num < int(AllSubScrollers.size()) && AllSubScrollers[std::size_t(num)])
         show(AllSubScrollers[std::size_t(num)], true);
     else
         eng::Log::line("MainSelectionButton: no item panel for tab " + std::to_string(num));
     // Interstitial pacing check: every tab opening counts towards the next advert pause.
-    if (dressup::hooks().interstitialPacing) dressup::hooks().interstitialPacing(s.self);
+    if (stage::hooks().interstitialPacing) stage::hooks().interstitialPacing(s.self);
 }
 
-void FlowRoom::openGroupTab(const dressup::Stage& s) { openTab(s, DressGridCheck ? kClothesTab : kMakeUpTab); }
+eng::Object* FlowRoom::tabGroup(int num) const {
+    eng::Image* tab = num >= 0 && num < int(MainGridGlows.size()) ? MainGridGlows[std::size_t(num)] : nullptr;
+    return tab ? tab->obj().parent() : nullptr;
+}
 
-void FlowRoom::switchGroup(const dressup::Stage& s) {
+int FlowRoom::firstAccessoryTab() const {
+    for (int i = 0; AccessoriesItem && i < int(MainGridGlows.size()); ++i)
+        if (tabGroup(i) == AccessoriesItem) return i;
+    return kMakeUpTab;
+}
+
+void FlowRoom::openGroupTab(const stage::Stage& s) { openTab(s, DressGridCheck ? kClothesTab : kMakeUpTab); }
+
+void FlowRoom::switchGroup(const stage::Stage& s) {
     s.cues.click();
     int was = SwitchCount;
     ++SwitchCount;
     if (was == 0) {
         show(MakeUpItems, true);
         show(DressItem, false);
-        dressup::playAnim(character, "CharFaceZoom");
+        stage::playAnim(character, "CharFaceZoom");
         DressGridCheck = false;
         openTab(s, kMakeUpTab);
     } else if (was == 1) {
         show(DressItem, true);
         show(MakeUpItems, false);
-        dressup::playAnim(character, "CharFaceZoomBack");
+        stage::playAnim(character, "CharFaceZoomBack");
         openTab(s, kClothesTab);
         DressGridCheck = true;
         SwitchCount = 0;
     }
 }
 
-// The accessory tabs sit inside the make-up group. The make-up button hides them; the
-// accessories button brings them back, else they could not be reached again in this scene.
-void FlowRoom::accessories(const dressup::Stage& s) {
+// The accessory tabs sit inside the make-up group, beside its make-up tabs. The accessories
+// button shows them alone and opens the first of them, so the panel is an accessory's; the
+// make-up button brings the make-up tabs back.
+void FlowRoom::accessories(const stage::Stage& s) {
     s.cues.click();
     show(MakeUpItems, true);
-    show(AccessoriesItem, true);
-    openTab(s, kMakeUpTab);
+    openTab(s, firstAccessoryTab());
     DressGridCheck = false;
     show(DressItem, false);
-    dressup::playAnim(character, "CharFaceZoom");
+    stage::playAnim(character, "CharFaceZoom");
 }
 
-void FlowRoom::clothes(const dressup::Stage& s) {
+void FlowRoom::clothes(const stage::Stage& s) {
     s.cues.click();
     show(MakeUpItems, false);
     show(DressItem, true);
-    dressup::playAnim(character, "CharFaceZoomBack");
+    stage::playAnim(character, "CharFaceZoomBack");
     DressGridCheck = true;
     openTab(s, kClothesTab);
 }
 
-void FlowRoom::makeUp(const dressup::Stage& s) {
+// The make-up group alone: the clothes tabs go (the longer clothes column showed below the
+// make-up tabs), and so does a panel of another group.
+void FlowRoom::makeUp(const stage::Stage& s) {
     s.cues.click();
     show(MakeUpItems, true);
     show(AccessoriesItem, false);
-    dressup::playAnim(character, "CharFaceZoom");
+    show(MakeUpTabs, true);
+    show(DressItem, false);
+    DressGridCheck = false;
+    stage::playAnim(character, "CharFaceZoom");
+    if (!MakeUpTabs || tabGroup(openTabNo) != MakeUpTabs) openTab(s, kMakeUpTab);
 }
 
-void FlowRoom::nextBackground(const dressup::Stage& s) {
+void FlowRoom::nextBackground(const stage::Stage& s) {
     s.cues.click();
     s.cues.itemSound();
     for (eng::Image* tab : MainGridGlows) paintTab(tab, kWhite, kIconGrey);
@@ -204,7 +228,7 @@ void FlowRoom::nextBackground(const dressup::Stage& s) {
     LookHistory::Step step(s.wardrobe.history);
     ++BGcounter;
     if (BGcounter == kBackgrounds + 1) BGcounter = 1;
-    dressup::setPicture(Bg, "bag/bg" + std::to_string(BGcounter));
+    stage::setPicture(Bg, "bag/bg" + std::to_string(BGcounter));
 }
 
 void FlowRoom::captureBackground(LookState& out) const {
@@ -215,12 +239,12 @@ void FlowRoom::captureBackground(LookState& out) const {
 
 void FlowRoom::restoreBackground(const LookState& in) {
     BGcounter = in.backgroundNo;
-    dressup::setPicture(Bg, in.background);
+    stage::setPicture(Bg, in.background);
 }
 
 // --- the full look and back -----------------------------------------------------------------------
 
-void FlowRoom::lookDone(const dressup::Stage& s) {
+void FlowRoom::lookDone(const stage::Stage& s) {
     s.cues.click();
     show(SemiFinalGrid, false);
     show(MainGrid, false);
@@ -246,10 +270,10 @@ void FlowRoom::clearTopForLook(bool clear) {
     }
 }
 
-void FlowRoom::zoomOnLook(const dressup::Stage& s) {
+void FlowRoom::zoomOnLook(const stage::Stage& s) {
     clearTopForLook(true);
-    if (dressup::isMulti()) {
-        dressup::playAnim(character, "CharacterZoomOut");
+    if (stage::isMulti()) {
+        stage::playAnim(character, "CharacterZoomOut");
         show(SemiFinalGrid, true);
         show(MainGrid, false);
         show(Scroller, false);
@@ -265,7 +289,7 @@ void FlowRoom::zoomOnLook(const dressup::Stage& s) {
     s.host.invoke("CameraZoomingOfchar", kZoomDelay);
 }
 
-void FlowRoom::showFullLook(const dressup::Stage& s) {
+void FlowRoom::showFullLook(const stage::Stage& s) {
     clearTopForLook(true);
     show(SemiFinalGrid, true);
     show(Flying, false);
@@ -277,20 +301,20 @@ void FlowRoom::showFullLook(const dressup::Stage& s) {
 
     const WardrobeRoom& w = s.wardrobe;
     // Where a gown alone passes the judges (their rule is not the common one), it completes the look.
-    const events::Event* event = events::byScene(dressup::sceneName());
+    const events::Event* event = events::byScene(stage::sceneName());
     bool gownEvent = event && event->classRule != events::ClassRule::Common;
     bool complete = w.JeansCheck || (w.Skirttrue && (w.DressTrue || w.Toptrue)) || (gownEvent && w.DressTrue);
     if (complete) {
-        dressup::playAnim(character, "CharacterZoomOut");
-        dressup::playAnim(&s.host.obj(), "FullCharShow");  // play() starts from the default pose
+        stage::playAnim(character, "CharacterZoomOut");
+        stage::playAnim(&s.host.obj(), "FullCharShow");  // play() starts from the default pose
         return;
     }
     if (gownEvent) return;
-    dressup::playAnim(character, "CharacterZoomOut");
+    stage::playAnim(character, "CharacterZoomOut");
     shrinkAchievementsButton({0, 0, 0});
 }
 
-void FlowRoom::backToWardrobe(const dressup::Stage& s) {
+void FlowRoom::backToWardrobe(const stage::Stage& s) {
     clearTopForLook(false);
     s.cues.click();
     show(SemiFinalGrid, false);
@@ -300,9 +324,9 @@ void FlowRoom::backToWardrobe(const dressup::Stage& s) {
     show(Homebtn, true);
     if (DressGridCheck) {
         openTab(s, kClothesTab);
-        dressup::playAnim(character, "CharacterZoomOut");
+        stage::playAnim(character, "CharacterZoomOut");
     } else {
-        dressup::playAnim(character, "CharFaceZoom");
+        stage::playAnim(character, "CharFaceZoom");
         openTab(s, kMakeUpTab);
     }
     endShow(s);
@@ -311,7 +335,7 @@ void FlowRoom::backToWardrobe(const dressup::Stage& s) {
 
 // The full look's show ends with it: its ribbon and sparkles would otherwise finish their
 // three seconds behind the wardrobe, and the confetti fall over it.
-void FlowRoom::endShow(const dressup::Stage& s) {
+void FlowRoom::endShow(const stage::Stage& s) {
     eng::Object* host = &s.host.obj();
     auto* anim = host->get<eng::Animator>();
     if (anim && anim->currentState() == "FullCharShow" && anim->isPlaying()) {
@@ -325,7 +349,7 @@ void FlowRoom::endShow(const dressup::Stage& s) {
     }
 }
 
-void FlowRoom::restyle(const dressup::Stage& s) {
+void FlowRoom::restyle(const stage::Stage& s) {
     clearTopForLook(false);
     s.cues.click();
     show(MainGrid, true);
@@ -337,7 +361,7 @@ void FlowRoom::restyle(const dressup::Stage& s) {
     s.cues.dressingMusic();
 }
 
-void FlowRoom::reopenWardrobe(const dressup::Stage& s) {
+void FlowRoom::reopenWardrobe(const stage::Stage& s) {
     clearTopForLook(false);
     show(MainGrid, true);
     show(CoinsPanel, true);
@@ -348,19 +372,20 @@ void FlowRoom::reopenWardrobe(const dressup::Stage& s) {
 
 // --- leaving ----------------------------------------------------------------------------------------
 
-void FlowRoom::leave(const dressup::Stage& s, const std::string& scene) {
+void FlowRoom::leave(const stage::Stage& s, const std::string& scene) {
     s.cues.click();
-    dressup::load(scene);
+    stage::load(scene);
 }
 
-void FlowRoom::leaveVia(const dressup::Stage& s, const std::string& scene) {
+void FlowRoom::leaveVia(const stage::Stage& s, const std::string& scene) {
     s.cues.click();
     GameManager::Instance().ScenetoLoad = scene;
-    dressup::load("Loading");
+    stage::load("Loading");
 }
 
 void FlowRoom::remapFlow(const eng::RefMap& m) {
-    for (eng::Object** p : {&Bg, &Scroller, &DressItem, &MakeUpItems, &AccessoriesItem, &character, &DescriptionPanel,
+    for (eng::Object** p : {&Bg, &Scroller, &DressItem, &MakeUpItems, &AccessoriesItem, &MakeUpTabs, &character,
+                            &DescriptionPanel,
                             &SimpleDescription, &MainGrid, &CoinsPanel, &Homebtn, &SemiFinalGrid, &PanelForImage,
                             &WantToSubmitPanelBeforeTime, &MainCharacter, &Flying})
         m(*p);

@@ -18,6 +18,9 @@ public:
     std::vector<eng::Image*> MainGridGlows;   // by tab number; gaps are nullptr
     std::vector<eng::Object*> AllSubScrollers;  // item panel of each tab, same index
     eng::Object *Scroller = nullptr, *DressItem = nullptr, *MakeUpItems = nullptr, *AccessoriesItem = nullptr;
+    // Inside MakeUpItems, beside AccessoriesItem: the make-up tabs themselves. The two take
+    // turns in the one tab column, as the open tab says.
+    eng::Object* MakeUpTabs = nullptr;
     eng::Object* character = nullptr;
     int SwitchCount = 0;
     bool DressGridCheck = true;
@@ -42,43 +45,48 @@ public:
     static constexpr float kZoomDelay = 0.3f;
     static constexpr int kClothesTab = 0;
     static constexpr int kMakeUpTab = 7;
+    int openTabNo = -1;  // the tab whose item panel shows
 
     void beginFlow();  // the flow's state as a scene starts
     void showCoins();
     void showTaskPictures();
 
     // Task panels.
-    void openTask(const dressup::Stage& s);
-    void closeTask(const dressup::Stage& s);
-    void openTips(const dressup::Stage& s);
-    void closeTips(const dressup::Stage& s);
+    void openTask(const stage::Stage& s);
+    void closeTask(const stage::Stage& s);
+    void openTips(const stage::Stage& s);
+    void closeTips(const stage::Stage& s);
 
     // Tabs.
-    void openTab(const dressup::Stage& s, int num);
-    void openGroupTab(const dressup::Stage& s);  // tab 0 or 7, by DressGridCheck
-    void switchGroup(const dressup::Stage& s);
-    void accessories(const dressup::Stage& s);
-    void clothes(const dressup::Stage& s);
-    void makeUp(const dressup::Stage& s);
-    void nextBackground(const dressup::Stage& s);
+    void openTab(const stage::Stage& s, int num);
+    void openGroupTab(const stage::Stage& s);  // tab 0 or 7, by DressGridCheck
+    void switchGroup(const stage::Stage& s);
+    void accessories(const stage::Stage& s);
+    void clothes(const stage::Stage& s);
+    void makeUp(const stage::Stage& s);
+    void nextBackground(const stage::Stage& s);
     // The background's part of the look, for the undo history.
     void captureBackground(LookState& out) const;
     void restoreBackground(const LookState& in);
     void closeTabs();
+    // The group of tabs that holds tab `num` (nullptr: no such tab), and the scene's first
+    // accessory tab (else the make-up group's tab 7).
+    eng::Object* tabGroup(int num) const;
+    int firstAccessoryTab() const;
 
     // The full look and back.
-    void lookDone(const dressup::Stage& s);
-    void showFullLook(const dressup::Stage& s);
-    void zoomOnLook(const dressup::Stage& s);
-    void backToWardrobe(const dressup::Stage& s);
-    void endShow(const dressup::Stage& s);
-    void restyle(const dressup::Stage& s);
-    void reopenWardrobe(const dressup::Stage& s);
+    void lookDone(const stage::Stage& s);
+    void showFullLook(const stage::Stage& s);
+    void zoomOnLook(const stage::Stage& s);
+    void backToWardrobe(const stage::Stage& s);
+    void endShow(const stage::Stage& s);
+    void restyle(const stage::Stage& s);
+    void reopenWardrobe(const stage::Stage& s);
 
     // Leaves the scene for `scene` after the click.
-    void leave(const dressup::Stage& s, const std::string& scene);
+    void leave(const stage::Stage& s, const std::string& scene);
     // Through the loading scene to `scene`.
-    void leaveVia(const dressup::Stage& s, const std::string& scene);
+    void leaveVia(const stage::Stage& s, const std::string& scene);
 
     static void shrinkAchievementsButton(eng::Vec3 to);
 
@@ -91,5 +99,5 @@ private:
     // button, so a tall crown shows whole; going back brings back what was shown.
     void clearTopForLook(bool clear);
     bool topCleared_ = false, bestWasShown_ = false, infoWasShown_ = false;
-    void scaleCard(const dressup::Stage& s, eng::Object* panel, float to, std::function<void()> then);
+    void scaleCard(const stage::Stage& s, eng::Object* panel, float to, std::function<void()> then);
 };

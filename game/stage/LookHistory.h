@@ -9,7 +9,7 @@
 // become ONE undo step:
 //
 //     if (DressUp* d = DressUp::live()) {
-//         LookHistory::Step step(d->history);   // or s.wardrobe.history from a dressup::Stage
+//         LookHistory::Step step(d->history);   // or s.wardrobe.history from a stage::Stage
 //         d->DressChange(3);
 //         d->DeleteShoes();
 //     }                                         // one step here (none when nothing changed)

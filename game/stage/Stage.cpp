@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace dressup {
+namespace stage {
 
 Hooks& hooks() {
     static Hooks h;
@@ -44,4 +44,4 @@ void setText(eng::Text* t, int v) {
 
 void addInt(const char* key, int amount) { eng::Prefs::setInt(key, eng::Prefs::getInt(key) + amount); }
 
-}  // namespace dressup
+}  // namespace stage

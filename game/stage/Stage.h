@@ -18,7 +18,7 @@ class JudgingRoom;
 class MatchClock;
 class MatchRoom;
 
-namespace dressup {
+namespace stage {
 
 // Calls into subsystems that later builds plug in; each is optional.
 struct Hooks {
@@ -55,4 +55,4 @@ void playAnim(eng::Object* o, const char* state);
 void setText(eng::Text* t, int v);
 void addInt(const char* key, int amount);
 
-}  // namespace dressup
+}  // namespace stage

@@ -14,42 +14,16 @@ namespace {
 using Layer = eng::Object* WardrobeRoom::*;
 using W = WardrobeRoom;
 
-// Every category, in the order of Item. Ties share the top's bin, wings the jacket's.
-const std::vector<W::Category> kItems = {
-    {Item::Dress, "DressChange", "DeleteDress", "DressesAssign", &W::DressesAssign, &W::DressGlow, &W::Dress, &W::DressTrue, Fit::Layer, &W::Top},
-    {Item::Skirt, "SkirtChange", "DeleteSkirt", "SkirtsAssign", &W::SkirtsAssign, &W::SkirtGlow, &W::Skirt, &W::Skirttrue, Fit::Layer, &W::JeansShort},
-    {Item::Jeans, "JeansChange", "DeleteJeans", "JeansAssign", &W::JeansAssign, &W::JeansShortGlow, &W::JeansShort, &W::JeansCheck, Fit::Layer, &W::Skirt},
-    {Item::Top, "TopChange", "DeleteTop", "TopAssign", &W::TopAssign, &W::TopGlow, &W::Top, &W::Toptrue, Fit::Layer, &W::Dress},
-    {Item::Ties, "TiesChange", "DeleteTop", "TopAssign", &W::TopAssign, &W::TopGlow, &W::Top, &W::Toptrue, Fit::Layer, nullptr},
-    {Item::Glasses, "GlassesChange", "DeleteGlasses", "GlassesAssign", &W::GlassesAssign, &W::GlassesGlow, &W::Glasses, &W::GlassesCheck, Fit::Layer, nullptr},
-    {Item::Jacket, "JacketChange", "DeleteJacket", "JacktAssign", &W::JacktAssign, &W::JacktGlow, &W::Jacket, &W::JacketCheck, Fit::Layer, &W::Hoodie},
-    {Item::Hoodie, "HoodieChange", "DeleteHood", "HoodieAssign", &W::HoodieAssign, &W::HoodieGlow, &W::Hoodie, &W::HoodCheck, Fit::Layer, &W::Jacket},
-    {Item::Wings, "WingsChange", "DeleteJacket", "JacktAssign", &W::JacktAssign, &W::JacktGlow, &W::Jacket, &W::WingsCheck, Fit::Children, nullptr},
-    {Item::Hair, "HairChange", "Deletewig", "HairsAssign", &W::HairsAssign, &W::HairsGlow, &W::HairNew, &W::Wigcheck, Fit::Layer, &W::OldHair},
-    {Item::Necklace, "NecklaceChange", "DeleteNeclace", "NeclaceAssign", &W::NeclaceAssign, &W::NecklaceGlow, &W::Necklace, &W::NeclaceCheck, Fit::Layer, nullptr},
-    {Item::Bracelet, "BracletChange", "DeleteBraclet", "BracletAssign", &W::BracletAssign, &W::BracletGlow, &W::Braclet, &W::BracletCheck, Fit::Layer, nullptr},
-    {Item::Earrings, "EaringChange", "DeleteEaring", "EaringAssign", &W::EaringAssign, &W::EaringsGlow, &W::Earings, &W::EaringCheck, Fit::Layer, nullptr},
-    {Item::SkinTone, "SkinToneChange", "DeleteSkin", "SkinToneAssign", &W::SkinToneAssign, &W::SkinToneGlow, &W::Char, &W::SkinCheck, Fit::Body, nullptr},
-    {Item::Blush, "BlushChange", "DeleteBlush", "BlushAssign", &W::BlushAssign, &W::BlushGlow, &W::Blush, &W::BlushCheck, Fit::Layer, nullptr},
-    {Item::EyeShade, "EyeChange", "DeleteEyeShade", "EyeshadeAssign", &W::EyeshadeAssign, &W::EyeShadeGlow, &W::eyeShade, &W::EyeShadecheck, Fit::Face, nullptr},
-    {Item::Lips, "LipsStickChange", "DeleteLips", "LipsAssign", &W::LipsAssign, &W::LipsGlow, &W::Lips, &W::LipsCheck, Fit::Face, nullptr},
-    {Item::Crown, "CrownChange", "DeleteCROWN", "CrownAssign", &W::CrownAssign, &W::CrownGlow, &W::Crown, &W::CrownCheck, Fit::Layer, nullptr},
-    {Item::Shoes, "ShoesChange", "DeleteShoes", "ShoesAssign", &W::ShoesAssign, &W::ShoesGlow, &W::Shoes, &W::ShoesCheck, Fit::Layer, nullptr},
-    {Item::Bag, "BagsChange", "DeleteBags", "BagsAssign", &W::BagsAssign, &W::BagsGlow, &W::Bag, &W::BagCheck, Fit::Layer, nullptr},
-    {Item::Sticks, "SticksChange", "DeleteSticks", "SticksAssign", &W::SticksAssign, &W::SticksGlow, &W::Sticks, &W::StickCheck, Fit::Layer, nullptr},
-    {Item::Bouquet, "BouqeutChange", "DeleteBpuquet", "bouquets", nullptr, nullptr, &W::Bouquet, nullptr, Fit::Layer, nullptr},
-};
+// Every category, in the order of Item, as assets/data/wardrobe.json lists them.
+const std::vector<W::Category> kItems = {FS_WARDROBE_CATEGORY_ROWS};
 
 const W::Category& ruleOf(Item item) { return kItems[std::size_t(item)]; }
 
 // The layers by the names the events' clash rules use (their objects' names).
-const std::pair<const char*, Layer> kLayerNames[] = {
-    {"Char", &W::Char},         {"RightHand", &W::RightHand}, {"LeftHand", &W::LeftHand}, {"Dress", &W::Dress},
-    {"Skirt", &W::Skirt},       {"JeansShort", &W::JeansShort}, {"Top", &W::Top},         {"Jacket", &W::Jacket},
-    {"Hoodie", &W::Hoodie},     {"OldHair", &W::OldHair},     {"HairNew", &W::HairNew},   {"Necklace", &W::Necklace},
-    {"Braclet", &W::Braclet},   {"Earings", &W::Earings},     {"Crown", &W::Crown},       {"Shoes", &W::Shoes},
-    {"Bag", &W::Bag},           {"Sticks", &W::Sticks},       {"Bouquet", &W::Bouquet},   {"Glasses", &W::Glasses},
-    {"Blush", &W::Blush},       {"eyeShade", &W::eyeShade},   {"Lips", &W::Lips},
+const std::vector<std::pair<const char*, Layer>> kLayerNames = {
+#define FS_WARDROBE_LAYER_NAME(name) {#name, &W::name},
+    FS_WARDROBE_LAYERS(FS_WARDROBE_LAYER_NAME)
+#undef FS_WARDROBE_LAYER_NAME
 };
 Layer layerNamed(std::string_view name) {
     for (const auto& [n, layer] : kLayerNames)
@@ -88,6 +62,8 @@ bool outOfRange(const char* op, int num, std::size_t count) {
 
 const std::vector<WardrobeRoom::Category>& WardrobeRoom::categories() { return kItems; }
 
+const std::vector<std::pair<const char*, WardrobeRoom::LayerField>>& WardrobeRoom::layers() { return kLayerNames; }
+
 const WardrobeRoom::Category* WardrobeRoom::categoryOf(const std::string& change) {
     for (const Category& c : kItems)
         if (change == c.change) return &c;
@@ -112,29 +88,15 @@ std::vector<Item> WardrobeRoom::hiddenBy(Item item, std::string_view scene) {
     return out;
 }
 
-std::uint32_t WardrobeRoom::wearOf(Item item) {
-    using Wr = events::Wear;
-    static const std::pair<bool W::*, std::uint32_t> kWear[] = {
-        {&W::DressTrue, Wr::Dress},       {&W::Toptrue, Wr::Top},          {&W::Skirttrue, Wr::Skirt},
-        {&W::JeansCheck, Wr::Jeans},      {&W::ShoesCheck, Wr::Shoes},     {&W::NeclaceCheck, Wr::Necklace},
-        {&W::BracletCheck, Wr::Bracelet}, {&W::EaringCheck, Wr::Earrings}, {&W::BagCheck, Wr::Bag},
-        {&W::CrownCheck, Wr::Crown},      {&W::WingsCheck, Wr::Wings},     {&W::StickCheck, Wr::Stick},
-        {&W::JacketCheck, Wr::Jacket},    {&W::HoodCheck, Wr::Hoodie},     {&W::GlassesCheck, Wr::Glasses},
-        {&W::SkinCheck, Wr::Skin},        {&W::BlushCheck, Wr::Blush},     {&W::LipsCheck, Wr::Lips},
-        {&W::EyeShadecheck, Wr::EyeShade}, {&W::Wigcheck, Wr::Wig}};
-    const W::Category& r = ruleOf(item);
-    for (const auto& [flag, bit] : kWear)
-        if (r.flag == flag) return bit;
-    return 0;
-}
+std::uint32_t WardrobeRoom::wearOf(Item item) { return ruleOf(item).wear; }
 
 void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
     LookHistory::Step step(history);
-    if (item == Item::Bouquet) {
-        wearBouquet(num, cues);
+    const W::Category& r = ruleOf(item);
+    if (r.numbered) {
+        wearNumbered(r, num, cues);
         return;
     }
-    const W::Category& r = ruleOf(item);
     const Pictures& pics = this->*r.pictures;
     if (outOfRange(r.change, num, pics.size())) return;
     const std::string& pic = pics[std::size_t(num - 1)];
@@ -142,29 +104,29 @@ void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
     clearGlows(this->*r.glows);
     selectGlow(this->*r.glows, num);
     // The event's own clashes: layers that overlap this item in its art.
-    if (const events::Event* e = events::byScene(dressup::sceneName()))
+    if (const events::Event* e = events::byScene(stage::sceneName()))
         for (int i = 0; i < e->clashCount; ++i)
             if (std::string_view(e->clashes[i].item) == r.change)
-                if (Layer hidden = layerNamed(e->clashes[i].hides)) dressup::show(this->*hidden, false);
+                if (Layer hidden = layerNamed(e->clashes[i].hides)) stage::show(this->*hidden, false);
     eng::Object* layer = this->*r.layer;
     switch (r.fit) {
         case Fit::Layer:
-            dressup::show(layer, true);
-            if (r.hides) dressup::show(this->*r.hides, false);
-            dressup::setPicture(layer, pic);
+            stage::show(layer, true);
+            if (r.hides) stage::show(this->*r.hides, false);
+            stage::setPicture(layer, pic);
             break;
         case Fit::Children:
-            dressup::show(layer, true);
+            stage::show(layer, true);
             if (layer) {
-                dressup::setPicture(layer->child(0), pic);
-                dressup::setPicture(layer->child(1), pic);
+                stage::setPicture(layer->child(0), pic);
+                stage::setPicture(layer->child(1), pic);
             }
             break;
-        case Fit::Face: dressup::setPicture(layer, pic); break;
+        case Fit::Face: stage::setPicture(layer, pic); break;
         case Fit::Body:
-            dressup::setPicture(layer, pic);
-            dressup::setPicture(RightHand, "hands/" + std::to_string(num));
-            dressup::setPicture(LeftHand, "hands/Layer " + std::to_string(num));
+            stage::setPicture(layer, pic);
+            stage::setPicture(RightHand, "hands/" + std::to_string(num));
+            stage::setPicture(LeftHand, "hands/Layer " + std::to_string(num));
             break;
     }
     this->*r.flag = true;
@@ -173,21 +135,20 @@ void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
 }
 
 void WardrobeRoom::wornNow(Item item, int num) {
-    if (item == Item::Top) worn[std::size_t(Item::Ties)] = 0;
-    if (item == Item::Ties) worn[std::size_t(Item::Top)] = 0;
+    if (int other = ruleOf(item).excludes; other >= 0) worn[std::size_t(other)] = 0;
     worn[std::size_t(item)] = num;
 }
 
 // Bouquets have no picture array of their own: the picture is "Flower_basket/<n>". When the
 // built pictures keep them elsewhere, the scene's list says where item n is.
-void WardrobeRoom::wearBouquet(int num, SceneCues& cues) {
-    if (!BouquetPictures.empty() && outOfRange("BouqeutChange", num, BouquetPictures.size())) return;
-    std::string pic = "Flower_basket/" + std::to_string(num);
+void WardrobeRoom::wearNumbered(const Category& r, int num, SceneCues& cues) {
+    if (!BouquetPictures.empty() && outOfRange(r.change, num, BouquetPictures.size())) return;
+    std::string pic = std::string(r.numbered) + "/" + std::to_string(num);
     if (!BouquetPictures.empty() && !eng::Resources::pictureExists(pic)) pic = BouquetPictures[std::size_t(num - 1)];
     if (!quiet) cues.itemSound();
-    dressup::show(Bouquet, true);
-    dressup::setPicture(Bouquet, pic);
-    wornNow(Item::Bouquet, num);
+    stage::show(this->*r.layer, true);
+    stage::setPicture(this->*r.layer, pic);
+    wornNow(r.item, num);
     if (!quiet) happyReaction();
 }
 
@@ -196,20 +157,21 @@ void WardrobeRoom::takeOff(Item item) {
     const W::Category& r = ruleOf(item);
     switch (r.fit) {
         case Fit::Body:
-            if (!SkinToneAssign.empty()) dressup::setPicture(Char, SkinToneAssign.front());
-            dressup::setPicture(RightHand, "hands/1");
-            dressup::setPicture(LeftHand, "hands/Layer 1");
+            if (!SkinToneAssign.empty()) stage::setPicture(Char, SkinToneAssign.front());
+            stage::setPicture(RightHand, "hands/1");
+            stage::setPicture(LeftHand, "hands/Layer 1");
             break;
-        case Fit::Face: dressup::setPicture(this->*r.layer, item == Item::EyeShade ? DefaultEye : DefaultLips); break;
-        default: dressup::show(this->*r.layer, false);
+        case Fit::Face: stage::setPicture(this->*r.layer, r.facePicture ? this->*r.facePicture : std::string()); break;
+        default: stage::show(this->*r.layer, false);
     }
     // The bare head shows again; wings go with the jacket they hang on.
-    if (item == Item::Hair) dressup::show(OldHair, true);
-    if (item == Item::Jacket) {
-        WingsCheck = false;
-        worn[std::size_t(Item::Wings)] = 0;
+    if (r.offShows) stage::show(this->*r.offShows, true);
+    if (r.offAlso >= 0) {
+        const W::Category& also = kItems[std::size_t(r.offAlso)];
+        if (also.flag) this->*also.flag = false;
+        worn[std::size_t(r.offAlso)] = 0;
     }
-    if (item == Item::Top) worn[std::size_t(Item::Ties)] = 0;
+    if (r.excludes >= 0) worn[std::size_t(r.excludes)] = 0;
     worn[std::size_t(item)] = 0;
     if (r.flag) this->*r.flag = false;
 }
@@ -226,10 +188,11 @@ void WardrobeRoom::forgetLook() {
 
 namespace {
 using GlowList = W::Glows W::*;
-const GlowList kGlowLists[] = {&W::DressGlow,   &W::SkirtGlow,    &W::JeansShortGlow, &W::TopGlow,    &W::JacktGlow,
-                               &W::HoodieGlow,  &W::HairsGlow,    &W::NecklaceGlow,   &W::BracletGlow, &W::EaringsGlow,
-                               &W::SkinToneGlow, &W::BlushGlow,   &W::EyeShadeGlow,   &W::LipsGlow,   &W::CrownGlow,
-                               &W::ShoesGlow,   &W::BagsGlow,     &W::SticksGlow,     &W::GlassesGlow};
+const GlowList kGlowLists[] = {
+#define FS_WARDROBE_GLOW_LIST(name) &W::name,
+    FS_WARDROBE_GLOWS(FS_WARDROBE_GLOW_LIST)
+#undef FS_WARDROBE_GLOW_LIST
+};
 
 // The objects whose state is the look: every layer, then the wings on the jacket.
 template <class Room, class F>

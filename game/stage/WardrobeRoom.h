@@ -6,19 +6,20 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "game/stage/LookHistory.h"
 #include "game/stage/Stage.h"
+#include "game/stage/WardrobeTable.inc"
 
-// Every category an item button or a bin works on. Ties share the top's layer, pictures,
-// highlights and flag; wings share the jacket's pictures and highlights.
-enum class Item {
-    Dress, Skirt, Jeans, Top, Ties, Glasses, Jacket, Hoodie, Wings, Hair, Necklace, Bracelet, Earrings,
-    SkinTone, Blush, EyeShade, Lips, Crown, Shoes, Bag, Sticks, Bouquet
-};
+// Every category an item button or a bin works on, one record each in assets/data/wardrobe.json
+// (compiled into WardrobeTable.inc): the fields, operations and table below are made from it.
+// Ties share the top's layer, pictures, highlights and flag; wings share the jacket's pictures
+// and highlights.
+enum class Item { FS_WARDROBE_ITEMS };
 
 inline constexpr int kItemCount = int(Item::Bouquet) + 1;
 
@@ -34,36 +35,40 @@ enum class Fit {
 
 class WardrobeRoom {
 public:
+    // The fields are named as the wardrobe data names them (the layer objects "Dress",
+    // "JeansShort", the lists "DressesAssign", "DressGlow", the flags "DressTrue"), so scripts,
+    // the tree dump, the wardrobe files and the judges find each under its own name.
     // --- Character layers -----------------------------------------------------------------
-    eng::Object *Char = nullptr, *RightHand = nullptr, *LeftHand = nullptr, *Dress = nullptr, *Skirt = nullptr,
-                *JeansShort = nullptr, *Top = nullptr, *Jacket = nullptr, *Hoodie = nullptr, *OldHair = nullptr,
-                *HairNew = nullptr, *Necklace = nullptr, *Braclet = nullptr, *Earings = nullptr, *Crown = nullptr,
-                *Shoes = nullptr, *Bag = nullptr, *Sticks = nullptr, *Bouquet = nullptr, *Glasses = nullptr,
-                *Blush = nullptr, *eyeShade = nullptr, *Lips = nullptr;
+#define FS_WARDROBE_LAYER(name) eng::Object* name = nullptr;
+    FS_WARDROBE_LAYERS(FS_WARDROBE_LAYER)
+#undef FS_WARDROBE_LAYER
 
     // --- Item pictures: item n shows entry n − 1 ----------------------------------------------
     using Pictures = std::vector<std::string>;
-    Pictures DressesAssign, SkirtsAssign, JeansAssign, TopAssign, JacktAssign, HoodieAssign, HairsAssign, NeclaceAssign,
-        BracletAssign, EaringAssign, SkinToneAssign, BlushAssign, EyeshadeAssign, LipsAssign, CrownAssign, ShoesAssign,
-        BagsAssign, SticksAssign, GlassesAssign;
-    std::string DefaultEye, DefaultLips;
+#define FS_WARDROBE_LIST(name) Pictures name;
+    FS_WARDROBE_PICTURES(FS_WARDROBE_LIST)
+#undef FS_WARDROBE_LIST
+    // The face pictures a bin puts back (DefaultEye, DefaultLips).
+#define FS_WARDROBE_DEFAULT(name) std::string name;
+    FS_WARDROBE_FACE_DEFAULTS(FS_WARDROBE_DEFAULT)
+#undef FS_WARDROBE_DEFAULT
     // Where bouquet pictures are looked up when "Flower_basket/<n>" is not among the pictures.
     Pictures BouquetPictures;
 
     // --- Item highlights: the selected-state image of each item button -----------------------
     using Glows = std::vector<eng::Image*>;
-    Glows DressGlow, SkirtGlow, JeansShortGlow, TopGlow, JacktGlow, HoodieGlow, HairsGlow, NecklaceGlow, BracletGlow,
-        EaringsGlow, SkinToneGlow, BlushGlow, EyeShadeGlow, LipsGlow, CrownGlow, ShoesGlow, BagsGlow, SticksGlow,
-        GlassesGlow;
+#define FS_WARDROBE_GLOW(name) Glows name;
+    FS_WARDROBE_GLOWS(FS_WARDROBE_GLOW)
+#undef FS_WARDROBE_GLOW
 
     // --- Outfit flags: an item of the category was chosen and not deleted since ---------------
-    bool DressTrue = false, Skirttrue = false, JeansCheck = false, Toptrue = false, GlassesCheck = false,
-         JacketCheck = false, HoodCheck = false, WingsCheck = false, Wigcheck = false, NeclaceCheck = false,
-         BracletCheck = false, EaringCheck = false, SkinCheck = false, BlushCheck = false, EyeShadecheck = false,
-         LipsCheck = false, CrownCheck = false, ShoesCheck = false, BagCheck = false, StickCheck = false;
+#define FS_WARDROBE_FLAG(name) bool name = false;
+    FS_WARDROBE_FLAGS(FS_WARDROBE_FLAG)
+#undef FS_WARDROBE_FLAG
 
-    // One category: the operations its item buttons and its bin call, where its pictures,
-    // highlights, layer and flag live, and the layer it always hides.
+    // One category, as assets/data/wardrobe.json records it: the operations its item buttons and
+    // its bin call, where its pictures, highlights, layer and flag live, and the layer it always
+    // hides.
     struct Category {
         Item item;
         const char* change;   // the item buttons' operation
@@ -75,8 +80,17 @@ public:
         bool WardrobeRoom::*flag;          // nullptr: no flag
         Fit fit;
         eng::Object* WardrobeRoom::*hides;  // nullptr: none
+        std::uint32_t wear;                 // the judged group (an events::Wear bit); 0: none
+        std::string WardrobeRoom::*facePicture;  // what the bin puts back on a face layer
+        eng::Object* WardrobeRoom::*offShows;    // a layer the bin shows again (the bare head)
+        int offAlso;   // a category (an Item) the bin takes off too (wings with the jacket); -1: none
+        int excludes;  // a category wearing this one clears (ties and tops share a layer); -1: none
+        const char* numbered;  // pictures are "<numbered>/<n>" rather than a list (bouquets)
     };
     static const std::vector<Category>& categories();
+    // The character's layer objects, by the names the wardrobe data gives them.
+    using LayerField = eng::Object* WardrobeRoom::*;
+    static const std::vector<std::pair<const char*, LayerField>>& layers();
     // The category whose item buttons call `change` ("DressChange"), or nullptr.
     static const Category* categoryOf(const std::string& change);
     // The categories whose layer putting on `item` hides in the scene `scene`: the category's
@@ -113,6 +127,6 @@ protected:
     void remapWardrobe(const eng::RefMap& m);
 
 private:
-    void wearBouquet(int num, SceneCues& cues);
+    void wearNumbered(const Category& r, int num, SceneCues& cues);
     void wornNow(Item item, int num);
 };

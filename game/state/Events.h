@@ -47,6 +47,10 @@ struct Event {
     Condition dressed;   // a match refuses a look that fails this
     Condition winsWith;  // a match look that holds this always wins
     int opponentFirst, opponentCount;  // its steps in kOpponentSteps, in draw order
+    // What the event calls each garment group, in the order of the Wear bits, as its task card
+    // says it ("a tutu"); nullptr for a group its wardrobe does not have. Read through
+    // judging::garmentWord.
+    const char* words[20];
 };
 
 #include "game/state/EventTable.inc"

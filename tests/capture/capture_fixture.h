@@ -28,6 +28,7 @@
 #include "game/capture/GeneralScript.h"
 #include "game/capture/TakeImg.h"
 #include "game/capture/TestAdCalls.h"
+#include "game/state/DailyClock.h"
 #include "platform/DataFolder.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
@@ -41,14 +42,7 @@ namespace capturetest {
 namespace fs = std::filesystem;
 
 inline std::tm at(int year, int month, int day, int h, int m, int s) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = h;
-    t.tm_min = m;
-    t.tm_sec = s;
-    return t;
+    return daily::LocalFields(daily::LocalMoment(year, month, day, h, m, s));
 }
 
 // The colour of pixel (x, y) of a PNG file, or {-1, -1, -1} when it cannot be read.
@@ -92,7 +86,7 @@ protected:
     ~CaptureTest() override {
         eng::PngWriter::waitIdle();
         eng::MainQueue::drain();
-        capture::SetClockForTests(nullptr);
+        daily::TimeSource() = [] { return daily::Clock::now(); };
         platform::ShareSheet::set(nullptr);
         platform::Toast::set(nullptr);
         platform::Vibration::set(nullptr);
@@ -109,8 +103,8 @@ protected:
         return n;
     }
     void setNow(std::tm t) {
-        now = t;
-        capture::SetClockForTests([this] { return now; });
+        now = daily::LocalMoment(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+        daily::TimeSource() = [this] { return now; };
     }
 
     void build() {
@@ -168,7 +162,7 @@ protected:
 
     eng::test::HeadlessGame game;
     fs::path root;
-    std::tm now{};
+    daily::TimePoint now{};
     platform::RecordingShareSheet* shares = nullptr;
     platform::RecordingToast* toasts = nullptr;
     platform::RecordingVibration* vibrations = nullptr;

@@ -78,6 +78,17 @@ TEST_F(CapturePaths, APictureOfAnotherMomentOrOfAnEarlierRunWithTheSameStampIsNe
     }
 }
 
+TEST_F(CapturePaths, OnlyWhatIsOnScreenStepsAsideForThePictureAndComesBackAfterIt) {
+    eng::Object* closed = node(square->obj().parent(), "ClosedPanel", {0, 300}, {100, 100});
+    closed->setActive(false);
+    general->TakeAutoScreenShot(std::vector<eng::Object*>{&square->obj(), closed}, nullptr);
+    settle();
+    EXPECT_EQ(filePixel(quillony("TempImages202435_972.png"), 960, 540), (std::array<int, 3>{0, 128, 128}))
+        << "the look stepped aside for the picture";
+    EXPECT_TRUE(square->obj().activeSelf()) << "and came back";
+    EXPECT_FALSE(closed->activeSelf()) << "a panel that was closed stays closed";
+}
+
 TEST_F(CapturePaths, EachShareSendsOnlyItsOwnPictureWithTheShareText) {
     general->ShareAutoImage();  // nothing saved yet
     EXPECT_TRUE(shares->shared.empty());

@@ -301,7 +301,12 @@ TEST_F(PreloadAhead, InAWindowTheOldSceneUploadsThePicturesAndWhatShowsSoonDecod
         std::lock_guard lock(mutex);
         return decoded.size() >= 4 && sounds.size() >= 1;
     }));
-    game.frames(1);
+    // A worker counts its picture done just after the decoder returns: the frame that sees it
+    // may come a little later, still well before the wait for slow decoders runs out.
+    for (int i = 0; i < SceneManager::kMaxDeferredFrames - 5 && scene() != "PreloadTo"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        game.frames(1);
+    }
     EXPECT_EQ(scene(), "PreloadTo") << "every texture up";
     std::sort(uploaded.begin(), uploaded.end());
     EXPECT_EQ(uploaded, (std::vector<std::string>{"to/a", "to/b", "to/c", "to/first"}));

@@ -77,8 +77,13 @@ protected:
     void press(Vec2 p) { push(PointerEvent::Type::Press, p), frame(); }
     void dragTo(Vec2 p) { push(PointerEvent::Type::Drag, p), frame(); }
     void release(Vec2 p) { push(PointerEvent::Type::Release, p), frame(); }
+    // Draws and lets the player see it: presses are tested against what was last drawn, and count
+    // only for what has been on the screen for a moment (EventSystem::aimTime).
+    void look() {
+        for (int i = 0; i < 12; ++i) frame();
+    }
     void tap(Vec2 p) {
-        frame();  // draw first: presses are tested against what was last drawn
+        look();
         press(p);
         release(p);
     }
@@ -179,7 +184,7 @@ TEST_F(UiPointer, ATapClicksOnlyWhenReleasedOverThePressedButtonWhichShrinksMean
     Object* c = canvas("C");
     button(c, "A", {0, 0});
     button(c, "B", {400, 0});
-    frame();
+    look();
     press({0, 0});
     // While held the button draws at its pressed scale.
     auto drawn = painter.calls;
@@ -218,7 +223,7 @@ TEST_F(UiPointer, PointerHandlersGetTheWholeGesture) {
     auto* d = handle->add<Drag>();
     Object* child = node(handle, "Knob", {0, 0}, {50, 50});
     child->add<Image>();  // the press lands on the child and walks up to the handler
-    frame();
+    look();
     press({0, 0});
     dragTo({30, 0});
     release({30, 0});
@@ -248,7 +253,7 @@ protected:
 
 TEST_F(UiScroll, ADragScrollsAndCancelsTheTapWhileAJitterStillTaps) {
     scroll->inertia = false;
-    frame();
+    look();
     press({-350, 0});
     dragTo({-345, 0});  // within the slop
     release({-345, 0});
@@ -271,7 +276,7 @@ TEST_F(UiScroll, ContentStaysInsideTheViewAndTheNormalizedPositionFollows) {
     EXPECT_NEAR(content->localPosition.x, -500 - 500, 1e-3);
     EXPECT_NEAR(scroll->horizontalNormalized(), 0.25f, 1e-5);
 
-    frame();
+    look();
     press({0, 0});
     dragTo({100, 0});
     dragTo({5000, 0});  // far past the left end
@@ -301,7 +306,7 @@ TEST_F(UiScroll, AVerticalListCountsFromTheBottom) {
 TEST_F(UiScroll, ItCoastsAfterAFlingInRealTimeAndStops) {
     Engine::get().clock.timeScale = 0;  // a paused game does not stop a scroll view
     scroll->setHorizontalNormalized(0.5f);
-    frame();
+    look();
     press({0, 0});
     for (int i = 1; i <= 6; ++i) dragTo({-20.0f - 30 * i, 0});
     float atRelease = content->localPosition.x;

@@ -1,5 +1,6 @@
 // Taps aimed at one screen never land on the next: not across a scene switch, and not on a
-// panel that has just replaced another under the finger.
+// button or panel that has just appeared under the finger. A press counts only for what has
+// been on the screen for a whole frame before it came in, and for the event system's aim time.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -45,15 +46,19 @@ protected:
         o->add<Button>()->addListener([this, name] { ++clicks[name]; });
         return o;
     }
-    void frame() { Engine::get().frame(1.0f / 60); }
+    void frame(float dt = 1.0f / 60) { Engine::get().frame(dt); }
     void wait(float s) {
         for (int i = 0; i < int(s * 60 + 0.5f); ++i) frame();
     }
     void push(PointerEvent::Type t) { Engine::get().input.pushPointer({t, 0, {0, 0}}); }
     void tap() {
-        frame();
         push(PointerEvent::Type::Press), frame();
         push(PointerEvent::Type::Release), frame();
+    }
+    int total() const {
+        int n = 0;
+        for (auto& [name, count] : clicks) n += count;
+        return n;
     }
 
     uitest::TestPictures pics;
@@ -64,20 +69,60 @@ protected:
 
 TEST_F(PressGuards, APressInOneSceneNeverClicksInTheNext) {
     wait(0.5);
-    frame();
     push(PointerEvent::Type::Press), frame();
     open("Second", "new");
     push(PointerEvent::Type::Release), frame();
-    EXPECT_EQ(clicks["old"] + clicks["new"], 0);
+    EXPECT_EQ(total(), 0);
 
-    // Input queued before the switch, and taps in the first moment of the new scene, go nowhere.
+    // Input queued before the switch goes nowhere either.
     open("Third", "next");
     push(PointerEvent::Type::Press), push(PointerEvent::Type::Release), frame();
-    tap();
-    EXPECT_EQ(clicks["next"], 0);
-    wait(0.3);
+    EXPECT_EQ(total(), 0);
+    wait(0.5);
     tap();
     EXPECT_EQ(clicks["next"], 1);
+}
+
+// What a press lands on must have been seen first: in the frame after its first draw the press
+// came in while that frame was still being made or shown, however long it took; and no one aims
+// at a button quicker than the aim time. Alike for a new scene and for a button that shows up in a
+// scene that has been up for a while (a panel, a card that replaces another).
+TEST_F(PressGuards, AButtonTakesAPressOnlyOnceThePlayerCouldHaveSeenIt) {
+    struct Case {
+        const char* what;
+        float firstFrame;  // the real time of the frame that first draws the button
+        float waitAfter;   // then, before the press
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"in the frame after its first draw", 1.0f / 60, 0, false},
+        {"in the frame after a slow first draw", 0.1f, 0, false},
+        {"two frames on, within the aim time", 1.0f / 60, 1.0f / 60, false},
+        {"once the aim time has gone", 1.0f / 60, 0.2f, true},
+    };
+    for (bool scene : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(scene ? "a new scene, " : "a button just shown, ") + c.what);
+            clicks.clear();
+            Object* root = open("Base", "base");
+            wait(1);
+            if (scene) {
+                open("Next", "target");
+                push(PointerEvent::Type::Press), push(PointerEvent::Type::Release);
+                frame(c.firstFrame);  // the switch's first frame: the old scene's input is dropped
+            } else {
+                Object* shown = add(root, "target");  // on top of "base", where the finger is
+                shown->setActive(false);
+                frame();
+                shown->setActive(true);
+                frame(c.firstFrame);
+            }
+            if (c.waitAfter > 0) wait(c.waitAfter);
+            tap();
+            EXPECT_EQ(clicks["target"], c.clicks ? 1 : 0);
+            EXPECT_EQ(clicks["base"], 0) << "the button below took the press";
+        }
+    }
 }
 
 TEST_F(PressGuards, APanelThatHasJustShownIgnoresPressesForAMoment) {
@@ -89,6 +134,8 @@ TEST_F(PressGuards, APanelThatHasJustShownIgnoresPressesForAMoment) {
     frame();
 
     panel->setActive(true);
+    frame();
+    wait(0.2);  // seen, but the panel's own guard holds a while longer
     tap();
     EXPECT_EQ(clicks["panel"] + clicks["old"], 0);
     wait(0.3);
@@ -100,6 +147,8 @@ TEST_F(PressGuards, APanelThatHasJustShownIgnoresPressesForAMoment) {
     panel->setActive(false);
     frame();
     panel->setActive(true);
+    frame();
+    wait(0.15);
     tap();
     EXPECT_EQ(clicks["panel"], 1);
 }

@@ -81,7 +81,7 @@ TEST_F(SystemOverlay, OverlayButtonsTakeTheTapAboveTheGame) {
     int gameTaps = 0, overlayTaps = 0;
     Object::find("GameSquare")->add<Button>()->addListener([&] { ++gameTaps; });
     Object::find("OverlaySquare")->add<Button>()->addListener([&] { ++overlayTaps; });
-    frame();
+    for (int i = 0; i < 12; ++i) frame();  // drawn, and seen for a moment before the tap
     Input& in = Engine::get().input;
     in.pushPointer({PointerEvent::Type::Press, 0, {0, 0}});
     frame();

@@ -1,4 +1,6 @@
 #include "engine/core/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/ads/AssignAdIds_CB.h"
 #include "game/ads/CheckInternetConnectivity_CB.h"
 #include "game/ads/IntiizeLovin_CB.h"
@@ -34,6 +36,8 @@ TEST_F(RewardedChoice, ServiceFollowsNetworkPingFamilyModeAndReadiness) {
     } cases[] = {
         {"no network", false, 20, false, R"({"showAds": true})", true, true, nullptr, "No, Network Available"},
         {"ping 100 ms", true, 100, false, R"({"showAds": true})", true, true, kMediationShown, nullptr},
+        {"ping 119 ms", true, 119, false, R"({"showAds": true})", true, true, kMediationShown, nullptr},
+        {"ping 120 ms: slow", true, 120, false, R"({"showAds": true})", true, true, kSecondaryShown, nullptr},
         {"ping 150 ms", true, 150, false, R"({"showAds": true})", true, true, kSecondaryShown, nullptr},
         {"ping times out", true, -1, false, R"({"showAds": true})", true, true, kSecondaryShown, nullptr},
         {"family, showAds missing", true, 100, true, R"({})", true, true, kSecondaryShown, nullptr},
@@ -254,6 +258,8 @@ TEST_F(RewardDispatch, EachRewardIntegerInFreeAndMultiScenes) {
         GameManager::Instance().Scoring = 40;
         startKit(c.scene, c.reward);
         eng::Object* popup = eng::Object::create("Confirm");
+        auto* button = caller->obj().add<eng::Button>();
+        auto* image = caller->obj().add<eng::Image>();
         caller->showPopup = true;
         caller->confirmationPopup = popup;
         caller->VideoWatches();
@@ -268,9 +274,9 @@ TEST_F(RewardDispatch, EachRewardIntegerInFreeAndMultiScenes) {
         if (c.logged) {
             EXPECT_TRUE(Log::contains(c.logged));
         }
-        if (c.reward == 3) {
-            EXPECT_FALSE(caller->obj().get<eng::Button>() && caller->obj().get<eng::Button>()->interactable);
-        }
+        // The double-coins button is used up: it no longer takes a tap and shows grey.
+        EXPECT_EQ(button->interactable, c.reward != 3);
+        EXPECT_EQ(image->color.r == 150 && image->color.g == 150 && image->color.b == 150, c.reward == 3);
     }
 }
 

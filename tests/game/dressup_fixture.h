@@ -21,7 +21,7 @@ protected:
     // The scene's hooks are cleared for the test (a test may set its own, over its own locals)
     // and the game's own are put back afterwards, after the game has closed.
     struct OwnHooks {
-        dressup::Hooks game = DressUp::hooks();
+        stage::Hooks game = DressUp::hooks();
         OwnHooks() { DressUp::hooks() = {}; }
         ~OwnHooks() { DressUp::hooks() = game; }
     };

@@ -222,10 +222,19 @@ TEST(JudgeCard, TheMatchVerdictSaysCompleteOrPartlyChance) {
     EXPECT_EQ(judging::matchVerdictLine(multi::Event::Beach, beach),
               "Your look was not complete (it lacked a necklace, a bracelet and earrings), so the verdict was partly "
               "chance: such a look wins 7 times in 9.");
+    // Four lacking groups are named; from five on, three and how many more.
+    multi::Look lacksFour = all;
+    lacksFour.glasses = lacksFour.skin = lacksFour.blush = lacksFour.lips = false;
+    multi::Look lacksFive = lacksFour;
+    lacksFive.eyeShade = false;
+    EXPECT_EQ(judging::matchVerdictLine(multi::Event::College, lacksFour).find(" more)"), std::string::npos)
+        << judging::matchVerdictLine(multi::Event::College, lacksFour);
+    EXPECT_NE(judging::matchVerdictLine(multi::Event::College, lacksFive).find(" and 2 more)"), std::string::npos)
+        << judging::matchVerdictLine(multi::Event::College, lacksFive);
     multi::Look topOnly;
     topOnly.top = true;
     const std::string many = judging::matchVerdictLine(multi::Event::Unicorn, topOnly);
-    EXPECT_NE(many.find("(it lacked a dress, a skirt, shoes and 12 more)"), std::string::npos) << many;
+    EXPECT_NE(many.find("(it lacked a dress, a tutu, shoes and 12 more)"), std::string::npos) << many;
 }
 
 }  // namespace

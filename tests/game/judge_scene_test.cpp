@@ -199,8 +199,22 @@ TEST_F(MatchVerdict, SaysWhetherTheLookMadeTheWinCertain) {
               "SkinToneChange 1", "BlushChange 1", "LipsStickChange 1", "EyeChange 1", "HairChange 1"});
     game.wait(60);  // the rival is done
     ASSERT_TRUE(game.call("DressUp.Submitbtnclick"));
-    game.wait(1);
+    game.frames(1);
     ASSERT_TRUE(visible(d.matchRoom().SubmittingPanel));
+    // Said with the winner picture, in the same frame, and not a frame before it.
+    auto pictureShown = [&] { return visible(d.matchRoom().YouWinningImg) || visible(d.matchRoom().OtherWinnerImg); };
+    for (int i = 0; i < 180 && !pictureShown(); ++i) {
+        EXPECT_EQ(game.text("VerdictWhy"), "") << "frame " << i << ": before the winner picture";
+        game.frames(1);
+    }
+    ASSERT_TRUE(pictureShown());
+    // The ribbon is on the winner's look, not in the screen's corner above it.
+    const bool mine = visible(d.matchRoom().YouWinningImg);
+    eng::Object* ribbon = mine ? d.matchRoom().YouWinningImg : d.matchRoom().OtherWinnerImg;
+    eng::Object* winner = game.anyObject(mine ? "MyCharHolder" : "OtherCharHolder");
+    EXPECT_EQ(ribbon->worldPosition().x, winner->worldPosition().x);
+    EXPECT_LT(ribbon->worldPosition().y, winner->worldPosition().y) << "over her legs";
+    EXPECT_GT(ribbon->worldPosition().y, winner->worldPosition().y - 480) << "on her, above her feet";
     EXPECT_EQ(game.text("VerdictWhy"), "Your look was complete: it wore everything this match asks for, so the win was certain.");
 }
 

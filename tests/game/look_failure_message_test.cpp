@@ -41,7 +41,7 @@ TEST(FailureMessage, TheFailurePanelShowsIt) {
     game.wait(0.6);
     ASSERT_TRUE(game.tap("DoneBtn"));
     game.wait(2.5);
-    EXPECT_TRUE(game.expectText("FailedPanel/Card/Message", "The judges want a complete outfit: add a skirt or jeans."));
+    EXPECT_TRUE(game.expectText("FailedPanel/Card/Message", "The judges want a complete outfit: add a skirt."));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cfloat>
 #include <algorithm>
 #include <climits>
+#include <unistd.h>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,12 @@
 #include "engine/core/FrameGrab.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/media/PngWriter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/AchievementUpdater.h"
+#include "platform/DataFolder.h"
 
 namespace {
 
@@ -64,7 +68,9 @@ TEST(LeftBehind, TheClaimNoticeDoesNotShowAgainWhenTheGoalsAreReopened) {
     game.setFloat("BronzeFree", 7);
     ASSERT_TRUE(game.load("MainSelection"));
     game.frames(1);
-    if (game.expectActive("DailyRewardWindow", true)) ASSERT_TRUE(game.call("DailyRewardsInterface.CloseWindow"));
+    if (game.expectActive("DailyRewardWindow", true)) {
+        ASSERT_TRUE(game.call("DailyRewardsInterface.CloseWindow"));
+    }
     ASSERT_TRUE(game.tap("Achievements"));
     game.wait(1.1);
     ASSERT_TRUE(game.tap("Row 1/claimBtn"));
@@ -147,19 +153,22 @@ protected:
                 Object* p = o.parent();
                 if (!p) return true;
                 // On a card: inside it.
-                if (p->get<eng::Image>() && boxOf(*p).contains({boxOf(o).x + boxOf(o).w / 2, boxOf(o).y + boxOf(o).h / 2}))
+                if (p->get<eng::Image>() && boxOf(*p).contains({boxOf(o).x + boxOf(o).w / 2, boxOf(o).y + boxOf(o).h / 2})) {
                     EXPECT_TRUE(inside(ink, boxOf(*p))) << what << " spills out of " << p->path();
+                }
                 // The coins panel's picture has its coin in its left 96 of 340 pixels.
-                if (auto* pi = p->get<eng::Image>(); pi && pi->sprite == "ui/CoinsPanel")
+                if (auto* pi = p->get<eng::Image>(); pi && pi->sprite == "ui/CoinsPanel") {
                     EXPECT_GE(ink.x, boxOf(*p).x + boxOf(*p).w * 96 / 340) << what << " runs into the panel's coin";
+                }
                 // Beside a picture or another text of the same card: clear of it.
                 for (auto& sib : p->children()) {
                     Object& s = *sib;
                     if (&s == &o || !s.activeSelf() || s.localScale.x == 0) continue;
-                    if (auto* st = s.get<eng::Text>(); st && !st->text.empty())
+                    if (auto* st = s.get<eng::Text>(); st && !st->text.empty()) {
                         EXPECT_FALSE(overlap(ink, inkOf(s))) << what << " runs into " << s.path();
-                    else if (auto* si = s.get<eng::Image>(); si && !si->solidColor && !si->sprite.empty())
+                    } else if (auto* si = s.get<eng::Image>(); si && !si->solidColor && !si->sprite.empty()) {
                         EXPECT_FALSE(overlap(ink, boxOf(s))) << what << " runs into " << s.path();
+                    }
                 }
                 return true;
             },
@@ -177,7 +186,9 @@ TEST_F(NumbersFit, EveryNumberFitsForTheLargestAndSmallestStoredValues) {
             game.setInt(key, v);
         ASSERT_TRUE(game.load("MainSelection"));
         game.frames(1);
-        if (game.expectActive("DailyRewardWindow", true)) ASSERT_TRUE(game.call("DailyRewardsInterface.CloseWindow"));
+        if (game.expectActive("DailyRewardWindow", true)) {
+        ASSERT_TRUE(game.call("DailyRewardsInterface.CloseWindow"));
+    }
         game.frames(2);
         checkEveryNumberShown("the mode selection");
         ASSERT_TRUE(game.tap("Profile"));
@@ -230,6 +241,87 @@ TEST(LeftBehind, TheStarsFlyUnderTheCharacterAndTheWardrobe) {
             EXPECT_LT(drawn(star), drawn("Canvas/character")) << star << " is drawn over the character's face";
             EXPECT_LT(drawn(star), drawn("Canvas/Scroller")) << star << " is drawn over the wardrobe's title";
         }
+    }
+}
+
+// The three group buttons each show one column of tabs, and the panel of a tab among them.
+TEST(LeftBehind, EachGroupButtonShowsItsOwnTabsAndOneOfTheirPanels) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.load("HighSchoolDressEvent"));
+    game.wait(3);
+    auto tabsShown = [] {
+        std::vector<Object*> out;
+        eng::walkObjects(
+            [&](Object& o) {
+                if (o.name.rfind("MainSelectionButton ", 0) == 0 && o.activeInHierarchy()) out.push_back(&o);
+                return true;
+            },
+            false);
+        return out;
+    };
+    auto openPanel = [&]() -> Object* {
+        Object* scroller = game.object("Scroller");
+        for (int i = 0; scroller && i < scroller->childCount(); ++i)
+            if (scroller->child(i)->activeSelf()) return scroller->child(i);
+        return nullptr;
+    };
+    struct Step {
+        const char* button;
+        const char* title;  // of the panel that opens
+    } steps[] = {{"AccessoriesBtnClicked", "Necklaces"}, {"MakeUpItemBtnClicked", "Skin tone"},
+                 {"DressItemBtnClicked", "Dresses"},     {"MakeUpItemBtnClicked", "Skin tone"},
+                 {"AccessoriesBtnClicked", "Necklaces"}, {"SwitchMaingrid", "Skin tone"}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.button);
+        ASSERT_TRUE(game.tap(st.button));
+        game.frames(1);
+        const std::vector<Object*> tabs = tabsShown();
+        ASSERT_FALSE(tabs.empty());
+        for (Object* t : tabs) EXPECT_EQ(t->worldPosition().x, tabs[0]->worldPosition().x) << t->path() << ": two columns";
+        Object* panel = openPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(game.text(panel->path() + "/Title"), st.title);
+    }
+}
+
+// Below the photo's card nothing of the scene shows: not the character's feet, not the confetti.
+TEST(LeftBehind, NothingOfTheSceneShowsBelowThePhoto) {
+    // The photo is written to the data folder before it is shown.
+    struct DataFolder {
+        std::filesystem::path dir = std::filesystem::temp_directory_path() / ("fs-photo-" + std::to_string(getpid()));
+        DataFolder() {
+            std::filesystem::create_directories(dir);
+            platform::DataFolder::set(dir);
+        }
+        ~DataFolder() {
+            platform::DataFolder::set({});
+            std::filesystem::remove_all(dir);
+        }
+    } folder;
+    HeadlessGame game({.drawing = true});
+    ASSERT_TRUE(game.load("HighSchoolDressEvent"));
+    game.wait(3);
+    for (const char* tap : {"DressChange 1", "MainSelectionButton 1", "SkirtChange 1", "OkBtnClickCameraOn"})
+        ASSERT_TRUE(game.tap(tap)) << tap;
+    game.wait(0.8);
+    ASSERT_TRUE(game.tap("GoForSS"));
+    // The picture is written on a worker; the preview opens once it is.
+    for (int i = 0; i < 240 && !game.object("CaptureCard"); ++i) {
+        eng::PngWriter::waitIdle();
+        game.frames(1);
+    }
+    ASSERT_TRUE(game.expectActive("CaptureCard", true));
+    game.wait(1);
+    auto shot = eng::FrameGrab::request();
+    game.frames(1);
+    ASSERT_TRUE(shot->ok) << shot->error;
+    // The strip under the card (1240x920 about the centre), where her feet stood.
+    const std::uint8_t* first = shot->pixels.at(0, 540 + 500);
+    for (int x = 0; x < 1920; x += 8) {
+        const std::uint8_t* px = shot->pixels.at(x, 540 + 500);
+        ASSERT_TRUE(px[0] == first[0] && px[1] == first[1] && px[2] == first[2])
+            << "at x " << x << ": " << int(px[0]) << "," << int(px[1]) << "," << int(px[2]) << " beside "
+            << int(first[0]) << "," << int(first[1]) << "," << int(first[2]);
     }
 }
 

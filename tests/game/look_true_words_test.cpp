@@ -1,10 +1,14 @@
 // What the game says agrees with what it shows and does: a goal's description with the figures
-// of its row.
+// of its row; the failure card and the judges' card with the task card, which names each garment
+// as the event's wardrobe does ("a tutu") and only those the wardrobe has.
 #include <gtest/gtest.h>
 
 #include "content/kit/Data.h"
 #include "engine/automation/TestDriver.h"
+#include "game/judging/JudgeCard.h"
 #include "game/progression/Achievement.h"
+#include "game/rules/StyleRules.h"
+#include "game/rules/WishWords.h"
 
 namespace {
 
@@ -17,6 +21,43 @@ TEST(TrueWords, EveryGoalsDescriptionNamesTheTargetItsRowShows) {
         EXPECT_NE(a.Description.find(target), std::string::npos)
             << a.Key << ": \"" << a.Description << "\" beside \"0 / " << target << "\"";
     }
+}
+
+TEST(TrueWords, TheFailureCardNamesTheGarmentsInTheEventsOwnWords) {
+    judging::LookFlags none, dress, top;
+    dress.dress = true;
+    top.top = true;
+    struct Case {
+        const char* event;
+        const judging::LookFlags& look;
+        const char* missing;
+    } cases[] = {
+        {"UnicornDressUpEvent", dress, "a tutu"},  // its skirts are tutus, and it has no jeans
+        {"UnicornDressUpEvent", none, "a dress and a tutu"},
+        {"BeachEvent", top, "a sarong or shorts"},  // its top is swimwear
+        {"CollegeEvent", dress, "a skirt or trousers"},
+        {"PromNightEvent", none, "a gown or a top"},
+        {"HighSchoolDressEvent", none, "a dress or a tie, and a skirt"},
+    };
+    for (const Case& c : cases) {
+        const judging::JudgedEvent* e = judging::judgedEventFor(c.event);
+        ASSERT_NE(e, nullptr) << c.event;
+        EXPECT_EQ(judging::missingFor(e->rule, c.look, e->keys), c.missing) << c.event;
+    }
+}
+
+TEST(TrueWords, TheJudgesCardAsksForWhatTheTaskCardAsksFor) {
+    const judging::JudgedEvent* unicorn = judging::judgedEventFor("UnicornDressUpEvent");
+    ASSERT_NE(unicorn, nullptr);
+    // One of the tutu; none of what its wardrobe does not have (jeans, a top).
+    EXPECT_EQ(judging::ruleLine(unicorn->rule, unicorn->keys),
+              "For a high score the judges want a dress with a tutu, an accessory and make-up.");
+    EXPECT_EQ(judging::garmentWord(unicorn->keys, events::Wear::Skirt), "a tutu");
+    EXPECT_EQ(judging::garmentWord(nullptr, events::Wear::Skirt), "a skirt");
+    const judging::JudgedEvent* beach = judging::judgedEventFor("BeachEvent");
+    EXPECT_EQ(judging::ruleLine(beach->rule, beach->keys),
+              "For a high score the judges want (a sundress with a sarong, or shorts), an accessory and make-up; or "
+              "swimwear, a sarong or shorts, an accessory and make-up.");
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ TEST(ShareCode, EveryLookOfEveryEventComesBackFromItsShortReadableCode) {
             Outfit o = randomLook(*s);
             std::string code = lookbook::encode(*s, o);
             ASSERT_LT(code.size(), 32u) << code;
+            // Groups of five with a dash between, as "7KQ2M-AX9PE-...".
+            for (std::size_t i = 0; i < code.size(); ++i)
+                ASSERT_EQ(code[i] == '-', i % 6 == 5) << code;
+            ASSERT_NE(code.back(), '-') << code;
             for (char ch : code) ASSERT_TRUE(ch == '-' || lookbook::kCodeAlphabet.find(ch) != std::string_view::npos) << code;
             lookbook::Decoded d = lookbook::decode(code, shapeOf);
             ASSERT_EQ(d.refusal, Refusal::None) << code << ": " << d.message;
@@ -96,11 +100,16 @@ TEST(ShareCode, RefusalsSayWhy) {
     Outfit newer;
     Shape unknownEvent;
     unknownEvent.event = 13;
+    Outfit background10 = o;
+    background10.background = 10;  // the backgrounds are 0 to 9
+    const std::string oneShort = good.substr(0, good.size() - 1);
+    int goodChars = 0;
+    for (char ch : good) goodChars += ch != '-';
     struct Case {
         const char* what;
         std::string code;
         Refusal why;
-        const char* says;
+        std::string says;
     } cases[] = {
         {"nothing", "  - ", Refusal::Empty, "Type or paste"},
         {"a look-alike letter", "O" + good.substr(1), Refusal::Mistyped, "never use \"O\""},
@@ -108,6 +117,11 @@ TEST(ShareCode, RefusalsSayWhy) {
         {"a broken byte", "\xC3" + good.substr(1), Refusal::Mistyped, "never use \"\xEF\xBF\xBD\"."},
         {"a typo", good.substr(0, 3) + (good[3] == 'A' ? 'B' : 'A') + good.substr(4), Refusal::Mistyped, "mistyped"},
         {"cut short", good.substr(0, good.size() - 6), Refusal::Truncated, "cut short"},
+        {"one character short", oneShort, Refusal::Truncated,
+         "cut short: " + std::to_string(goodChars - 1) + " of " + std::to_string(goodChars) + " characters"},
+        {"one character too many", good + "A", Refusal::Mistyped, "mistyped"},
+        {"version 0", lookbook::encode(*college, o, 0), Refusal::Mistyped, "mistyped"},
+        {"a background the game does not have", lookbook::encode(*college, background10), Refusal::Mistyped, "mistyped"},
         {"a newer version", lookbook::encode(*college, newer, lookbook::kCodeVersion + 1), Refusal::NewerVersion,
          "newer version"},
         {"an unknown event", lookbook::encode(unknownEvent, newer), Refusal::Mistyped, "mistyped"},
@@ -120,6 +134,27 @@ TEST(ShareCode, RefusalsSayWhy) {
     lookbook::Decoded d = lookbook::decode(good, fewer);
     EXPECT_EQ(d.refusal, Refusal::UnknownItems);
     EXPECT_NE(d.message.find("wardrobe does not have"), std::string::npos) << d.message;
+    // The last item the wardrobe has is no unknown item.
+    Outfit last;
+    last.items[std::size_t(Item::Dress)] = college->counts[std::size_t(Item::Dress)];
+    EXPECT_EQ(lookbook::decode(lookbook::encode(*college, last), shapeOf).refusal, Refusal::None);
+}
+
+// A code written by an earlier build still reads as the same look: the checksum and the order of
+// the fields never change without a new version number.
+TEST(ShareCode, ACodeWrittenDownBeforeStillWearsItsLook) {
+    const Shape* college = shapeOf(events::byScene("CollegeEvent")->number);
+    ASSERT_NE(college, nullptr);
+    Outfit o;
+    o.items[std::size_t(Item::Dress)] = 2;
+    o.items[std::size_t(Item::Top)] = 3;
+    o.covered[std::size_t(Item::Dress)] = true;
+    o.background = 4;
+    const char* kWritten = "74422-S2222-22222-327EQ-2";
+    EXPECT_EQ(lookbook::encode(*college, o), kWritten);
+    lookbook::Decoded d = lookbook::decode(kWritten, shapeOf);
+    ASSERT_EQ(d.refusal, Refusal::None) << d.message;
+    EXPECT_EQ(d.outfit, o);
 }
 
 }  // namespace

@@ -100,6 +100,17 @@ TEST_F(LookToolsTest, TheAutosaveComesBackWithANoticeAnUndoDropsItAndAHandInClea
     EXPECT_TRUE(tools(openDressing("CollegeEvent")).outfit().empty());
 }
 
+TEST_F(LookToolsTest, TheNoticeOfTheLookThatCameBackWaitsForTheTaskCardToClose) {
+    op(openDressing("CollegeEvent"), "DressChange", 2);
+    ASSERT_TRUE(game.load("CollegeEvent"));
+    game.wait(0.5);
+    ASSERT_TRUE(visible(game.anyObject("DescriptionPanel")));
+    EXPECT_FALSE(toasted(LookTools::kRestored)) << "the task card hides the look the notice speaks of";
+    game.wait(2.5);
+    ASSERT_FALSE(visible(game.anyObject("DescriptionPanel")));
+    EXPECT_TRUE(toasted(LookTools::kRestored));
+}
+
 TEST_F(LookToolsTest, ACorruptAutosaveOrOneNamingRemovedItemsStillOpensTheEvent) {
     eng::Prefs::setString(LookTools::autosaveKey("CollegeEvent"), "\x01garbage;;=");
     DressUp& d = openDressing("CollegeEvent");
@@ -112,6 +123,14 @@ TEST_F(LookToolsTest, ACorruptAutosaveOrOneNamingRemovedItemsStillOpensTheEvent)
     EXPECT_EQ(e.wardrobeRoom().worn[std::size_t(Item::Shoes)], 2);
     EXPECT_EQ(e.wardrobeRoom().worn[std::size_t(Item::Dress)], 0);
     EXPECT_TRUE(toasted("no longer in the wardrobe"));
+
+    // A kept look with nothing in it brings nothing back and says nothing.
+    toasts->shown.clear();
+    eng::Prefs::setString(LookTools::autosaveKey("CollegeEvent"), "look1");
+    DressUp& f = openDressing("CollegeEvent");
+    EXPECT_TRUE(tools(f).outfit().empty());
+    EXPECT_TRUE(toasts->shown.empty()) << toasts->shown.front().message;
+    EXPECT_FALSE(f.wardrobeRoom().history.canUndo());
 }
 
 // The steps the killed process plays, and the environment that tells this test binary it is
@@ -233,7 +252,35 @@ TEST_F(LookToolsTest, ACodeWearsItsLookInItsEventAndARefusedOneChangesNothing) {
     game.frames(3);
     DressUp* college = DressUp::live();
     ASSERT_NE(college, nullptr);
-    EXPECT_EQ(dressup::sceneName(), "CollegeEvent");
+    EXPECT_EQ(stage::sceneName(), "CollegeEvent");
+    EXPECT_EQ(tools(*college).outfit(), built);
+
+    // In a match a code of another event is not worn: the match is not left for it.
+    DressUp& match = openDressing("Multi-BeachEvent");
+    if (visible(match.flowRoom().DescriptionPanel)) {
+        game.wait(1);
+        ASSERT_TRUE(tap("Startbtn"));
+        game.wait(1);
+    }
+    tools(match).EnterCode();
+    tools(match).EnterCodeText(code);
+    game.frames(3);
+    EXPECT_EQ(stage::sceneName(), "Multi-BeachEvent");
+    EXPECT_NE(tools(match).CodeMessage->text.find(": open that event to wear it."), std::string::npos)
+        << tools(match).CodeMessage->text;
+    college = &openDressing("CollegeEvent");
+    tools(*college).EnterCodeText(code);
+    if (visible(tools(*college).ReplacePanel)) {
+        ASSERT_TRUE(tap("ConfirmReplace"));
+    }
+    ASSERT_EQ(tools(*college).outfit(), built);
+
+    // With nothing on there is nothing to lose: a code goes on without a question.
+    while (college->wardrobeRoom().history.undo()) {
+    }
+    ASSERT_TRUE(tools(*college).outfit().empty());
+    tools(*college).EnterCodeText(code);
+    EXPECT_FALSE(visible(tools(*college).ReplacePanel));
     EXPECT_EQ(tools(*college).outfit(), built);
 }
 
@@ -320,6 +367,71 @@ TEST_F(LookToolsTest, TheLookbookSavesWearsRenamesAndDeletesLooksOfItsEvent) {
     }
     eng::Prefs::openInMemory();
     fs::remove_all(dir);
+}
+
+TEST_F(LookToolsTest, TheLookbookPagesSixLooksAtATimeAndADeleteOnTheLastPageGoesBackAPage) {
+    DressUp& d = openDressing("CollegeEvent");
+    auto* book = d.collaborator<LookbookPanel>();
+    ASSERT_NE(book, nullptr);
+    op(d, "DressChange", 2);
+    for (int i = 1; i <= 7; ++i) book->SaveLookNamed("Look " + std::to_string(i));
+    // What the panel shows: the page line, the rows shown, and which arrows are there.
+    auto page = [&] {
+        std::string rows;
+        for (const auto& r : book->Rows) rows += visible(r.root) ? r.name->text.substr(5) : "";
+        return book->PageText->text + " [" + rows + "]" + (visible(&book->PrevButton->obj()) ? " <" : "") +
+               (visible(&book->NextButton->obj()) ? " >" : "");
+    };
+    book->OpenLookbook();
+    EXPECT_EQ(page(), "1 / 2 [765432] >") << "newest first, six to a page";
+    book->DeleteLook(6);  // rows count from 0 on the page shown: there is no seventh
+    EXPECT_FALSE(visible(book->DeletePanel));
+    book->NextPage();
+    EXPECT_EQ(page(), "2 / 2 [1] <");
+    book->CloseLookbook();
+    book->OpenLookbook();
+    EXPECT_EQ(page(), "1 / 2 [765432] >") << "it opens on the first page";
+    book->NextPage();
+    book->DeleteLook(0);
+    ASSERT_TRUE(tap("ConfirmDelete"));
+    EXPECT_EQ(page(), "1 / 1 [765432]") << "the last page went with its look";
+    book->DeleteLook(5);
+    ASSERT_TRUE(tap("ConfirmDelete"));
+    EXPECT_EQ(page(), "1 / 1 [76543]");
+    book->CloseLookbook();
+    for (auto& l : LookbookPanel::store().list("CollegeEvent")) LookbookPanel::store().remove(l.id);
+}
+
+TEST_F(LookToolsTest, TheNameFieldTakesFortyCharactersAndBackspaceTakesOffOneWholeCharacter) {
+    DressUp& d = openDressing("CollegeEvent");
+    auto* book = d.collaborator<LookbookPanel>();
+    ASSERT_TRUE(tap("SaveLook"));
+    game.frames(1);
+    auto& in = eng::Engine::get().input;
+    auto type = [&](const std::string& text) {
+        in.pushText(text);
+        game.frames(1);
+    };
+    auto backspace = [&] {
+        in.pushKey(eng::Key::Backspace);
+        game.frames(1);
+    };
+    type(std::string(45, 'a'));
+    EXPECT_EQ(book->NameField->value, std::string(40, 'a'));
+    backspace();
+    EXPECT_EQ(book->NameField->value, std::string(39, 'a'));
+    type("\xF0\x9F\x91\x97\xF0\x9F\x91\x97");  // two emoji: the fortieth fits, the next does not
+    EXPECT_EQ(book->NameField->value, std::string(39, 'a') + "\xF0\x9F\x91\x97");
+    backspace();
+    EXPECT_EQ(book->NameField->value, std::string(39, 'a')) << "the emoji goes whole";
+    book->NameField->set("\xC3\xA9t\xC3\xA9");  // "été"
+    backspace();
+    EXPECT_EQ(book->NameField->value, "\xC3\xA9t");
+    backspace();
+    backspace();
+    EXPECT_EQ(book->NameField->value, "");
+    backspace();
+    EXPECT_EQ(book->NameField->value, "");
 }
 
 // Drawn: the rows' pictures of the looks.

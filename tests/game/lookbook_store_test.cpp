@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Prefs.h"
 #include "game/lookbook/LookbookStore.h"
 
 namespace {
@@ -173,11 +176,12 @@ TEST_F(Lookbook, ACorruptRowIsSkippedAndKeptAndTheOthersStillLoad) {
     { LookbookStore s(file); ASSERT_TRUE(s.save("CollegeEvent", "Good", "look1;DressChange=x").ok); }
     sql("INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', X'00FF', 'look1', 5);"
         "INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', 'Odd', 42, 6);"
-        "INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', 'Junk', 'garbage', 7);");
+        "INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', 'Junk', 'garbage', 7);"
+        "INSERT INTO lookbook (event, name, look, saved_at) VALUES ('CollegeEvent', 'Later', 'look2;DressChange=2', 8);");
     LookbookStore s(file);
-    EXPECT_EQ(names(s, "CollegeEvent"), std::vector<std::string>{"Good"});
-    EXPECT_EQ(s.skippedRows(), 3);
-    EXPECT_EQ(s.count(), 4) << "nothing is dropped";
+    EXPECT_EQ(names(s, "CollegeEvent"), std::vector<std::string>{"Good"}) << "a look of a later format is not ours to read";
+    EXPECT_EQ(s.skippedRows(), 4);
+    EXPECT_EQ(s.count(), 5) << "nothing is dropped";
     EXPECT_TRUE(s.save("CollegeEvent", "After", "look1").ok);
 }
 
@@ -246,6 +250,73 @@ TEST_F(Lookbook, AFullDiskOrAReadOnlyFolderFailsTheSaveWithAReasonAndLosesNothin
            "was changed; 5: the pictures could not be read (" << status << ")";
     LookbookStore after(file);
     EXPECT_EQ(names(after, "CollegeEvent"), (std::vector<std::string>{"Later", "Kept"}));
+}
+
+// Killed at any point while it saves looks under a long name the event has already, and while
+// every other start finds no room to write at first: no acknowledged look or value is lost, and
+// every row reads back. FS_KILL_ROUNDS sets how many kills (a deeper check: 1000).
+TEST_F(Lookbook, KillsWhileSavingLongNamesAndOpeningOnAFullDiskLoseNothing) {
+    const char* wanted = std::getenv("FS_KILL_ROUNDS");
+    const int rounds = wanted ? std::max(1, std::atoi(wanted)) : 12;
+    const std::string name(40, 'n');
+    std::srand(11);
+    int lastAcked = 0;
+    for (int round = 0; round < rounds; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            ::signal(SIGXFSZ, SIG_IGN);
+            // Every other start finds no room to write (the first one on a store not made yet): what
+            // it tries then is refused, and kept or done once room comes back.
+            bool full = round % 2 == 0;
+            rlimit none{0, RLIM_INFINITY}, room{RLIM_INFINITY, RLIM_INFINITY};
+            if (full) ::setrlimit(RLIMIT_FSIZE, &none);
+            eng::Prefs::openInMemory();
+            eng::Prefs::open(file);
+            LookbookStore s(file);
+            if (full) {
+                s.save("CollegeEvent", name, "look1");
+                eng::Prefs::setInt("Tried", round);
+                ::setrlimit(RLIMIT_FSIZE, &room);
+            }
+            for (int i = eng::Prefs::getInt("Saved") + 1;; ++i) {
+                auto looks = s.list("CollegeEvent");
+                for (std::size_t k = 2; looks.size() > 150 && k < looks.size(); ++k) s.remove(looks[k].id);
+                auto r = s.save("CollegeEvent", name, "look1");
+                if (!r.ok) ::_exit(3);
+                eng::Prefs::transaction([&] {
+                    eng::Prefs::setInt("Saved", i);
+                    eng::Prefs::setString("Last", r.name);
+                });
+                if (!eng::Prefs::problem().empty()) ::_exit(4);
+                if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(2);
+            }
+        }
+        ::close(pipeFds[1]);
+        int v = 0, wantedAcks = 1 + std::rand() % 20;
+        for (int n = 0; n < wantedAcks && ::read(pipeFds[0], &v, sizeof v) == sizeof v; ++n) lastAcked = v;
+        ::kill(child, SIGKILL);
+        while (::read(pipeFds[0], &v, sizeof v) == sizeof v) lastAcked = v;
+        ::close(pipeFds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the child ended by itself (" << status << ")";
+
+        eng::Prefs::openInMemory();
+        ASSERT_TRUE(eng::Prefs::open(file)) << "round " << round;
+        EXPECT_GE(eng::Prefs::getInt("Saved"), lastAcked) << "round " << round;
+        LookbookStore s(file);
+        auto looks = s.list("CollegeEvent");
+        EXPECT_EQ(s.skippedRows(), 0) << "round " << round;
+        bool found = false;
+        for (auto& l : looks) found |= l.name == eng::Prefs::getString("Last");
+        EXPECT_TRUE(found) << "round " << round << ": the last saved look " << eng::Prefs::getString("Last");
+        eng::Prefs::close();
+        eng::Prefs::openInMemory();
+        if (::testing::Test::HasFailure()) break;
+    }
 }
 
 }  // namespace

@@ -96,7 +96,11 @@ TEST_F(Undo, AGroupIsOneStepAndNothingChangedIsNoStep) {
     }
     EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), 1u);
     const std::string rolled = seen(d);
-    { LookHistory::Step empty(d.wardrobeRoom().history); }
+    {
+        LookHistory::Step empty(d.wardrobeRoom().history);
+        EXPECT_FALSE(d.wardrobeRoom().history.undo()) << "nothing is undone in the middle of a group";
+        EXPECT_EQ(seen(d), rolled);
+    }
     EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), 1u);
 
     ASSERT_TRUE(d.wardrobeRoom().history.undo());
@@ -109,6 +113,22 @@ TEST_F(Undo, AGroupIsOneStepAndNothingChangedIsNoStep) {
 
     DressUp& again = open("CollegeEvent");
     EXPECT_FALSE(again.wardrobeRoom().history.canUndo()) << "the next level starts with no history";
+}
+
+TEST_F(Undo, TheHistoryKeepsTheLastTwoHundredChanges) {
+    DressUp& d = open("CollegeEvent");
+    const std::size_t keep = LookHistory::kMaxSteps, made = keep + 5;
+    std::vector<std::string> states{seen(d)};
+    for (std::size_t i = 0; i < made; ++i) {
+        step(d, "HairChange " + std::to_string(1 + i % 3));
+        states.push_back(seen(d));
+    }
+    EXPECT_EQ(d.wardrobeRoom().history.undoSteps(), keep);
+    for (std::size_t i = 0; i < keep; ++i) ASSERT_TRUE(d.wardrobeRoom().history.undo()) << i;
+    EXPECT_FALSE(d.wardrobeRoom().history.undo()) << "the oldest changes are gone";
+    EXPECT_EQ(seen(d), states[made - keep]) << "back to the look before the oldest change kept";
+    for (std::size_t i = 0; i < keep; ++i) ASSERT_TRUE(d.wardrobeRoom().history.redo()) << i;
+    EXPECT_EQ(seen(d), states[made]) << "the newest change is kept";
 }
 
 }  // namespace

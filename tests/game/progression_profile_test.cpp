@@ -73,7 +73,7 @@ TEST(ProfileLevel, APassedLevelAddsItsCoinsToTheScoringTotalAndReportsToTheGoals
     ASSERT_TRUE(game.load("CollegeEvent"));
     game.wait(2.8);
     for (const char* t : {"MainSelectionButton 3", "TopChange 2", "MainSelectionButton 1", "SkirtChange 4",
-                          "AccessoriesBtnClicked", "MainSelectionButton 14", "BracletChange 1", "MainSelectionButton 8",
+                          "AccessoriesBtnClicked", "MainSelectionButton 14", "BracletChange 1", "MakeUpItemBtnClicked", "MainSelectionButton 8",
                           "HairChange 2", "OkBtnClickCameraOn"})
         ASSERT_TRUE(game.tap(t)) << t;
     game.wait(0.5);

@@ -1,8 +1,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/promo/MoreAppsHandler.h"
@@ -103,6 +105,20 @@ TEST_F(CrossPromo, FirstLoadCachesTheDescriptorAndIconsAndShowsOneApp) {
     EXPECT_EQ(opened->opened[0], opened->opened[1]);
     EXPECT_NE(opened->opened[0].find("?id=com.example.game" + std::to_string(r)), std::string::npos);
     EXPECT_EQ(server.hits("/promo.json"), 1);
+}
+
+TEST_F(CrossPromo, EveryAppOfTheListIsShownInTurn) {
+    server.route("/promo.json", {200, descriptor(1, 3)});
+    serveIcons(3);
+    std::set<std::string> titles;
+    for (int visit = 0; visit < 30 && titles.size() < 3; ++visit) {
+        eng::Random::seed(std::uint64_t(visit + 1));
+        auto w = visit ? revisit() : makeWindow();
+        settle();
+        ASSERT_TRUE(shown(w));
+        titles.insert(w.title->text);
+    }
+    EXPECT_EQ(titles, (std::set<std::string>{"Game 0", "Game 1", "Game 2"})) << "the last one too";
 }
 
 TEST_F(CrossPromo, TheDescriptorIsDownloadedOncePerProcess) {

@@ -166,6 +166,7 @@ bool WindowGame::start(const std::string& script) {
                                   (dir_ / "data").string(),
                                   "--pictures-dir",
                                   (dir_ / "Pictures").string(),
+                                  "--fast",
                                   "--script",
                                   (dir_ / "test.fss").string()};
     args.insert(args.end(), options_.extraArgs.begin(), options_.extraArgs.end());
@@ -247,7 +248,9 @@ std::string WindowGame::xdotool(const std::vector<std::string>& args) {
     return slurp(out);
 }
 
-void WindowGame::moveTo(Point p) { xdotool({"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y)}); }
+// Without --sync, which waits for good when the pointer is already there; the server keeps the
+// move and the button after it in order anyway.
+void WindowGame::moveTo(Point p) { xdotool({"mousemove", std::to_string(p.x), std::to_string(p.y)}); }
 
 void WindowGame::press(Point p) {
     moveTo(p);

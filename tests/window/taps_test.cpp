@@ -33,14 +33,39 @@ wait 6.5
 expect active TapToContinueCaption yes
 )";
 
+// Twelve times "Tap to continue", each tapped once as players do (a quick click, a finger held a
+// while, a finger that bounces), over the spot where an event card of the list lies: each time
+// the list opens, and no event.
 TEST(WindowTaps, TapToContinueOverAnEventCardOpensTheListOnly) {
+    constexpr int kRounds = 12;
+    std::string script = kToTapToContinue;
+    for (int i = 0; i < kRounds; ++i) {
+        // Again from an event's "Event list", through the loading scene.
+        if (i > 0) script += "load PromNightEvent\nframes 2\ncall DressUp.NextSelection\nframes 1\nwait 6.5\n";
+        script += "dump ready" + std::to_string(i) + ".json\nplay 1\nexpect scene SelectionFreeMode\n";
+    }
     wt::WindowGame game;
-    ASSERT_TRUE(game.start(std::string(kToTapToContinue) + "dump ready.json\nplay 2.5\nexpect scene SelectionFreeMode\n"));
+    ASSERT_TRUE(game.start(script));
     auto list = game.waitForDump("list.json");
-    auto card = game.centre(list, "EventSelection 3");
+    auto card = game.centre(list, "EventSelection 2");
     ASSERT_TRUE(card);
-    game.waitForDump("ready.json");
-    game.click(*card);
+    for (int i = 0; i < kRounds; ++i) {
+        game.waitForDump("ready" + std::to_string(i) + ".json");
+        switch (i % 4) {
+        case 0: game.click(*card); break;
+        case 1: game.xdotool({"mousemove", std::to_string(card->x), std::to_string(card->y), "click", "1"}); break;
+        case 2:
+            game.press(*card);
+            std::this_thread::sleep_for(250ms);
+            game.release();
+            break;
+        case 3:  // a bounce: a second tap straight after the first
+            game.click(*card);
+            std::this_thread::sleep_for(30ms);
+            game.click(*card);
+            break;
+        }
+    }
     EXPECT_TRUE(game.finish());
 }
 

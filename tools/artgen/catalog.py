@@ -1,24 +1,10 @@
 """Every picture the game loads, gathered from the art modules and recipes."""
-import json
-import os
-
 from .picture import Picture
 from . import body, hair
 from .svg import Doc, circle_path
 
 SRC_BODY = 'tools/artgen/body.py'
 SRC_HAIR = 'tools/artgen/hair.py'
-
-
-def load_json(root, rel):
-    p = os.path.join(root, rel)
-    try:
-        with open(p) as fh:
-            return json.load(fh)
-    except OSError:
-        raise SystemExit('asset build failed: missing source %s' % p)
-    except ValueError as e:
-        raise SystemExit('asset build failed: broken JSON in %s: %s' % (p, e))
 
 
 def swatch_doc(colour):

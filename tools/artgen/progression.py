@@ -1,6 +1,6 @@
 """Progression pictures: achievement medals (complete and greyed), the notice and row panels,
 the daily-gift day cells and the reward panel, from assets/art/progression.json."""
-from .catalog import load_json
+from .sources import load_json
 from .picture import Picture
 from .svg import Doc, darken, lighten, mix, circle_path, star_path, rrect_path
 from .ui import shadowed, coin

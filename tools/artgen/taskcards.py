@@ -3,7 +3,9 @@
 A single-player card names the looks of the rule's "high" steps; a match card names the look
 that always wins ("wins_with"). Each garment is called by the event's own tab name ("a gown",
 "a sarong"), read from the event's wardrobe file. `card_look` gives the garments a card names,
-so a test can dress exactly that look and check it against the rule.
+so a test can dress exactly that look and check it against the rule. `word` is the one rule for
+what an event calls a garment: tools/gen_events.py writes its words into the game's events table,
+where the failure card and the judges' card read them (judging::garmentWord).
 """
 import json
 import os

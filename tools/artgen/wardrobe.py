@@ -7,6 +7,7 @@ and a category's "base" parameters apply to each of its items, so variants are
 data over shared shapes.
 
     python3 tools/artgen/wardrobe.py --write-data   # refresh assets/data/wardrobes/
+    python3 tools/artgen/wardrobe.py --check        # they match their sources (a test runs it)
 """
 import json
 import os
@@ -17,41 +18,38 @@ if __name__ == '__main__':
 
 from artgen.picture import Picture
 from artgen.svg import Doc
-from artgen import garments, accessories, hair, body
+from artgen import garments, accessories, hair, body, events
 
-# category → (array field, change operation, delete operation, group)
-CATEGORIES = {
-    'Dresses': ('DressesAssign', 'DressChange', 'DeleteDress', 'DressItem'),
-    'Skirts': ('SkirtsAssign', 'SkirtChange', 'DeleteSkirt', 'DressItem'),
-    'Jeans': ('JeansAssign', 'JeansChange', 'DeleteJeans', 'DressItem'),
-    'Tops': ('TopAssign', 'TopChange', 'DeleteTop', 'DressItem'),
-    'Ties': ('TopAssign', 'TiesChange', 'DeleteTop', 'DressItem'),
-    'Jackets': ('JacktAssign', 'JacketChange', 'DeleteJacket', 'DressItem'),
-    'Wings': ('JacktAssign', 'WingsChange', 'DeleteJacket', 'DressItem'),
-    'Hoodies': ('HoodieAssign', 'HoodieChange', 'DeleteHood', 'DressItem'),
-    'Shoes': ('ShoesAssign', 'ShoesChange', 'DeleteShoes', 'DressItem'),
-    'SkinTones': ('SkinToneAssign', 'SkinToneChange', 'DeleteSkin', 'MakeUpItems'),
-    'Hairs': ('HairsAssign', 'HairChange', 'Deletewig', 'MakeUpItems'),
-    'Blush': ('BlushAssign', 'BlushChange', 'DeleteBlush', 'MakeUpItems'),
-    'EyeShade': ('EyeshadeAssign', 'EyeChange', 'DeleteEyeShade', 'MakeUpItems'),
-    'Lips': ('LipsAssign', 'LipsStickChange', 'DeleteLips', 'MakeUpItems'),
-    'Necklaces': ('NeclaceAssign', 'NecklaceChange', 'DeleteNeclace', 'AccessoriesItem'),
-    'Bracelets': ('BracletAssign', 'BracletChange', 'DeleteBraclet', 'AccessoriesItem'),
-    'Earrings': ('EaringAssign', 'EaringChange', 'DeleteEaring', 'AccessoriesItem'),
-    'Crowns': ('CrownAssign', 'CrownChange', 'DeleteCROWN', 'AccessoriesItem'),
-    'Bags': ('BagsAssign', 'BagsChange', 'DeleteBags', 'AccessoriesItem'),
-    'Sticks': ('SticksAssign', 'SticksChange', 'DeleteSticks', 'AccessoriesItem'),
-    'Glasses': ('GlassesAssign', 'GlassesChange', 'DeleteGlasses', 'AccessoriesItem'),
-    'Bouquets': ('bouquets', 'BouqeutChange', 'DeleteBpuquet', 'AccessoriesItem'),
-}
-ARRAYS = ['DressesAssign', 'SkirtsAssign', 'JeansAssign', 'TopAssign', 'JacktAssign', 'HoodieAssign',
-          'HairsAssign', 'NeclaceAssign', 'BracletAssign', 'EaringAssign', 'SkinToneAssign', 'BlushAssign',
-          'EyeshadeAssign', 'LipsAssign', 'CrownAssign', 'ShoesAssign', 'BagsAssign', 'SticksAssign', 'GlassesAssign']
+# The wardrobe's categories (assets/data/wardrobe.json, which the game compiles too), by their
+# recipe key: (picture list, change operation, delete operation, tab group).
+WARDROBE = 'assets/data/wardrobe.json'
+
+
+def categories(root):
+    with open(os.path.join(root, WARDROBE)) as fh:
+        cats = json.load(fh)['categories']
+    return {c['art']: (c['pictures'], c['change'], c.get('remove'), c['group']) for c in cats}
+
+
+def arrays_of(root):
+    """The picture lists of the event wardrobes, in the categories' order (bouquets have none)."""
+    with open(os.path.join(root, WARDROBE)) as fh:
+        cats = json.load(fh)['categories']
+    out = []
+    for c in cats:
+        if not c.get('numbered') and c['pictures'] not in out:
+            out.append(c['pictures'])
+    return out
+
+
 # head and face layers are rendered at twice the resolution for the face zoom
 HI_RES = {'Hairs', 'Earrings', 'Glasses', 'Crowns', 'Blush', 'EyeShade', 'Lips'}
 
-EVENTS = ['HighSchoolDressEvent', 'HighSchoolCasualEvent', 'PromNightEvent', 'CollegeEvent', 'BeachEvent',
-          'FairyDressEvent', 'UnicornDressUpEvent', 'ShoppingDressUpEvent']
+
+
+def event_scenes(root):
+    """The events' wardrobe names, in event order, from the one table of the events."""
+    return [e['wardrobe'] for e in events.load(root)]
 
 
 def load(root, rel):
@@ -159,7 +157,7 @@ def category_pictures(prefix, cat, recipe, palette, src):
 
 
 def recipe_files(root):
-    return ['assets/art/makeup.json', 'assets/art/bouquets.json'] + ['assets/art/wardrobe/%s.json' % e for e in EVENTS]
+    return ['assets/art/makeup.json', 'assets/art/bouquets.json'] + ['assets/art/wardrobe/%s.json' % e for e in event_scenes(root)]
 
 
 def pictures(root):
@@ -191,7 +189,8 @@ def event_data(root, scene, number):
     rec, src = load(root, 'assets/art/wardrobe/%s.json' % scene)
     makeup, _ = load(root, 'assets/art/makeup.json')
     bouq, _ = load(root, 'assets/art/bouquets.json')
-    arrays = {a: [] for a in ARRAYS}
+    arrays = {a: [] for a in arrays_of(root)}
+    cat_of = categories(root)
     tabs = []
     cats = list(rec['categories'].keys())
     uses = rec.get('uses', [])
@@ -212,7 +211,7 @@ def event_data(root, scene, number):
     for c in order:
         kind = c.split(':')[0]
         label = c.split(':')[1] if ':' in c else kind
-        arr, change, delete, group = CATEGORIES[kind]
+        arr, change, delete, group = cat_of[kind]
         names = names_of(rec, kind) if kind in cats else extra.get(kind)
         if names is None:
             raise SystemExit('asset build failed: %s: tab %s has no pictures' % (src, kind))
@@ -253,19 +252,45 @@ def event_data(root, scene, number):
     }
 
 
+def wardrobe_files(root):
+    """Each event's wardrobe file, as the text written under assets/data/wardrobes/."""
+    out = {}
+    for ev in events.load(root):
+        d = event_data(root, ev['wardrobe'], ev['number'])
+        out[ev['wardrobe'] + '.json'] = json.dumps(d, indent=1) + '\n'
+    return out
+
+
 def write_data(root):
     ddir = os.path.join(root, 'assets', 'data', 'wardrobes')
     os.makedirs(ddir, exist_ok=True)
-    for i, scene in enumerate(EVENTS):
-        d = event_data(root, scene, i + 1)
-        with open(os.path.join(ddir, scene + '.json'), 'w') as fh:
-            json.dump(d, fh, indent=1)
-            fh.write('\n')
+    for name, text in wardrobe_files(root).items():
+        with open(os.path.join(ddir, name), 'w') as fh:
+            fh.write(text)
+
+
+def check_data(root):
+    """Whether the committed wardrobe files are what their sources make; names those that are not."""
+    ddir = os.path.join(root, 'assets', 'data', 'wardrobes')
+    stale = []
+    for name, text in wardrobe_files(root).items():
+        try:
+            with open(os.path.join(ddir, name)) as fh:
+                if fh.read() == text:
+                    continue
+        except OSError:
+            pass
+        stale.append(name)
+    for name in stale:
+        print('assets/data/wardrobes/%s does not match its sources: run python3 tools/artgen/wardrobe.py --write-data' % name)
+    return not stale
 
 
 if __name__ == '__main__':
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     if '--write-data' in sys.argv:
         write_data(root)
+    elif '--check' in sys.argv:
+        sys.exit(0 if check_data(root) else 1)
     else:
         print(__doc__)

@@ -387,11 +387,23 @@ try {
     await page.screenshot(path.join(outDir, 'upright.png'));
     const before = [await game.clock(), await matchClock()];
     await page.waitForTimeout(1500);
+    // What the tap asks of the browser is noted on the way.
+    await page.evaluate(() => {
+      window.fsAsked = [];
+      const full = Element.prototype.requestFullscreen;
+      Element.prototype.requestFullscreen = function (...a) { fsAsked.push('full screen'); return full.apply(this, a); };
+      if (screen.orientation) {
+        const lock = screen.orientation.lock.bind(screen.orientation);
+        screen.orientation.lock = (o) => { fsAsked.push('lock ' + o); return lock(o); };
+      }
+    });
     await page.tap(206, 800);
     await page.waitForTimeout(1500);
     const after = [await game.clock(), await matchClock()];
     check(before.join() === after.join() && await game.scene() === 'Multi-HighSchoolCasualEvent',
           `upright, every clock stands still and a tap does not reach the game (${before} then ${after})`);
+    const asked = await page.evaluate(() => window.fsAsked);
+    check(asked[0] === 'full screen', `the tap asks for full screen, then a landscape lock where that is granted (${asked})`);
     await page.evaluate(() => document.fullscreenElement && document.exitFullscreen()).catch(() => {});
     await page.send('Emulation.setDeviceMetricsOverride', { width: phone.width, height: phone.height, deviceScaleFactor: phone.scale,
                                                              mobile: true, screenOrientation: { type: 'landscapePrimary', angle: 90 } });
@@ -452,7 +464,7 @@ try {
   let said = await openAlone(broken);
   check(/cannot start: a file of the game is broken \(.*events\.json/.test(said), `a broken file is named on the page ("${said}")`);
 
-  // A download that arrives damaged (here the last picture of the menus' pack) is fetched again,
+  // A download that arrives damaged (here the last file of the menus' pack) is fetched again,
   // and when it stays damaged the page names the file.
   await broken.close();
   const damaged = await browser.newPage(phone);
@@ -468,7 +480,7 @@ try {
     };` });
   said = await openAlone(damaged);
   const fetches = await damaged.evaluate(() => window.fsDamagedFetches);
-  check(/cannot go on: a file of the game is broken \(pictures\/.+\.png: arrived damaged\)/.test(said) && fetches === 3,
+  check(/cannot go on: a file of the game is broken \((pictures|sounds)\/.+\.(png|ogg): arrived damaged\)/.test(said) && fetches === 3,
         `a damaged download is fetched again, then named on the page (${fetches} fetches: "${said}")`);
 
   // A cold start on a slow phone connection (a fresh profile), then a warm one. The page goes

@@ -223,6 +223,7 @@ bool SdlBackend::pumpEvents() {
             quit_ = true;  // a signal in a headless run
         }
     }
+    if (window_) keeper_.tick();
     // A new size (or a move to a display of another density) gets a target of its own
     // before the frame draws.
     if (window_ && !fitTarget()) Log::line(std::string("frame texture: ") + SDL_GetError());

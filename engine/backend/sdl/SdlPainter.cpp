@@ -127,7 +127,7 @@ void SdlPainter::endFrame() {
         overlay_.clear();
         // Where the next frame can be drawn only where it changed, the overlay's own place
         // counts as changed (a toast costs its own area a frame); elsewhere it is drawn in full.
-        if (partial_ && software_)
+        if (partial_)
             overlayOnTarget_ = true;
         else
             lastValid_ = false;
@@ -141,7 +141,7 @@ void SdlPainter::endFrame() {
         stats_.skipped = true;
     } else {
         const std::size_t from = firstShown(frame_);
-        const int regions = partial_ && software_ && lastValid_ ? replayChanged(from) : -1;
+        const int regions = partial_ && lastValid_ ? replayChanged(from) : -1;
         if (regions < 0) replay(frame_, from, true);
         stats_.regions = std::max(0, regions);
         drawn_ = drawn_ || regions != 0;

@@ -50,8 +50,9 @@ public:
         lastValid_ = false;
         overlayOnTarget_ = false;
     }
-    // Drawing a frame again only where it changed (on by default; the software renderer
-    // only). The pixels are those of the whole frame drawn again.
+    // Drawing a frame again only where it changed (on by default, with any renderer: the
+    // regions are clips, scissors on a GPU). The pixels are those of the whole frame drawn
+    // again.
     void setPartialRedraw(bool on) { partial_ = on; }
 
     struct Stats {
@@ -156,7 +157,9 @@ private:
     // Drawing only what changed: tiles of the target marked as changed, the regions they make,
     // each draw's bounds in target pixels, and the region being drawn (the clip under all).
     static constexpr int kTile = 32;
-    static constexpr std::size_t kMaxRegions = 48;
+    // Regions are cheap (each culls the frame's draws against its clip): a shower of confetti
+    // is drawn piece by piece rather than in full.
+    static constexpr std::size_t kMaxRegions = 160;
     std::vector<std::uint8_t> tiles_;
     std::vector<SDL_Rect> regions_, bounds_, rescaled_;
     std::vector<std::uint8_t> keepWhole_;  // per draw of the frame, see execTexture

@@ -1,7 +1,10 @@
 #include "engine/backend/sdl/SdlWindowKeeper.h"
 
+#include "engine/backend/sdl/SdlX11.h"
+
 #include <SDL_image.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -113,7 +116,31 @@ void SdlWindowKeeper::toggleFullscreen() {
     }
     // The resizes of the switch arrive over the next moments; they are not the player's doing.
     settleUntil_ = SDL_GetTicks64() + kSettleMs;
+    checkFullscreenAt_ = full ? SDL_GetTicks64() + kFullscreenCheckMs : 0;
     if (remember_) placement_.save();
+}
+
+void SdlWindowKeeper::tick() {
+    if (!window_ || checkFullscreenAt_ == 0 || SDL_GetTicks64() < checkFullscreenAt_) return;
+    checkFullscreenAt_ = 0;
+    fillTheDisplay();
+}
+
+void SdlWindowKeeper::fillTheDisplay() {
+    // Full screen is asked of the window manager. Without one (a bare X server, a kiosk) the
+    // window keeps its size while SDL takes the display's for it, and the game would lay out
+    // and draw for a screen the window does not have: the window is given the display itself.
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+    auto real = x11::realGeometry(window_);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (!real || (real->width == w && real->height == h)) return;
+    SDL_Rect bounds;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return;
+    Log::line("full screen: the window stayed " + std::to_string(real->width) + "x" + std::to_string(real->height) +
+              " (no window manager took it); it now fills the display itself");
+    x11::moveResize(window_, {bounds.x, bounds.y, bounds.w, bounds.h});
 }
 
 void SdlWindowKeeper::remember() {

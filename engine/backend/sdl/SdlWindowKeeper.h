@@ -23,16 +23,22 @@ public:
     void attach(SDL_Window* window, const Creation& created);
     // True when the event was the keeper's own (a full-screen key), so the game never sees it.
     bool handle(const SDL_Event& e);
+    // Once a frame: a switch to full screen that the desktop did not carry out is finished here.
+    void tick();
 
 private:
     void toggleFullscreen();
     void remember();
     void readGeometry();
+    void fillTheDisplay();
 
     static constexpr Uint64 kSettleMs = 500;
+    // How long a window manager gets to make the window full screen before the game does.
+    static constexpr Uint64 kFullscreenCheckMs = 150;
 
     SDL_Window* window_ = nullptr;
     Uint64 settleUntil_ = 0;
+    Uint64 checkFullscreenAt_ = 0;  // 0: nothing to check
     bool remember_ = false;
     bool minimised_ = false;
     WindowPlacement placement_;

@@ -1,4 +1,4 @@
-#include "game/progression/DailyClock.h"
+#include "game/state/DailyClock.h"
 
 #include <cstdio>
 #include <ctime>
@@ -12,13 +12,30 @@ std::function<TimePoint()>& TimeSource() {
 
 TimePoint Now() { return TimeSource()(); }
 
+std::tm LocalFields(TimePoint t) {
+    std::time_t tt = Clock::to_time_t(std::chrono::floor<std::chrono::seconds>(t));
+    std::tm local{};
+    localtime_r(&tt, &local);
+    return local;
+}
+
+TimePoint LocalMoment(int year, int month, int day, int hour, int minute, int second) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    return Clock::from_time_t(std::mktime(&tm));
+}
+
 std::string FormatRoundTrip(TimePoint t) {
     using namespace std::chrono;
     auto secs = floor<seconds>(t);
     long long ticks = duration_cast<duration<long long, std::ratio<1, 10000000>>>(t - secs).count();
-    std::time_t tt = Clock::to_time_t(secs);
-    std::tm local{};
-    localtime_r(&tt, &local);
+    std::tm local = LocalFields(secs);
     long off = local.tm_gmtoff / 60;
     char sign = off < 0 ? '-' : '+';
     if (off < 0) off = -off;
