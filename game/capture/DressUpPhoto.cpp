@@ -66,7 +66,8 @@ void DressUpPhoto::shutterSound() {
 void DressUpPhoto::showPreview(const eng::FramePixels& picture) {
     // The picture just written, from memory: reading the file back would cost a frame.
     if (CaptureImage) {
-        bool shown = eng::Resources::setRuntimePicture(kPreviewPicture, picture.width, picture.height, picture.rgb.data(), 3);
+        bool shown =
+            eng::Resources::setRuntimePicture(kPreviewPicture, picture.width, picture.height, picture.rgb.data(), 3);
         CaptureImage->sprite = shown ? kPreviewPicture : "";
     }
     ShowCapturePanel();
