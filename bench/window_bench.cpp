@@ -228,6 +228,9 @@ const Spot kSpots[] = {
     {"Goals", FS_MENU_AFTER_GIFT, 120, "tap Achievements", 1.5},
     {"Profile", FS_MENU_AFTER_GIFT, 120, "tap Profile"},
     {"GiftWindow", "load MainSelection\nframes 2\n", 120, "tap AcceptOurPrivacyPolicy"},
+    // An event opened with the look left in it last time (its autosave) and without one.
+    {"Autosaved", FS_DRESSED "wait 1\nload MainMenu\nwait 1\n", 60, "load CollegeEvent", 4},
+    {"NotAutosaved", "load MainMenu\nwait 1\n", 60, "load CollegeEvent", 4},
 };
 #undef FS_DRESSED
 #undef FS_MENU_AFTER_GIFT

@@ -17,7 +17,9 @@ set(FS_HOMEPAGE "https://fashionstage.org/")
 set(FS_DEVELOPER "Fashion Stage developers")
 set(FS_MAINTAINER "${FS_DEVELOPER} <developers@fashionstage.org>")
 
-# The changelog's newest entry names the version being built: a release bumps both.
+# The changelog's newest entry names the version being built: a release bumps both. Both files
+# read here at configure time configure again when they change.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS dist/linux/changelog dist/linux/metainfo.xml.in)
 file(STRINGS dist/linux/changelog _fs_changelog_top LIMIT_COUNT 1)
 if(NOT _fs_changelog_top MATCHES "^fashion-stage \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "dist/linux/changelog starts with \"${_fs_changelog_top}\", not version ${PROJECT_VERSION}")

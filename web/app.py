@@ -33,13 +33,13 @@ CODE = {'js': NAME + '.js', 'wasm': NAME + '.wasm', 'worker': NAME + '.worker.js
 HASHED_CODE = re.compile(r'^%s-[0-9a-f]{12}\.(js|wasm|worker\.js)(\.gz)?$' % NAME)
 
 
-def write(path, data):
+def write(path, data, always=False):
     """Writes only what changed (the server and the browsers go by the files' times)."""
     if isinstance(data, str):
         data = data.encode()
     try:
         with open(path, 'rb') as f:
-            if f.read() == data:
+            if f.read() == data and not always:
                 return
     except OSError:
         pass
@@ -89,7 +89,8 @@ def main():
     page = re.sub(r'<!-- logo -->.*?<!-- /logo -->', lambda _: '<!-- logo -->' + logo + '<!-- /logo -->', page,
                   count=1, flags=re.S)
     write(page_path, page)
-    write(page_path + '.gz', gzip.compress(page.encode(), 9, mtime=0))
+    # (newer than the page, which the toolchain may have just written again: serve.py sends it)
+    write(page_path + '.gz', gzip.compress(page.encode(), 9, mtime=0), always=True)
     digest.update(page.encode())
 
     with open(os.path.join(game, 'packs', 'packs.json'), 'rb') as f:

@@ -6,7 +6,9 @@
 Binds to loopback unless --bind names another address. A browser grants the cross-origin
 isolation the game's threads need only to a secure page: loopback, or HTTPS. So a phone on the
 same network needs --bind 0.0.0.0 with --cert and --key (then https://THIS-MACHINE:PORT/), or,
-over USB, `adb reverse tcp:PORT tcp:PORT` and http://127.0.0.1:PORT/ on the phone.
+over USB, `adb reverse tcp:PORT tcp:PORT` and http://127.0.0.1:PORT/ on the phone. Files whose
+names carry their contents' hash (the code, the packs) may be kept by a browser for good; the rest
+is asked after each time.
 """
 import argparse
 import email.utils

@@ -17,24 +17,36 @@ const HASHED = /-[0-9a-f]{12}\.[a-z.]+$/;
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    const older = (await caches.keys()).filter((k) => k.startsWith(PREFIX) && k !== CACHE);
-    // A new version must be whole before it takes over (the next start may be offline). The
-    // first one takes only the small files now: the page fetches the rest through this worker
-    // at once, with its progress bar, and whatever passes here is kept.
-    const wanted = older.length ? CORE : CORE.filter((path) => !HASHED.test(path));
-    await Promise.all(wanted.map(async (path) => {
+    const older = await Promise.all((await caches.keys()).filter((k) => k.startsWith(PREFIX) && k !== CACHE)
+      .map((k) => caches.open(k)));
+    const take = async (path) => {
       const url = new URL(path, self.registration.scope).href;
       if (await cache.match(url, { ignoreVary: true })) return;
       if (HASHED.test(path)) {
-        for (const k of older) {
-          const r = await (await caches.open(k)).match(url, { ignoreVary: true });
+        for (const old of older) {
+          const r = await old.match(url, { ignoreVary: true });
           if (r) return cache.put(url, r);
         }
       }
       const r = await fetch(url, { cache: HASHED.test(path) ? 'default' : 'no-cache' });
       if (!r.ok) throw new Error(path + ': HTTP ' + r.status);
       return cache.put(url, r);
-    }));
+    };
+    // A new version must be whole before it takes over (the next start may be offline): the
+    // files every start needs, and this version of every pack the player had kept. The first
+    // one takes only the small files now: the page fetches the rest through this worker at
+    // once, with its progress bar, and whatever passes here is kept.
+    await Promise.all((older.length ? CORE : CORE.filter((path) => !HASHED.test(path))).map(take));
+    if (older.length) {
+      const list = await (await cache.match(new URL('packs/packs.json', self.registration.scope).href)).json();
+      const had = new Set();
+      for (const old of older)
+        for (const req of await old.keys()) {
+          const m = /\/packs\/([^/]+)-[0-9a-f]{12}\.pack$/.exec(req.url);
+          if (m && list.packs[m[1]]) had.add('packs/' + list.packs[m[1]].file);
+        }
+      await Promise.all([...had].map(take));
+    }
     // The first version takes over at once (nothing runs on an older one); a later one waits
     // for the next start, so a game being played is never switched under its feet.
     if (!older.length) await self.skipWaiting();

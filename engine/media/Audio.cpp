@@ -261,6 +261,9 @@ void Audio::openDeviceInBackground() {
     opener() = std::thread([opening] {
         std::string error;
         bool ok = openMixer(&error);
+        // A device that does not open leaves SDL's error text in this thread's storage, which SDL
+        // frees only for its own threads.
+        SDL_TLSCleanup();
         MainQueue::post([ok, error, opening] {
             waitForDevice();
             auto& s = st();

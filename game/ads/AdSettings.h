@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The advertising configuration read from the game's settings (keys as named in the README):
+// The advertising configuration read from the game's settings (keys as named in docs/settings.md):
 // unit ids, the SDK key, the flags, the simulated services' fill rates and latencies, the ping,
 // the analytics endpoint, the promotion descriptor addresses, the share text and the outward
 // links built from the running app's identifier.

@@ -3,13 +3,17 @@
 #include "engine/core/Object.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/media/Resources.h"
 #include "game/capture/GeneralScript.h"
 #include "game/dressup/DressUp.h"
 
-FS_OPS(DressUpPhoto, FS_OP(DressUpPhoto, GoForSS) FS_OP(DressUpPhoto, PicTake) FS_OP(DressUpPhoto, ShareScreen)
-                         FS_OP(DressUpPhoto, ShareAutoImage) FS_OP(DressUpPhoto, CrossScreenShot))
+#define FS_PHOTO_OP(op) FS_OP(DressUpPhoto, op)
+FS_OPS(DressUpPhoto, FS_PHOTO_OPS(FS_PHOTO_OP))
+#undef FS_PHOTO_OP
 
 namespace {
+
+constexpr const char* kPreviewPicture = "capture/preview";
 
 // The controller's own names for the photo operations: each hands over to its photo corner.
 template <void (DressUpPhoto::*Op)()>
@@ -18,11 +22,10 @@ void forward(eng::Behaviour& b, const eng::OpArg&) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    eng::OpRegistry::add(DressUp::kTypeName, "GoForSS", {eng::ArgKind::None, forward<&DressUpPhoto::GoForSS>});
-    eng::OpRegistry::add(DressUp::kTypeName, "PicTake", {eng::ArgKind::None, forward<&DressUpPhoto::PicTake>});
-    eng::OpRegistry::add(DressUp::kTypeName, "ShareScreen", {eng::ArgKind::None, forward<&DressUpPhoto::ShareScreen>});
-    eng::OpRegistry::add(DressUp::kTypeName, "ShareAutoImage", {eng::ArgKind::None, forward<&DressUpPhoto::ShareAutoImage>});
-    eng::OpRegistry::add(DressUp::kTypeName, "CrossScreenShot", {eng::ArgKind::None, forward<&DressUpPhoto::CrossScreenShot>});
+#define FS_PHOTO_FORWARD(op) \
+    eng::OpRegistry::add(DressUp::kTypeName, #op, {eng::ArgKind::None, forward<&DressUpPhoto::op>});
+    FS_PHOTO_OPS(FS_PHOTO_FORWARD)
+#undef FS_PHOTO_FORWARD
     return true;
 }();
 
@@ -53,6 +56,21 @@ DressUpPhoto* DressUpPhoto::live() {
 void DressUpPhoto::awake() {
     instance_ = this;
     live_ = this;
+    GeneralScript::setView(this, this);
+}
+
+void DressUpPhoto::shutterSound() {
+    if (Camerasound) Camerasound->play();
+}
+
+void DressUpPhoto::showPreview(const eng::FramePixels& picture) {
+    // The picture just written, from memory: reading the file back would cost a frame.
+    if (CaptureImage) {
+        bool shown =
+            eng::Resources::setRuntimePicture(kPreviewPicture, picture.width, picture.height, picture.rgb.data(), 3);
+        CaptureImage->sprite = shown ? kPreviewPicture : "";
+    }
+    ShowCapturePanel();
 }
 
 void DressUpPhoto::onDestroy() {

@@ -8,10 +8,11 @@
 #include "engine/core/Component.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "game/capture/GeneralScript.h"
 
 class DressUp;
 
-class DressUpPhoto : public eng::Behaviour {
+class DressUpPhoto : public eng::Behaviour, public CaptureView {
     FS_BEHAVIOUR(DressUpPhoto)
 public:
     // The photo corner of the running dress-up scene, or nullptr.
@@ -22,11 +23,12 @@ public:
     eng::Object* PanelForCapture = nullptr; // holds the preview and its buttons
     eng::Object* ShareAutoImageButton = nullptr;  // disabled until a picture is saved
 
-    void GoForSS();
-    void PicTake();
-    void ShareScreen();
-    void ShareAutoImage();
-    void CrossScreenShot();
+    // The photo operations, each named once: declared here, registered on the photo corner and,
+    // under the same name, on the controller (DressUp.GoForSS), which hands over to it.
+#define FS_PHOTO_OPS(X) X(GoForSS) X(PicTake) X(ShareScreen) X(ShareAutoImage) X(CrossScreenShot)
+#define FS_PHOTO_DECLARE(op) void op();
+    FS_PHOTO_OPS(FS_PHOTO_DECLARE)
+#undef FS_PHOTO_DECLARE
 
     // The preview step of a capture: shows the capture panel over the look.
     void ShowCapturePanel();
@@ -35,6 +37,12 @@ public:
     bool BringBackView();
 
     void remapRefs(const eng::RefMap& m) override;
+
+    // The capture's view (CaptureView): the camera sound, the picture just taken on the capture
+    // panel, and the view brought back when no preview will come.
+    void shutterSound() override;
+    void showPreview(const eng::FramePixels& picture) override;
+    void previewFailed() override { BringBackView(); }
 
 protected:
     void awake() override;

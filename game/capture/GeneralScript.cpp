@@ -17,7 +17,6 @@
 #include "engine/media/Resources.h"
 #include "game/ads/AssignAdIds_CB.h"
 #include "game/capture/CaptureNames.h"
-#include "game/capture/DressUpPhoto.h"
 #include "platform/DataFolder.h"
 #include "platform/Toast.h"
 #include "platform/Vibration.h"
@@ -36,7 +35,6 @@ std::unordered_map<std::string, std::string>& writtenMoments() {
     return m;
 }
 
-constexpr const char* kPreviewPicture = "capture/preview";
 constexpr const char* kNotSaved = "The picture was not saved.";
 constexpr int kVibrateMs = 50;
 
@@ -45,6 +43,16 @@ void setActive(const std::weak_ptr<eng::LifeToken>& life, eng::Object* o, bool o
 }
 
 }  // namespace
+
+void GeneralScript::setView(eng::Behaviour* owner, CaptureView* view) {
+    viewOwner_ = owner;
+    view_ = view;
+}
+
+CaptureView* GeneralScript::view() {
+    eng::Behaviour* owner = viewOwner_.get();
+    return owner && !owner->destroyPending() ? view_ : nullptr;
+}
 
 GeneralScript* GeneralScript::live() {
     // The token, not the pointer, says whether it is still there: an engine reset deletes
@@ -187,7 +195,7 @@ void GeneralScript::failed(Path path, const std::string& why, const char* toast)
     // The camera hid the dressing tabs, the finished look's buttons and the coins for a
     // preview that will not come: they come back, or the player is left with no button.
     if (path == Path::Preview)
-        if (DressUpPhoto* photo = DressUpPhoto::live()) photo->BringBackView();
+        if (CaptureView* v = view()) v->previewFailed();
 }
 
 void GeneralScript::saved(Path path, std::uint64_t ticket, const std::string& file,
@@ -205,16 +213,10 @@ void GeneralScript::saved(Path path, std::uint64_t ticket, const std::string& fi
 }
 
 void GeneralScript::preview(std::shared_ptr<const eng::FramePixels> texture) {
-    DressUpPhoto* photo = DressUpPhoto::live();
-    if (photo && photo->Camerasound) photo->Camerasound->play();
+    CaptureView* v = view();
+    if (v) v->shutterSound();
     platform::Vibration::current().vibrate(kVibrateMs);
-    if (!photo) return;
-    // The picture just written, from memory: reading the file back would cost a frame.
-    if (photo->CaptureImage) {
-        bool shown = eng::Resources::setRuntimePicture(kPreviewPicture, texture->width, texture->height, texture->rgb.data(), 3);
-        photo->CaptureImage->sprite = shown ? kPreviewPicture : "";
-    }
-    photo->ShowCapturePanel();
+    if (v) v->showPreview(*texture);
 }
 
 // --- Sharing ---------------------------------------------------------------------------------

@@ -24,9 +24,25 @@ struct LoadedSprite {
     eng::Vec2 pivot{0.5f, 0.5f};
 };
 
+// What shows the player a capture (the dress-up's photo corner): the shutter's sound, the preview
+// once the picture is written, and the view the photo hid when no preview will come. The view
+// registers itself, so the capture never reaches up for it.
+class CaptureView {
+public:
+    virtual void shutterSound() = 0;
+    virtual void showPreview(const eng::FramePixels& picture) = 0;
+    virtual void previewFailed() = 0;
+
+protected:
+    ~CaptureView() = default;
+};
+
 class GeneralScript : public eng::Behaviour {
     FS_BEHAVIOUR(GeneralScript)
 public:
+    // The view of the running scene, set by it as it wakes; it is let go with `owner`.
+    static void setView(eng::Behaviour* owner, CaptureView* view);
+
     static inline GeneralScript* _instance = nullptr;
     // `_instance` while it lives, else nullptr.
     static GeneralScript* live();
@@ -92,6 +108,9 @@ private:
     void preview(std::shared_ptr<const eng::FramePixels> texture);
 
     static inline eng::Handle<GeneralScript> live_;
+    static CaptureView* view();
+    static inline eng::Handle<eng::Behaviour> viewOwner_;
+    static inline CaptureView* view_ = nullptr;
     eng::LogHook logHook_;
     std::string moment_;           // of the latest capture request
     std::uint64_t tickets_ = 0;    // saves asked for

@@ -1,6 +1,7 @@
 #include "game/dressup/DesciptionPanelOpen.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/anim/Animator.h"
 #include "game/dressup/DressUp.h"
 
@@ -15,13 +16,12 @@ void DesciptionPanelOpen::onEnable() {
         return;
     }
     eng::Tweens::cancel(card);
-    std::weak_ptr<eng::LifeToken> alive = life();
-    eng::Object* self = &obj();
+    eng::Handle<DesciptionPanelOpen> self(this);
     grow_ = eng::Tweens::scale(card, FlowRoom::kCardScale, FlowRoom::kCardTime)
                 .ease(eng::Ease::OutBack)
-                .onComplete([alive, self] {
+                .onComplete([self] {
                     // Closed while it was still growing: the clock must keep running.
-                    if (!alive.expired() && self->activeInHierarchy()) setTimeScale(0);
+                    if (self && self->obj().activeInHierarchy()) setTimeScale(0);
                 })
                 .id();
 }

@@ -69,19 +69,18 @@ void MultiDescriptionPanel::slide(eng::Object* o, eng::Vec3 to, std::function<vo
         if (then) then();
         return;
     }
-    std::weak_ptr<eng::LifeToken> alive = life();
+    eng::Handle<MultiDescriptionPanel> self(this);
     eng::Tweens::cancel(o);
-    eng::Tweens::moveLocal(o, to, kSlideTime).ease(eng::Ease::OutBounce).onComplete([alive, then] {
-        if (!alive.expired() && then) then();
+    eng::Tweens::moveLocal(o, to, kSlideTime).ease(eng::Ease::OutBounce).onComplete([self, then] {
+        if (self && then) then();
     });
 }
 
 void MultiDescriptionPanel::fill(eng::Image* bar, float to) {
     if (!bar) return;
     eng::Object* owner = &bar->obj();
-    std::weak_ptr<eng::LifeToken> barAlive = owner->life();
-    eng::Tweens::value(owner, bar->fillAmount, to, kBarTime, [bar, barAlive](float v) {
-        if (!barAlive.expired()) bar->setFill(v);
+    eng::Tweens::value(owner, bar->fillAmount, to, kBarTime, [held = eng::Handle<eng::Image>(bar)](float v) {
+        if (eng::Image* b = held.get()) b->setFill(v);
     });
 }
 

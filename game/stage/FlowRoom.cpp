@@ -1,6 +1,7 @@
 #include "game/stage/FlowRoom.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Tween.h"
@@ -114,9 +115,9 @@ void FlowRoom::scaleCard(const stage::Stage& s, eng::Object* panel, float to, st
         return;
     }
     eng::Tweens::cancel(card);
-    std::weak_ptr<eng::LifeToken> alive = s.host.life();
-    eng::Tweens::scale(card, to, kCardTime).ease(eng::Ease::OutBack).onComplete([alive, then] {
-        if (!alive.expired() && then) then();
+    eng::Handle<eng::Behaviour> host(&s.host);
+    eng::Tweens::scale(card, to, kCardTime).ease(eng::Ease::OutBack).onComplete([host, then] {
+        if (host && then) then();
     });
 }
 

@@ -19,7 +19,10 @@ std::tm LocalFields(TimePoint t) {
     return local;
 }
 
-TimePoint LocalMoment(int year, int month, int day, int hour, int minute, int second) {
+namespace {
+
+// A calendar date and time of day as the C library takes it (no zone yet).
+std::tm Fields(int year, int month, int day, int hour, int minute, int second) {
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -27,7 +30,14 @@ TimePoint LocalMoment(int year, int month, int day, int hour, int minute, int se
     tm.tm_hour = hour;
     tm.tm_min = minute;
     tm.tm_sec = second;
-    tm.tm_isdst = -1;
+    return tm;
+}
+
+}  // namespace
+
+TimePoint LocalMoment(int year, int month, int day, int hour, int minute, int second) {
+    std::tm tm = Fields(year, month, day, hour, minute, second);
+    tm.tm_isdst = -1;  // whatever daylight saving the zone has then
     return Clock::from_time_t(std::mktime(&tm));
 }
 
@@ -81,17 +91,10 @@ std::optional<TimePoint> ParseRoundTrip(std::string_view s) {
         if (n == 0) return std::nullopt;
         for (; n < 7; ++n) ticks *= 10;
     }
-    std::tm tm{};
-    tm.tm_year = Y - 1900;
-    tm.tm_mon = M - 1;
-    tm.tm_mday = D;
-    tm.tm_hour = h;
-    tm.tm_min = m;
-    tm.tm_sec = sec;
+    std::tm tm = Fields(Y, M, D, h, m, sec);
     std::time_t base;
     if (i == s.size()) {
-        tm.tm_isdst = -1;  // no offset: the device's local time
-        base = std::mktime(&tm);
+        base = Clock::to_time_t(LocalMoment(Y, M, D, h, m, sec));  // no offset: the device's local time
     } else if (s[i] == 'Z' && i + 1 == s.size()) {
         base = timegm(&tm);
     } else if ((s[i] == '+' || s[i] == '-') && s.size() == i + 6 && s[i + 3] == ':') {

@@ -5,7 +5,7 @@
 
 // The game's settings: assets/data/settings.json, with any key overridden by a file of the
 // same name in the data folder, and the command line over both. "{assets}" in a text value
-// stands for the folder of the built assets. Every key is named in the README. A missing or
+// stands for the folder of the built assets. Every key is named in docs/settings.md. A missing or
 // malformed file, a value of the wrong type or out of its range is logged once, naming the file
 // or the key, and the fallback (or the nearest allowed value) is used: bad settings never stop
 // the game.

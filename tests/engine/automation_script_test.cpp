@@ -36,6 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect text Title \"Fashion Stage", "unterminated quote"},
                       BadLine{"tap", "missing argument (tap NAME-OR-PATH)"},
                       BadLine{"wait soon", "\"soon\" is not a number of seconds (wait SECONDS)"},
+                      BadLine{"play soon", "\"soon\" is not a number of seconds (play SECONDS)"},
+                      BadLine{"play -1", "play cannot be negative"},
+                      BadLine{"play 1e12", "play beyond a day of game time (at most 86400 s)"},
                       BadLine{"key q", "unknown key \"q\" (key back|space|a|s|enter|left|right|up|down|undo|redo|backspace|paste|save|copy|open|r|t|l|w)"},
                       BadLine{"app sleep",
                               "unknown app event \"sleep\" (app focus-lost|focus-gained|minimised|restored|"

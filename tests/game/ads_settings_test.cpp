@@ -111,6 +111,20 @@ TEST_F(SettingsFiles, RemoteOverrideReplacesTheServedValuesAsAWhole) {
     EXPECT_FALSE(platform::RemoteSettings::GetBool("showAds", false));
     EXPECT_EQ(platform::RemoteSettings::GetInt("updateCounter", 0), 4);
     EXPECT_EQ(platform::RemoteSettings::GetString("LovinID", "default"), "default");
+    // A served value of the wrong type is named once and the default used.
+    write("remote-settings.json", R"({"updateCounter": "four", "showAds": 1, "LovinID": 7, "big": 1e12})");
+    platform::RemoteSettings::ReloadForTests();
+    Log::clear();
+    EXPECT_EQ(platform::RemoteSettings::GetInt("updateCounter", 3), 3);
+    EXPECT_EQ(platform::RemoteSettings::GetInt("updateCounter", 3), 3);
+    EXPECT_FALSE(platform::RemoteSettings::GetBool("showAds", false));
+    EXPECT_EQ(platform::RemoteSettings::GetString("LovinID", "default"), "default");
+    EXPECT_EQ(platform::RemoteSettings::GetInt("big", 0), 0);
+    EXPECT_EQ(Log::lines(), (std::vector<std::string>{
+                                 "remote setting updateCounter should be a number; using the default",
+                                 "remote setting showAds should be true or false; using the default",
+                                 "remote setting LovinID should be a text; using the default",
+                                 "remote setting big should be a whole number within int; using the default"}));
     write("remote-settings.json", "not json");
     platform::RemoteSettings::ReloadForTests();
     EXPECT_TRUE(platform::RemoteSettings::GetBool("showAds", false));

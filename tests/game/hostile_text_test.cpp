@@ -20,8 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A lone lead byte, an overlong "/", a surrogate, a code point past U+10FFFF, a control
-// character, an emoji cut in half.
+// character, an emoji cut in half: in the names; the texts get the first and the last (every
+// broken byte is laid out as a replacement glyph, which costs the same whichever it is).
 const std::string kHostile = "\xC3 \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \x01 \xF0\x9F\x91";
+const std::string kHostileText = "\xC3\xF0\x9F\x91";
 
 TEST(HostileText, EveryScenesDumpIsWrittenWithEveryTextBroken) {
     eng::test::HeadlessGame game;
@@ -33,9 +35,10 @@ TEST(HostileText, EveryScenesDumpIsWrittenWithEveryTextBroken) {
         game.frames(1);
         eng::walkObjects(
             [&](eng::Object& o) {
-                o.name += kHostile;
-                if (auto* t = o.get<eng::Text>()) {
-                    t->text = kHostile + t->text;
+                // Once: what lives on across scenes (a toast, an overlay) is not broken again.
+                if (o.name.find(kHostile) == std::string::npos) o.name += kHostile;
+                if (auto* t = o.get<eng::Text>(); t && t->text.rfind(kHostileText, 0) != 0) {
+                    t->text = kHostileText + t->text;
                     ++texts;
                 }
                 return true;

@@ -2,6 +2,7 @@
 // a stored time that cannot be trusted, the clock re-read on focus, and the small reward panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "game/effects/LoopEffects.h"
 #include "game/progression/DailyRewardsInterface.h"
 #include "game/progression/RewardPanels.h"
+#include "game/state/Events.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -226,14 +228,19 @@ TEST_F(Daily, AWeekOfClaimsPaysEachDaysPrizeOfTheDataAndTheSeventhOpensThreeMatc
                                     d < 7 ? "You Have Received " + std::to_string(prize.at("reward").get<int>()) + " " +
                                                 prize.at("unit").get<std::string>() + " "
                                           : std::string("Congratulation! You Have Received Your Day 7 Reward ")));
-        for (const char* m : {"Multi-BeachEvent", "Multi-HighSchoolDressEvent", "Multi-HighSchoolCasualEvent"})
-            EXPECT_EQ(Prefs::getInt(m), d == 7 ? 1 : 0) << m << ": only the seventh day opens it";
+        // The matches the week's last prize opens, by event number, and no others.
+        const auto opens = prizes.back().value("opens_matches", nlohmann::json::array());
+        ASSERT_FALSE(opens.empty());
+        for (const events::Event& e : events::kEvents) {
+            const bool opened = std::find(opens.begin(), opens.end(), e.number) != opens.end();
+            EXPECT_EQ(Prefs::getInt(e.multiScene), d == 7 && opened ? 1 : 0) << e.multiScene << " on day " << d;
+        }
     }
     EXPECT_EQ(cells(), "CCCCCCC") << "the whole week shows claimed until the next day";
 }
 
 TEST_F(Daily, ThePrizeHandlerTextsForPrizesTheDataDoesNotHold) {
-    timer().rewards[0] = {"Stickers", 0, "ui/Star"};
+    timer().rewards[0] = {"Stickers", 0, "ui/Star", {}};
     window().OnClaimPrize(1);
     EXPECT_TRUE(game.expectText("panelReward/Card/textReward", "You Have Received Stickers"));
     EXPECT_TRUE(game.expectLog("Condition Else :You Have Received Stickers"));

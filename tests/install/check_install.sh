@@ -150,6 +150,10 @@ for p in xdg-utils libnotify-bin; do
 done
 mkdir "$work/unpacked"
 dpkg-deb --extract "$deb" "$work/unpacked"
+# Built as Debian builds: relocations bound at start and read-only, buffer functions checked.
+readelf -d "$work/unpacked/usr/games/fashion-stage" | grep BIND_NOW >/dev/null || fail "the game is not linked with -z now"
+readelf -lW "$work/unpacked/usr/games/fashion-stage" | grep GNU_RELRO >/dev/null || fail "the game is not linked with -z relro"
+nm -D "$work/unpacked/usr/games/fashion-stage" | grep '_chk@' >/dev/null || fail "the game is not built with _FORTIFY_SOURCE"
 id=$(LC_ALL=C readelf -n "$work/unpacked/usr/games/fashion-stage" | sed -n 's/.*Build ID: //p')
 [ -n "$id" ] || fail "the packaged binary has no build id"
 dpkg-deb --contents "$ddeb" | grep "usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" >/dev/null \

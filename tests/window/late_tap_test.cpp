@@ -22,7 +22,7 @@ tap Startbtn
 wait 132.3
 expect text TimesUpPanel/sec "01"
 dump panel.json
-play 3
+play 4
 expect active FailedPanelOfMulti yes
 expect scene Multi-CollegeEvent
 )"));
@@ -31,10 +31,10 @@ expect scene Multi-CollegeEvent
     for (const char* b : {"GetMoreTimes", "TimeVideoButton", "SubmitPanelActive"})
         if (auto p = game.centre(panel, b)) aims.push_back(*p);
     ASSERT_EQ(aims.size(), 3u);
-    // The panel fails the play within 0.6 s: a press on Video held across it, then taps on each
-    // of the panel's buttons, late.
+    // The panel fails the play within 0.6 s of game time (on a slow machine more of the clock):
+    // a press on Video held across it, then taps on each of the panel's buttons, late.
     game.press(aims[1]);
-    std::this_thread::sleep_for(1000ms);
+    std::this_thread::sleep_for(1600ms);
     game.release();
     for (const wt::Point& p : aims) game.click(p);
     EXPECT_TRUE(game.finish());

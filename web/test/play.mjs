@@ -560,6 +560,10 @@ try {
       const updated = await stageAt(tab, '() => window.fsFirstFrameAt !== undefined && window.fsUpdated', 60);
       const said = await tab.evaluate(() => document.getElementById('notice').textContent);
       const caches = await tab.evaluate(() => caches.keys());
+      // What the player had kept comes along: the menus' pack, unchanged, from the old cache.
+      const carried = await tab.evaluate(() => caches.open('fashion-stage-0a1b2c3d4e5f')
+        .then((c) => c.keys()).then((keys) => keys.some((r) => /\/packs\/menus-[0-9a-f]{12}\.pack$/.test(r.url))));
+      check(carried, 'the new version keeps the packs the old one had, so it plays offline too');
       check(updated !== null && /updated/.test(said) && caches.join() === 'fashion-stage-0a1b2c3d4e5f',
             `at the next start the new version takes over, says so ("${said}") and the old cache is gone (${caches})`);
       check(await plainGame.waitScene('MainMenu', 60), 'the new version reaches the main menu');
