@@ -367,7 +367,7 @@ std::vector<std::string> dressUpPictures(const std::string& sceneName) {
                                     "ui/Tab", "ui/Clothes", "ui/MakeUp", "ui/Accessories", "ui/Restart", "ui/Switch",
                                     "ui/Tick", "ui/PanelTall", "ui/ItemSlot", "ui/ItemGlow", "ui/Delete",
                                     "ui/Close", "ui/StarBig", "ui/Dice", "ui/DiceTheme", "ui/LockOpen",
-                                    "ui/LockClosed"};
+                                    "ui/LockClosed", "ui/TickEmpty"};
     const auto& skins = w.pictures("SkinToneAssign");
     out.push_back(skins.empty() ? "body/1" : skins.front());
     for (const std::string* p : {&w.defaultEye, &w.defaultLips, &w.oldHair})
