@@ -1,11 +1,13 @@
-// The judges' checklist: a small card in the lower left corner, under the look tools and left of
-// the stage's lowest star, clear of the wardrobe, the tabs and the character's face (the judges'
-// faces pop up nearer the wardrobe). Its height follows what it lists; its bottom edge stays.
+// The judges' checklist: a small card in the lower left corner, under the look tools, the star
+// beside them and the achievement notices' place, left of the stage's lowest star: clear of the
+// wardrobe, the tabs and the character's face (the judges' faces pop up nearer the wardrobe).
+// Its height follows what it lists; its bottom edge stays.
 #include "content/dressup/ChecklistParts.h"
 
 #include "content/kit/Ui.h"
 #include "game/checklist/Checklist.h"
 #include "game/dressup/DressUp.h"
+#include "game/state/Events.h"
 
 namespace dressup {
 
@@ -14,16 +16,18 @@ namespace {
 using eng::Object;
 using eng::Vec2;
 
-// The corner the card keeps to, in design pixels: its left and bottom edges and its width. The
-// star at (-680, -470) and the star above at (-860, -200) bound it.
-constexpr float kLeft = -952, kBottom = -536, kWidth = 220, kMaxHeight = 284;
-constexpr float kPad = 12, kTickSize = 34, kWordsWidth = kWidth - 2 * kPad - kTickSize - 8;
+// The corner the card keeps to, in design pixels: its left and bottom edges, its width and how
+// tall it may grow (the star at (-860, -200) and the notices' place above, the star at
+// (-590, -490) to the right).
+constexpr float kLeft = -952, kBottom = -536, kWidth = 306, kMaxHeight = 282;
+constexpr float kPad = 20, kTickSize = 40, kWordsWidth = kWidth - 2 * kPad - kTickSize - 8;
+constexpr float kTextSize = 32;
 // Enough lines for the longest list of any event (a match's "wins for certain").
 constexpr int kRows = 14;
 
 Checklist::Line line(Object* card, std::string name) {
     Checklist::Line l;
-    l.row = ui::node(card, std::move(name), {0, 0}, {kWidth - 2 * kPad, 2 * Checklist::kLineHeight});
+    l.row = ui::node(card, std::move(name), {0, 0}, {kWidth - 2 * kPad, Checklist::kMaxLines * Checklist::kLineHeight});
     const float tickX = -(kWidth - 2 * kPad) * 0.5f + kTickSize * 0.5f;
     auto* box = ui::image(l.row, "Box", "ui/TickEmpty", {tickX, 0}, {kTickSize, kTickSize});
     box->raycastTarget = false;
@@ -32,9 +36,10 @@ Checklist::Line line(Object* card, std::string name) {
     l.tick = &tick->obj();
     l.tick->setActive(false);
     const float wordsX = tickX + kTickSize * 0.5f + 8 + kWordsWidth * 0.5f;
-    l.words = ui::text(l.row, "Words", "", {wordsX, 0}, {kWordsWidth, 2 * Checklist::kLineHeight}, 26, ui::colors::ink);
+    l.words = ui::text(l.row, "Words", "", {wordsX, 0}, {kWordsWidth, Checklist::kMaxLines * Checklist::kLineHeight},
+                       kTextSize, ui::colors::ink);
     l.words->align = eng::Text::Align::Left;
-    l.words->minScale = 0.7f;
+    l.words->minScale = 1;
     return l;
 }
 
@@ -48,21 +53,26 @@ void addChecklistParts(const SceneParts& p) {
     Object* c = &card->obj();
     list->Panel = c;
     list->maxHeight = kMaxHeight;
-    const float inner = kWidth - 2 * kPad, countWidth = 50;
+    const float inner = kWidth - 2 * kPad, countWidth = 72;
     list->Title = ui::text(c, "ChecklistTitle", "", {-countWidth * 0.5f, 0}, {inner - countWidth, Checklist::kTitleHeight},
-                           26, ui::colors::purple, "fonts/display");
+                           kTextSize, ui::colors::purple);
     list->Title->align = eng::Text::Align::Left;
-    list->Title->minScale = 0.75f;
+    list->Title->minScale = 1;
     list->Count = ui::text(c, "ChecklistCount", "", {(inner - countWidth) * 0.5f, 0}, {countWidth, Checklist::kTitleHeight},
-                           26, ui::colors::ink);
+                           kTextSize, ui::colors::ink);
     list->Count->align = eng::Text::Align::Right;
-    list->Note = ui::text(c, "ChecklistNote", "", {0, 0}, {inner, 4 * Checklist::kLineHeight}, 26, ui::colors::ink);
+    list->Note = ui::text(c, "ChecklistNote", "", {0, 0}, {inner, 5 * Checklist::kLineHeight}, kTextSize, ui::colors::ink);
     list->Note->align = eng::Text::Align::Left;
-    list->Clock = ui::text(c, "ChecklistClock", "", {0, 0}, {inner, Checklist::kLineHeight}, 26, ui::colors::ink,
+    list->Clock = ui::text(c, "ChecklistClock", "", {0, 0}, {inner, Checklist::kLineHeight}, kTextSize, ui::colors::ink,
                            "fonts/display");
-    list->Clock->minScale = 0.75f;
-    list->More = ui::text(c, "ChecklistMore", "", {0, 0}, {inner, Checklist::kLineHeight}, 24, ui::colors::grey);
+    list->Clock->minScale = 1;
+    list->More = ui::text(c, "ChecklistMore", "", {0, 0}, {inner, Checklist::kLineHeight}, kTextSize, ui::colors::grey);
     list->More->align = eng::Text::Align::Left;
+    // The challenge has no count: its title has the whole line.
+    if (!events::byScene(p.sceneName)) {
+        list->Title->obj().size.x = inner;
+        list->Title->obj().localPosition.x = 0;
+    }
     for (int i = 0; i < kRows; ++i) list->Rows.push_back(line(c, "ChecklistRow" + std::to_string(i + 1)));
     list->Wish = line(c, "ChecklistWish");
     list->Wish.words->color = ui::colors::pink;

@@ -201,8 +201,9 @@ void SceneBuilder::wardrobeData() {
 
 void SceneBuilder::topBar() {
     // The top bar is full of buttons here: the achievement notices pass a little smaller over
-    // the character's legs, clear of the wardrobe, the stars and every button, instead.
-    ui::node(root_, AchivementUnlockNotification::kPlace, {-430, -300}, {1, 1})->localScale = {0.75f, 0.75f, 1};
+    // the character's middle, clear of the wardrobe, the stars, the judges' checklist below and
+    // every button, instead.
+    ui::node(root_, AchivementUnlockNotification::kPlace, {-430, -180}, {1, 1})->localScale = {0.75f, 0.75f, 1};
     auto* home = ui::button(root_, "ui/Home", {-880, 470}, {110, 110}, nullptr, "", {}, "Homebtn");
     flow().Homebtn = &home->obj();
     flow().Homebtn->setActive(false);

@@ -148,7 +148,7 @@ void Checklist::lay() {
     auto lines = [](eng::Text* t) {
         if (!t) return 1.0f;
         const std::string& shown = t->layout().shown;
-        return float(std::min<std::ptrdiff_t>(2, std::count(shown.begin(), shown.end(), '\n') + 1));
+        return float(std::min<std::ptrdiff_t>(kMaxLines, std::count(shown.begin(), shown.end(), '\n') + 1));
     };
     if (Note) {
         Note->obj().setActive(challenge);
@@ -189,7 +189,7 @@ void Checklist::lay() {
         first.insert(first.end(), then.begin(), then.end());
         for (std::size_t i : first) {
             const float h = kLineHeight * lines(Rows[i].words) + kGap;
-            if (h > room) break;
+            if (h > room) continue;
             room -= h;
             order.push_back(i);
         }

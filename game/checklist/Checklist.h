@@ -75,8 +75,10 @@ public:
     static Urgency urgencyOf(int secondsLeft);
     static std::string clockWords(int minute, int second);  // "Time left 01:20", "Hurry! 00:25"
 
-    // The card's inner layout (design pixels): lines of words are kLineHeight each, at most two.
-    static constexpr float kPadTop = 12, kTitleHeight = 38, kGap = 4, kPadBottom = 14, kLineHeight = 30;
+    // The card's inner layout (design pixels): lines of words are kLineHeight each, at most
+    // kMaxLines to a line of the list.
+    static constexpr float kPadTop = 12, kTitleHeight = 42, kGap = 2, kPadBottom = 12, kLineHeight = 39;
+    static constexpr int kMaxLines = 3;
     // A line ticked in a list too long to show whole keeps its place this long (real seconds).
     static constexpr double kTickedStays = 1.2;
 

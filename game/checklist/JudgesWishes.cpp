@@ -86,7 +86,7 @@ Wishes wishesFor(std::string_view scene, std::uint32_t worn) {
     }
     if (scene == event->multiScene) {
         w.kind = Kind::Match;
-        w.title = "Win for sure";
+        w.title = "For the win";
         w.rows = rowsOf(event->winsWith, event, true);
     } else {
         w.kind = Kind::Style;
