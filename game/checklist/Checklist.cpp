@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ops.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/DressUp.h"
 #include "game/state/Format.h"
@@ -68,8 +69,14 @@ bool Checklist::showing() const {
 
 void Checklist::show(bool on) {
     shown_ = on;
-    if (Panel) Panel->setActive(on);
     clockShown_ = -1;
+    if (!Panel) return;
+    Panel->setActive(on);
+    if (!on) return;
+    // The card pops in as the wardrobe opens.
+    eng::Tweens::cancel(Panel);
+    Panel->localScale = {kPopFrom, kPopFrom, 1};
+    eng::Tweens::scale(Panel, 1.0f, kPopTime).ease(eng::Ease::OutBack);
 }
 
 // --- the card's tap ---------------------------------------------------------------------------
@@ -127,6 +134,13 @@ void Checklist::refresh() {
             metAt_[i] = -1e9;
         else if (!wishes_.rows[i].met)
             metAt_[i] = now;
+    // A tick just earned pops in.
+    for (std::size_t i = 0; i < next.rows.size() && i < Rows.size(); ++i)
+        if (metAt_[i] == now && Rows[i].tick && shown_) {
+            eng::Tweens::cancel(Rows[i].tick);
+            Rows[i].tick->localScale = {0, 0, 1};
+            eng::Tweens::scale(Rows[i].tick, 1.0f, kPopTime).ease(eng::Ease::OutBack);
+        }
     wishes_ = std::move(next);
     if (wishTest_) wishMet_ = wishTest_();
     lay();
