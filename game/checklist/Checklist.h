@@ -91,6 +91,7 @@ protected:
 private:
     void show(bool on);
     void lay();
+    std::vector<std::size_t> linesThatFit(float room, int& lacking) const;
     void writeClock();
 
     checklist::Wishes wishes_;
