@@ -14,6 +14,7 @@ void addSceneParts(const SceneParts& parts) {
     addAdvertParts(parts);
     addLookParts(parts);
     addJudgeParts(parts);
+    addBoutiqueParts(parts);
     addBackKey(parts);
 }
 
