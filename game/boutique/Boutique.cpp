@@ -71,7 +71,7 @@ bool Boutique::isOpen() const { return Panel && Panel->activeSelf(); }
 void Boutique::update() {
     if (!isOpen()) return;
     if (CoinsAre) CoinsAre->text = menu::FormatCoins(coins::balance());
-    if (ownBackKey && back::Pressed() && !back::CloseTopPanel()) Close();
+    if (ownBackKey && back::Pressed()) Close();
 }
 
 void Boutique::Open() { OpenRack(0); }
