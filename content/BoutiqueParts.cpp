@@ -19,7 +19,7 @@ constexpr float kCardW = 390, kCardH = 280;
 Boutique::Card card(Object* parent, Boutique* shop, int slot, Vec2 at) {
     Boutique::Card c;
     c.root = &ui::image(parent, "Card" + std::to_string(slot), "ui/ItemSlot", at, {kCardW, kCardH})->obj();
-    c.picture = ui::image(c.root, "Picture", "", {0, 50}, {150, 150});
+    c.picture = ui::image(c.root, "Picture", "", {0, 48}, {160, 160});  // a thumbnail's own size
     c.picture->preserveAspect = true;
     c.picture->raycastTarget = false;
     c.name = ui::text(c.root, "Name", "", {0, -42}, {kCardW - 50, 44}, 30, ui::colors::ink);
@@ -40,10 +40,11 @@ Boutique::Card card(Object* parent, Boutique* shop, int slot, Vec2 at) {
 }  // namespace
 
 Boutique* boutiquePanel(Object* root, const std::vector<eng::AudioSource*>& sounds) {
+    // The behaviour stays on an object that never hides, so scripts and the closet find it shut.
+    auto* shop = ui::node(root, "BoutiqueShop")->add<Boutique>();
     Object* panel = ui::popup(root, "BoutiquePanel", "Boutique", kPanelSize);
     Object* p = panel->child(0);
-    p->get<eng::Image>()->sprite = "ui/PanelLarge";
-    auto* shop = panel->add<Boutique>();
+    p->get<eng::Image>()->sprite = "ui/PanelShop";  // its own size: never scaled
     shop->Panel = panel;
     shop->SoundsArray = sounds;
     Object* title = p->child(0);

@@ -1,5 +1,5 @@
 // The boutique's economy, played out: typical days of a player from the game's own payout
-// rules (passed levels, one match, the daily gift, the goals that pay on the way, one +100
+// rules (passed levels, one match, the daily gift, the goals as they complete, one +100
 // coins video), buying after each level the cheapest item not owned yet when the coins allow
 // (one a level: what else is affordable waits for the next). Prints when
 // each item of assets/data/boutique.json becomes affordable, and the longest wait between two
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ nlohmann::json readData(const char* name) {
 struct Goal {
     std::string key;
     int reward = 0;
+    double target = 1;
+    bool claimed = false;
 };
 
 struct Purchase {
@@ -51,12 +54,19 @@ struct Run {
 Run play(const boutique::Catalogue& c, int levelsADay, int days, unsigned seed, bool print) {
     eng::Random::seed(seed);
     const nlohmann::json gift = readData("daily_rewards.json")["rewards"];
-    int bronze = 0, visitor = 0;
-    for (auto& a : readData("achievements.json")["achievements"]) {
-        // Only these two goals move with play: a level passed and a daily gift claimed.
-        if (a["Key"] == "BronzeFree") bronze = a["RewardPoints"].get<int>();
-        if (a["Key"] == "DailyVisitor") visitor = a["RewardPoints"].get<int>();
-    }
+    // The goals, claimed as soon as complete: what each pays, and its target in its own units
+    // (levels, matches won, coins earned, gifts claimed; "BronzeFree" counts 7 a level).
+    std::map<std::string, Goal> goals;
+    for (auto& a : readData("achievements.json")["achievements"])
+        goals[a["Key"].get<std::string>()] = {a["Key"].get<std::string>(), a["RewardPoints"].get<int>(),
+                                              a["TargetProgress"].get<double>()};
+    double levels = 0, wins = 0, earned = 0, gifts = 0;
+    auto claim = [&](const char* key, double progress, int& balance) {
+        auto it = goals.find(key);
+        if (it == goals.end() || it->second.claimed || progress < it->second.target) return;
+        it->second.claimed = true;
+        balance = coins::sum(balance, it->second.reward);
+    };
     std::vector<const boutique::Entry*> shelf;
     for (const boutique::Entry& e : c.entries) shelf.push_back(&e);
     std::stable_sort(shelf.begin(), shelf.end(), [](auto* a, auto* b) { return a->price < b->price; });
@@ -76,15 +86,26 @@ Run play(const boutique::Catalogue& c, int levelsADay, int days, unsigned seed, 
     };
     for (int day = 1; day <= days; ++day) {
         balance = coins::sum(balance, gift[std::size_t((day - 1) % int(gift.size()))]["reward"].get<int>());
-        if (day == 7) balance = coins::sum(balance, visitor);
+        claim("DailyVisitor", ++gifts, balance);
         balance = coins::sum(balance, RewardVideoAdCaller_CB::kVideoCoins);
         for (int l = 0; l < levelsADay; ++l) {
             ++level;
             // A typical player's look: a high one mostly, now and then a medium one.
             auto cls = eng::Random::draw(0, 4) == 0 ? events::LookClass::Medium : events::LookClass::High;
-            balance = coins::sum(balance, judging::drawCoins(cls));
-            if (level == 1) balance = coins::sum(balance, bronze);
-            if (l == levelsADay / 2) balance = coins::sum(balance, multi::drawMatchCoins());
+            int paid = judging::drawCoins(cls);
+            balance = coins::sum(balance, paid);
+            earned += paid;
+            ++levels;
+            claim("BronzeFree", 7 * levels, balance);
+            claim("RunwayRegular", levels, balance);
+            if (l == levelsADay / 2) {
+                int match = multi::drawMatchCoins();
+                balance = coins::sum(balance, match);
+                earned += match;
+                wins += eng::Random::draw(0, 2);  // about one match in two won
+                claim("MatchWinner", wins, balance);
+            }
+            claim("CoinCollector", earned, balance);
             shop(day);
         }
     }

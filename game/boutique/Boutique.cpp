@@ -58,6 +58,9 @@ void Boutique::remapRefs(const eng::RefMap& m) {
 void Boutique::awake() {
     live_ = this;
     racks_ = boutique::racksOf(Catalogue::shared());
+    // The first rack filled while hidden: the scene decodes its pictures ahead, on a worker,
+    // so that opening the boutique only draws them.
+    ShowRack(0);
 }
 
 void Boutique::onDestroy() {

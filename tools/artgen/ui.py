@@ -434,7 +434,8 @@ def shop_pictures():
 
 def pictures(root):
     L = []
-    for name, (w, h) in {'Panel': (900, 640), 'PanelLarge': (1400, 860), 'PanelSmall': (640, 440), 'PanelTall': (700, 960)}.items():
+    for name, (w, h) in {'Panel': (900, 640), 'PanelLarge': (1400, 860), 'PanelSmall': (640, 440), 'PanelTall': (700, 960),
+                         'PanelShop': (1820, 1040)}.items():
         L.append(Picture('ui/%s' % name, panel(w, h), SRC, trim=False))
     for name, c in {'ButtonPink': PINK, 'ButtonPurple': PURPLE, 'ButtonGreen': '#2cc070', 'ButtonBlue': '#2ca0f0',
                     'ButtonYellow': '#ffb820', 'ButtonGrey': '#a0a4b8'}.items():
