@@ -1,5 +1,6 @@
 // "MainMenu" and "MainSelection".
 #include "content/BoutiqueParts.h"
+#include "content/ChallengeContent.h"
 #include "content/kit/AdButtons.h"
 #include "content/kit/BuildOrder.h"
 #include "content/kit/Data.h"
@@ -93,11 +94,13 @@ void buildMainSelection(eng::Scene& scene) {
     sel->Multibtn =
         &ui::captionButton(root, "ui/ButtonPurple", "Multiplayer", {330, 100}, {560, 190}, sel, "SceneSelection", 2)
              ->obj();
-    // Below the modes on the right: the boutique (the daily challenge's card is on the left).
+    // The row below them: the daily challenge's card on the left (content::kCardRowY).
+    content::challengeCard(root, sel);
+    // ... and the boutique on the right.
     Boutique* shop = content::boutiquePanel(root, sel->SoundsArray);
     shop->ownBackKey = true;
-    auto* shopButton = ui::captionButton(root, "ui/ButtonYellow", "Boutique", {330, -165}, {560, 210}, shop, "Open", {},
-                                         "BoutiqueButton");
+    auto* shopButton = ui::captionButton(root, "ui/ButtonYellow", "Boutique", {content::kCardRowX, content::kCardRowY},
+                                         {content::kCardWidth, content::kCardHeight}, shop, "Open", {}, "BoutiqueButton");
     shopButton->obj().child(0)->localPosition.x = 60;
     ui::image(&shopButton->obj(), "BoutiqueIcon", "ui/Boutique", {-190, 6}, {120, 120})->raycastTarget = false;
 
@@ -158,5 +161,5 @@ void buildMainSelection(eng::Scene& scene) {
 const eng::SceneRegistrar mainMenu{"MainMenu", build::kMainMenu, buildMainMenu,
                                    [] { return std::vector<std::string>{"bag/bg9", "splash/Girl", "ui/ButtonPink"}; }};
 const eng::SceneRegistrar mainSelection{"MainSelection", build::kMainSelection, buildMainSelection,
-                                        [] { return std::vector<std::string>{"bag/bg8", "ui/ButtonPink", "ui/ButtonPurple"}; }};
+                                        [] { return std::vector<std::string>{"bag/bg8", "ui/ButtonPink", "ui/ButtonPurple", "ui/ChallengeCard"}; }};
 }  // namespace

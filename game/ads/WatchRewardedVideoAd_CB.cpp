@@ -34,7 +34,7 @@ void WatchRewardedVideoAd_CB::onDestroy() {
 
 bool WatchRewardedVideoAd_CB::TakeCaller(eng::Object* caller) {
     if (request_.inFlight) return false;
-    callBackObject = ads::ObjectHandle(caller);
+    callBackObject = caller;
     request_ = {nextId_++, false, false};
     return true;
 }
@@ -73,12 +73,12 @@ void WatchRewardedVideoAd_CB::CallRewardedAd() {
         } else if (networkReported()) {
             auto* check = CheckInternetConnectivity_CB::_instance;
             if (!check) throw std::runtime_error("no network check");
-            check->CheckInternetConnection([life = this->life(), this](bool ok, std::shared_ptr<platform::Ping> p) {
-                if (!life->alive) {
+            check->CheckInternetConnection([self = eng::Handle<WatchRewardedVideoAd_CB>(this)](bool ok, std::shared_ptr<platform::Ping> p) {
+                if (!self) {
                     EndRequest();
                     return;
                 }
-                InternetResponce(ok, std::move(p));
+                self->InternetResponce(ok, std::move(p));
             });
         } else {
             NoVideo("Sorry,No Internet Connection");

@@ -29,7 +29,7 @@ public:
 
     static inline WatchRewardedVideoAd_CB* instance = nullptr;
     // The caller of the latest request; reads as none once its object is gone.
-    static inline ads::ObjectHandle callBackObject;
+    static inline eng::Handle<eng::Object> callBackObject;
 
     using Request = ads::RewardedRequest;
     static const Request& CurrentRequest() { return request_; }
