@@ -22,16 +22,16 @@ Boutique::Card card(Object* parent, Boutique* shop, int slot, Vec2 at) {
     c.picture = ui::image(c.root, "Picture", "", {0, 48}, {160, 160});  // a thumbnail's own size
     c.picture->preserveAspect = true;
     c.picture->raycastTarget = false;
-    c.name = ui::text(c.root, "Name", "", {0, -42}, {kCardW - 50, 44}, 30, ui::colors::ink);
+    c.name = ui::text(c.root, "Name", "", {0, -42}, {kCardW - 24, 46}, 32, ui::colors::ink);
     c.price = ui::node(c.root, "Price", {-92, -98}, {150, 60});
     ui::image(c.price, "Coin", "ui/CoinSmall", {-48, 0}, {50, 50})->raycastTarget = false;
     c.priceText = ui::text(c.price, "PriceText", "", {22, 0}, {100, 50}, 34, ui::colors::ink, "fonts/display");
-    c.buy = &ui::captionButton(c.root, "ui/ButtonGreenSmall", "Buy", {88, -98}, {170, 68}, shop, "BuyCard", slot)->obj();
+    c.buy = &ui::captionButton(c.root, "ui/ButtonGreenSmall", "Buy", {92, -96}, {180, 80}, shop, "BuyCard", slot)->obj();
     c.owned = ui::node(c.root, "Owned", {0, -98}, {300, 60});
     ui::image(c.owned, "Tick", "ui/Tick", {-70, 0}, {54, 54})->raycastTarget = false;
     ui::text(c.owned, "OwnedText", "Owned", {30, 0}, {160, 50}, 32, eng::Color{28, 138, 76, 255}, "fonts/display");
-    c.isNew = &ui::image(c.root, "NewBadge", "ui/NewBadge", {130, 100}, {110, 52})->obj();
-    ui::text(c.isNew, "NewText", "NEW", {10, 2}, {70, 40}, 26, ui::colors::white, "fonts/display");
+    c.isNew = &ui::image(c.root, "NewBadge", "ui/NewBadge", {120, 100}, {136, 62})->obj();
+    ui::text(c.isNew, "NewText", "NEW", {12, 2}, {92, 46}, 32, ui::colors::white, "fonts/display");
     c.owned->setActive(false);
     c.isNew->setActive(false);
     return c;
@@ -72,7 +72,7 @@ Boutique* boutiquePanel(Object* root, const std::vector<eng::AudioSource*>& soun
         shop->Tabs.push_back(tab->obj().get<eng::Image>());
     }
     shop->RackTitle = ui::text(p, "RackTitle", "", {0, 205}, {900, 64}, 52, ui::colors::purple, "fonts/display");
-    shop->RackNote = ui::text(p, "RackNote", "", {0, 158}, {900, 40}, 30, ui::colors::grey);
+    shop->RackNote = ui::text(p, "RackNote", "", {0, 156}, {900, 44}, 32, ui::colors::grey);
 
     for (int slot = 0; slot < Boutique::kPerPage; ++slot) {
         Vec2 at{-615.0f + 410.0f * float(slot % 4), 10.0f - 300.0f * float(slot / 4)};
