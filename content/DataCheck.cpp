@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/challenge/Wish.h"
 #include "game/state/Events.h"
 
 namespace ui {
@@ -139,9 +140,10 @@ void wardrobe(Shape& s, const json& j) {
                 for (const char* key : {"group", "category", "delete", "icon"})
                     ok = ok && s.may(t, at, key, [&](auto& v, auto& vw) { return s.text(v, vw); });
                 ok = ok && s.may(t, at, "count", [&](auto& v, auto& vw) { return s.whole(v, vw, 0, 10000); });
-                ok = ok && s.may(t, at, "tags", [&](const json& v, const std::string& vw) {
-                    return s.list(v, vw, [&](const json& e, const std::string& ew) { return s.texts(e, ew); });
-                });
+                for (const char* words : {"tags", "colours"})
+                    ok = ok && s.may(t, at, words, [&](const json& v, const std::string& vw) {
+                        return s.list(v, vw, [&](const json& e, const std::string& ew) { return s.texts(e, ew); });
+                    });
                 // The pictures a tab's buttons show come from the list it names.
                 ok = ok && s.may(t, at, "array", [&](const json& v, const std::string& vw) {
                     if (!s.text(v, vw)) return false;
@@ -243,6 +245,8 @@ const std::map<std::string, Check>& shapes() {
              for (const char* key : {"names", "TagsImages"}) s.need(j, "", key, [&](auto& v, auto& w) { return s.texts(v, w, 1); });
          }},
         {"data/settings.json", [](Shape& s, const json& j) { s.object(j, ""); }},
+        // Its wishes are read and checked against the wardrobes below (challengesFault).
+        {"data/challenges.json", [](Shape& s, const json& j) { s.object(j, ""); }},
         {"data/remote-settings.json", [](Shape& s, const json& j) { s.object(j, ""); }},
         // A day's gift is paid as it stands: a whole number of coins, never below 1.
         {"data/daily_rewards.json",
@@ -321,6 +325,23 @@ std::optional<json> parse(const fs::path& file, std::string* why) {
     }
 }
 
+std::string checkOne(const fs::path& assets, const std::string& name, std::optional<json>* events);
+
+// The daily challenge's wishes, read as the game reads them and checked against the free
+// wardrobe of each event (a wardrobe that is not sound has its own fault).
+std::string challengesFault(const fs::path& assets, const json& file) {
+    challenge::Catalogue catalogue;
+    if (auto fault = challenge::parse(file, catalogue)) return *fault;
+    std::vector<challenge::EventOffer> offers;
+    for (const events::Event& e : events::kEvents) {
+        const std::string name = "data/wardrobes/" + std::string(e.wardrobe) + ".json";
+        std::string why;
+        if (checkOne(assets, name, nullptr).empty())
+            if (auto w = parse(assets / name, &why)) offers.push_back({&e, challenge::offerOf(*w)});
+    }
+    return challenge::check(catalogue, offers);
+}
+
 // The fault of one file (empty when it is sound); a sound events.json is kept in `events`.
 std::string checkOne(const fs::path& assets, const std::string& name, std::optional<json>* events) {
     std::string why;
@@ -332,6 +353,7 @@ std::string checkOne(const fs::path& assets, const std::string& name, std::optio
     else if (name.rfind("data/wardrobes/", 0) == 0)
         wardrobe(s, *j);
     if (s.fault) return *s.fault;
+    if (name == "data/challenges.json") return challengesFault(assets, *j);
     if (events && name == "data/events.json") *events = std::move(j);
     return {};
 }

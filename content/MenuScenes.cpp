@@ -1,4 +1,5 @@
 // "MainMenu" and "MainSelection".
+#include "content/ChallengeContent.h"
 #include "content/kit/AdButtons.h"
 #include "content/kit/BuildOrder.h"
 #include "content/kit/Data.h"
@@ -87,10 +88,12 @@ void buildMainSelection(eng::Scene& scene) {
 
     ui::text(root, "Title", "Choose your stage", {0, 330}, {1400, 140}, 96, ui::colors::white, "fonts/display")
         ->outline = ui::colors::ink;
-    ui::captionButton(root, "ui/ButtonPink", "Free Mode", {-330, -20}, {560, 190}, sel, "SceneSelection", 1);
+    ui::captionButton(root, "ui/ButtonPink", "Free Mode", {-330, 100}, {560, 190}, sel, "SceneSelection", 1);
     sel->Multibtn =
-        &ui::captionButton(root, "ui/ButtonPurple", "Multiplayer", {330, -20}, {560, 190}, sel, "SceneSelection", 2)
+        &ui::captionButton(root, "ui/ButtonPurple", "Multiplayer", {330, 100}, {560, 190}, sel, "SceneSelection", 2)
              ->obj();
+    // The row below them: the daily challenge's card on the left (content::kCardRowY).
+    content::challengeCard(root, sel);
 
     sel->CoinsAre = ui::coinsPanel(root, {740, 450});
     roundButton(root, "ui/Home", {-860, 440}, sel, "Home");
@@ -149,5 +152,5 @@ void buildMainSelection(eng::Scene& scene) {
 const eng::SceneRegistrar mainMenu{"MainMenu", build::kMainMenu, buildMainMenu,
                                    [] { return std::vector<std::string>{"bag/bg9", "splash/Girl", "ui/ButtonPink"}; }};
 const eng::SceneRegistrar mainSelection{"MainSelection", build::kMainSelection, buildMainSelection,
-                                        [] { return std::vector<std::string>{"bag/bg8", "ui/ButtonPink", "ui/ButtonPurple"}; }};
+                                        [] { return std::vector<std::string>{"bag/bg8", "ui/ButtonPink", "ui/ButtonPurple", "ui/ChallengeCard"}; }};
 }  // namespace

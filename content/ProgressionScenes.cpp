@@ -348,14 +348,14 @@ eng::ParticleSystem* ClaimEffects(eng::Scene& scene) {
 // then the counters of the other goals.
 void ReportLevel(DressUp&, int coins) {
     AchivementButton::ReportLevelUp();
-    if (auto* u = AchievementUpdater::Instance) {
+    if (auto* u = AchievementUpdater::live()) {
         u->Add("RunwayRegular", 1);
         if (coins > 0) u->Add("CoinCollector", float(coins));
     }
 }
 
 void ReportMatch(DressUp&, int coins, bool won) {
-    if (auto* u = AchievementUpdater::Instance) {
+    if (auto* u = AchievementUpdater::live()) {
         if (won) u->Add("MatchWinner", 1);
         if (coins > 0) u->Add("CoinCollector", float(coins));
     }
@@ -398,14 +398,14 @@ void buildProgressionServices(eng::Scene& scene) {
     // catalogue (position -1); they run without the game, and without its data files the timer
     // would be made with no prizes and outlive them.
     if (scene.buildIndex() >= 900 || scene.buildIndex() < 0) return;
-    if (!AchievementUpdater::Instance) {
+    if (!AchievementUpdater::live()) {
         eng::Object* holder = ui::canvas(scene, "AchievementUpdater", 100);
         auto* updater = holder->add<AchievementUpdater>();
         updater->Achievements = Catalogue();
         updater->achivementUnlockNotification = Notice(holder, "AchivementUnlockNotification", true);
         updater->achivementUpdateNotification = Notice(holder, "AchivementUpdateNotification", false);
     }
-    if (!DailyRewards::_instance) scene.createRoot("DailyRewards")->add<DailyRewards>()->rewards = Prizes();
+    if (!DailyRewards::live()) scene.createRoot("DailyRewards")->add<DailyRewards>()->rewards = Prizes();
 }
 
 namespace {

@@ -39,8 +39,8 @@ void RewardVideoAdCaller_CB::CallRewardedVideo() {
             confirmationPopup->setActive(true);
             return;
         }
-        if (!WatchRewardedVideoAd_CB::instance) throw std::runtime_error("no rewarded-video chooser");
-        WatchRewardedVideoAd_CB::instance->CallRewardedAd();
+        if (!WatchRewardedVideoAd_CB::live()) throw std::runtime_error("no rewarded-video chooser");
+        WatchRewardedVideoAd_CB::live()->CallRewardedAd();
     });
 }
 
@@ -81,8 +81,8 @@ void RewardVideoAdCaller_CB::Grant() {
             break;
         }
         case ExtraTime:
-            if (!DressUp::instance) throw std::runtime_error("no dress-up scene for the extra time");
-            DressUp::instance->GetTimeByVideo();
+            if (!DressUp::live()) throw std::runtime_error("no dress-up scene for the extra time");
+            DressUp::live()->GetTimeByVideo();
             break;
         default:
             break;

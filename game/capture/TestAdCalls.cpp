@@ -1,6 +1,7 @@
 #include "game/capture/TestAdCalls.h"
 
 #include "engine/core/FrameGrab.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/media/PngWriter.h"
@@ -25,10 +26,9 @@ eng::Routine TestAdCalls::TakeScreenshotAndShare() {
         platform::Toast::show("The picture could not be taken.");
         co_return;
     }
-    std::weak_ptr<eng::LifeToken> self = life();
-    eng::PngWriter::write(std::move(shot->pixels), platform::UserFolders::cache() / kFileName, [self](const eng::PngResult& r) {
-        auto alive = self.lock();
-        if (!alive || !alive->alive) return;
+    eng::PngWriter::write(std::move(shot->pixels), platform::UserFolders::cache() / kFileName,
+                          [self = eng::Handle<TestAdCalls>(this)](const eng::PngResult& r) {
+        if (!self) return;
         if (!r.ok) {
             eng::Log::line("capture: " + r.error);
             platform::Toast::show("The picture was not saved.");

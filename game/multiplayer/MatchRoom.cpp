@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -28,8 +29,7 @@ using stage::show;
 namespace {
 
 MatchRoom* liveRoom = nullptr;
-eng::Behaviour* liveRoomHost = nullptr;
-std::weak_ptr<eng::LifeToken> liveRoomLife;
+eng::Handle<eng::Behaviour> liveRoomHost;  // the room lives as long as its host
 
 multi::Look lookOf(const WardrobeRoom& d) {
     multi::Look l;
@@ -52,9 +52,8 @@ void putPicture(eng::Object* o, const std::vector<std::string>& pics, int i) {
 }
 void fillOver(eng::Image* bar, float to, float seconds) {
     if (!bar) return;
-    std::weak_ptr<eng::LifeToken> alive = bar->obj().life();
-    eng::Tweens::value(&bar->obj(), bar->fillAmount, to, seconds, [bar, alive](float v) {
-        if (!alive.expired()) bar->setFill(v);
+    eng::Tweens::value(&bar->obj(), bar->fillAmount, to, seconds, [held = eng::Handle<eng::Image>(bar)](float v) {
+        if (eng::Image* b = held.get()) b->setFill(v);
     });
 }
 void sadBurst() {
@@ -69,19 +68,18 @@ int profilePicture(std::size_t count) {
 
 }  // namespace
 
-MatchRoom* MatchRoom::live() { return liveRoomLife.expired() ? nullptr : liveRoom; }
-eng::Behaviour* MatchRoom::liveHost() { return liveRoomLife.expired() ? nullptr : liveRoomHost; }
+MatchRoom* MatchRoom::live() { return liveRoomHost ? liveRoom : nullptr; }
+eng::Behaviour* MatchRoom::liveHost() { return liveRoomHost.get(); }
 
-void MatchRoom::attach(MatchRoom* room, eng::Behaviour* host, std::weak_ptr<eng::LifeToken> life) {
+void MatchRoom::attach(MatchRoom* room, eng::Behaviour* host) {
     liveRoom = room;
     liveRoomHost = host;
-    liveRoomLife = std::move(life);
 }
 
 void MatchRoom::detach(const MatchRoom* room) {
     if (liveRoom != room) return;
     liveRoom = nullptr;
-    liveRoomHost = nullptr;
+    liveRoomHost.reset();
 }
 
 void MatchRoom::beginMatch() {

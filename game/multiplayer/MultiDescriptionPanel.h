@@ -34,6 +34,5 @@ protected:
 private:
     void slide(eng::Object* o, eng::Vec3 to, std::function<void()> then);
     void fill(eng::Image* bar, float to);
-    std::weak_ptr<eng::LifeToken> alive() const { return life(); }
     static inline eng::Handle<MultiDescriptionPanel> live_;
 };

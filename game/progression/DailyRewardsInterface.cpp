@@ -40,11 +40,11 @@ void DailyRewardUI::Refresh() {
 
 void DailyRewardsInterface::awake() {
     Show(canvas, false);
-    dailyRewards = DailyRewards::_instance;
+    dailyRewards = DailyRewards::live();
 }
 
 void DailyRewardsInterface::onEnable() {
-    if (!dailyRewards) dailyRewards = DailyRewards::_instance;
+    if (!dailyRewards) dailyRewards = DailyRewards::live();
     if (!dailyRewards) return;
     dailyRewards->onClaimPrize = [this](int day) { OnClaimPrize(day); };
     dailyRewards->onInitialize = [this](bool error, const std::string& message) { OnInitialize(error, message); };
@@ -53,7 +53,7 @@ void DailyRewardsInterface::onEnable() {
 
 void DailyRewardsInterface::onDisable() {
     // Only this window's handlers go: another scene's window may have taken over.
-    if (!subscribed_ || !dailyRewards || DailyRewards::_instance != dailyRewards) return;
+    if (!subscribed_ || !dailyRewards || DailyRewards::live() != dailyRewards) return;
     dailyRewards->onClaimPrize = nullptr;
     dailyRewards->onInitialize = nullptr;
     subscribed_ = false;

@@ -31,6 +31,12 @@ inline constexpr const char* LastReward = "LastReward";
 inline constexpr const char* DebugTime = "DebugTime";
 inline constexpr const char* daycount = "daycount";
 
+// Daily challenge: the last date whose challenge was paid (20270105), the days in a row up to it,
+// and the longest such run.
+inline constexpr const char* DailyChallengePaid = "DailyChallengePaid";
+inline constexpr const char* DailyChallengeStreak = "DailyChallengeStreak";
+inline constexpr const char* DailyChallengeBest = "DailyChallengeBest";
+
 // Adverts, reminders, rating and privacy.
 inline constexpr const char* LovinID = "LovinID";
 inline constexpr const char* updateCounter = "updateCounter";
