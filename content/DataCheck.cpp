@@ -10,6 +10,7 @@
 
 #include "game/challenge/Wish.h"
 #include "game/state/Events.h"
+#include "game/state/Palettes.h"
 
 namespace ui {
 namespace {
@@ -286,6 +287,13 @@ const std::map<std::string, Check>& shapes() {
                      },
                      1);
              });
+         }},
+        // The palettes are checked by the reader the game itself uses.
+        {"data/palettes.json",
+         [](Shape& s, const json& j) {
+             std::string why;
+             palettes::parse(j.dump(), &why);
+             if (!why.empty()) s.fail("", why);
          }},
         // A delay of at most a year in all.
         {"data/reminders.json",

@@ -52,6 +52,18 @@ public:
     // How many decoded pictures wait for their first draw, and their bytes (any thread).
     static std::size_t preloadedCount();
     static std::size_t preloadedBytes();
+    // Made pictures: "PATH~KEY" is PATH's picture passed through the recipe with KEY (an item
+    // in another colour), read from PATH's file and trimmed like it, cached like any picture.
+    // The recipe runs on any thread and changes ARGB8888 pixels (`pitch` pixels a row) in place.
+    using Recipe = void (*)(std::uint32_t* argb, int w, int h, int pitch, std::string_view key);
+    static void setRecipe(Recipe recipe);
+    // Like picture(), except that a made picture not made yet is 0 while a worker makes it (the
+    // first ask starts it), so the frame that asks never pays for it. Image draws with it.
+    static TextureId pictureWhenMade(const std::string& path);
+    // Whether a worker is making the picture now.
+    static bool making(const std::string& path);
+    // Waits until no picture is being made (before a snapshot that must show them all).
+    static void finishMaking();
     // A picture made at run time (a photo read from a file), shown under `name` like any other
     // and kept until replaced or removed: a scene change does not drop it. `pixels` holds
     // w × h pixels of `bytesPerPixel` bytes (4: RGBA, 3: RGB), rows top to bottom without

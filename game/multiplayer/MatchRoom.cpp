@@ -360,6 +360,8 @@ void MatchRoom::pay(const stage::Stage& s) {
     if (winingtrue) {
         addInt(keys::TotalWins, 1);
         addInt(keys::TotalRatings, MyStyleScoreValue);
+        // The versus list shows the wins of each event on its card.
+        if (const multi::MatchEvent* m = currentMatch()) addInt(m->keys->multiWon, 1);
     }
     if (stage::hooks().matchPaid) stage::hooks().matchPaid(s.self, j.Score1, winingtrue);
 }

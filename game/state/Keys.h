@@ -50,7 +50,8 @@ inline constexpr const char* privacy = "privacy";
 inline constexpr const char* rateus = "rateus";
 inline constexpr const char* StarHintSeen = "StarHintSeen";  // 1 once the star hint has done its job
 
-// Per-event keys, in event order, from the one table of the events.
+// Per-event keys, in event order, from the one table of the events: best score, plays and
+// completion alone; best score, plays and wins (`multiWon`, "Multi-…EventWon") in matches.
 using EventKeys = events::Event;
 inline constexpr const EventKeys (&kEvents)[events::kEventCount] = events::kEvents;
 
