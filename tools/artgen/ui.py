@@ -133,6 +133,14 @@ def tick(size=96):
     return d
 
 
+def tick_empty(size=96):
+    """The checklist's ring for a wish the look does not hold yet (ui/Tick when it does)."""
+    d = Doc(size, size)
+    c = size / 2.0
+    d.add('<circle cx="%g" cy="%g" r="%g" fill="#ffffff" stroke="#f7a8cf" stroke-width="%g"/>' % (c, c, c - 8, size * 0.08))
+    return d
+
+
 def badge(size=64):
     d = Doc(size, size)
     c = size / 2.0
@@ -457,6 +465,7 @@ def pictures(root):
     L.append(Picture('ui/StarEmpty', star(filled=False), SRC, trim=False))
     L.append(Picture('ui/StarBig', star(200), SRC, trim=False))
     L.append(Picture('ui/Tick', tick(), SRC, trim=False))
+    L.append(Picture('ui/TickEmpty', tick_empty(), SRC, trim=False))
     L.append(Picture('ui/Badge', badge(), SRC, trim=False))
     L.append(Picture('ui/GiftBox', gift_box(), SRC, trim=False))
     L.append(Picture('ui/Spinner', spinner(), SRC, trim=False))
