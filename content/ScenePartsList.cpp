@@ -16,6 +16,7 @@ void addSceneParts(const SceneParts& parts) {
     addLookParts(parts);
     addJudgeParts(parts);
     addChecklistParts(parts);
+    addBoutiqueParts(parts);
     addBackKey(parts);
 }
 
