@@ -8,6 +8,8 @@
 
 #include "engine/core/Ops.h"
 #include "game/checklist/Checklist.h"
+#include "game/judging/JudgeCard.h"
+#include "game/rules/WishWords.h"
 #include "game/lookbook/LookTools.h"
 #include "game/lookbook/ShareCode.h"
 #include "game/rules/MatchRules.h"
@@ -109,6 +111,38 @@ TEST_F(ChecklistTest, EveryTickIsExactlyWhatTheJudgingRuleCountsOverManySeededLo
             expectCardShows(c);
         }
         if (!match) EXPECT_GT(high, 0) << "no look of the sample reached the best class";
+    }
+}
+
+// Where the best class can be reached two ways, the list follows the way the look is nearer to:
+// the fewest groups lacking, then the most held, then the first of the rule.
+TEST(ChecklistWays, TheListFollowsTheWayTheLookIsNearestTo) {
+    using W = events::Wear;
+    struct Case {
+        const char* scene;
+        std::uint32_t worn;
+        const char* firstLine;
+        int lines;
+        bool firstMet;
+    };
+    const events::Event* college = events::byScene("CollegeEvent");
+    const std::string dressWay = judging::groupLine(events::stepsOf(college->classRule).steps[0].when.groups[0], college);
+    const std::string top = judging::garmentWord(college, W::Top);
+    const std::string promTop = judging::garmentWord(events::byScene("PromNightEvent"), W::Top);
+    const Case cases[] = {
+        {"CollegeEvent", 0, dressWay.c_str(), 3, false},                    // nothing on: the first way
+        {"CollegeEvent", W::Top, top.c_str(), 4, true},                     // a top: the top's way
+        {"CollegeEvent", W::Dress, dressWay.c_str(), 3, false},             // as many lacking: the first
+        {"CollegeEvent", W::Dress | W::Top, top.c_str(), 4, true},          // as many lacking, the top's holds one
+        {"CollegeEvent", W::Jeans | W::Necklace, dressWay.c_str(), 3, true},  // jeans are the dress's way too
+        {"PromNightEvent", W::Top, promTop.c_str(), 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.worn));
+        const checklist::Wishes w = checklist::wishesFor(c.scene, c.worn);
+        ASSERT_EQ(int(w.rows.size()), c.lines);
+        EXPECT_EQ(w.rows[0].words, c.firstLine);
+        EXPECT_EQ(w.rows[0].met, c.firstMet);
     }
 }
 
