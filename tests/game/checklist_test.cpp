@@ -2,6 +2,7 @@
 // seeded looks of every event and match, the card's tap back to the task card, the updates
 // after an undo, a dice roll and a share code, the wish line, and the match clock's words.
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -143,6 +144,43 @@ TEST(ChecklistWays, TheListFollowsTheWayTheLookIsNearestTo) {
         ASSERT_EQ(int(w.rows.size()), c.lines);
         EXPECT_EQ(w.rows[0].words, c.firstLine);
         EXPECT_EQ(w.rows[0].met, c.firstMet);
+    }
+}
+
+// The card, as tall as it may grow, covers no button of the dressing view (items, bins, tabs,
+// the look tools, the dice, the stage's stars) in any scene, whichever tab is open.
+TEST_F(ChecklistTest, TheCardAtItsTallestCoversNoButtonOfAnyScene) {
+    std::vector<std::string> scenes{"DressUpChallengeMode"};
+    for (const events::Event& e : events::kEvents) scenes.insert(scenes.end(), {e.scene, e.multiScene});
+    auto box = [](const eng::Object& o) {
+        eng::Vec3 p = o.worldPosition(), sc = o.localScale;
+        for (const eng::Object* up = o.parent(); up; up = up->parent()) sc = {sc.x * up->localScale.x, sc.y * up->localScale.y, 1};
+        return std::array<float, 4>{p.x - o.size.x * sc.x / 2, p.y - o.size.y * sc.y / 2, p.x + o.size.x * sc.x / 2,
+                                    p.y + o.size.y * sc.y / 2};
+    };
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        DressUp& d = open(scene, 0);
+        game.wait(2.8);
+        if (scene.rfind("Multi-", 0) == 0) ASSERT_TRUE(tap("Startbtn"));
+        game.wait(1);
+        Checklist& c = list(d);
+        ASSERT_TRUE(visible(c.Panel));
+        const auto at = box(*c.Panel);
+        const std::array<float, 4> card{at[0], at[1], at[2], at[1] + c.maxHeight};
+        for (std::size_t tab = 0; tab < d.flowRoom().AllSubScrollers.size(); ++tab) {
+            if (!d.flowRoom().AllSubScrollers[tab]) continue;
+            d.MainSelectionButton(int(tab));
+            eng::walkObjects(
+                [&](eng::Object& o) {
+                    if (!o.get<eng::Button>() || &o == c.Panel) return true;
+                    const auto b = box(o);
+                    EXPECT_TRUE(b[2] <= card[0] || card[2] <= b[0] || b[3] <= card[1] || card[3] <= b[1])
+                        << "covers " << o.path() << " with tab " << tab << " open";
+                    return true;
+                },
+                false);
+        }
     }
 }
 
