@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "content/DataCheck.h"
+#include "game/boutique/Shop.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/TestDriver.h"
@@ -430,6 +431,7 @@ int main(int argc, char** argv) {
     }
     if (opt.seed) eng::Random::seed(*opt.seed);
     platform::DataFolder::set(data);
+    boutique::reportStrays();  // bought items the catalogue has dropped: said, and kept
     if (opt.debugRewards) Settings::SetFlagFromCommandLine("DailyRewardsDebug", true);
     if (!opt.picturesDir.empty()) platform::UserFolders::setPictures(opt.picturesDir);
     {

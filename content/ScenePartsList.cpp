@@ -4,6 +4,7 @@
 
 #include "content/capture/CaptureParts.h"
 #include "content/dressup/AdvertParts.h"
+#include "content/dressup/ChecklistParts.h"
 #include "content/dressup/JudgeParts.h"
 #include "content/dressup/LookbookParts.h"
 
@@ -14,6 +15,8 @@ void addSceneParts(const SceneParts& parts) {
     addAdvertParts(parts);
     addLookParts(parts);
     addJudgeParts(parts);
+    addChecklistParts(parts);
+    addBoutiqueParts(parts);
     addBackKey(parts);
 }
 
