@@ -51,6 +51,7 @@ struct Wish {
     int reward = 0;
     std::vector<std::string> events;  // the scenes it may come with; empty: every event
     std::uint32_t wear = 0;           // every one of these groups worn
+    std::vector<std::uint32_t> wearOrder;  // the same, in the order the data names them (for the words)
     std::string colour;               // at least one worn item of this colour
     std::string only;                 // every worn item that has a colour has this one (and one is worn)
     std::string tag;                  // at least one worn item with this style tag

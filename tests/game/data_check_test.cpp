@@ -95,6 +95,29 @@ TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
         {"data/events.json", [](json& j) { j["events"][0]["number"] = 2147483653LL; },
          "events[0].number: is not within 0..1000"},
         {wardrobe, [](json& j) { j["tabs"][0]["count"] = -3; }, "tabs[0].count: is not within 0..10000"},
+        {wardrobe, [](json& j) { j["tabs"][0]["colours"] = "pink"; }, "tabs[0].colours: is text, expected a list"},
+        // The daily challenge's wishes: each read as the game reads it, each possible in its events.
+        {"data/challenges.json", [](json& j) { j["wishes"][0]["tag"] = "sparkly"; },
+         "wishes[0].tag: \"sparkly\" is the tag of no item"},
+        {"data/challenges.json", [](json& j) { j["wishes"][0]["colour"] = "mauve"; },
+         "wishes[0].colour: \"mauve\" is the colour of no item"},
+        {"data/challenges.json", [](json& j) { j["wishes"][1]["reward"] = -5; }, "wishes[1].reward: is below zero"},
+        {"data/challenges.json", [](json& j) { j["wishes"][1]["reward"] = "lots"; },
+         "wishes[1].reward: expected a whole number of coins"},
+        {"data/challenges.json", [](json& j) { j["wishes"][1]["wear"] = {"crown", "cape"}; },
+         "wishes[1].wear[1]: \"cape\" is no garment group"},
+        {"data/challenges.json", [](json& j) { j["wishes"][2]["events"] = {"HighSchoolDressEvent"}; },
+         "wishes[2]: \"pastels\" cannot come true in HighSchoolDressEvent"},
+        {"data/challenges.json", [](json& j) { j["wishes"][1]["wear"] = {"jeans"}; },
+         "cannot come true in HighSchoolDressEvent: its wardrobe lacks jeans"},
+        {"data/challenges.json", [](json& j) { j["wishes"][1]["id"] = "pink"; }, "wishes[1].id: \"pink\" is used twice"},
+        {"data/challenges.json", [](json& j) { j["wishes"][3] = {{"id", "nothing"}, {"reward", 5}}; },
+         "wishes[3]: asks for nothing"},
+        {"data/challenges.json",
+         [](json& j) {
+             for (json& w : j["wishes"]) w["events"] = {"BeachEvent"};
+         },
+         "wishes: none comes with HighSchoolDressEvent"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " -> " + c.says);
