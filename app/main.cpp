@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "content/DataCheck.h"
+#include "game/boutique/Shop.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/TestDriver.h"
@@ -446,6 +447,7 @@ int main(int argc, char** argv) {
                                std::chrono::duration<double>(eng::Engine::get().clock.realTime));
         };
     platform::DataFolder::set(data);
+    boutique::reportStrays();  // bought items the catalogue has dropped: said, and kept
     if (opt.debugRewards) Settings::SetFlagFromCommandLine("DailyRewardsDebug", true);
     if (!opt.picturesDir.empty()) platform::UserFolders::setPictures(opt.picturesDir);
     {

@@ -8,8 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/boutique/Catalogue.h"
 #include "game/challenge/Wish.h"
 #include "game/state/Events.h"
+#include "game/state/Palettes.h"
 
 namespace ui {
 namespace {
@@ -287,6 +289,13 @@ const std::map<std::string, Check>& shapes() {
                      1);
              });
          }},
+        // The palettes are checked by the reader the game itself uses.
+        {"data/palettes.json",
+         [](Shape& s, const json& j) {
+             std::string why;
+             palettes::parse(j.dump(), &why);
+             if (!why.empty()) s.fail("", why);
+         }},
         // A delay of at most a year in all.
         {"data/reminders.json",
          [](Shape& s, const json& j) {
@@ -343,11 +352,29 @@ std::string challengesFault(const fs::path& assets, const json& file) {
     return challenge::check(catalogue, offers);
 }
 
+// The boutique's catalogue: the shape the game reads, and a picture for every entry. In the
+// browser the pictures arrive in packs after the data, so only the desktop can look for them.
+std::string boutiqueFault(const fs::path& assets, const json& j) {
+    std::string fault;
+    boutique::Catalogue c = boutique::Catalogue::fromJson(j, &fault);
+    if (!fault.empty()) return fault;
+#ifndef __EMSCRIPTEN__
+    std::error_code ec;
+    for (std::size_t i = 0; i < c.entries.size(); ++i)
+        if (!fs::is_regular_file(assets / "pictures" / (c.entries[i].picture + ".png"), ec))
+            return "items[" + std::to_string(i) + "].picture: no picture \"" + c.entries[i].picture + "\"";
+#else
+    (void)assets;
+#endif
+    return {};
+}
+
 // The fault of one file (empty when it is sound); a sound events.json is kept in `events`.
 std::string checkOne(const fs::path& assets, const std::string& name, std::optional<json>* events) {
     std::string why;
     auto j = parse(assets / name, &why);
     if (!j) return why;
+    if (name == "data/boutique.json") return boutiqueFault(assets, *j);
     Shape s;
     if (auto it = shapes().find(name); it != shapes().end())
         it->second(s, *j);
@@ -379,7 +406,9 @@ std::vector<std::string> checkData(const fs::path& assets) {
          it.increment(ec))
         if (it->path().extension() == ".json") files.push_back(fs::relative(it->path(), assets).generic_string());
     if (ec) report(assets / "data", "cannot be read (" + ec.message() + ")");
-    for (auto& [name, check] : shapes())
+    std::vector<std::string> needed = {"data/boutique.json"};
+    for (auto& [name, check] : shapes()) needed.push_back(name);
+    for (const std::string& name : needed)
         if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
     std::sort(files.begin(), files.end());
 

@@ -5,6 +5,7 @@
 #include "content/ChallengeContent.h"
 #include "content/capture/CaptureParts.h"
 #include "content/dressup/AdvertParts.h"
+#include "content/dressup/ChecklistParts.h"
 #include "content/dressup/JudgeParts.h"
 #include "content/dressup/LookbookParts.h"
 
@@ -16,6 +17,8 @@ void addSceneParts(const SceneParts& parts) {
     addLookParts(parts);
     addJudgeParts(parts);
     addChallengeParts(parts);
+    addChecklistParts(parts);
+    addBoutiqueParts(parts);
     addBackKey(parts);
 }
 

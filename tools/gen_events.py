@@ -133,8 +133,8 @@ def generate(data, root):
             raise DataError('%s: at most %d clashes' % (where, MAX_CLASHES))
         lines.append('    {%d, %s, %s, %d, %d, %s,' % (e['number'], text(e['scene']), text(e['multi']), e['build'],
                                                      e['multi_build'], text(e['wardrobe'])))
-        lines.append('     %s, %s, %s, %s, %s, %s,' % tuple(text(k[n]) for n in (
-            'best_score', 'level_played', 'completion', 'multi_best_score', 'multi_played', 'pop_up')))
+        lines.append('     %s, %s, %s, %s, %s, %s, %s,' % tuple(text(k[n]) for n in (
+            'best_score', 'level_played', 'completion', 'multi_best_score', 'multi_played', 'multi_won', 'pop_up')))
         lines.append('     ClassRule::%s, Scoring::%s, %s, %s,' % (
             CLASS_RULES[e['class_rule']], SCORING[e['scoring']], text(e['tag']),
             'true' if e.get('success_opens_pop_up') else 'false'))

@@ -20,6 +20,7 @@ void AssignAdIds_CB::awake() {
     // its scene.
     if (instance && instance != this) return;
     instance = this;
+    live_ = this;
     platform::ScreenSleep::keepAwake();
     obj().dontDestroyOnLoad();
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "game/ads/AdSettings.h"
 
@@ -15,6 +16,10 @@ public:
     static constexpr unsigned kLowEndMemoryMB = 2101;
 
     static inline AssignAdIds_CB* instance = nullptr;
+
+    // The one others reach, or nullptr (never one that is gone).
+
+    static AssignAdIds_CB* live() { return live_.get(); }
     // The mediation SDK key in force: the stored "LovinID", else the shipped one.
     static inline std::string _lovinid;
 
@@ -32,4 +37,7 @@ public:
 protected:
     void awake() override;
     void onDestroy() override;
+
+private:
+    static inline eng::Handle<AssignAdIds_CB> live_;
 };

@@ -17,7 +17,10 @@ void adEvent(Action a, Type t = Type::RewardedVideo) { EventReporting::ReportAdE
 }  // namespace
 
 void IntiizeLovin_CB::awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        live_ = this;
+    }
 }
 
 void IntiizeLovin_CB::onDestroy() {

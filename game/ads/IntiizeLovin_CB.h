@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "platform/AdNetwork.h"
 
@@ -12,6 +13,8 @@ class IntiizeLovin_CB : public eng::Behaviour {
     FS_BEHAVIOUR(IntiizeLovin_CB)
 public:
     static inline IntiizeLovin_CB* instance = nullptr;
+    // The one others reach, or nullptr (never one that is gone).
+    static IntiizeLovin_CB* live() { return live_.get(); }
 
     int rewardedRetryAttempt = 0;
     int interstitialRetryAttempt = 0;
@@ -53,4 +56,7 @@ private:
     platform::AdListener listen(bool rewarded);
 
     std::shared_ptr<platform::AdUnit> rewarded_, interstitial_;
+
+private:
+    static inline eng::Handle<IntiizeLovin_CB> live_;
 };

@@ -13,7 +13,10 @@ using platform::AdFormat;
 using platform::AnalyticsSdk;
 
 void IntitializeAdmobAds_CB::awake() {
-    if (!_instance) _instance = this;
+    if (!_instance) {
+        _instance = this;
+        live_ = this;
+    }
 }
 
 void IntitializeAdmobAds_CB::onDestroy() {

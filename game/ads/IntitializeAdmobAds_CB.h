@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "platform/AdNetwork.h"
 
 // The adapter of the secondary ad service: rewarded videos (the fallback, and the only service
@@ -12,6 +13,8 @@ class IntitializeAdmobAds_CB : public eng::Behaviour {
     FS_BEHAVIOUR(IntitializeAdmobAds_CB)
 public:
     static inline IntitializeAdmobAds_CB* _instance = nullptr;
+    // The one others reach, or nullptr (never one that is gone).
+    static IntitializeAdmobAds_CB* live() { return live_.get(); }
     static inline std::shared_ptr<platform::AdUnit> rewardBasedVideo;
     static inline std::shared_ptr<platform::AdUnit> interstitial;
 
@@ -52,4 +55,7 @@ private:
     // The video on screen stays until it has closed, so its close still reaches the caller
     // after its reward (the reward already put a fresh one in rewardBasedVideo).
     std::shared_ptr<platform::AdUnit> showingVideo_;
+
+private:
+    static inline eng::Handle<IntitializeAdmobAds_CB> live_;
 };

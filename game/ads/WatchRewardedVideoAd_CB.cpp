@@ -13,9 +13,13 @@ namespace {
 using Type = EventReporting::AdType;
 
 bool networkReported() { return platform::Network::current().reachable(); }
-bool mediationReady() { return IntiizeLovin_CB::instance && IntiizeLovin_CB::instance->HasRewardedAd(); }
+bool mediationReady() {
+    IntiizeLovin_CB* mediation = IntiizeLovin_CB::live();
+    return mediation && mediation->HasRewardedAd();
+}
 bool secondaryReady() {
-    return IntitializeAdmobAds_CB::_instance && IntitializeAdmobAds_CB::_instance->HasRewardedAvaiable();
+    IntitializeAdmobAds_CB* secondary = IntitializeAdmobAds_CB::live();
+    return secondary && secondary->HasRewardedAvaiable();
 }
 }  // namespace
 
@@ -23,7 +27,10 @@ WatchRewardedVideoAd_CB::Request WatchRewardedVideoAd_CB::request_;
 std::uint64_t WatchRewardedVideoAd_CB::nextId_ = 1;
 
 void WatchRewardedVideoAd_CB::awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        live_ = this;
+    }
 }
 
 void WatchRewardedVideoAd_CB::onDestroy() {
@@ -71,7 +78,7 @@ void WatchRewardedVideoAd_CB::CallRewardedAd() {
         if (AssignAdIds_CB::Current().TestingInEditor) {
             CallRewardedAdPerLovin();
         } else if (networkReported()) {
-            auto* check = CheckInternetConnectivity_CB::_instance;
+            auto* check = CheckInternetConnectivity_CB::live();
             if (!check) throw std::runtime_error("no network check");
             check->CheckInternetConnection([self = eng::Handle<WatchRewardedVideoAd_CB>(this)](bool ok, std::shared_ptr<platform::Ping> p) {
                 if (!self) {
@@ -117,10 +124,10 @@ void WatchRewardedVideoAd_CB::CallRewardedAdPerLovin() {
         EventReporting::MaxOrAdmob(Type::RewardedVideo, "MaxRewardedRequested");
         if (mediationReady()) {
             EventReporting::MaxOrAdmob(Type::RewardedVideo, "MaxRewardedShow");
-            IntiizeLovin_CB::instance->ShowRewardedAd(nullptr);
+            IntiizeLovin_CB::live()->ShowRewardedAd(nullptr);
         } else if (secondaryReady()) {
             EventReporting::MaxOrAdmob(Type::RewardedVideo, "AdmobRewardedShow");
-            IntitializeAdmobAds_CB::_instance->ShowRewardedAd();
+            IntitializeAdmobAds_CB::live()->ShowRewardedAd();
         } else {
             EventReporting::MaxOrAdmob(Type::RewardedVideo, "MaxRewardedFailed");
             NoVideo("Sorry,No Video Available");
@@ -132,7 +139,7 @@ void WatchRewardedVideoAd_CB::AdmobAd() {
     ads::Guarded("AdmobAd", [&] {
         if (secondaryReady()) {
             EventReporting::MaxOrAdmob(Type::RewardedVideo, "AdmobRewardedShow");
-            IntitializeAdmobAds_CB::_instance->ShowRewardedAd();
+            IntitializeAdmobAds_CB::live()->ShowRewardedAd();
         } else {
             EventReporting::MaxOrAdmob(Type::RewardedVideo, "AdmobRewardedFailed");
             NoVideo("Sorry,No Video Available");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/ads/AdsGuard.h"
 #include "platform/Network.h"
 
@@ -28,6 +29,10 @@ public:
     static constexpr int kSlowPingMs = 120;
 
     static inline WatchRewardedVideoAd_CB* instance = nullptr;
+
+    // The one others reach, or nullptr (never one that is gone).
+
+    static WatchRewardedVideoAd_CB* live() { return live_.get(); }
     // The caller of the latest request; reads as none once its object is gone.
     static inline eng::Handle<eng::Object> callBackObject;
 
@@ -57,4 +62,7 @@ private:
     static void NoVideo(const char* toast);
     static Request request_;
     static std::uint64_t nextId_;
+
+private:
+    static inline eng::Handle<WatchRewardedVideoAd_CB> live_;
 };

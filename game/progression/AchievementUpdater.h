@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/progression/Achievement.h"
@@ -19,6 +20,8 @@ class AchievementUpdater : public eng::Behaviour {
     FS_BEHAVIOUR(AchievementUpdater)
 public:
     static inline AchievementUpdater* Instance = nullptr;
+    // The one others reach, or nullptr (never one that is gone).
+    static AchievementUpdater* live() { return live_.get(); }
 
     struct Queued {
         std::string key;
@@ -50,6 +53,9 @@ protected:
 
 private:
     eng::Routine ShowNext();
+
+private:
+    static inline eng::Handle<AchievementUpdater> live_;
 };
 
 // One notice panel (unlock or progress). Each time it is shown it stays 2 seconds, then hands

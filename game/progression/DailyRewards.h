@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/state/DailyClock.h"
 
 // One prize of the daily series: day n is entry n - 1.
@@ -20,6 +21,8 @@ class DailyRewards : public eng::Behaviour {
     FS_BEHAVIOUR(DailyRewards)
 public:
     static inline DailyRewards* _instance = nullptr;
+    // The one others reach, or nullptr (never one that is gone).
+    static DailyRewards* live() { return live_.get(); }
 
     std::vector<Reward> rewards;
     daily::TimePoint now{};
@@ -61,4 +64,7 @@ private:
     // How far ahead of the clock a stored claim may lie and still stand (a clock set back).
     static constexpr auto kMostAhead = std::chrono::hours(48);
     daily::TimePoint Moment() const { return now + debugTime; }
+
+private:
+    static inline eng::Handle<DailyRewards> live_;
 };

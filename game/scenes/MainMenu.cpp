@@ -9,6 +9,7 @@
 void MainMenu::start() {
     eng::Engine::get().input.multiTouch = false;
     instance = this;
+    live_ = this;
     menu::ScaleAchievementsButton({0, 0, 0});
 }
 
@@ -78,10 +79,10 @@ void MainMenu::NoExit() {
 void MainMenu::SoundsPlay() { menu::PlayClick(SoundsArray); }
 
 void MoodScript::NoExitBtn() {
-    if (MainMenu::instance) MainMenu::instance->NoExit();
+    if (MainMenu* menu = MainMenu::live()) menu->NoExit();
 }
 void MoodScript::PanelOff() {
-    if (MainMenu::instance) MainMenu::instance->YesExit();
+    if (MainMenu* menu = MainMenu::live()) menu->YesExit();
 }
 
 FS_OPS(MainMenu, FS_OP(MainMenu, Play)

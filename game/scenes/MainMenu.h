@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,8 @@ class MainMenu : public eng::Behaviour {
     FS_BEHAVIOUR(MainMenu)
 public:
     static inline MainMenu* instance = nullptr;
+    // The one others reach, or nullptr (never one that is gone).
+    static MainMenu* live() { return live_.get(); }
 
     std::vector<eng::Object*> PopUps;  // 0: privacy, 1: exit
     std::vector<eng::AudioSource*> SoundsArray;
@@ -42,6 +45,9 @@ protected:
 private:
     eng::Object* PopUp(std::size_t i) const { return i < PopUps.size() ? PopUps[i] : nullptr; }
     bool playing_ = false;
+
+private:
+    static inline eng::Handle<MainMenu> live_;
 };
 
 // Entry points on the exit popup.

@@ -5,6 +5,7 @@
 
 void StoreNotice::awake() {
     instance = this;
+    live_ = this;
     invokeRepeating("Retry", 2.0f, 2.0f, eng::ClockKind::Real);
 }
 

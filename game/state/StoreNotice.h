@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 
 // The notice that progress cannot be saved (a read-only save folder, a full disk). It lives on
@@ -12,6 +13,8 @@ class StoreNotice : public eng::Behaviour {
     FS_BEHAVIOUR(StoreNotice)
 public:
     static inline StoreNotice* instance = nullptr;
+    // The one others reach, or nullptr (never one that is gone).
+    static StoreNotice* live() { return live_.get(); }
 
     eng::Object* Popup = nullptr;
     eng::Text* Reason = nullptr;
@@ -30,4 +33,7 @@ public:
 protected:
     void awake() override;
     void onDestroy() override;
+
+private:
+    static inline eng::Handle<StoreNotice> live_;
 };

@@ -28,6 +28,11 @@ protected:
         fs::copy(shipped / "data", dir / "data", fs::copy_options::recursive);
         fs::create_directories(dir / "pictures");
         fs::copy_file(shipped / "pictures" / "sprites.json", dir / "pictures" / "sprites.json");
+        // The boutique's entries must each have their picture.
+        fs::copy(shipped / "pictures" / "Boutique", dir / "pictures" / "Boutique", fs::copy_options::recursive);
+        fs::create_directories(dir / "pictures" / "ui");
+        for (const char* p : {"PalettePastel", "PaletteNeon", "PaletteMetallic"})
+            fs::copy_file(shipped / "pictures" / "ui" / (std::string(p) + ".png"), dir / "pictures" / "ui" / (std::string(p) + ".png"));
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -118,6 +123,14 @@ TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
              for (json& w : j["wishes"]) w["events"] = {"BeachEvent"};
          },
          "wishes: none comes with HighSchoolDressEvent"},
+        {"data/boutique.json", [](json& j) { j["items"][3]["price"] = -1; }, "items[3].price: -1 is below zero"},
+        {"data/boutique.json", [](json& j) { j["items"][4]["price"] = 4294967296LL; }, "items[4].price: 4294967296 is below zero or above"},
+        {"data/boutique.json", [](json& j) { j["items"][5]["picture"] = "Boutique/Dresses/99"; },
+         "items[5].picture: no picture \"Boutique/Dresses/99\""},
+        {"data/boutique.json", [](json& j) { j["items"][6].erase("picture"); }, "items[6].picture: missing"},
+        {"data/boutique.json", [](json& j) { j["items"][7]["id"] = j["items"][2]["id"]; }, "items[7].id: \""},
+        {"data/boutique.json", [](json& j) { j["items"][1]["category"] = "Capes"; },
+         "items[1].category: \"Capes\" is no wardrobe category"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " -> " + c.says);

@@ -1,0 +1,229 @@
+// The judges' checklist beside the wardrobe: its ticks against the judging rule over many
+// seeded looks of every event and match, the card's tap back to the task card, the updates
+// after an undo, a dice roll and a share code, the wish line, and the match clock's words.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ops.h"
+#include "game/checklist/Checklist.h"
+#include "game/lookbook/LookTools.h"
+#include "game/lookbook/ShareCode.h"
+#include "game/rules/MatchRules.h"
+#include "game/rules/StyleRules.h"
+#include "tests/game/dressup_fixture.h"
+
+namespace {
+
+class ChecklistTest : public DressUpTest {
+protected:
+    static Checklist& list(DressUp& d) {
+        Checklist* c = d.collaborator<Checklist>();
+        EXPECT_NE(c, nullptr);
+        return *c;
+    }
+    // The look as the judges read it, straight from the outfit flags (as the judging and the
+    // match rooms read them), not through the checklist.
+    static judging::LookFlags styleLook(const WardrobeRoom& w) {
+        judging::LookFlags l;
+        l.dress = w.DressTrue, l.top = w.Toptrue, l.skirt = w.Skirttrue, l.jeans = w.JeansCheck;
+        l.necklace = w.NeclaceCheck, l.earrings = w.EaringCheck, l.bracelet = w.BracletCheck;
+        l.skin = w.SkinCheck, l.blush = w.BlushCheck, l.lips = w.LipsCheck, l.eyeShade = w.EyeShadecheck;
+        l.wig = w.Wigcheck;
+        return l;
+    }
+    static multi::Look matchLook(const WardrobeRoom& w) {
+        multi::Look l;
+        l.dress = w.DressTrue, l.top = w.Toptrue, l.skirt = w.Skirttrue, l.jeans = w.JeansCheck, l.shoes = w.ShoesCheck;
+        l.necklace = w.NeclaceCheck, l.bracelet = w.BracletCheck, l.earrings = w.EaringCheck, l.bag = w.BagCheck;
+        l.crown = w.CrownCheck, l.wings = w.WingsCheck, l.stick = w.StickCheck, l.jacket = w.JacketCheck;
+        l.hoodie = w.HoodCheck, l.glasses = w.GlassesCheck;
+        l.skin = w.SkinCheck, l.blush = w.BlushCheck, l.lips = w.LipsCheck, l.eyeShade = w.EyeShadecheck;
+        l.wig = w.Wigcheck;
+        return l;
+    }
+    // Each category of the scene put on (a random item), taken off or left as it is.
+    static void dressAtRandom(DressUp& d, std::mt19937& rng) {
+        for (const WardrobeRoom::Category& c : WardrobeRoom::categories()) {
+            const int count = c.pictures ? int((d.wardrobeRoom().*c.pictures).size()) : 0;
+            if (count == 0) continue;
+            switch (rng() % 3) {
+                case 0: eng::OpRegistry::invoke(d, c.change, int(rng() % unsigned(count)) + 1); break;
+                case 1:
+                    if (c.remove) eng::OpRegistry::invoke(d, c.remove);
+                    break;
+                default: break;
+            }
+        }
+    }
+    // The card shows the lines of the list, each ticked exactly when its model says so.
+    static void expectCardShows(const Checklist& c) {
+        const auto& rows = c.wishes().rows;
+        for (std::size_t i = 0; i < c.Rows.size(); ++i) {
+            if (i >= rows.size()) {
+                EXPECT_FALSE(c.Rows[i].row->activeSelf()) << i;
+                continue;
+            }
+            EXPECT_EQ(c.Rows[i].words->text, rows[i].words);
+            EXPECT_EQ(c.Rows[i].tick->activeSelf(), rows[i].met) << rows[i].words;
+        }
+    }
+};
+
+TEST_F(ChecklistTest, EveryTickIsExactlyWhatTheJudgingRuleCountsOverManySeededLooksOfEveryEvent) {
+    std::vector<std::string> scenes;
+    for (const events::Event& e : events::kEvents) scenes.insert(scenes.end(), {e.scene, e.multiScene});
+    std::mt19937 rng(29);
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        DressUp& d = openDressing(scene);
+        Checklist& c = list(d);
+        const events::Event* event = events::byScene(scene);
+        const bool match = scene == event->multiScene;
+        ASSERT_EQ(c.wishes().kind, match ? checklist::Kind::Match : checklist::Kind::Style);
+        int high = 0;
+        for (int look = 0; look < 60; ++look) {
+            dressAtRandom(d, rng);
+            const auto& rows = c.wishes().rows;
+            ASSERT_FALSE(rows.empty());
+            const std::uint32_t worn = match ? matchLook(d.wardrobeRoom()).worn() : styleLook(d.wardrobeRoom()).worn();
+            // The groups of the list are the rule's own, each ticked exactly when it holds ...
+            const events::Condition* cond =
+                match ? &event->winsWith : &events::stepsOf(event->classRule).steps[c.wishes().step].when;
+            if (!match) EXPECT_EQ(events::stepsOf(event->classRule).steps[c.wishes().step].cls, events::LookClass::High);
+            int groups = 0;
+            for (const checklist::Row& r : rows) {
+                bool holds = true;
+                for (const events::Group& g : r.groups) holds = holds && g.holds(worn), ++groups;
+                EXPECT_EQ(r.met, holds) << r.words;
+            }
+            EXPECT_EQ(groups, cond->count);
+            // ... and all of them are ticked exactly when the judges give the best class (a
+            // certain win in a match).
+            const bool best = match ? multi::wearsAll(multi::matchFor(scene)->event, matchLook(d.wardrobeRoom()))
+                                    : judging::classify(event->classRule, styleLook(d.wardrobeRoom())).cls ==
+                                          events::LookClass::High;
+            EXPECT_EQ(c.wishes().allMet(), best);
+            high += best;
+            expectCardShows(c);
+        }
+        if (!match) EXPECT_GT(high, 0) << "no look of the sample reached the best class";
+    }
+}
+
+TEST_F(ChecklistTest, TheChallengeSaysWhatItIsWithNoTicks) {
+    DressUp& d = openDressing("DressUpChallengeMode", 0);
+    Checklist& c = list(d);
+    d.DressChange(1);
+    EXPECT_EQ(c.wishes().kind, checklist::Kind::Challenge);
+    EXPECT_TRUE(c.wishes().rows.empty());
+    EXPECT_TRUE(game.expectActive("ChecklistNote"));
+    EXPECT_TRUE(game.expectActive("ChecklistCount", false));
+    EXPECT_TRUE(game.expectActive("ChecklistRow1", false));
+}
+
+TEST_F(ChecklistTest, ShowsOnceTheTaskCardClosesAndATapOpensItAgain) {
+    DressUp& d = open("PromNightEvent", 3);
+    game.frames(2);
+    EXPECT_TRUE(game.expectActive("DescriptionPanel"));
+    EXPECT_TRUE(game.expectActive("Checklist", false));
+    game.wait(2.8);  // the free mode's task card closes by itself
+    EXPECT_TRUE(game.expectActive("DescriptionPanel", false));
+    ASSERT_TRUE(game.expectActive("Checklist"));
+    EXPECT_TRUE(game.expectText("ChecklistTitle", "Judges want"));
+    EXPECT_TRUE(tap("Checklist"));
+    game.frames(2);
+    EXPECT_TRUE(game.expectActive("DescriptionPanel"));
+    EXPECT_TRUE(game.expectActive("Checklist", false));
+    // The card opened from the checklist stays until the player closes it.
+    game.wait(3);
+    EXPECT_TRUE(game.expectActive("DescriptionPanel"));
+    d.DescriptionCross();
+    game.wait(1);
+    EXPECT_TRUE(game.expectActive("Checklist"));
+}
+
+TEST_F(ChecklistTest, FollowsUndoRedoTheDiceAndAShareCode) {
+    DressUp& d = openDressing("PromNightEvent", 3);
+    Checklist& c = list(d);
+    auto ticks = [&] {
+        std::string out;
+        for (const checklist::Row& r : c.wishes().rows) out += r.met ? '1' : '0';
+        return out;
+    };
+    ASSERT_EQ(ticks(), "000");
+    d.DressChange(2);
+    EXPECT_EQ(ticks(), "100");
+    EXPECT_TRUE(game.expectActive("ChecklistRow1/Tick"));
+    EXPECT_TRUE(game.expectText("ChecklistCount", "1/3"));
+    EXPECT_TRUE(game.call("LookTools.Undo"));
+    EXPECT_EQ(ticks(), "000");
+    EXPECT_TRUE(game.expectActive("ChecklistRow1/Tick", false));
+    EXPECT_TRUE(game.call("LookTools.Redo"));
+    EXPECT_EQ(ticks(), "100");
+    EXPECT_TRUE(game.call("DressUpDice.ForTheTheme"));
+    EXPECT_EQ(ticks(), "111");
+    expectCardShows(c);
+    // A code of a look with the gown alone puts back one tick of three.
+    LookTools* tools = LookTools::live();
+    ASSERT_NE(tools, nullptr);
+    lookbook::Outfit gown;
+    gown.items[std::size_t(Item::Dress)] = 1;
+    const std::string code = lookbook::encode(tools->shape, gown);
+    EXPECT_TRUE(game.call("LookTools.EnterCodeText", code));
+    EXPECT_TRUE(game.call("LookTools.ConfirmReplace"));  // the look on now was never saved
+    EXPECT_EQ(ticks(), "100");
+    expectCardShows(c);
+}
+
+TEST_F(ChecklistTest, AWishLineStandsUnderTheJudgesRowsWithItsOwnTick) {
+    DressUp& d = openDressing("CollegeEvent", 4);
+    Checklist& c = list(d);
+    EXPECT_TRUE(game.expectActive("ChecklistWish", false));
+    c.setWish("A hat and a bag", false);
+    EXPECT_TRUE(game.expectText("ChecklistWish/Words", "A hat and a bag"));
+    EXPECT_TRUE(game.expectActive("ChecklistWish/Tick", false));
+    c.setWish("A hat and a bag", true);
+    EXPECT_TRUE(game.expectActive("ChecklistWish/Tick"));
+    // A test asked again at every change of the look, undo included.
+    c.setWish("Wear a dress", [&d] { return d.wardrobeRoom().DressTrue; });
+    EXPECT_TRUE(game.expectActive("ChecklistWish/Tick", false));
+    d.DressChange(1);
+    EXPECT_TRUE(c.wishMet());
+    EXPECT_TRUE(game.expectActive("ChecklistWish/Tick"));
+    EXPECT_TRUE(game.call("LookTools.Undo"));
+    EXPECT_FALSE(c.wishMet());
+    c.clearWish();
+    EXPECT_TRUE(game.expectActive("ChecklistWish", false));
+}
+
+TEST_F(ChecklistTest, AMatchListsWhatWinsForCertainAndTheClockGrowsUrgent) {
+    DressUp& d = open("Multi-CollegeEvent", 4);
+    game.wait(2.8);
+    ASSERT_TRUE(tap("Startbtn"));  // the match's task card, closed by the player
+    game.wait(1);
+    Checklist& c = list(d);
+    EXPECT_EQ(c.wishes().kind, checklist::Kind::Match);
+    EXPECT_EQ(c.wishes().rows.back().words, "full make-up");
+    struct Case {
+        int minute, second;
+        const char* words;
+        Checklist::Urgency urgency;
+    };
+    for (const Case& k : {Case{1, 60, "Time left 01:60", Checklist::Urgency::Calm},
+                          Case{0, 31, "Time left 00:31", Checklist::Urgency::Calm},
+                          Case{0, 30, "Hurry! 00:30", Checklist::Urgency::Hurry},
+                          Case{0, 10, "Hurry! 00:10", Checklist::Urgency::Last},
+                          Case{0, 0, "Time is up!", Checklist::Urgency::Last},
+                          Case{-1, 0, "Time is up!", Checklist::Urgency::Last}}) {
+        EXPECT_EQ(Checklist::clockWords(k.minute, k.second), k.words);
+        EXPECT_EQ(Checklist::urgencyOf(Checklist::secondsLeft(k.minute, k.second)), k.urgency) << k.words;
+    }
+    d.matchClock().minute = 0, d.matchClock().second = 25;
+    game.frames(1);
+    EXPECT_TRUE(game.expectText("ChecklistClock", "Hurry! 00:25"));
+    // The list is longer than the corner: what the look lacks comes first, and the rest is counted.
+    EXPECT_TRUE(game.expectActive("ChecklistMore"));
+}
+
+}  // namespace
