@@ -2,20 +2,28 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ops.h"
 #include "game/challenge/Record.h"
+#include "game/checklist/Checklist.h"
 #include "game/dressup/DressUp.h"
 #include "game/dressup/JudgeCardPanel.h"
+
+FS_OPS(DailyWish, )
 
 void DailyWish::start() {
     // The card's tap opened this scene (or a replay of it): the challenge is this scene's.
     const auto& pending = challenge::pendingSession();
     if (pending && pending->scene == eng::Engine::get().scenes.activeName()) session_ = pending;
     if (!session_) return;
-    if (DressUp* d = DressUp::live())
-        if (auto* card = d->collaborator<JudgeCardPanel>()) {
-            eng::Handle<DailyWish> self(this);
-            card->wishLine = [self] { return self ? self->cardLine() : std::string(); };
-        }
+    DressUp* d = DressUp::live();
+    if (!d) return;
+    eng::Handle<DailyWish> self(this);
+    // Beside the judges' checklist, ticked as the look meets it, asked again at every change.
+    if (auto* list = d->collaborator<Checklist>())
+        list->setWish("Wish: " + challenge::wordsOf(session_->wish, events::byScene(session_->scene)),
+                      [self] { return self && self->verdictNow().met; });
+    if (auto* card = d->collaborator<JudgeCardPanel>())
+        card->wishLine = [self] { return self ? self->cardLine() : std::string(); };
 }
 
 void DailyWish::update() {

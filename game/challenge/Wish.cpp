@@ -283,7 +283,9 @@ std::string wordsOf(const Wish& wish, const events::Event* event) {
     if (!wish.words.empty()) return wish.words;
     std::vector<std::string> garments;
     for (std::uint32_t bit : inOrder(wish, wish.wear)) garments.push_back(judging::garmentWord(event, bit));
-    return "Wear " + joinAnd(garments);
+    std::string words = joinAnd(garments);
+    if (!words.empty() && words[0] >= 'a' && words[0] <= 'z') words[0] = char(words[0] - 'a' + 'A');
+    return words;
 }
 
 Verdict judge(const Wish& wish, const Look& look, const events::Event* event) {

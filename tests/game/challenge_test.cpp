@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Text.h"
 #include "content/dressup/WardrobeData.h"
 #include "game/challenge/Day.h"
 #include "game/challenge/Record.h"
@@ -43,6 +44,13 @@ Offer offerOfEvent(const events::Event& e) { return offerOf(assetFile("wardrobes
 
 int day(int y, int m, int d) { return *dayOfKey(y * 10000LL + m * 100 + d); }
 
+Wish wishOf(std::string id, int reward) {
+    Wish w;
+    w.id = std::move(id);
+    w.reward = reward;
+    return w;
+}
+
 // --- the day's challenge ------------------------------------------------------------------------
 
 TEST(ChallengeDay, DatesAndDaysRoundTripAndTheDayTurnsAtLocalMidnight) {
@@ -66,7 +74,7 @@ TEST(ChallengeDay, ADateHasOneChallengeAndDaysInARowDiffer) {
     const Catalogue wishes = shippedWishes();
     // Pinned: a change of the draw would give every player a different challenge for that date.
     Catalogue fixed;
-    for (const char* id : {"a", "b", "c"}) fixed.wishes.push_back(Wish{id, id, 10});
+    for (const char* id : {"a", "b", "c"}) fixed.wishes.push_back(wishOf(id, 10));
     const Today pinned = challengeOf(day(2027, 1, 13), fixed);
     EXPECT_STREQ(pinned.event->scene, "HighSchoolDressEvent");
     EXPECT_EQ(pinned.wish->id, "a");
@@ -98,7 +106,7 @@ ItemLook words(std::vector<std::string> colours, std::vector<std::string> tags =
 TEST(ChallengeWish, ALookMeetsAWishOrSaysWhatIsMissing) {
     const events::Event* beach = events::byScene("BeachEvent");
     auto wish = [](auto set) {
-        Wish w{"w", "", 100};
+        Wish w = wishOf("w", 100);
         set(w);
         return w;
     };
@@ -145,8 +153,8 @@ TEST(ChallengeWish, ALookMeetsAWishOrSaysWhatIsMissing) {
         EXPECT_EQ(v.met, c.met) << c.why;
         EXPECT_EQ(v.why, c.why);
     }
-    EXPECT_EQ(wordsOf(hatAndBag, beach), "Wear a hat and a bag");
-    EXPECT_EQ(wordsOf(hatAndBag, events::byScene("PromNightEvent")), "Wear a tiara and a clutch");
+    EXPECT_EQ(wordsOf(hatAndBag, beach), "A hat and a bag");
+    EXPECT_EQ(wordsOf(hatAndBag, events::byScene("PromNightEvent")), "A tiara and a clutch");
 }
 
 // --- paid once a day, with its streak -----------------------------------------------------------
@@ -223,7 +231,9 @@ TEST_F(ChallengeRecord, StoredValuesThatAreNoNumberPayNothingTwiceAndSayWhy) {
         EXPECT_EQ(pay(d0, 100, d0), c.paysToday);
         EXPECT_EQ(coins(), c.paysToday ? 100 : 0);
         EXPECT_EQ(Prefs::getInt("DailyChallengePaid"), dateKey(d0)) << "a date that cannot be read counts as today";
-        if (c.paysToday) EXPECT_EQ(stored("DailyChallengeStreak"), c.streakAfter);
+        if (c.paysToday) {
+            EXPECT_EQ(stored("DailyChallengeStreak"), c.streakAfter);
+        }
         const auto& lines = eng::Log::lines();
         const bool logged = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
             return c.logs && l.find(c.logs) != std::string::npos;
@@ -241,7 +251,9 @@ TEST_F(ChallengeRecord, StoredValuesThatAreNoNumberPayNothingTwiceAndSayWhy) {
 std::vector<std::pair<Item, int>> lookFor(const Wish& wish, const events::Event& event, const Offer& offer) {
     std::vector<dice::Slot> base;
     for (const CategoryOffer& c : offer) {
-        dice::Slot s{c.item, int(c.items.size())};
+        dice::Slot s;
+        s.item = c.item;
+        s.count = int(c.items.size());
         if (!wish.only.empty()) {
             for (int n = 1; n <= s.count; ++n) {
                 const auto& cs = c.items[std::size_t(n - 1)].colours;
@@ -278,12 +290,12 @@ std::vector<std::pair<Item, int>> lookFor(const Wish& wish, const events::Event&
     } else if (wish.countOf) {
         for (std::uint32_t set = 1; set <= wish.countOf; ++set)
             if ((set & ~wish.countOf) == 0 && std::popcount(set) == wish.atLeast) {
-                Need n{always};
+                Need n{always, -1, {}};
                 n.groups.push_back(single(set));
                 needs.push_back(n);
             }
     } else {
-        needs.push_back({always});
+        needs.push_back({always, -1, {}});
     }
     const events::ClassRuleSteps& steps = events::stepsOf(event.classRule);
     for (const Need& need : needs)
@@ -314,12 +326,14 @@ TEST(ChallengeWishes, EveryWishCanComeTrueInEachOfItsEvents) {
     for (const events::Event& e : events::kEvents) {
         const Offer offer = offerOfEvent(e);
         for (const Wish& w : wishes.wishes)
-            if (w.comesWith(e)) EXPECT_FALSE(lookFor(w, e, offer).empty()) << w.id << " in " << e.scene;
+            if (w.comesWith(e)) {
+                EXPECT_FALSE(lookFor(w, e, offer).empty()) << w.id << " in " << e.scene;
+            }
     }
     // And the search finds nothing where nothing can be: the uniform's skirts are never pastel,
     // and its wardrobe has no jeans.
     const events::Event& school = *events::byScene("HighSchoolDressEvent");
-    Wish pastels{"pastels", "", 1}, jeans{"jeans", "", 1};
+    Wish pastels = wishOf("pastels", 1), jeans = wishOf("jeans", 1);
     pastels.only = "pastel";
     jeans.wear = events::Jeans;
     EXPECT_TRUE(lookFor(pastels, school, offerOfEvent(school)).empty());
@@ -405,6 +419,25 @@ TEST_F(ChallengeRoad, TheCardOpensItsEventTheWishPaysOnceAndTheNextDayBringsTheN
     EXPECT_TRUE(game.expectActive("ChallengeDone", false));
     EXPECT_TRUE(game.expectText("ChallengeStreak", "Streak 1"));
     EXPECT_TRUE(game.expectText("ChallengeCountdown", "23:59:59"));
+}
+
+// The card shows a different event and wish each day: every one of them is readable on a phone
+// (the text fit tests see only today's).
+TEST_F(ChallengeRoad, EveryEventAndWishFitsTheCard) {
+    ASSERT_TRUE(game.load("MainSelection"));
+    game.frames(1);
+    eng::Text* event = game.object("ChallengeEvent")->get<eng::Text>();
+    eng::Text* wish = game.object("ChallengeWish")->get<eng::Text>();
+    const Catalogue wishes = shippedWishes();
+    for (const events::Event& e : events::kEvents) {
+        event->text = dressup::eventInfo(e.scene).title;
+        EXPECT_TRUE(event->layout().fits && event->layout().px >= 31) << event->text;
+        for (const Wish& w : wishes.wishes)
+            if (w.comesWith(e)) {
+                wish->text = wordsOf(w, &e);
+                EXPECT_TRUE(wish->layout().fits && wish->layout().px >= 31) << wish->text << ": " << wish->layout().px;
+            }
+    }
 }
 
 TEST_F(ChallengeRoad, TheSameEventFromTheFreeModeListIsNoChallenge) {
