@@ -7,6 +7,8 @@
 #include "engine/core/OutsideJson.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/ScrollView.h"
+#include "game/challenge/DailyWish.h"
+#include "game/dressup/DressUp.h"
 #include "game/stage/Stage.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/AchievementUpdater.h"
@@ -434,7 +436,10 @@ const bool registered = (eng::SceneManager::addBuildHook(buildProgressionService
 
 // A passed level and a paid match report to the achievements and the profile.
 const bool reporting = [] {
-    stage::hooks().levelCompleted = ReportLevel;
+    stage::hooks().levelCompleted = [](DressUp& d, int coins) {
+        ReportLevel(d, coins);
+        if (auto* wish = d.collaborator<DailyWish>()) wish->levelPassed();
+    };
     stage::hooks().matchPaid = ReportMatch;
     return true;
 }();
