@@ -40,7 +40,7 @@ namespace {
 // (position 900 on, or opened outside the catalogue at -1) run without the game.
 const bool registered = [] {
     eng::SceneManager::addBuildHook([](eng::Scene& s) {
-        if (s.buildIndex() >= 900 || s.buildIndex() < 0 || AssignAdIds_CB::instance) return;
+        if (s.buildIndex() >= 900 || s.buildIndex() < 0 || AssignAdIds_CB::live()) return;
         buildAdServices(s);
     });
     return true;

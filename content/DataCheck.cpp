@@ -8,7 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/boutique/Catalogue.h"
+#include "game/challenge/Wish.h"
 #include "game/state/Events.h"
+#include "game/state/Palettes.h"
 
 namespace ui {
 namespace {
@@ -139,9 +142,10 @@ void wardrobe(Shape& s, const json& j) {
                 for (const char* key : {"group", "category", "delete", "icon"})
                     ok = ok && s.may(t, at, key, [&](auto& v, auto& vw) { return s.text(v, vw); });
                 ok = ok && s.may(t, at, "count", [&](auto& v, auto& vw) { return s.whole(v, vw, 0, 10000); });
-                ok = ok && s.may(t, at, "tags", [&](const json& v, const std::string& vw) {
-                    return s.list(v, vw, [&](const json& e, const std::string& ew) { return s.texts(e, ew); });
-                });
+                for (const char* words : {"tags", "colours"})
+                    ok = ok && s.may(t, at, words, [&](const json& v, const std::string& vw) {
+                        return s.list(v, vw, [&](const json& e, const std::string& ew) { return s.texts(e, ew); });
+                    });
                 // The pictures a tab's buttons show come from the list it names.
                 ok = ok && s.may(t, at, "array", [&](const json& v, const std::string& vw) {
                     if (!s.text(v, vw)) return false;
@@ -243,6 +247,8 @@ const std::map<std::string, Check>& shapes() {
              for (const char* key : {"names", "TagsImages"}) s.need(j, "", key, [&](auto& v, auto& w) { return s.texts(v, w, 1); });
          }},
         {"data/settings.json", [](Shape& s, const json& j) { s.object(j, ""); }},
+        // Its wishes are read and checked against the wardrobes below (challengesFault).
+        {"data/challenges.json", [](Shape& s, const json& j) { s.object(j, ""); }},
         {"data/remote-settings.json", [](Shape& s, const json& j) { s.object(j, ""); }},
         // A day's gift is paid as it stands: a whole number of coins, never below 1.
         {"data/daily_rewards.json",
@@ -283,6 +289,13 @@ const std::map<std::string, Check>& shapes() {
                      1);
              });
          }},
+        // The palettes are checked by the reader the game itself uses.
+        {"data/palettes.json",
+         [](Shape& s, const json& j) {
+             std::string why;
+             palettes::parse(j.dump(), &why);
+             if (!why.empty()) s.fail("", why);
+         }},
         // A delay of at most a year in all.
         {"data/reminders.json",
          [](Shape& s, const json& j) {
@@ -321,17 +334,54 @@ std::optional<json> parse(const fs::path& file, std::string* why) {
     }
 }
 
+std::string checkOne(const fs::path& assets, const std::string& name, std::optional<json>* events);
+
+// The daily challenge's wishes, read as the game reads them and checked against the free
+// wardrobe of each event, once every wardrobe is sound (one that is not has its own fault).
+std::string challengesFault(const fs::path& assets, const json& file) {
+    challenge::Catalogue catalogue;
+    if (auto fault = challenge::parse(file, catalogue)) return *fault;
+    std::vector<challenge::EventOffer> offers;
+    for (const events::Event& e : events::kEvents) {
+        const std::string name = "data/wardrobes/" + std::string(e.wardrobe) + ".json";
+        std::string why;
+        auto w = checkOne(assets, name, nullptr).empty() ? parse(assets / name, &why) : std::nullopt;
+        if (!w) return {};
+        offers.push_back({&e, challenge::offerOf(*w)});
+    }
+    return challenge::check(catalogue, offers);
+}
+
+// The boutique's catalogue: the shape the game reads, and a picture for every entry. In the
+// browser the pictures arrive in packs after the data, so only the desktop can look for them.
+std::string boutiqueFault(const fs::path& assets, const json& j) {
+    std::string fault;
+    boutique::Catalogue c = boutique::Catalogue::fromJson(j, &fault);
+    if (!fault.empty()) return fault;
+#ifndef __EMSCRIPTEN__
+    std::error_code ec;
+    for (std::size_t i = 0; i < c.entries.size(); ++i)
+        if (!fs::is_regular_file(assets / "pictures" / (c.entries[i].picture + ".png"), ec))
+            return "items[" + std::to_string(i) + "].picture: no picture \"" + c.entries[i].picture + "\"";
+#else
+    (void)assets;
+#endif
+    return {};
+}
+
 // The fault of one file (empty when it is sound); a sound events.json is kept in `events`.
 std::string checkOne(const fs::path& assets, const std::string& name, std::optional<json>* events) {
     std::string why;
     auto j = parse(assets / name, &why);
     if (!j) return why;
+    if (name == "data/boutique.json") return boutiqueFault(assets, *j);
     Shape s;
     if (auto it = shapes().find(name); it != shapes().end())
         it->second(s, *j);
     else if (name.rfind("data/wardrobes/", 0) == 0)
         wardrobe(s, *j);
     if (s.fault) return *s.fault;
+    if (name == "data/challenges.json") return challengesFault(assets, *j);
     if (events && name == "data/events.json") *events = std::move(j);
     return {};
 }
@@ -356,7 +406,9 @@ std::vector<std::string> checkData(const fs::path& assets) {
          it.increment(ec))
         if (it->path().extension() == ".json") files.push_back(fs::relative(it->path(), assets).generic_string());
     if (ec) report(assets / "data", "cannot be read (" + ec.message() + ")");
-    for (auto& [name, check] : shapes())
+    std::vector<std::string> needed = {"data/boutique.json"};
+    for (auto& [name, check] : shapes()) needed.push_back(name);
+    for (const std::string& name : needed)
         if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
     std::sort(files.begin(), files.end());
 

@@ -1,9 +1,12 @@
 // "MainMenu" and "MainSelection".
+#include "content/BoutiqueParts.h"
+#include "content/ChallengeContent.h"
 #include "content/kit/AdButtons.h"
 #include "content/kit/BuildOrder.h"
 #include "content/kit/Data.h"
 #include "content/kit/Pieces.h"
 #include "content/PromoContent.h"
+#include "game/boutique/Boutique.h"
 #include "game/promo/MoreAppsHandler.h"
 #include "content/Progression.h"
 #include "game/scenes/MainMenu.h"
@@ -87,10 +90,19 @@ void buildMainSelection(eng::Scene& scene) {
 
     ui::text(root, "Title", "Choose your stage", {0, 330}, {1400, 140}, 96, ui::colors::white, "fonts/display")
         ->outline = ui::colors::ink;
-    ui::captionButton(root, "ui/ButtonPink", "Free Mode", {-330, -20}, {560, 190}, sel, "SceneSelection", 1);
+    ui::captionButton(root, "ui/ButtonPink", "Free Mode", {-330, 100}, {560, 190}, sel, "SceneSelection", 1);
     sel->Multibtn =
-        &ui::captionButton(root, "ui/ButtonPurple", "Multiplayer", {330, -20}, {560, 190}, sel, "SceneSelection", 2)
+        &ui::captionButton(root, "ui/ButtonPurple", "Multiplayer", {330, 100}, {560, 190}, sel, "SceneSelection", 2)
              ->obj();
+    // The row below them: the daily challenge's card on the left (content::kCardRowY).
+    content::challengeCard(root, sel);
+    // ... and the boutique on the right.
+    Boutique* shop = content::boutiquePanel(root, sel->SoundsArray);
+    shop->ownBackKey = true;
+    auto* shopButton = ui::captionButton(root, "ui/ButtonYellow", "Boutique", {content::kCardRowX, content::kCardRowY},
+                                         {content::kCardWidth, content::kCardHeight}, shop, "Open", {}, "BoutiqueButton");
+    shopButton->obj().child(0)->localPosition.x = 60;
+    ui::image(&shopButton->obj(), "BoutiqueIcon", "ui/Boutique", {-190, 6}, {120, 120})->raycastTarget = false;
 
     sel->CoinsAre = ui::coinsPanel(root, {740, 450});
     roundButton(root, "ui/Home", {-860, 440}, sel, "Home");
@@ -149,5 +161,5 @@ void buildMainSelection(eng::Scene& scene) {
 const eng::SceneRegistrar mainMenu{"MainMenu", build::kMainMenu, buildMainMenu,
                                    [] { return std::vector<std::string>{"bag/bg9", "splash/Girl", "ui/ButtonPink"}; }};
 const eng::SceneRegistrar mainSelection{"MainSelection", build::kMainSelection, buildMainSelection,
-                                        [] { return std::vector<std::string>{"bag/bg8", "ui/ButtonPink", "ui/ButtonPurple"}; }};
+                                        [] { return std::vector<std::string>{"bag/bg8", "ui/ButtonPink", "ui/ButtonPurple", "ui/ChallengeCard"}; }};
 }  // namespace

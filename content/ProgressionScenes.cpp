@@ -7,6 +7,8 @@
 #include "engine/core/OutsideJson.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/ScrollView.h"
+#include "game/challenge/DailyWish.h"
+#include "game/dressup/DressUp.h"
 #include "game/stage/Stage.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/AchievementUpdater.h"
@@ -179,6 +181,25 @@ eng::Text* StatCard(eng::Object* parent, const char* name, const char* label, Ve
     return ui::text(&card->obj(), name, "0", {0, -23}, {330, 60}, 50, ui::colors::purple, "fonts/display");
 }
 
+// Along the panel's foot, one small event card per event in the selections' order, the medal of
+// its best free-mode score on its corner (an empty slot until one is earned).
+void MedalRow(eng::Object* panel, ProfilePanel* profile) {
+    eng::Object* row = ui::node(panel, "Medals", {0, -370}, {1240, 110});
+    const auto& events = ui::data("events.json").value("events", nlohmann::json::array());
+    const float step = 152, first = -step * float(events.size() - 1) / 2;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const std::string scene = eng::jsonText(events[i], "scene");
+        auto* card = ui::image(row, "Event_" + scene, "events/small/" + std::to_string(eng::jsonWhole(events[i], "number", 0, 0, 1000)),
+                               {first + step * float(i), 0}, {136, 96});
+        card->preserveAspect = true;
+        card->raycastTarget = false;
+        auto* medal = ui::image(&card->obj(), "ProfileMedal_" + scene, "medals/Slot", {50, 22}, {70, 80});
+        medal->preserveAspect = true;
+        medal->raycastTarget = false;
+        profile->Medals.push_back(medal);
+    }
+}
+
 void ProfileSection(eng::Object* root, MainSelection* sel) {
     auto* open = root->add<PanelToggle>();
     open->SoundsArray = sel->SoundsArray;
@@ -186,7 +207,7 @@ void ProfileSection(eng::Object* root, MainSelection* sel) {
     ui::text(&button->obj(), "Label", "Profile", {0, -95}, {200, 50}, 34, ui::colors::white, "fonts/display")->outline =
         ui::colors::ink;
 
-    eng::Object* popup = ui::popup(root, "ProfilePanel", "My Profile", {1400, 860});
+    eng::Object* popup = ui::popup(root, "ProfilePanel", "My Profile", {1400, 1010});
     open->Panel = popup;
     auto* profile = popup->add<ProfilePanel>();
     for (auto& p : ui::data("profile.json").value("Photos", nlohmann::json::array())) profile->Photos.push_back(p);
@@ -194,19 +215,20 @@ void ProfileSection(eng::Object* root, MainSelection* sel) {
     for (auto& t : ui::data("tags.json").value("TagsImages", nlohmann::json::array())) profile->TagsImages.push_back(t);
     eng::Object* p = popup->child(0);
 
-    profile->MyPic = ui::image(p, "MyPic", profile->Photos[0], {-430, 120}, {300, 300});
+    profile->MyPic = ui::image(p, "MyPic", profile->Photos[0], {-430, 170}, {300, 300});
     ui::image(&profile->MyPic->obj(), "Placeholder", "ui/Profile", {110, -110}, {100, 100});
-    profile->TagImage = ui::image(p, "TagImage", "tags/1", {-430, -110}, {320, 110});
+    profile->TagImage = ui::image(p, "TagImage", "tags/1", {-430, -60}, {320, 110});
     profile->TagImage->preserveAspect = true;
-    profile->Tagtxt = ui::text(p, "Tagtxt", "Immature", {-500, -200}, {240, 60}, 42, ui::colors::purple, "fonts/display");
-    ui::text(p, "LevelLabel", "Level", {-330, -200}, {120, 50}, 32, ui::colors::ink);
-    profile->Levelcount = ui::text(p, "Levelcount", "0", {-250, -200}, {70, 56}, 44, ui::colors::pink, "fonts/display");
-    ui::image(p, "CoinIcon", "ui/CoinSmall", {-500, -285}, {56, 56})->raycastTarget = false;
+    profile->Tagtxt = ui::text(p, "Tagtxt", "Immature", {-500, -150}, {240, 60}, 42, ui::colors::purple, "fonts/display");
+    ui::text(p, "LevelLabel", "Level", {-330, -150}, {120, 50}, 32, ui::colors::ink);
+    profile->Levelcount = ui::text(p, "Levelcount", "0", {-250, -150}, {70, 56}, 44, ui::colors::pink, "fonts/display");
+    ui::image(p, "CoinIcon", "ui/CoinSmall", {-500, -235}, {56, 56})->raycastTarget = false;
     // Clear of the coin on its left, wide enough for ten digits.
-    profile->Totalcoins2 = ui::text(p, "Totalcoins2", "0", {-350, -285}, {220, 60}, 44, ui::colors::ink, "fonts/display");
+    profile->Totalcoins2 = ui::text(p, "Totalcoins2", "0", {-350, -235}, {220, 60}, 44, ui::colors::ink, "fonts/display");
 
     const float cx[2] = {40, 440};
-    const float cy[4] = {200, 50, -100, -250};
+    // Raised clear of the row of medals along the foot.
+    const float cy[4] = {250, 100, -50, -200};
     profile->Totalcoins = StatCard(p, "Totalcoins", "Coins", {cx[0], cy[0]});
     profile->TotalEarnedCoins = StatCard(p, "TotalEarnedCoins", "Coins earned", {cx[1], cy[0]});
     profile->TotalLevel = StatCard(p, "TotalLevel", "Levels completed", {cx[0], cy[1]});
@@ -225,7 +247,8 @@ void ProfileSection(eng::Object* root, MainSelection* sel) {
         ui::text(profile->TotalWins->obj().parent(), "TotalMultiOutOf", "0", {92, -23}, {160, 60}, 50,
                  ui::colors::ink, "fonts/display");
     profile->TotalMultiOutOf->align = eng::Text::Align::Left;
-    ui::button(p, "ui/Close", {640, 370}, {130, 130}, open, "Close", {}, "CloseProfile");
+    MedalRow(p, profile);
+    ui::button(p, "ui/Close", {640, 445}, {130, 130}, open, "Close", {}, "CloseProfile");
 }
 
 std::vector<Reward> Prizes() {
@@ -348,14 +371,14 @@ eng::ParticleSystem* ClaimEffects(eng::Scene& scene) {
 // then the counters of the other goals.
 void ReportLevel(DressUp&, int coins) {
     AchivementButton::ReportLevelUp();
-    if (auto* u = AchievementUpdater::Instance) {
+    if (auto* u = AchievementUpdater::live()) {
         u->Add("RunwayRegular", 1);
         if (coins > 0) u->Add("CoinCollector", float(coins));
     }
 }
 
 void ReportMatch(DressUp&, int coins, bool won) {
-    if (auto* u = AchievementUpdater::Instance) {
+    if (auto* u = AchievementUpdater::live()) {
         if (won) u->Add("MatchWinner", 1);
         if (coins > 0) u->Add("CoinCollector", float(coins));
     }
@@ -398,14 +421,14 @@ void buildProgressionServices(eng::Scene& scene) {
     // catalogue (position -1); they run without the game, and without its data files the timer
     // would be made with no prizes and outlive them.
     if (scene.buildIndex() >= 900 || scene.buildIndex() < 0) return;
-    if (!AchievementUpdater::Instance) {
+    if (!AchievementUpdater::live()) {
         eng::Object* holder = ui::canvas(scene, "AchievementUpdater", 100);
         auto* updater = holder->add<AchievementUpdater>();
         updater->Achievements = Catalogue();
         updater->achivementUnlockNotification = Notice(holder, "AchivementUnlockNotification", true);
         updater->achivementUpdateNotification = Notice(holder, "AchivementUpdateNotification", false);
     }
-    if (!DailyRewards::_instance) scene.createRoot("DailyRewards")->add<DailyRewards>()->rewards = Prizes();
+    if (!DailyRewards::live()) scene.createRoot("DailyRewards")->add<DailyRewards>()->rewards = Prizes();
 }
 
 namespace {
@@ -413,7 +436,10 @@ const bool registered = (eng::SceneManager::addBuildHook(buildProgressionService
 
 // A passed level and a paid match report to the achievements and the profile.
 const bool reporting = [] {
-    stage::hooks().levelCompleted = ReportLevel;
+    stage::hooks().levelCompleted = [](DressUp& d, int coins) {
+        ReportLevel(d, coins);
+        if (auto* wish = d.collaborator<DailyWish>()) wish->levelPassed();
+    };
     stage::hooks().matchPaid = ReportMatch;
     return true;
 }();

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/effects/LoopEffects.h"
 #include "game/promo/RatePopups.h"
+#include "game/scenes/EventCards.h"
 #include "game/scenes/SelectionScene.h"
 #include "game/scenes/CAmRes.h"
 #include "engine/core/SceneCatalogue.h"
@@ -38,6 +39,40 @@ eng::Button* eventButton(eng::Object* strip, const EventEntry& e, float x, Selec
     return b;
 }
 
+// The card's progress over the top of its picture, clear of the title band: a plate of two
+// rows on the left ("Best" and "Played", or "Matches" and "Won"), the medal over the picture's
+// star on the right, and the "New" mark where the plate would be. Nothing of it takes a tap: a
+// press anywhere on the card reaches the card's button.
+EventCards::Card cardProgress(eng::Object* card, const std::string& scene, EventCards::Mode mode) {
+    EventCards::Card c;
+    c.event = events::byScene(scene);
+    const bool free = mode == EventCards::Mode::Free;
+    auto* plate = ui::image(card, "Progress_" + scene, "selection/Plate", {-96, 90}, {240, 114});
+    plate->raycastTarget = false;
+    c.Plate = &plate->obj();
+    auto row = [&](float y, const char* label, const std::string& name) {
+        ui::text(c.Plate, "Label", label, {-34, y}, {132, 42}, 32, ui::colors::ink)->align = eng::Text::Align::Left;
+        eng::Text* value = ui::text(c.Plate, name, "", {62, y}, {60, 46}, 40, ui::colors::purple, "fonts/display");
+        value->align = eng::Text::Align::Right;
+        return value;
+    };
+    c.First = row(22, free ? "Best" : "Matches", (free ? "BestScore_" : "Matches_") + scene);
+    c.Second = row(-18, free ? "Played" : "Won", (free ? "Played_" : "Wins_") + scene);
+    auto* mark = ui::image(card, "New_" + scene, "selection/New", {-148, 108}, {140, 66});
+    mark->raycastTarget = false;
+    ui::text(&mark->obj(), "Caption", "NEW", {0, 3}, {120, 44}, 32, ui::colors::white, "fonts/display")->outline =
+        {176, 20, 70, 255};
+    c.New = &mark->obj();
+    if (free) {
+        c.Medal = ui::image(card, "Medal_" + scene, "", {180, 98}, {100, 114});
+        c.Medal->raycastTarget = false;
+        c.Medal->preserveAspect = true;
+        c.Medal->obj().setActive(false);
+    }
+    c.Plate->setActive(false);
+    return c;
+}
+
 void buildSelection(eng::Scene& scene, Kind kind, const char* title, const char* background) {
     ui::mainCamera(scene)->add<CAmRes>();
     eng::Object* root = ui::canvas(scene, "Canvas");
@@ -61,8 +96,14 @@ void buildSelection(eng::Scene& scene, Kind kind, const char* title, const char*
     scroll->content = content;
     sel->Content = content;
 
-    // Two strips of cards, three pages 550 apart, paged in opposite directions.
+    // Two strips of cards, three pages 550 apart, paged in opposite directions. The challenge's
+    // card shows no progress: its looks never pass.
     auto list = entries(kind);
+    EventCards* progress = nullptr;
+    if (kind != Kind::Challenge) {
+        progress = root->add<EventCards>();
+        progress->mode = kind == Kind::Free ? EventCards::Mode::Free : EventCards::Mode::Versus;
+    }
     std::size_t half = (list.size() + 1) / 2;
     eng::Object* strips[2] = {ui::node(content, "Content1", {0, 1890}, {2200, 360}),
                               ui::node(content, "Content2", {-1100, 1490}, {2200, 360})};
@@ -72,6 +113,7 @@ void buildSelection(eng::Scene& scene, Kind kind, const char* title, const char*
         // The second strip fills from its right end, so both read left to right when it moves back.
         float x = first ? -550.0f + 550.0f * float(slot) : 550.0f * float(slot) - 0.0f;
         auto* b = eventButton(strips[first ? 0 : 1], list[i], x, sel);
+        if (progress) progress->Cards.push_back(cardProgress(&b->obj(), list[i].scene, progress->mode));
         (kind == Kind::Free ? sel->FreeModeEvents_ButtonArray : sel->ChallengeModeEvents_ButtonArray).push_back(b);
     }
     sel->LeftArrow = ui::button(root, "ui/Back", {-880, -60}, {120, 120}, sel, "LeftClick")->obj().get<eng::Image>();
@@ -106,7 +148,7 @@ void buildSelection(eng::Scene& scene, Kind kind, const char* title, const char*
 }
 
 std::vector<std::string> selectionPictures() {
-    std::vector<std::string> p{"ui/Ribbon", "ui/CoinsPanel", "ui/Home", "ui/Back", "ui/Next"};
+    std::vector<std::string> p{"ui/Ribbon", "ui/CoinsPanel", "ui/Home", "ui/Back", "ui/Next", "selection/Plate", "selection/New"};
     for (auto& e : ui::data("events.json").value("events", nlohmann::json::array()))
         p.push_back(e.value("button", std::string()));
     return p;

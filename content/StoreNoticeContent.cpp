@@ -27,7 +27,8 @@ StoreNotice* build() {
         eng::MainQueue::post([] {
             const std::string& why = eng::Prefs::problem();
             if (why.empty()) return;  // it passed meanwhile
-            StoreNotice* notice = StoreNotice::instance ? StoreNotice::instance : build();
+            StoreNotice* notice = StoreNotice::live();
+            if (!notice) notice = build();
             notice->Show(why);
         });
     });

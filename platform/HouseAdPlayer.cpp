@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -47,11 +48,10 @@ protected:
 };
 
 struct Live {
-    eng::Object* root = nullptr;
-    std::weak_ptr<eng::LifeToken> life;
+    eng::Handle<eng::Object> root;
     HouseAdView* view() const {
-        auto l = life.lock();
-        return l && l->alive && root ? root->get<HouseAdView>() : nullptr;
+        eng::Object* r = root.get();
+        return r ? r->get<HouseAdView>() : nullptr;
     }
 };
 Live& live() {
@@ -145,7 +145,7 @@ bool HouseAdPlayer::play(AdFormat format, Events events) {
         }
         return true;
     };
-    live() = {root, root->life()};
+    live() = {root};
     view->refresh();
     if (view->events.opened) view->events.opened();
     return true;

@@ -70,7 +70,7 @@ DesktopShareSheet::~DesktopShareSheet() {
     ++*generation_;
     if (decoder_.joinable()) decoder_.join();
     // Its buttons call into this sheet.
-    if (auto life = viewLife_.lock(); life && life->alive && view_) view_->destroy();
+    if (eng::Object* view = view_.get()) view->destroy();
 }
 
 void DesktopShareSheet::share(const ShareRequest& request) {
@@ -91,14 +91,14 @@ void DesktopShareSheet::share(const ShareRequest& request) {
 }
 
 void DesktopShareSheet::build() {
-    if (auto life = viewLife_.lock(); life && life->alive && view_) return;
+    if (view_) return;
     eng::Object* root = systemOverlayRoot();
-    view_ = node(root, "SharePanel", {0, 0}, {1920, 1080});
-    viewLife_ = view_->life();
-    auto* dim = node(view_, "ShareDim", {0, 0}, {1920, 1080})->add<eng::Image>();
+    eng::Object* view = node(root, "SharePanel", {0, 0}, {1920, 1080});
+    view_ = view;
+    auto* dim = node(view, "ShareDim", {0, 0}, {1920, 1080})->add<eng::Image>();
     dim->solidColor = true;  // also keeps taps from the game below
     dim->color = {20, 10, 30, 170};
-    eng::Object* card = node(view_, "ShareCard", {0, 0}, {1400, 860});
+    eng::Object* card = node(view, "ShareCard", {0, 0}, {1400, 860});
     card->add<eng::Image>()->sprite = "ui/PanelLarge";
     label(card, "ShareTitle", "Share", {0, 340}, {900, 90}, 64, kInk, "fonts/display");
     auto* pic = node(card, "SharePicture", {-200, 40}, {864, 486})->add<eng::Image>();
@@ -111,8 +111,8 @@ void DesktopShareSheet::build() {
     button(card, "CopyText", "ui/ButtonGreen", "Copy text", {450, -150}, {380, 130})->addListener([this] { copyText(); });
     auto* closeButton = button(card, "CloseShare", "ui/Close", "", {640, 370}, {110, 110});
     closeButton->addListener([this] { close(); });
-    if (decoratePanel) decoratePanel(view_, closeButton);
-    view_->setActive(false);
+    if (decoratePanel) decoratePanel(view, closeButton);
+    view->setActive(false);
 }
 
 void DesktopShareSheet::loadPicture(fs::path file) {
@@ -163,7 +163,7 @@ void DesktopShareSheet::copyText() {
 }
 
 void DesktopShareSheet::close() {
-    if (auto life = viewLife_.lock(); life && life->alive && view_) view_->setActive(false);
+    if (view_) view_->setActive(false);
     eng::Resources::removeRuntimePicture(kPicture);
 }
 

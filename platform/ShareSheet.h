@@ -6,10 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Handle.h"
+
 namespace eng {
 class Button;
 class Object;
-struct LifeToken;
 }  // namespace eng
 
 namespace platform {
@@ -58,8 +59,7 @@ private:
     void loadPicture(std::filesystem::path file);
 
     ShareRequest request_;
-    eng::Object* view_ = nullptr;
-    std::weak_ptr<eng::LifeToken> viewLife_;
+    eng::Handle<eng::Object> view_;
     std::thread decoder_;
     std::shared_ptr<int> generation_ = std::make_shared<int>(0);  // the picture still wanted
 };

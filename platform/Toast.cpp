@@ -57,34 +57,34 @@ void DesktopToast::post(const std::string& message, ToastLength length) {
 std::string DesktopToast::showing() const { return current_; }
 
 void DesktopToast::ensureView() {
-    if (auto life = viewLife_.lock(); life && life->alive && view_) return;
+    if (view_) return;
     eng::Object* root = systemOverlayRoot();
-    view_ = root->addChild("Toast");
-    view_->localPosition = {0, -400, 0};
-    view_->size = {1200, 120};
+    eng::Object* view = root->addChild("Toast");
+    view_ = view;
+    view->localPosition = {0, -400, 0};
+    view->size = {1200, 120};
     // Above every other thing the overlay holds (the share panel that says "Text copied"),
     // whichever was made first.
-    view_->add<eng::Canvas>()->sortingOrder = kToastOrder;
-    auto* ticker = view_->add<ToastTicker>();
+    view->add<eng::Canvas>()->sortingOrder = kToastOrder;
+    auto* ticker = view->add<ToastTicker>();
     ticker->owner = this;
-    auto* bg = view_->addChild("ToastPanel");
-    bg->size = view_->size;
+    auto* bg = view->addChild("ToastPanel");
+    bg->size = view->size;
     auto* img = bg->add<eng::Image>();
     img->sprite = "ui/PanelSmall";
     img->raycastTarget = false;  // a toast never takes a tap
-    auto* label = view_->addChild("ToastText");
+    auto* label = view->addChild("ToastText");
     label->size = {kMaxTextWidth, 110};
     auto* text = label->add<eng::Text>();
     text->fontSize = kFontSize;
-    viewLife_ = view_->life();
-    view_->setActive(false);
+    view->setActive(false);
     current_.clear();  // a fresh engine showed nothing yet
 }
 
 void DesktopToast::present() {
     if (queue_.empty()) {
         current_.clear();
-        if (view_ && !viewLife_.expired()) view_->setActive(false);
+        if (view_) view_->setActive(false);
         return;
     }
     Item item = std::move(queue_.front());
@@ -121,7 +121,7 @@ void DesktopToast::advance(float dt) {
         present();
         return;
     }
-    if (!view_ || viewLife_.expired()) return;
+    if (!view_) return;
     // Fades in and out; the label stays readable on the dark panel throughout.
     float shown = total_ - left_;
     float a = std::clamp(std::min(shown, left_) / kFade, 0.0f, 1.0f);
@@ -131,9 +131,9 @@ void DesktopToast::advance(float dt) {
 }
 
 DesktopToast::~DesktopToast() {
-    if (auto life = viewLife_.lock(); life && life->alive && view_) {
-        if (auto* t = view_->get<ToastTicker>()) t->owner = nullptr;
-        view_->destroy();
+    if (eng::Object* view = view_.get()) {
+        if (auto* t = view->get<ToastTicker>()) t->owner = nullptr;
+        view->destroy();
     }
 }
 

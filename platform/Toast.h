@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
+
 namespace eng {
 class Object;
-struct LifeToken;
 }  // namespace eng
 
 namespace platform {
@@ -58,8 +59,7 @@ private:
     std::string current_;
     float left_ = 0;    // seconds the current message still shows
     float total_ = 0;   // seconds it shows in all
-    eng::Object* view_ = nullptr;
-    std::weak_ptr<eng::LifeToken> viewLife_;
+    eng::Handle<eng::Object> view_;
 };
 
 // Records messages instead of showing them.

@@ -1,13 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Object.h"
+#include "engine/core/LifeToken.h"
 
 namespace eng {
 
 // An object or component held across frames by something that does not own it: it reads as
 // nullptr once its target is destroyed, so a holder never touches one that is gone. T is
-// Object or a Component (anything with life()).
+// Object or a Component (anything with life()); a handle to a type only declared can be held,
+// copied and read, and is made where the type is known.
 template <class T>
 class Handle {
 public:

@@ -7,18 +7,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/LifeToken.h"
 #include "engine/core/Math.h"
 
 namespace eng {
 
 class Component;
 class Scene;
-
-// Shared by an object or component and every handle to it: a handle whose token says
-// "gone" is skipped instead of dereferenced.
-struct LifeToken {
-    bool alive = true;
-};
 
 // Maps originals to copies while a subtree is copied, so that references inside the copy
 // point into the copy.

@@ -1,7 +1,10 @@
 #include "engine/media/ResourceState.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -34,9 +37,98 @@ SDL_Surface* takePreloaded(const std::string& path) {
     return s;
 }
 
+namespace {
+
+// One worker makes the pictures asked for, one after another, and ends when none is left.
+struct Maker {
+    std::mutex m;
+    std::condition_variable idle;
+    std::deque<std::string> queue;
+    std::unordered_set<std::string> asked;  // queued or being made
+    std::thread worker;
+    bool running = false;
+};
+Maker& maker() {
+    static auto* m = new Maker;  // never destroyed: the worker may outlive static destruction
+    return *m;
+}
+
+void makeAll() {
+    Maker& mk = maker();
+    std::unique_lock lock(mk.m);
+    while (!mk.queue.empty()) {
+        std::string path = std::move(mk.queue.front());
+        mk.queue.pop_front();
+        lock.unlock();
+        Resources::preload(path);
+        lock.lock();
+        mk.asked.erase(path);
+    }
+    mk.running = false;
+    mk.idle.notify_all();
+}
+
+void ask(const std::string& path) {
+    Maker& mk = maker();
+    std::lock_guard lock(mk.m);
+    if (!mk.asked.insert(path).second) return;
+    mk.queue.push_back(path);
+    if (mk.running) return;
+    if (mk.worker.joinable()) mk.worker.join();
+    mk.running = true;
+    mk.worker = std::thread(makeAll);
+}
+
+}  // namespace
+
+void stopMaking() {
+    Maker& mk = maker();
+    std::unique_lock lock(mk.m);
+    mk.queue.clear();
+    mk.idle.wait(lock, [&] { return !mk.running; });
+    mk.asked.clear();
+    if (mk.worker.joinable()) mk.worker.join();
+}
+
 }  // namespace res
 
 using namespace res;
+
+TextureId Resources::pictureWhenMade(const std::string& path) {
+    if (path.find('~') == std::string::npos) return picture(path);
+    auto& s = st();
+    bool waiting = false;
+    {
+        std::lock_guard lock(preMutex());
+        waiting = !preloaded().count(path);
+    }
+    if (auto it = s.pictures.find(path); it != s.pictures.end()) {
+        Entry* e = entry(it->second);
+        // Its texture was dropped (a scene change, the budget): made again on the worker.
+        if (e && !e->texture && !e->surface && s.renderer && waiting) {
+            ask(path);
+            return 0;
+        }
+        return it->second;
+    }
+    if (waiting) {
+        ask(path);
+        return 0;
+    }
+    return picture(path);
+}
+
+bool Resources::making(const std::string& path) {
+    Maker& mk = maker();
+    std::lock_guard lock(mk.m);
+    return mk.asked.count(path) > 0;
+}
+
+void Resources::finishMaking() {
+    Maker& mk = maker();
+    std::unique_lock lock(mk.m);
+    mk.idle.wait(lock, [&] { return !mk.running; });
+}
 
 TextureId Resources::picture(const std::string& path) {
     auto& s = st();
@@ -84,9 +176,16 @@ bool Resources::pictureExists(const std::string& path) {
     if (auto it = s.pictures.find(path); it != s.pictures.end()) return it->second != 0;
     if (auto it = s.exists.find(path); it != s.exists.end()) return it->second;
     std::error_code ec;
-    bool yes = safeName(path) && std::filesystem::is_regular_file(Assets::file("pictures", path, ".png"), ec);
+    std::string file(fileOf(path));
+    bool yes = safeName(file) && std::filesystem::is_regular_file(Assets::file("pictures", file, ".png"), ec);
     s.exists.emplace(path, yes);
     return yes;
+}
+
+void Resources::forgetMissingPictures() {
+    auto& s = st();
+    for (auto it = s.pictures.begin(); it != s.pictures.end();) it = it->second == 0 ? s.pictures.erase(it) : std::next(it);
+    for (auto it = s.exists.begin(); it != s.exists.end();) it = !it->second ? s.exists.erase(it) : std::next(it);
 }
 
 Vec2 Resources::pictureSize(const std::string& path) {

@@ -96,7 +96,20 @@ bool safeName(std::string_view p) {
 
 bool taggedOpaque(const SDL_Surface* surf) { return surf->userdata == &kOpaqueTag; }
 
+std::atomic<Resources::Recipe> recipe{nullptr};
+
+std::string_view fileOf(std::string_view path) {
+    auto tilde = path.find('~');
+    return tilde == std::string_view::npos ? path : path.substr(0, tilde);
+}
+
 SDL_Surface* decodePicture(const std::string& path) {
+    if (auto tilde = path.find('~'); tilde != std::string::npos) {
+        SDL_Surface* s = decodePicture(path.substr(0, tilde));
+        Resources::Recipe r = recipe.load();
+        if (s && r) r(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4, std::string_view(path).substr(tilde + 1));
+        return s;
+    }
     if (!safeName(path)) return nullptr;
     auto file = Assets::file("pictures", path, ".png");
     std::ifstream in(file, std::ios::binary | std::ios::ate);
@@ -144,12 +157,14 @@ void loadTrims() {
 const SpriteTrim* findTrim(const std::string& path) {
     loadTrims();
     auto& t = st().trims;
-    auto it = t.find(path);
+    auto it = path.find('~') == std::string::npos ? t.find(path) : t.find(std::string(fileOf(path)));
     return it == t.end() ? nullptr : &it->second;
 }
 
 }  // namespace res
 
 using namespace res;
+
+void Resources::setRecipe(Recipe r) { recipe = r; }
 
 }  // namespace eng

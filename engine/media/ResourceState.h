@@ -100,8 +100,10 @@ void dropTexture(Entry& e);
 void dropSurface(Entry& e);
 void freeEntry(TextureId id);
 
-// Picture files (PictureFiles.cpp).
+// Picture files (PictureFiles.cpp). A made picture ("PATH~KEY") is PATH's file through the recipe.
 bool safeName(std::string_view p);
+std::string_view fileOf(std::string_view path);  // PATH of "PATH~KEY", else the path itself
+extern std::atomic<Resources::Recipe> recipe;
 SDL_Surface* decodePicture(const std::string& path);
 bool taggedOpaque(const SDL_Surface* surf);
 const SpriteTrim* findTrim(const std::string& path);
@@ -113,6 +115,7 @@ std::unordered_map<std::string, bool>& resident();
 extern std::atomic<std::uint64_t> preloadLoads;
 extern std::size_t g_pictureBudget;  // picture textures past it not drawn lately go (0: none)
 SDL_Surface* takePreloaded(const std::string& path);
+void stopMaking();  // waits for the maker's worker to finish (forgetAll)
 
 // Fonts (Fonts.cpp).
 TTF_Font* font(std::string_view name, int px, int outlinePx);

@@ -12,6 +12,7 @@ namespace {
 using namespace res;
 
 void forgetAll(bool keepDecoded = false) {
+    stopMaking();
     auto& s = st();
     for (auto& e : s.entries) {
         dropTexture(e);

@@ -35,6 +35,9 @@ public:
     // pictures/<path>.png; 0 (logged once per path) when there is no such picture.
     static TextureId picture(const std::string& path);
     static bool pictureExists(const std::string& path);
+    // Files have arrived since (the browser downloads them while the game runs): the pictures
+    // found missing are looked for again at their next use.
+    static void forgetMissingPictures();
     // Logical size: the canvas of a trimmed picture, else its pixel size. {0, 0} when missing.
     static Vec2 pictureSize(const std::string& path);
     // The trim of a picture listed in sprites.json, nullptr for an untrimmed one.
@@ -53,6 +56,18 @@ public:
     // How many decoded pictures wait for their first draw, and their bytes (any thread).
     static std::size_t preloadedCount();
     static std::size_t preloadedBytes();
+    // Made pictures: "PATH~KEY" is PATH's picture passed through the recipe with KEY (an item
+    // in another colour), read from PATH's file and trimmed like it, cached like any picture.
+    // The recipe runs on any thread and changes ARGB8888 pixels (`pitch` pixels a row) in place.
+    using Recipe = void (*)(std::uint32_t* argb, int w, int h, int pitch, std::string_view key);
+    static void setRecipe(Recipe recipe);
+    // Like picture(), except that a made picture not made yet is 0 while a worker makes it (the
+    // first ask starts it), so the frame that asks never pays for it. Image draws with it.
+    static TextureId pictureWhenMade(const std::string& path);
+    // Whether a worker is making the picture now.
+    static bool making(const std::string& path);
+    // Waits until no picture is being made (before a snapshot that must show them all).
+    static void finishMaking();
     // A picture made at run time (a photo read from a file), shown under `name` like any other
     // and kept until replaced or removed: a scene change does not drop it. `pixels` holds
     // w × h pixels of `bytesPerPixel` bytes (4: RGBA, 3: RGB), rows top to bottom without

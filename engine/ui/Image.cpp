@@ -80,10 +80,17 @@ void Image::draw(Painter& p, const Affine& world) {
         if (solidColor && color.a > 0) p.fillRect(localRect(), world, color);
         return;
     }
-    TextureId tex = Resources::picture(sprite);
+    TextureId tex = Resources::pictureWhenMade(sprite);
+    const std::string* name = &sprite;
+    if (tex) {
+        if (drawn_ != sprite) drawn_ = sprite;
+    } else if (!drawn_.empty() && drawn_ != sprite && sprite.find('~') != std::string::npos) {
+        tex = Resources::pictureWhenMade(drawn_);
+        name = &drawn_;
+    }
     if (!tex) return;
     Vec2 px = Resources::textureSize(tex);
-    const SpriteTrim* trim = Resources::trim(sprite);
+    const SpriteTrim* trim = Resources::trim(*name);
     Vec2 logical = trim ? trim->canvas : px;
     Rect r = placeCanvas(*this, logical);
 

@@ -6,7 +6,8 @@
 namespace eng {
 
 // A picture by resource path ("bag/bg3"), drawn into the owner's rectangle. An empty or
-// missing picture draws nothing (a missing one is logged once).
+// missing picture draws nothing (a missing one is logged once). A made picture still being
+// made ("PATH~KEY", Resources) leaves the picture drawn before it on screen until it is ready.
 class Image : public Cloneable<Image, Graphic> {
 public:
     enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -20,6 +21,9 @@ public:
 
     void setFill(float f);
     void draw(Painter& p, const Affine& world) override;
+
+private:
+    std::string drawn_;  // the last picture drawn
 };
 
 }  // namespace eng

@@ -10,11 +10,9 @@ void Failed(const char* operation, const std::string& what) {
     eng::Log::line(std::string(operation) + ": " + what + " function not set");
 }
 
-void ToMain(const std::shared_ptr<eng::LifeToken>& owner, std::function<void()> work) {
-    std::weak_ptr<eng::LifeToken> life = owner;
-    eng::MainQueue::post([life, work = std::move(work)] {
-        auto l = life.lock();
-        if (l && l->alive) work();
+void ToMain(const eng::Handle<eng::Behaviour>& owner, std::function<void()> work) {
+    eng::MainQueue::post([owner, work = std::move(work)] {
+        if (owner) work();
     });
 }
 

@@ -27,10 +27,10 @@ eng::Routine AdsInitilizer::CallAds() {
 
 void AdsInitilizer::InitlizeAdNetworks() {
     ads::Guarded("InitlizeAdNetworks", [&] {
-        if (auto* secondary = IntitializeAdmobAds_CB::_instance) secondary->CallAds();
+        if (auto* secondary = IntitializeAdmobAds_CB::live()) secondary->CallAds();
         if (!AssignAdIds_CB::Current().SetLowEndDevices)
-            if (auto* mediation = IntiizeLovin_CB::instance) mediation->CallAds();
+            if (auto* mediation = IntiizeLovin_CB::live()) mediation->CallAds();
     });
 }
 
-FS_OPS(AdsInitilizer, FS_OP(AdsInitilizer, CallAdsNow))
+FS_OPS_LIST(AdsInitilizer, FS_ADSINITILIZER_OPS)

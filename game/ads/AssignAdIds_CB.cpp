@@ -20,6 +20,7 @@ void AssignAdIds_CB::awake() {
     // its scene.
     if (instance && instance != this) return;
     instance = this;
+    live_ = this;
     platform::ScreenSleep::keepAwake();
     obj().dontDestroyOnLoad();
 
@@ -81,4 +82,4 @@ void AssignAdIds_CB::UpdateAdIds() {
     }
 }
 
-FS_OPS(AssignAdIds_CB, FS_OP(AssignAdIds_CB, UpdateAdIds))
+FS_OPS_LIST(AssignAdIds_CB, FS_ASSIGNADIDS_CB_OPS)

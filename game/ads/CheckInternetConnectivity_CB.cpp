@@ -5,7 +5,10 @@
 #include "game/ads/AssignAdIds_CB.h"
 
 void CheckInternetConnectivity_CB::awake() {
-    if (!_instance) _instance = this;
+    if (!_instance) {
+        _instance = this;
+        live_ = this;
+    }
     timeOut = AssignAdIds_CB::Current().timeOut;
 }
 

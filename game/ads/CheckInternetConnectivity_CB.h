@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "platform/Network.h"
 
@@ -20,6 +21,10 @@ public:
 
     static inline CheckInternetConnectivity_CB* _instance = nullptr;
 
+    // The one others reach, or nullptr (never one that is gone).
+
+    static CheckInternetConnectivity_CB* live() { return live_.get(); }
+
     float timeOut = 1.0f;
     float tempTime = 0;
     bool busy = false;
@@ -32,4 +37,7 @@ public:
 protected:
     void awake() override;
     void onDestroy() override;
+
+private:
+    static inline eng::Handle<CheckInternetConnectivity_CB> live_;
 };

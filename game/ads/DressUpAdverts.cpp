@@ -8,9 +8,13 @@
 
 namespace {
 bool secondaryReady() {
-    return IntitializeAdmobAds_CB::_instance && IntitializeAdmobAds_CB::_instance->HasAdmobInterstialAvaible();
+    IntitializeAdmobAds_CB* secondary = IntitializeAdmobAds_CB::live();
+    return secondary && secondary->HasAdmobInterstialAvaible();
 }
-bool mediationReady() { return IntiizeLovin_CB::instance && IntiizeLovin_CB::instance->HasInterstitalAd(); }
+bool mediationReady() {
+    IntiizeLovin_CB* mediation = IntiizeLovin_CB::live();
+    return mediation && mediation->HasInterstitalAd();
+}
 }  // namespace
 
 void DressUpAdverts::start() {
@@ -47,7 +51,7 @@ eng::Routine DressUpAdverts::RunLoadingTextAnim() {
         co_await eng::WaitSeconds{1};
     }
     showCountdown(false);
-    if (secondaryReady()) IntitializeAdmobAds_CB::_instance->ShowAdmobInterstialAd();
+    if (secondaryReady()) IntitializeAdmobAds_CB::live()->ShowAdmobInterstialAd();
 }
 
 void DressUpAdverts::showCountdown(bool on) {
@@ -55,4 +59,4 @@ void DressUpAdverts::showCountdown(bool on) {
     if (loadIngTextBg) loadIngTextBg->setActive(on);
 }
 
-FS_OPS(DressUpAdverts, FS_OP(DressUpAdverts, CallAdAfterFive))
+FS_OPS_LIST(DressUpAdverts, FS_DRESSUPADVERTS_OPS)

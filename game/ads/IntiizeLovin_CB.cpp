@@ -17,7 +17,10 @@ void adEvent(Action a, Type t = Type::RewardedVideo) { EventReporting::ReportAdE
 }  // namespace
 
 void IntiizeLovin_CB::awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        live_ = this;
+    }
 }
 
 void IntiizeLovin_CB::onDestroy() {
@@ -31,7 +34,7 @@ void IntiizeLovin_CB::CallAds() {
         auto& sdk = platform::AdNetwork::mediation();
         sdk.setUserConsent(AdsInitilizer::PersonlizedAds);
         sdk.setSdkKey(AssignAdIds_CB::_lovinid);
-        sdk.initialize([life = this->life(), this] { ads::ToMain(life, [this] { OnSdkInitialized(); }); });
+        sdk.initialize([self = eng::Handle<eng::Behaviour>(this), this] { ads::ToMain(self, [this] { OnSdkInitialized(); }); });
     });
 }
 
@@ -43,12 +46,12 @@ void IntiizeLovin_CB::OnSdkInitialized() {
 
 // Each callback comes on the service's thread; only the hand-over happens there.
 platform::AdListener IntiizeLovin_CB::listen(bool rewarded) {
-    auto life = this->life();
-    auto main = [life, this](void (IntiizeLovin_CB::*f)()) {
-        return [life, this, f] { ads::ToMain(life, [this, f] { (this->*f)(); }); };
+    eng::Handle<eng::Behaviour> self(this);
+    auto main = [self, this](void (IntiizeLovin_CB::*f)()) {
+        return [self, this, f] { ads::ToMain(self, [this, f] { (this->*f)(); }); };
     };
-    auto mainWith = [life, this](void (IntiizeLovin_CB::*f)(const std::string&)) {
-        return [life, this, f](const std::string& e) { ads::ToMain(life, [this, f, e] { (this->*f)(e); }); };
+    auto mainWith = [self, this](void (IntiizeLovin_CB::*f)(const std::string&)) {
+        return [self, this, f](const std::string& e) { ads::ToMain(self, [this, f, e] { (this->*f)(e); }); };
     };
     platform::AdListener l;
     if (rewarded) {
@@ -58,8 +61,8 @@ platform::AdListener IntiizeLovin_CB::listen(bool rewarded) {
         l.opened = main(&IntiizeLovin_CB::OnRewardedAdDisplayedEvent);
         l.clicked = main(&IntiizeLovin_CB::OnRewardedAdClickedEvent);
         l.closed = main(&IntiizeLovin_CB::OnRewardedAdDismissedEvent);
-        l.rewarded = [life, this](double, const std::string&) {
-            ads::ToMain(life, [this] { OnRewardedAdReceivedRewardEvent(); });
+        l.rewarded = [self, this](double, const std::string&) {
+            ads::ToMain(self, [this] { OnRewardedAdReceivedRewardEvent(); });
         };
     } else {
         l.loaded = main(&IntiizeLovin_CB::OnInterstitialLoadedEvent);
@@ -178,5 +181,4 @@ void IntiizeLovin_CB::OnInterstitialFailedEvent(const std::string& error) {
     loadFailed(interstitialRetryAttempt, &IntiizeLovin_CB::LoadInterstitialAd);
 }
 
-FS_OPS(IntiizeLovin_CB, FS_OP(IntiizeLovin_CB, CallAds) FS_OP(IntiizeLovin_CB, LoadRewardedAd)
-                            FS_OP(IntiizeLovin_CB, LoadInterstitialAd))
+FS_OPS_LIST(IntiizeLovin_CB, FS_INTIIZELOVIN_CB_OPS)

@@ -2,8 +2,13 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "platform/AdNetwork.h"
+
+// IntiizeLovin_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_INTIIZELOVIN_CB_OPS(OP, INT, TEXT) \
+    OP(CallAds) OP(LoadRewardedAd) OP(LoadInterstitialAd)
 
 // The adapter of the mediation ad service (rewarded videos, and interstitials that are loaded
 // but never shown). Its callbacks arrive on the service's thread and are handed to the main
@@ -12,17 +17,17 @@ class IntiizeLovin_CB : public eng::Behaviour {
     FS_BEHAVIOUR(IntiizeLovin_CB)
 public:
     static inline IntiizeLovin_CB* instance = nullptr;
+    // The one others reach, or nullptr (never one that is gone).
+    static IntiizeLovin_CB* live() { return live_.get(); }
 
     int rewardedRetryAttempt = 0;
     int interstitialRetryAttempt = 0;
 
-    void CallAds();
+    FS_DECLARE_OPS(FS_INTIIZELOVIN_CB_OPS)
     void InitializeRewardedAds();
-    void LoadRewardedAd();
     bool HasRewardedAd() const;
     void ShowRewardedAd(eng::Object* currentObject);
     void InitializeInterstitialAds();
-    void LoadInterstitialAd();
     bool HasInterstitalAd() const;
 
     // The service's callbacks, on the main thread.
@@ -53,4 +58,7 @@ private:
     platform::AdListener listen(bool rewarded);
 
     std::shared_ptr<platform::AdUnit> rewarded_, interstitial_;
+
+private:
+    static inline eng::Handle<IntiizeLovin_CB> live_;
 };

@@ -13,7 +13,10 @@ using platform::AdFormat;
 using platform::AnalyticsSdk;
 
 void IntitializeAdmobAds_CB::awake() {
-    if (!_instance) _instance = this;
+    if (!_instance) {
+        _instance = this;
+        live_ = this;
+    }
 }
 
 void IntitializeAdmobAds_CB::onDestroy() {
@@ -29,7 +32,7 @@ void IntitializeAdmobAds_CB::onDestroy() {
 void IntitializeAdmobAds_CB::CallAds() {
     ads::Guarded("IntitializeAdmobAds_CB.CallAds", [&] {
         platform::AdNetwork::secondary().initialize(
-            [life = this->life(), this] { ads::ToMain(life, [this] { OnInitialized(); }); });
+            [self = eng::Handle<eng::Behaviour>(this), this] { ads::ToMain(self, [this] { OnInitialized(); }); });
     });
 }
 
@@ -52,20 +55,20 @@ void IntitializeAdmobAds_CB::CallRewardBasedVideo() {
     ads::Guarded("CallRewardBasedVideo", [&] {
         RequestForFamily();
         if (rewardBasedVideo && rewardBasedVideo != showingVideo_) rewardBasedVideo->destroy();
-        auto life = this->life();
+        eng::Handle<eng::Behaviour> self(this);
         platform::AdListener l;
-        l.loaded = [life, this] { ads::ToMain(life, [this] { HandleRewardBasedVideoLoaded(); }); };
-        l.failedToLoad = [life, this](const std::string& m) {
-            ads::ToMain(life, [this, m] { HandleRewardBasedVideoFailedToLoad(m); });
+        l.loaded = [self, this] { ads::ToMain(self, [this] { HandleRewardBasedVideoLoaded(); }); };
+        l.failedToLoad = [self, this](const std::string& m) {
+            ads::ToMain(self, [this, m] { HandleRewardBasedVideoFailedToLoad(m); });
         };
-        l.opened = [life, this] { ads::ToMain(life, [this] { HandleRewardBasedVideoOpened(); }); };
-        l.rewarded = [life, this](double amount, const std::string& type) {
-            ads::ToMain(life, [this, amount, type] { HandleRewardBasedVideoRewarded(amount, type); });
+        l.opened = [self, this] { ads::ToMain(self, [this] { HandleRewardBasedVideoOpened(); }); };
+        l.rewarded = [self, this](double amount, const std::string& type) {
+            ads::ToMain(self, [this, amount, type] { HandleRewardBasedVideoRewarded(amount, type); });
         };
-        l.closed = [life, this] { ads::ToMain(life, [this] { HandleRewardBasedVideoClosed(); }); };
+        l.closed = [self, this] { ads::ToMain(self, [this] { HandleRewardBasedVideoClosed(); }); };
         // The service could not put the video on screen: the same end as a close without reward.
-        l.failedToShow = [life, this](const std::string& m) {
-            ads::ToMain(life, [this, m] {
+        l.failedToShow = [self, this](const std::string& m) {
+            ads::ToMain(self, [this, m] {
                 eng::Log::line("the rewarded video could not be shown: " + m);
                 HandleRewardBasedVideoClosed();
             });
@@ -134,14 +137,14 @@ void IntitializeAdmobAds_CB::RequestAdmobInterstitial() {
     ads::Guarded("RequestAdmobInterstitial", [&] {
         RequestForFamily();
         if (interstitial) interstitial->destroy();
-        auto life = this->life();
+        eng::Handle<eng::Behaviour> self(this);
         platform::AdListener l;
-        l.loaded = [life, this] { ads::ToMain(life, [this] { HandleOnAdLoadedIntersital(); }); };
-        l.failedToLoad = [life, this](const std::string& m) {
-            ads::ToMain(life, [this, m] { HandleOnAdFailedToLoadIntersital(m); });
+        l.loaded = [self, this] { ads::ToMain(self, [this] { HandleOnAdLoadedIntersital(); }); };
+        l.failedToLoad = [self, this](const std::string& m) {
+            ads::ToMain(self, [this, m] { HandleOnAdFailedToLoadIntersital(m); });
         };
-        l.opened = [life, this] { ads::ToMain(life, [this] { HandleOnAdOpenedIntersital(); }); };
-        l.closed = [life, this] { ads::ToMain(life, [this] { HandleOnAdClosedIntersital(); }); };
+        l.opened = [self, this] { ads::ToMain(self, [this] { HandleOnAdOpenedIntersital(); }); };
+        l.closed = [self, this] { ads::ToMain(self, [this] { HandleOnAdClosedIntersital(); }); };
         interstitial = platform::AdNetwork::secondary().create(AdFormat::Interstitial, GetInterstialID(), std::move(l));
         interstitial->load(request());
     });
@@ -172,5 +175,4 @@ void IntitializeAdmobAds_CB::HandleOnAdClosedIntersital() {
     eng::Log::line("HandleAdClosed event received");
 }
 
-FS_OPS(IntitializeAdmobAds_CB, FS_OP(IntitializeAdmobAds_CB, CallAds) FS_OP(IntitializeAdmobAds_CB, ShowAdmobInterstialAd)
-                                   FS_OP(IntitializeAdmobAds_CB, RequestAdmobInterstitial))
+FS_OPS_LIST(IntitializeAdmobAds_CB, FS_INTITIALIZEADMOBADS_CB_OPS)

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "platform/AdNetwork.h"
+
+// IntitializeAdmobAds_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_INTITIALIZEADMOBADS_CB_OPS(OP, INT, TEXT) \
+    OP(CallAds) OP(RequestAdmobInterstitial) OP(ShowAdmobInterstialAd)
 
 // The adapter of the secondary ad service: rewarded videos (the fallback, and the only service
 // on slow networks) and the interstitials of the dress-up pauses. A fresh ad object is made
@@ -12,12 +17,14 @@ class IntitializeAdmobAds_CB : public eng::Behaviour {
     FS_BEHAVIOUR(IntitializeAdmobAds_CB)
 public:
     static inline IntitializeAdmobAds_CB* _instance = nullptr;
+    // The one others reach, or nullptr (never one that is gone).
+    static IntitializeAdmobAds_CB* live() { return live_.get(); }
     static inline std::shared_ptr<platform::AdUnit> rewardBasedVideo;
     static inline std::shared_ptr<platform::AdUnit> interstitial;
 
     bool IsInitialized = false;
 
-    void CallAds();
+    FS_DECLARE_OPS(FS_INTITIALIZEADMOBADS_CB_OPS)
     void CallRewardBasedVideo();
     void LoadRewardBasedVideo();
     void RequestForFamily();
@@ -25,10 +32,8 @@ public:
     bool HasRewardedAvaiable();
     void ShowRewardedAd();
 
-    void RequestAdmobInterstitial();
     std::string GetInterstialID() const;
     bool HasAdmobInterstialAvaible();
-    void ShowAdmobInterstialAd();
 
     // The service's callbacks, on the main thread. `unit` is the ad object that reported.
     void OnInitialized();
@@ -52,4 +57,7 @@ private:
     // The video on screen stays until it has closed, so its close still reaches the caller
     // after its reward (the reward already put a fresh one in rewardBasedVideo).
     std::shared_ptr<platform::AdUnit> showingVideo_;
+
+private:
+    static inline eng::Handle<IntitializeAdmobAds_CB> live_;
 };

@@ -13,9 +13,13 @@ namespace {
 using Type = EventReporting::AdType;
 
 bool networkReported() { return platform::Network::current().reachable(); }
-bool mediationReady() { return IntiizeLovin_CB::instance && IntiizeLovin_CB::instance->HasRewardedAd(); }
+bool mediationReady() {
+    IntiizeLovin_CB* mediation = IntiizeLovin_CB::live();
+    return mediation && mediation->HasRewardedAd();
+}
 bool secondaryReady() {
-    return IntitializeAdmobAds_CB::_instance && IntitializeAdmobAds_CB::_instance->HasRewardedAvaiable();
+    IntitializeAdmobAds_CB* secondary = IntitializeAdmobAds_CB::live();
+    return secondary && secondary->HasRewardedAvaiable();
 }
 }  // namespace
 
@@ -23,7 +27,10 @@ WatchRewardedVideoAd_CB::Request WatchRewardedVideoAd_CB::request_;
 std::uint64_t WatchRewardedVideoAd_CB::nextId_ = 1;
 
 void WatchRewardedVideoAd_CB::awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        live_ = this;
+    }
 }
 
 void WatchRewardedVideoAd_CB::onDestroy() {
@@ -34,7 +41,7 @@ void WatchRewardedVideoAd_CB::onDestroy() {
 
 bool WatchRewardedVideoAd_CB::TakeCaller(eng::Object* caller) {
     if (request_.inFlight) return false;
-    callBackObject = ads::ObjectHandle(caller);
+    callBackObject = caller;
     request_ = {nextId_++, false, false};
     return true;
 }
@@ -71,14 +78,14 @@ void WatchRewardedVideoAd_CB::CallRewardedAd() {
         if (AssignAdIds_CB::Current().TestingInEditor) {
             CallRewardedAdPerLovin();
         } else if (networkReported()) {
-            auto* check = CheckInternetConnectivity_CB::_instance;
+            auto* check = CheckInternetConnectivity_CB::live();
             if (!check) throw std::runtime_error("no network check");
-            check->CheckInternetConnection([life = this->life(), this](bool ok, std::shared_ptr<platform::Ping> p) {
-                if (!life->alive) {
+            check->CheckInternetConnection([self = eng::Handle<WatchRewardedVideoAd_CB>(this)](bool ok, std::shared_ptr<platform::Ping> p) {
+                if (!self) {
                     EndRequest();
                     return;
                 }
-                InternetResponce(ok, std::move(p));
+                self->InternetResponce(ok, std::move(p));
             });
         } else {
             NoVideo("Sorry,No Internet Connection");
@@ -117,10 +124,10 @@ void WatchRewardedVideoAd_CB::CallRewardedAdPerLovin() {
         EventReporting::MaxOrAdmob(Type::RewardedVideo, "MaxRewardedRequested");
         if (mediationReady()) {
             EventReporting::MaxOrAdmob(Type::RewardedVideo, "MaxRewardedShow");
-            IntiizeLovin_CB::instance->ShowRewardedAd(nullptr);
+            IntiizeLovin_CB::live()->ShowRewardedAd(nullptr);
         } else if (secondaryReady()) {
             EventReporting::MaxOrAdmob(Type::RewardedVideo, "AdmobRewardedShow");
-            IntitializeAdmobAds_CB::_instance->ShowRewardedAd();
+            IntitializeAdmobAds_CB::live()->ShowRewardedAd();
         } else {
             EventReporting::MaxOrAdmob(Type::RewardedVideo, "MaxRewardedFailed");
             NoVideo("Sorry,No Video Available");
@@ -132,7 +139,7 @@ void WatchRewardedVideoAd_CB::AdmobAd() {
     ads::Guarded("AdmobAd", [&] {
         if (secondaryReady()) {
             EventReporting::MaxOrAdmob(Type::RewardedVideo, "AdmobRewardedShow");
-            IntitializeAdmobAds_CB::_instance->ShowRewardedAd();
+            IntitializeAdmobAds_CB::live()->ShowRewardedAd();
         } else {
             EventReporting::MaxOrAdmob(Type::RewardedVideo, "AdmobRewardedFailed");
             NoVideo("Sorry,No Video Available");
@@ -140,6 +147,4 @@ void WatchRewardedVideoAd_CB::AdmobAd() {
     });
 }
 
-FS_OPS(WatchRewardedVideoAd_CB, FS_OP(WatchRewardedVideoAd_CB, CallRewardedAd)
-                                    FS_OP(WatchRewardedVideoAd_CB, CallRewardedAdPerLovin)
-                                    FS_OP(WatchRewardedVideoAd_CB, AdmobAd))
+FS_OPS_LIST(WatchRewardedVideoAd_CB, FS_WATCHREWARDEDVIDEOAD_CB_OPS)

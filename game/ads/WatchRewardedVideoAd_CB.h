@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/ads/AdsGuard.h"
 #include "platform/Network.h"
 
@@ -13,6 +14,10 @@ struct RewardedRequest {
     bool rewarded = false;
 };
 }  // namespace ads
+
+// WatchRewardedVideoAd_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_WATCHREWARDEDVIDEOAD_CB_OPS(OP, INT, TEXT) \
+    OP(CallRewardedAd) OP(CallRewardedAdPerLovin) OP(AdmobAd)
 
 // Chooses the ad service for a rewarded video and carries the outcome back to the caller's
 // object as the named message "VideoWatches" or "RewardedVideoFailed".
@@ -28,8 +33,12 @@ public:
     static constexpr int kSlowPingMs = 120;
 
     static inline WatchRewardedVideoAd_CB* instance = nullptr;
+
+    // The one others reach, or nullptr (never one that is gone).
+
+    static WatchRewardedVideoAd_CB* live() { return live_.get(); }
     // The caller of the latest request; reads as none once its object is gone.
-    static inline ads::ObjectHandle callBackObject;
+    static inline eng::Handle<eng::Object> callBackObject;
 
     using Request = ads::RewardedRequest;
     static const Request& CurrentRequest() { return request_; }
@@ -43,11 +52,9 @@ public:
     static void EndRequest();
     static void ResetForTests();
 
-    void CallRewardedAd();
+    FS_DECLARE_OPS(FS_WATCHREWARDEDVIDEOAD_CB_OPS)
     void InternetResponce(bool resp, std::shared_ptr<platform::Ping> p);
     void CallAdWithPing(int pingTime);
-    void CallRewardedAdPerLovin();
-    void AdmobAd();
 
 protected:
     void awake() override;
@@ -57,4 +64,7 @@ private:
     static void NoVideo(const char* toast);
     static Request request_;
     static std::uint64_t nextId_;
+
+private:
+    static inline eng::Handle<WatchRewardedVideoAd_CB> live_;
 };

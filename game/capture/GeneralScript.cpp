@@ -38,8 +38,8 @@ std::unordered_map<std::string, std::string>& writtenMoments() {
 constexpr const char* kNotSaved = "The picture was not saved.";
 constexpr int kVibrateMs = 50;
 
-void setActive(const std::weak_ptr<eng::LifeToken>& life, eng::Object* o, bool on) {
-    if (auto l = life.lock(); l && l->alive && o) o->setActive(on);
+void setActive(const eng::Handle<eng::Object>& held, bool on) {
+    if (eng::Object* o = held.get()) o->setActive(on);
 }
 
 }  // namespace
@@ -105,21 +105,20 @@ void GeneralScript::request(Path path, const std::vector<eng::Object*>& hide, en
     // Only what is on screen steps aside, so only that comes back after the picture.
     std::vector<Held> hidden;
     for (eng::Object* o : hide)
-        if (o && o->activeSelf()) hidden.push_back({o->life(), o});
-    Held shown{show ? show->life() : std::weak_ptr<eng::LifeToken>{}, show};
-    startRoutine(CaptureRoutine(path, std::move(hidden), shown, fileNameByDate, moment_));
+        if (o && o->activeSelf()) hidden.emplace_back(o);
+    startRoutine(CaptureRoutine(path, std::move(hidden), Held(show), fileNameByDate, moment_));
 }
 
 eng::Routine GeneralScript::CaptureRoutine(Path path, std::vector<Held> hide, Held show, std::string stamp,
                                            std::string moment) {
-    for (const Held& h : hide) setActive(h.life, h.obj, false);
-    setActive(show.life, show.obj, true);
+    for (const Held& h : hide) setActive(h, false);
+    setActive(show, true);
     co_await eng::EndOfFrame{};
     // Read at the end of this frame, as drawn, before any toast or share panel goes over it.
     auto shot = eng::FrameGrab::request();
     co_await eng::EndOfFrame{};
-    for (const Held& h : hide) setActive(h.life, h.obj, true);
-    setActive(show.life, show.obj, false);
+    for (const Held& h : hide) setActive(h, true);
+    setActive(show, false);
     if (!shot->ok) {
         failed(path, "capture failed: " + shot->error, "The picture could not be taken.");
         co_return;
@@ -176,16 +175,15 @@ void GeneralScript::save(Path path, std::shared_ptr<const eng::FramePixels> text
     }
     std::string file = FileFor(folder, pictureName, moment_.empty() ? capture::Moment(capture::LocalNow()) : moment_);
     std::uint64_t ticket = ++tickets_;
-    std::weak_ptr<eng::LifeToken> self = life();
     // Encoding and writing happen on the PNG worker; the answer comes back on the main thread.
-    eng::PngWriter::write(*texture, file, [this, self, path, ticket, texture](const eng::PngResult& r) {
-        auto alive = self.lock();
-        if (!alive || !alive->alive) return;  // the scene went meanwhile
+    eng::PngWriter::write(*texture, file, [self = eng::Handle<GeneralScript>(this), path, ticket, texture](const eng::PngResult& r) {
+        GeneralScript* s = self.get();
+        if (!s) return;  // the scene went meanwhile
         if (!r.ok) {
-            failed(path, "capture: " + r.error, kNotSaved);
+            s->failed(path, "capture: " + r.error, kNotSaved);
             return;
         }
-        saved(path, ticket, r.path.string(), texture);
+        s->saved(path, ticket, r.path.string(), texture);
     });
 }
 

@@ -93,10 +93,7 @@ protected:
 
 private:
     enum class Path { ShareAtOnce, Preview };
-    struct Held {
-        std::weak_ptr<eng::LifeToken> life;
-        eng::Object* obj = nullptr;
-    };
+    using Held = eng::Handle<eng::Object>;
     void request(Path path, const std::vector<eng::Object*>& hide, eng::Object* show);
     eng::Routine CaptureRoutine(Path path, std::vector<Held> hide, Held show, std::string stamp, std::string moment);
     void save(Path path, std::shared_ptr<const eng::FramePixels> texture, const std::string& directoryName,

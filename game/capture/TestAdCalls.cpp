@@ -1,6 +1,7 @@
 #include "game/capture/TestAdCalls.h"
 
 #include "engine/core/FrameGrab.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/media/PngWriter.h"
@@ -8,7 +9,9 @@
 #include "platform/Toast.h"
 #include "platform/UserFolders.h"
 
-FS_OPS(TestAdCalls, FS_OP(TestAdCalls, TakeScreenShotAndShare) FS_OP(TestAdCalls, AddReward))
+#define FS_TESTADCALLS_ALL_OPS(OP, INT, TEXT) FS_TESTADCALLS_OPS(OP, INT, TEXT) FS_TESTREWARDPANEL_OPS(OP, INT, TEXT)
+FS_OPS_LIST(TestAdCalls, FS_TESTADCALLS_ALL_OPS)
+#undef FS_TESTADCALLS_ALL_OPS
 
 void TestAdCalls::TakeScreenShotAndShare() {
     showControls(false);
@@ -25,10 +28,9 @@ eng::Routine TestAdCalls::TakeScreenshotAndShare() {
         platform::Toast::show("The picture could not be taken.");
         co_return;
     }
-    std::weak_ptr<eng::LifeToken> self = life();
-    eng::PngWriter::write(std::move(shot->pixels), platform::UserFolders::cache() / kFileName, [self](const eng::PngResult& r) {
-        auto alive = self.lock();
-        if (!alive || !alive->alive) return;
+    eng::PngWriter::write(std::move(shot->pixels), platform::UserFolders::cache() / kFileName,
+                          [self = eng::Handle<TestAdCalls>(this)](const eng::PngResult& r) {
+        if (!self) return;
         if (!r.ok) {
             eng::Log::line("capture: " + r.error);
             platform::Toast::show("The picture was not saved.");

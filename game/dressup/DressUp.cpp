@@ -28,7 +28,7 @@ void DressUp::remapRefs(const eng::RefMap& m) {
 void DressUp::start() {
     instance = this;
     live_ = this;
-    MatchRoom::attach(&match_, this, life());
+    MatchRoom::attach(&match_, this);
 
     wardrobe_.forgetLook();
     wardrobe_.history.attach(

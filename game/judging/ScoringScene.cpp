@@ -9,6 +9,7 @@ ScoringScene* ScoringScene::instance = nullptr;
 
 void ScoringScene::start() {
     instance = this;
+    live_ = this;
     ScoreValue = eng::Prefs::getInt(SceneName);
     Levelcount = eng::Prefs::getInt(LevelPlayed);
     if (Levelcount >= 2 && ScoreValue < oldscore) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 
 // A label that shows an event's kept style score when its scene starts.
@@ -9,6 +10,8 @@ class ScoringScene : public eng::Behaviour {
     FS_BEHAVIOUR(ScoringScene)
 public:
     static ScoringScene* instance;
+    // The one others reach, or nullptr (never one that is gone).
+    static ScoringScene* live() { return live_.get(); }
     eng::Text* Score = nullptr;
     int ScoreValue = 0;
     int oldscore = 0;
@@ -21,4 +24,7 @@ public:
 protected:
     void start() override;
     void onDestroy() override;
+
+private:
+    static inline eng::Handle<ScoringScene> live_;
 };

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Log.h"
 #include "game/dressup/DressUp.h"
+#include "game/state/Palettes.h"
 
 namespace lookbook {
 namespace {
 
 constexpr const char* kFormat = "look1";
+constexpr std::string_view kColourKey = ".colour", kBoutiqueKey = ".boutique";
 
 bool layered(const WardrobeRoom::Category& c) { return c.fit == Fit::Layer || c.fit == Fit::Children; }
 
@@ -25,17 +28,24 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
 }  // namespace
 
 bool Outfit::empty() const {
-    return background == 0 && std::all_of(items.begin(), items.end(), [](int n) { return n == 0; });
+    return background == 0 && std::all_of(items.begin(), items.end(), [](int n) { return n == 0; }) &&
+           std::all_of(boutique.begin(), boutique.end(), [](const std::string& id) { return id.empty(); });
 }
 
 Outfit outfitOf(const DressUp& d, const Shape& shape) {
     Outfit o;
+    const WardrobeRoom& w = d.wardrobeRoom();
     for (const auto& c : WardrobeRoom::categories()) {
         auto i = std::size_t(c.item);
-        int n = d.wardrobeRoom().worn[i];
-        if (n <= 0 || n > shape.counts[i]) continue;
-        o.items[i] = n;
-        const eng::Object* layer = d.wardrobeRoom().*c.layer;
+        int n = w.worn[i];
+        if (!w.boutique[i].empty())
+            o.boutique[i] = w.boutique[i];
+        else if (n > 0 && n <= shape.counts[i])
+            o.items[i] = n;
+        else
+            continue;
+        o.colour[i] = w.colour[i];
+        const eng::Object* layer = w.*c.layer;
         o.covered[i] = layered(c) && layer && !layer->activeSelf();
     }
     o.background = d.flowRoom().BGcounter;
@@ -47,12 +57,20 @@ void wear(DressUp& d, const LookState& bare, const Outfit& o) {
     d.wardrobeRoom().restoreLook(bare);
     d.flowRoom().restoreBackground(bare);
     d.wardrobeRoom().quiet = true;
+    WardrobeRoom& w = d.wardrobeRoom();
+    auto worn = [&](std::size_t i) { return o.items[i] > 0 || !o.boutique[i].empty(); };
+    for (const auto& c : WardrobeRoom::categories()) {
+        auto i = std::size_t(c.item);
+        if (!o.boutique[i].empty())
+            w.wearBoutique(c.item, o.boutique[i], d.sceneCues());
+        else if (o.items[i] > 0)
+            w.wear(c.item, o.items[i], d.sceneCues());
+    }
     for (const auto& c : WardrobeRoom::categories())
-        if (int n = o.items[std::size_t(c.item)]; n > 0) d.wardrobeRoom().wear(c.item, n, d.sceneCues());
+        if (int colour = o.colour[std::size_t(c.item)]; colour > 0 && worn(std::size_t(c.item))) w.paint(c.item, colour);
     // The canonical order above decides which of two clashing items shows; the look says.
     for (const auto& c : WardrobeRoom::categories())
-        if (o.items[std::size_t(c.item)] > 0 && layered(c))
-            stage::show(d.wardrobeRoom().*c.layer, !o.covered[std::size_t(c.item)]);
+        if (worn(std::size_t(c.item)) && layered(c)) stage::show(w.*c.layer, !o.covered[std::size_t(c.item)]);
     d.wardrobeRoom().quiet = false;
     if (o.background > 0) {
         d.flowRoom().BGcounter = o.background;
@@ -66,9 +84,17 @@ std::string toText(const Shape& shape, const Outfit& o) {
     for (const auto& c : WardrobeRoom::categories()) {
         auto i = std::size_t(c.item);
         int n = o.items[i];
-        if (n <= 0 || n > int(shape.pictures[i].size())) continue;
-        out += ";" + std::string(c.change) + "=" + shape.pictures[i][std::size_t(n - 1)];
-        if (o.covered[i]) out += "!";
+        const std::string change = c.change;
+        if (!o.boutique[i].empty()) {
+            out += ";" + change + std::string(kBoutiqueKey) + "=" + o.boutique[i];
+            if (o.covered[i]) out += "!";
+        } else if (n > 0 && n <= int(shape.pictures[i].size())) {
+            out += ";" + change + "=" + shape.pictures[i][std::size_t(n - 1)];
+            if (o.covered[i]) out += "!";
+        } else {
+            continue;
+        }
+        if (o.colour[i] > 0) out += ";" + change + std::string(kColourKey) + "=" + std::to_string(o.colour[i]);
     }
     return out;
 }
@@ -90,20 +116,53 @@ Parsed fromText(const Shape& shape, const std::string& text) {
             p.outfit.background = bg;
             continue;
         }
+        std::string_view field;
+        for (std::string_view f : {kColourKey, kBoutiqueKey})
+            if (key.size() > f.size() && std::string_view(key).substr(key.size() - f.size()) == f) {
+                field = f;
+                key.resize(key.size() - f.size());
+            }
         const WardrobeRoom::Category* c = WardrobeRoom::categoryOf(key);
         if (!c) return p;
+        auto i = std::size_t(c->item);
+        if (field == kColourKey) {
+            // A colour this game does not have (a newer game's, or a damaged row) is left off:
+            // the item is still worn, as drawn.
+            int colour = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), colour);
+            if (ec != std::errc() || end != value.data() + value.size() || !palettes::swatch(colour) ||
+                !WardrobeRoom::colourable(c->item)) {
+                std::string why = key + ": colour \"" + std::string(value) + "\" is not a swatch of this game (1.." +
+                                  std::to_string(palettes::swatchCount()) + "), worn as drawn";
+                eng::Log::line("look: " + why);
+                p.dropped.push_back(why);
+                continue;
+            }
+            p.outfit.colour[i] = colour;
+            continue;
+        }
         bool covered = !value.empty() && value.back() == '!';
         if (covered) value.remove_suffix(1);
-        auto i = std::size_t(c->item);
+        if (field == kBoutiqueKey) {
+            if (value.empty()) return p;
+            p.outfit.boutique[i] = std::string(value);
+            p.outfit.items[i] = 0;
+            p.outfit.covered[i] = covered;
+            continue;
+        }
         const auto& pics = shape.pictures[i];
         auto at = std::find(pics.begin(), pics.end(), value);
         if (shape.counts[i] == 0 || at == pics.end()) {
             p.missing.emplace_back(value);
             continue;
         }
+        if (!p.outfit.boutique[i].empty()) continue;  // the boutique item wins
         p.outfit.items[i] = int(at - pics.begin()) + 1;
         p.outfit.covered[i] = covered;
     }
+    // A colour belongs to a worn item.
+    for (std::size_t i = 0; i < p.outfit.colour.size(); ++i)
+        if (p.outfit.items[i] == 0 && p.outfit.boutique[i].empty()) p.outfit.colour[i] = 0;
     p.ok = true;
     return p;
 }

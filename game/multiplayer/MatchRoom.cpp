@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -18,6 +19,7 @@
 #include "game/multiplayer/MatchClock.h"
 #include "game/rules/MatchRules.h"
 #include "game/multiplayer/OpponentOutfit.h"
+#include "game/state/Coins.h"
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
@@ -28,8 +30,7 @@ using stage::show;
 namespace {
 
 MatchRoom* liveRoom = nullptr;
-eng::Behaviour* liveRoomHost = nullptr;
-std::weak_ptr<eng::LifeToken> liveRoomLife;
+eng::Handle<eng::Behaviour> liveRoomHost;  // the room lives as long as its host
 
 multi::Look lookOf(const WardrobeRoom& d) {
     multi::Look l;
@@ -52,9 +53,8 @@ void putPicture(eng::Object* o, const std::vector<std::string>& pics, int i) {
 }
 void fillOver(eng::Image* bar, float to, float seconds) {
     if (!bar) return;
-    std::weak_ptr<eng::LifeToken> alive = bar->obj().life();
-    eng::Tweens::value(&bar->obj(), bar->fillAmount, to, seconds, [bar, alive](float v) {
-        if (!alive.expired()) bar->setFill(v);
+    eng::Tweens::value(&bar->obj(), bar->fillAmount, to, seconds, [held = eng::Handle<eng::Image>(bar)](float v) {
+        if (eng::Image* b = held.get()) b->setFill(v);
     });
 }
 void sadBurst() {
@@ -69,19 +69,18 @@ int profilePicture(std::size_t count) {
 
 }  // namespace
 
-MatchRoom* MatchRoom::live() { return liveRoomLife.expired() ? nullptr : liveRoom; }
-eng::Behaviour* MatchRoom::liveHost() { return liveRoomLife.expired() ? nullptr : liveRoomHost; }
+MatchRoom* MatchRoom::live() { return liveRoomHost ? liveRoom : nullptr; }
+eng::Behaviour* MatchRoom::liveHost() { return liveRoomHost.get(); }
 
-void MatchRoom::attach(MatchRoom* room, eng::Behaviour* host, std::weak_ptr<eng::LifeToken> life) {
+void MatchRoom::attach(MatchRoom* room, eng::Behaviour* host) {
     liveRoom = room;
     liveRoomHost = host;
-    liveRoomLife = std::move(life);
 }
 
 void MatchRoom::detach(const MatchRoom* room) {
     if (liveRoom != room) return;
     liveRoom = nullptr;
-    liveRoomHost = nullptr;
+    liveRoomHost.reset();
 }
 
 void MatchRoom::beginMatch() {
@@ -351,7 +350,7 @@ void MatchRoom::pay(const stage::Stage& s) {
         if (auto* ps = coins->get<eng::ParticleSystem>()) ps->play();
 
     addInt(keys::EarnedCoinsMulti, j.Score1);
-    addInt(keys::TotalCoins, j.Score1);
+    coins::add(j.Score1);
     GameManager::Instance().Scoring = j.Score1;
     eng::Log::line("PlayerPref coins wala = " + std::to_string(eng::Prefs::getInt(keys::TotalCoins)));
 
@@ -362,6 +361,8 @@ void MatchRoom::pay(const stage::Stage& s) {
     if (winingtrue) {
         addInt(keys::TotalWins, 1);
         addInt(keys::TotalRatings, MyStyleScoreValue);
+        // The versus list shows the wins of each event on its card.
+        if (const multi::MatchEvent* m = currentMatch()) addInt(m->keys->multiWon, 1);
     }
     if (stage::hooks().matchPaid) stage::hooks().matchPaid(s.self, j.Score1, winingtrue);
 }

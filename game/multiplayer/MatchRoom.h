@@ -65,7 +65,8 @@ public:
 
 protected:
     friend class DressUp;  // the controller that holds the room
-    static void attach(MatchRoom* room, eng::Behaviour* host, std::weak_ptr<eng::LifeToken> life);
+    // The room of the current scene, held as long as its host (the controller) lives.
+    static void attach(MatchRoom* room, eng::Behaviour* host);
     static void detach(const MatchRoom* room);
     void remapMatch(const eng::RefMap& m);
 

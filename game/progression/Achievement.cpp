@@ -32,7 +32,7 @@ bool IsReservedKey(const std::string& key) {
                                    keys::privacy,      keys::rateus,        keys::OldHighSchoolCasualValue};
         for (const auto& e : keys::kEvents)
             for (const char* k : {e.scene, e.bestScore, e.levelPlayed, e.completion, e.multiScene, e.multiBestScore,
-                                  e.multiPlayed})
+                                  e.multiPlayed, e.multiWon})
                 s.insert(k);
         for (int n = 1; n <= 8; ++n) s.insert(std::string(keys::PopUpTrue) + std::to_string(n));
         return s;

@@ -8,6 +8,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "game/progression/AchievementUpdater.h"
 #include "game/scenes/MenuCommon.h"
+#include "game/state/Coins.h"
 #include "game/state/Keys.h"
 #include "game/state/RGF_GameData.h"
 #include "game/state/RGF_GlobalConstant.h"
@@ -107,7 +108,7 @@ void AchievementItem::SetProgressBar() {
 void AchievementItem::ClaimBtn() {
     // Pays once: the stored flag decides, never what the row happens to show.
     Achievement goal{key, achievementName, {}, {}, {}, reward, targetP};
-    if (const AchievementUpdater* u = AchievementUpdater::Instance)
+    if (const AchievementUpdater* u = AchievementUpdater::live())
         if (const Achievement* a = u->Find(key)) goal = *a;
     if (goal.Key.empty() || goal.Name.empty()) return;
     if (achievements::IsClaimed(goal)) {
@@ -123,9 +124,9 @@ void AchievementItem::ClaimBtn() {
     }
     // The coins and the claimed flag are kept together, so a crash cannot pay twice.
     eng::Prefs::transaction([&] {
-        eng::Prefs::setInt(keys::TotalCoins, eng::Prefs::getInt(keys::TotalCoins) + goal.RewardPoints);
-        if (RGF_GameData::Instance)
-            RGF_GameData::Instance->SetAchievemenClaim(achievements::ClaimKey(goal), true);
+        coins::add(goal.RewardPoints);
+        if (RGF_GameData::live())
+            RGF_GameData::live()->SetAchievemenClaim(achievements::ClaimKey(goal), true);
         else
             eng::Prefs::setBool(achievements::ClaimKey(goal), true);
     });
@@ -137,7 +138,7 @@ void AchievementItem::ClaimBtn() {
     if (achevmenticon) eng::Tweens::moveLocal(achevmenticon, kClaimedIconAt, 0.2f).ease(eng::Ease::Linear);
     chk = true;
     RGF_GlobalConstant::notificationCount =
-        AchievementUpdater::Instance ? AchievementUpdater::Instance->UnclaimedCount() : 0;
+        AchievementUpdater::live() ? AchievementUpdater::live()->UnclaimedCount() : 0;
     if (eng::Object* n = eng::Object::findAny("RewardNotice")) {
         if (eng::Object* amount = n->findChild("Amount"))
             if (auto* t = amount->get<eng::Text>()) t->text = "+" + std::to_string(goal.RewardPoints);
@@ -153,7 +154,7 @@ void AchievementItem::ClaimBtn() {
 // --- badge --------------------------------------------------------------------------------------
 
 int AchivementButton::Count() {
-    int n = AchievementUpdater::Instance ? AchievementUpdater::Instance->UnclaimedCount() : 0;
+    int n = AchievementUpdater::live() ? AchievementUpdater::live()->UnclaimedCount() : 0;
     RGF_GlobalConstant::notificationCount = n;
     return n;
 }
@@ -170,8 +171,8 @@ void AchivementButton::Show() {
 void AchivementButton::LevelUp() { ReportLevelUp(); }
 
 void AchivementButton::ReportLevelUp() {
-    if (AchievementUpdater::Instance)
-        AchievementUpdater::Instance->Add("BronzeFree", 7);
+    if (AchievementUpdater::live())
+        AchievementUpdater::live()->Add("BronzeFree", 7);
     else
         eng::Log::line("achievements: no updater to report a level to");
 }

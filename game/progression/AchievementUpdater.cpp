@@ -18,6 +18,7 @@ constexpr float kNoticeTime = 2.0f;
 void AchievementUpdater::awake() {
     if (!Instance) {
         Instance = this;
+        live_ = this;
         // The panel's lists come from here, once, so every panel built later agrees with them.
         AchievementManager::achivementKeys.clear();
         AchievementManager::achivementTargetPrograss.clear();
@@ -55,17 +56,17 @@ void AchievementUpdater::Add(const std::string& name, float progress) {
     float total = achievements::StoredProgress(name);
     data = total;
     float now = total + progress;
-    if (RGF_GameData::Instance)
-        RGF_GameData::Instance->SetAchievementProgressData(name, now);
+    if (RGF_GameData::live())
+        RGF_GameData::live()->SetAchievementProgressData(name, now);
     else
         eng::Prefs::setFloat(name, now);
 
     if (now >= goal->TargetProgress) {
-        bool unlocked = RGF_GameData::Instance ? RGF_GameData::Instance->GetAchievemenIsUnlock(name)
+        bool unlocked = RGF_GameData::live() ? RGF_GameData::live()->GetAchievemenIsUnlock(name)
                                                : eng::Prefs::getBool(name + "unlock");
         if (!unlocked) {
-            if (RGF_GameData::Instance)
-                RGF_GameData::Instance->SetAchievemenIsUnlock(name, true);
+            if (RGF_GameData::live())
+                RGF_GameData::live()->SetAchievemenIsUnlock(name, true);
             else
                 eng::Prefs::setBool(name + "unlock", true);
             dictionaryToQue[++count] = {name, progress, data, true};
@@ -138,12 +139,12 @@ eng::Routine AchivementUnlockNotification::Stay() {
         if (covered) until += clock.realDeltaTime;
     }
     obj().localScale = shownScale_;
-    if (auto* u = AchievementUpdater::Instance) {
+    if (auto* u = AchievementUpdater::live()) {
         u->playing = false;
         u->StartShowNotification();
     }
     obj().setActive(false);
 }
 
-FS_OPS(AchievementUpdater, FS_OP(AchievementUpdater, StartShowNotification))
+FS_OPS_LIST(AchievementUpdater, FS_ACHIEVEMENTUPDATER_OPS)
 FS_OPS(AchivementUnlockNotification, )

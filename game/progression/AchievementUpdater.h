@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/progression/Achievement.h"
 
 class AchivementUnlockNotification;
+
+// AchievementUpdater's operations by name: declared in the class, registered in its .cpp.
+#define FS_ACHIEVEMENTUPDATER_OPS(OP, INT, TEXT) \
+    /* Shows the next queued notice unless one is on screen. */ \
+    OP(StartShowNotification)
 
 // The one reporter of achievement progress, on a persistent object created when the game
 // starts, so a level reached by any road reports to it. It holds the catalogue from the start
@@ -19,6 +25,8 @@ class AchievementUpdater : public eng::Behaviour {
     FS_BEHAVIOUR(AchievementUpdater)
 public:
     static inline AchievementUpdater* Instance = nullptr;
+    // The one others reach, or nullptr (never one that is gone).
+    static AchievementUpdater* live() { return live_.get(); }
 
     struct Queued {
         std::string key;
@@ -38,8 +46,7 @@ public:
 
     // Adds `progress` to the total of the goal keyed `name`.
     void Add(const std::string& name, float progress);
-    // Shows the next queued notice unless one is on screen.
-    void StartShowNotification();
+    FS_DECLARE_OPS(FS_ACHIEVEMENTUPDATER_OPS)
 
     const Achievement* Find(const std::string& key) const;
     int UnclaimedCount() const { return achievements::UnclaimedCount(Achievements); }
@@ -50,6 +57,9 @@ protected:
 
 private:
     eng::Routine ShowNext();
+
+private:
+    static inline eng::Handle<AchievementUpdater> live_;
 };
 
 // One notice panel (unlock or progress). Each time it is shown it stays 2 seconds, then hands

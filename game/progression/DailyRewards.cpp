@@ -11,7 +11,10 @@
 using eng::Prefs;
 
 void DailyRewards::awake() {
-    if (!_instance) _instance = this;
+    if (!_instance) {
+        _instance = this;
+        live_ = this;
+    }
     if (isSingleton) obj().dontDestroyOnLoad();
 }
 
@@ -110,7 +113,7 @@ void DailyRewards::ClaimPrize() {
             Prefs::setString(keys::LastRewardTime, daily::FormatRoundTrip(Moment()));
             Prefs::setInt(keys::DebugTime, int(debugTime.count()));
         });
-        if (auto* u = AchievementUpdater::Instance) u->Add("DailyVisitor", 1);
+        if (auto* u = AchievementUpdater::live()) u->Add("DailyVisitor", 1);
     } else {
         eng::Log::line("Error! The player is trying to claim the same reward twice.");
     }
@@ -146,5 +149,4 @@ std::string DailyRewards::Describe(const Reward& r) {
     return r.unit.empty() ? std::to_string(r.reward) : std::to_string(r.reward) + " " + r.unit;
 }
 
-FS_OPS(DailyRewards, FS_OP(DailyRewards, ClaimPrize) FS_OP(DailyRewards, CheckRewards) FS_OP(DailyRewards, Reset)
-                         FS_OP(DailyRewards, Resync))
+FS_OPS_LIST(DailyRewards, FS_DAILYREWARDS_OPS)

@@ -7,6 +7,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "game/effects/LoopEffects.h"
 #include "game/scenes/PopupQueue.h"
+#include "game/state/Coins.h"
 #include "game/state/Events.h"
 #include "game/state/Keys.h"
 #include "game/state/Settings.h"
@@ -40,11 +41,11 @@ void DailyRewardUI::Refresh() {
 
 void DailyRewardsInterface::awake() {
     Show(canvas, false);
-    dailyRewards = DailyRewards::_instance;
+    dailyRewards = DailyRewards::live();
 }
 
 void DailyRewardsInterface::onEnable() {
-    if (!dailyRewards) dailyRewards = DailyRewards::_instance;
+    if (!dailyRewards) dailyRewards = DailyRewards::live();
     if (!dailyRewards) return;
     dailyRewards->onClaimPrize = [this](int day) { OnClaimPrize(day); };
     dailyRewards->onInitialize = [this](bool error, const std::string& message) { OnInitialize(error, message); };
@@ -53,7 +54,7 @@ void DailyRewardsInterface::onEnable() {
 
 void DailyRewardsInterface::onDisable() {
     // Only this window's handlers go: another scene's window may have taken over.
-    if (!subscribed_ || !dailyRewards || DailyRewards::_instance != dailyRewards) return;
+    if (!subscribed_ || !dailyRewards || DailyRewards::live() != dailyRewards) return;
     dailyRewards->onClaimPrize = nullptr;
     dailyRewards->onInitialize = nullptr;
     subscribed_ = false;
@@ -167,7 +168,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
     if (prize.reward >= 1) {
         if (day >= 1 && day <= 7) {
             text = "You Have Received " + std::to_string(prize.reward) + " " + prize.unit + " ";
-            Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins) + prize.reward);
+            coins::add(prize.reward);
             if (day == 7) {
                 for (int number : prize.opensMatches)
                     if (number >= 1 && number <= events::kEventCount)

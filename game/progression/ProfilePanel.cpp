@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "game/state/EventRecord.h"
 #include "game/state/Keys.h"
 
 using eng::Prefs;
@@ -48,7 +49,14 @@ void ProfilePanel::Refresh() {
         SetInt(TotalRating, Prefs::getInt(keys::TotalFreeModeRatings) / levels);
     }
 
-    // 4. The tag.
+    // 4. The events' medals; an event without one shows its empty slot.
+    for (std::size_t i = 0; i < Medals.size() && i < std::size_t(events::kEventCount); ++i)
+        if (Medals[i]) {
+            const events::Medal m = events::freeRecord(keys::kEvents[i]).medal;
+            Medals[i]->sprite = std::string("medals/") + (m == events::Medal::None ? "Slot" : events::medalName(m));
+        }
+
+    // 5. The tag.
     if (levels <= 0) {
         TagName = "Immature";
         Set(Tagtxt, TagName);

@@ -6,7 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-// The player's record: picture, coins, levels and matches, two averages and the title tag.
+// The player's record: picture, coins, levels and matches, two averages, the title tag and a
+// medal for each event.
 // Read from the store each time the panel is shown; it writes nothing.
 class ProfilePanel : public eng::Behaviour {
     FS_BEHAVIOUR(ProfilePanel)
@@ -27,12 +28,14 @@ public:
     std::vector<std::string> TagsImages;
     eng::Image* MyPic = nullptr;
     eng::Image* TagImage = nullptr;
+    // One per event, in event order: the medal of its best free-mode score, or an empty slot.
+    std::vector<eng::Image*> Medals;
     std::string TagName;
     std::string TagLevel;
     void remapRefs(const eng::RefMap& m) override {
         m(TotalEarnedCoins), m(TotalWins), m(TotalScore), m(TotalLevel), m(TotalRating), m(TotalMultiLevelPlayed),
             m(TotalMultiOutOf), m(Tagtxt), m(Totalcoins), m(Totalcoins2), m(Levelcount), m(TotalCoinsMulti), m(MyPic),
-            m(TagImage);
+            m(TagImage), m(Medals);
     }
 
     // The tag table: names in order; the level number of tag i is i + 1.

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/OutsideJson.h"
@@ -240,14 +241,13 @@ std::function<void()> CrossPromoHandler::getBtnAction(std::string id) {
 void CrossPromoHandler::showPicture(RuntimePicture* target, int index, std::function<void(bool)> done) {
     if (!target) return;
     unsigned request = target->beginRequest();
-    std::weak_ptr<eng::LifeToken> life = target->life();
-    platform::Background::post([path = utils().GetImagePath(index), target, life, request, done] {
+    platform::Background::post([path = utils().GetImagePath(index), held = eng::Handle<RuntimePicture>(target), request, done] {
         std::string why;
         SDL_Surface* picture = SelfCrossPromoUtils::LoadPNG(path, &why);
-        eng::MainQueue::post([picture, why, target, life, request, done] {
+        eng::MainQueue::post([picture, why, held, request, done] {
             if (!picture) eng::Log::line("promotion picture: " + why);
-            auto alive = life.lock();
-            if (!alive || !alive->alive || !target->isLatest(request)) {
+            RuntimePicture* target = held.get();
+            if (!target || !target->isLatest(request)) {
                 if (picture) SDL_FreeSurface(picture);
                 return;
             }

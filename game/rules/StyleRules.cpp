@@ -92,7 +92,9 @@ Verdict classify(ClassRule rule, std::uint32_t worn) {
 
 // A passed look's coins are three times a draw from 18 to 29.
 constexpr int kCoinStep = 3;
-constexpr Range kPassDraw{18, 29}, kFailCoins{10, 17}, kHighScore{8, 9}, kMediumScore{4, 6};
+constexpr Range kPassDraw{18, 29}, kFailCoins{10, 17};
+constexpr Range kHighScore{events::styleScores(LookClass::High).lo, events::styleScores(LookClass::High).hi};
+constexpr Range kMediumScore{events::styleScores(LookClass::Medium).lo, events::styleScores(LookClass::Medium).hi};
 
 int drawCoins(LookClass cls) {
     int coins = 0;

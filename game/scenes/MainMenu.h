@@ -2,9 +2,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+
+// MainMenu's operations by name: declared in the class, registered in its .cpp.
+#define FS_MAINMENU_OPS(OP, INT, TEXT) \
+    OP(Play) OP(SoundOnOff) OP(PrivacyClick) OP(AcceptPrivacy) OP(VisitSite) OP(YesRateApp) OP(MoreGm) \
+    OP(YesExit) OP(NoExit) OP(SoundsPlay)
 
 // The main menu: Play with its loading bar, the sound toggle, the privacy popup, outward links
 // and the exit popup on the back key.
@@ -12,6 +18,8 @@ class MainMenu : public eng::Behaviour {
     FS_BEHAVIOUR(MainMenu)
 public:
     static inline MainMenu* instance = nullptr;
+    // The one others reach, or nullptr (never one that is gone).
+    static MainMenu* live() { return live_.get(); }
 
     std::vector<eng::Object*> PopUps;  // 0: privacy, 1: exit
     std::vector<eng::AudioSource*> SoundsArray;
@@ -23,16 +31,7 @@ public:
 
     static constexpr float kPlayBarSeconds = 2.5f;
 
-    void Play();
-    void SoundOnOff();
-    void PrivacyClick();
-    void AcceptPrivacy();
-    void VisitSite();
-    void YesRateApp();
-    void MoreGm();
-    void YesExit();
-    void NoExit();
-    void SoundsPlay();
+    FS_DECLARE_OPS(FS_MAINMENU_OPS)
 
 protected:
     void start() override;
@@ -42,12 +41,18 @@ protected:
 private:
     eng::Object* PopUp(std::size_t i) const { return i < PopUps.size() ? PopUps[i] : nullptr; }
     bool playing_ = false;
+
+private:
+    static inline eng::Handle<MainMenu> live_;
 };
+
+// MoodScript's operations by name: declared in the class, registered in its .cpp.
+#define FS_MOODSCRIPT_OPS(OP, INT, TEXT) \
+    OP(NoExitBtn) OP(PanelOff)
 
 // Entry points on the exit popup.
 class MoodScript : public eng::Behaviour {
     FS_BEHAVIOUR(MoodScript)
 public:
-    void NoExitBtn();
-    void PanelOff();
+    FS_DECLARE_OPS(FS_MOODSCRIPT_OPS)
 };

@@ -20,6 +20,7 @@ std::string MainSelection::ChosenPhoto() const {
 
 void MainSelection::start() {
     Instance = this;
+    live_ = this;
     eng::Engine::get().input.multiTouch = false;
     menu::ScaleAchievementsButton({0, 0, 1});
     GameManager::Instance().PopOnHandler = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,8 @@ class MainSelection : public eng::Behaviour {
     FS_BEHAVIOUR(MainSelection)
 public:
     static inline MainSelection* Instance = nullptr;
+    // The one others reach, or nullptr (never one that is gone).
+    static MainSelection* live() { return live_.get(); }
 
     std::vector<eng::AudioSource*> SoundsArray;
     eng::Text* CoinsAre = nullptr;
@@ -37,6 +40,9 @@ protected:
     void start() override;
     void update() override;
     void onDestroy() override;
+
+private:
+    static inline eng::Handle<MainSelection> live_;
 };
 
 // Keeps the sound icon of the settings panel in step with a toggle made elsewhere.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/PressGuard.h"
 #include "game/scenes/BackKey.h"
@@ -30,11 +31,9 @@ bool AnyPanelShowing() {
 constexpr const char* kHolder = "PopupTurns";
 
 struct Waiting {
-    eng::Object* popup = nullptr;
-    std::shared_ptr<eng::LifeToken> life;
+    eng::Handle<eng::Object> popup;  // reads nullptr once the pop-up is gone
     popups::Rank rank = popups::Rank::Rate;
     std::function<void()> onShow;
-    bool alive() const { return life && life->alive; }
 };
 
 // One per scene, on a root of its own; it goes with the scene, and what waited with it.
@@ -49,7 +48,7 @@ public:
     void ask(Waiting w) {
         if (w.popup->activeInHierarchy()) return;  // already up (the player opened it)
         for (auto& q : waiting)
-            if (q.popup == w.popup) return;
+            if (q.popup.get() == w.popup.get()) return;
         // Asked in the frame the current one showed, and ahead of it: the current one has not
         // been drawn yet, so it steps back and waits its turn.
         if (showingNow() && w.rank < current.rank && shownFrame_ == eng::Engine::get().clock.frameCount) {
@@ -75,7 +74,7 @@ private:
         waiting.insert(at, std::move(w));
     }
 
-    bool showingNow() const { return current.alive() && current.popup->activeInHierarchy(); }
+    bool showingNow() const { return current.popup && current.popup->activeInHierarchy(); }
 
     static bool noticePassing() {
         bool passing = false;
@@ -91,7 +90,7 @@ private:
     void next() {
         if (showingNow()) return;
         current = {};
-        waiting.erase(std::remove_if(waiting.begin(), waiting.end(), [](const Waiting& q) { return !q.alive(); }),
+        waiting.erase(std::remove_if(waiting.begin(), waiting.end(), [](const Waiting& q) { return !q.popup; }),
                       waiting.end());
         if (waiting.empty()) return;
         // A pop-up the player opened, or a banner going by, is finished first.
@@ -124,7 +123,7 @@ void Open(eng::Object* popup, Rank rank, std::function<void()> onShow) {
         if (onShow) onShow();
         return;
     }
-    TurnsOf(*scene, true)->ask({popup, popup->life(), rank, std::move(onShow)});
+    TurnsOf(*scene, true)->ask({popup, rank, std::move(onShow)});
 }
 
 bool Busy() {

@@ -155,7 +155,7 @@ void SelectionScene::YesRateApp() {
 void SelectionScene::SoundsPlay() { menu::PlayClick(SoundsArray); }
 
 void PictureSelection::onEnable() {
-    auto* sel = MainSelection::Instance;
+    auto* sel = MainSelection::live();
     int n = eng::Prefs::getInt(keys::PicTrue) == 1 ? eng::Prefs::getInt(keys::PicNo) : 1;
     if (n < 1 || n > int(Ticks.size())) n = 1;  // a stored number outside the pictures shows the default
     if (!Ticks.empty() && Ticks[std::size_t(n - 1)]) Ticks[std::size_t(n - 1)]->setActive(true);
@@ -168,7 +168,7 @@ void PictureSelection::OtherTicksFalse() {
 }
 
 void PictureSelection::SelectPic(int picno) {
-    auto* sel = MainSelection::Instance;
+    auto* sel = MainSelection::live();
     if (picno < 1 || picno > int(Ticks.size()) || !sel || picno > int(sel->Photos.size())) {
         eng::Log::line("no picture number " + std::to_string(picno));
         return;

@@ -27,6 +27,8 @@ struct LookState {
     std::vector<char> lit;              // each highlight and the plain image under it
     std::vector<char> flags;            // the outfit flags
     std::vector<int> worn;              // the item of each category
+    std::vector<int> colour;            // the swatch of each category, 0: as drawn
+    std::vector<std::string> boutique;  // the boutique item of each category, empty: none
     std::string background;             // the background's picture
     int backgroundNo = 0;
     bool operator==(const LookState&) const = default;

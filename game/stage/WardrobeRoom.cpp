@@ -8,6 +8,8 @@
 #include "game/stage/SceneCues.h"
 #include "game/stage/EmojieHandler.h"
 #include "game/state/Events.h"
+#include "game/state/Palettes.h"
+#include "game/stage/Colourway.h"
 
 namespace {
 
@@ -90,6 +92,35 @@ std::vector<Item> WardrobeRoom::hiddenBy(Item item, std::string_view scene) {
 
 std::uint32_t WardrobeRoom::wearOf(Item item) { return ruleOf(item).wear; }
 
+bool WardrobeRoom::colourable(Item item) {
+    const W::Category& r = ruleOf(item);
+    return (r.fit == Fit::Layer || r.fit == Fit::Children) && item != Item::Blush;
+}
+
+void WardrobeRoom::paint(Item item, int colour) {
+    auto i = std::size_t(item);
+    const W::Category& r = ruleOf(item);
+    if (!colourable(item) || (worn[i] == 0 && boutique[i].empty()) || colour == this->colour[i]) return;
+    if (colour != 0 && !palettes::swatch(colour)) {
+        eng::Log::line(std::string(r.change) + ": no swatch " + std::to_string(colour) + " (" +
+                       std::to_string(palettes::swatchCount()) + " swatches), the colour stays");
+        return;
+    }
+    LookHistory::Step step(history);
+    auto repaint = [&](eng::Object* o) {
+        if (auto* img = o ? o->get<eng::Image>() : nullptr)
+            img->sprite = colourway::pictureOf(colourway::drawnPicture(img->sprite), colour);
+    };
+    eng::Object* layer = this->*r.layer;
+    if (r.fit == Fit::Children) {
+        if (layer)
+            for (int c : {0, 1}) repaint(layer->child(c));
+    } else {
+        repaint(layer);
+    }
+    this->colour[i] = colour;
+}
+
 void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
     LookHistory::Step step(history);
     const W::Category& r = ruleOf(item);
@@ -99,7 +130,23 @@ void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
     }
     const Pictures& pics = this->*r.pictures;
     if (outOfRange(r.change, num, pics.size())) return;
-    const std::string& pic = pics[std::size_t(num - 1)];
+    putOn(r, pics[std::size_t(num - 1)], num, cues);
+}
+
+void WardrobeRoom::wearBoutique(Item item, const std::string& id, SceneCues& cues) {
+    LookHistory::Step step(history);
+    const W::Category& r = ruleOf(item);
+    std::string pic = boutiquePicture ? boutiquePicture(id) : std::string();
+    if (pic.empty()) {
+        eng::Log::line(std::string(r.change) + ": no boutique item \"" + id + "\"");
+        return;
+    }
+    putOn(r, pic, 0, cues);
+    boutique[std::size_t(item)] = id;
+}
+
+// `num` 0: a boutique item (no seed highlight, and a skin from the boutique keeps the hands).
+void WardrobeRoom::putOn(const Category& r, const std::string& pic, int num, SceneCues& cues) {
     if (!quiet) cues.itemSound();
     clearGlows(this->*r.glows);
     selectGlow(this->*r.glows, num);
@@ -125,17 +172,25 @@ void WardrobeRoom::wear(Item item, int num, SceneCues& cues) {
         case Fit::Face: stage::setPicture(layer, pic); break;
         case Fit::Body:
             stage::setPicture(layer, pic);
+            if (num == 0) break;
             stage::setPicture(RightHand, "hands/" + std::to_string(num));
             stage::setPicture(LeftHand, "hands/Layer " + std::to_string(num));
             break;
     }
-    this->*r.flag = true;
-    wornNow(item, num);
+    if (r.flag) this->*r.flag = true;
+    wornNow(r.item, num);
     if (!quiet) happyReaction();
 }
 
+void WardrobeRoom::clearCategory(Item item) {
+    worn[std::size_t(item)] = 0;
+    boutique[std::size_t(item)].clear();
+    colour[std::size_t(item)] = 0;
+}
+
 void WardrobeRoom::wornNow(Item item, int num) {
-    if (int other = ruleOf(item).excludes; other >= 0) worn[std::size_t(other)] = 0;
+    if (int other = ruleOf(item).excludes; other >= 0) clearCategory(Item(other));
+    clearCategory(item);
     worn[std::size_t(item)] = num;
 }
 
@@ -169,10 +224,10 @@ void WardrobeRoom::takeOff(Item item) {
     if (r.offAlso >= 0) {
         const W::Category& also = kItems[std::size_t(r.offAlso)];
         if (also.flag) this->*also.flag = false;
-        worn[std::size_t(r.offAlso)] = 0;
+        clearCategory(Item(r.offAlso));
     }
-    if (r.excludes >= 0) worn[std::size_t(r.excludes)] = 0;
-    worn[std::size_t(item)] = 0;
+    if (r.excludes >= 0) clearCategory(Item(r.excludes));
+    clearCategory(item);
     if (r.flag) this->*r.flag = false;
 }
 
@@ -182,6 +237,8 @@ void WardrobeRoom::clearHighlights(Item item) {
 
 void WardrobeRoom::forgetLook() {
     worn.fill(0);
+    colour.fill(0);
+    for (auto& id : boutique) id.clear();
     for (const W::Category& r : kItems)
         if (r.flag) this->*r.flag = false;
 }
@@ -225,6 +282,8 @@ void WardrobeRoom::captureLook(LookState& out) const {
     for (const W::Category& r : kItems)
         if (r.flag) out.flags.push_back(this->*r.flag);
     out.worn.assign(worn.begin(), worn.end());
+    out.colour.assign(colour.begin(), colour.end());
+    out.boutique.assign(boutique.begin(), boutique.end());
 }
 
 void WardrobeRoom::restoreLook(const LookState& in) {
@@ -248,7 +307,11 @@ void WardrobeRoom::restoreLook(const LookState& in) {
     i = 0;
     for (const W::Category& r : kItems)
         if (r.flag && i < in.flags.size()) this->*r.flag = in.flags[i++];
-    for (std::size_t k = 0; k < worn.size(); ++k) worn[k] = k < in.worn.size() ? in.worn[k] : 0;
+    for (std::size_t k = 0; k < worn.size(); ++k) {
+        worn[k] = k < in.worn.size() ? in.worn[k] : 0;
+        colour[k] = k < in.colour.size() ? in.colour[k] : 0;
+        boutique[k] = k < in.boutique.size() ? in.boutique[k] : std::string();
+    }
 }
 
 void WardrobeRoom::remapWardrobe(const eng::RefMap& m) {

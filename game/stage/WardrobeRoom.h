@@ -99,10 +99,22 @@ public:
     // The judged group (an events::Wear bit) the category's flag stands for; 0: no flag.
     static std::uint32_t wearOf(Item item);
 
-    // Item `num` (from 1) of the category on the character: the item sound, its highlight alone,
-    // the layers it hides, its picture, its flag, a happy judge. A number outside the category's
-    // pictures changes nothing (no flag for an item that cannot be shown).
+    // Item `num` (from 1) of the category on the character, as drawn: the item sound, its
+    // highlight alone, the layers it hides, its picture, its flag, a happy judge. A number outside
+    // the category's pictures changes nothing (no flag for an item that cannot be shown).
     void wear(Item item, int num, SceneCues& cues);
+    // The boutique item `id` on the character, as wear() puts a seed item on (no seed highlight
+    // is lit), with the picture `boutiquePicture` gives for it; an id it has no picture for
+    // changes nothing.
+    void wearBoutique(Item item, const std::string& id, SceneCues& cues);
+    // Where a boutique id's picture is (set by the boutique at start); empty: no such item.
+    static inline std::string (*boutiquePicture)(const std::string& id) = nullptr;
+    // Whether the category's items can be worn in other colours: garments, accessories and hair,
+    // not the skin or the make-up.
+    static bool colourable(Item item);
+    // The item worn in the category in swatch `colour` (0: as drawn), as one undo step. Nothing
+    // changes for a category not worn or not colourable, or a swatch the palettes do not have.
+    void paint(Item item, int colour);
     // The category off the character: no sound, no reaction, the highlight stays on the last item.
     void takeOff(Item item);
     void clearHighlights(Item item);
@@ -112,6 +124,11 @@ public:
     // The item (from 1) of each category on the character, 0 for none: what the player chose
     // last, hidden under another layer or not. Ties and tops share a layer, so one clears the other.
     std::array<int, kItemCount> worn{};
+    // The boutique item (its id) worn in each category, empty: a seed item or none; and the
+    // swatch (palettes.json, from 1) each category's item is worn in, 0: as drawn. Putting an
+    // item on wears it as drawn; taking it off clears both.
+    std::array<std::string, kItemCount> boutique{};
+    std::array<int, kItemCount> colour{};
 
     // Changes made while set play no sound and bring no face (a whole look put on at once).
     bool quiet = false;
@@ -128,5 +145,7 @@ protected:
 
 private:
     void wearNumbered(const Category& r, int num, SceneCues& cues);
+    void putOn(const Category& r, const std::string& pic, int num, SceneCues& cues);
     void wornNow(Item item, int num);
+    void clearCategory(Item item);
 };

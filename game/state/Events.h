@@ -37,6 +37,7 @@ struct Event {
     const char* completion;  // 1 once the event has been passed
     const char* multiBestScore;
     const char* multiPlayed;
+    const char* multiWon;  // matches won there
     const char* popUp;  // "PopUpTrue1" … "PopUpTrue8"
     ClassRule classRule;
     Scoring scoring;

@@ -11,6 +11,11 @@ inline constexpr const char* MyId = "MyId";
 inline constexpr const char* PicTrue = "PicTrue";
 inline constexpr const char* PicNo = "PicNo";
 
+// The boutique: what the player bought ("id1,id2", in the order bought, the ids of
+// assets/data/boutique.json) and which of those have been worn (a bought item is new until then).
+inline constexpr const char* BoutiqueOwned = "BoutiqueOwned";
+inline constexpr const char* BoutiqueWorn = "BoutiqueWorn";
+
 // Progress and statistics.
 inline constexpr const char* Tagname = "Tagname";
 inline constexpr const char* TagLevelUpdate = "TagLevelUpdate";
@@ -31,6 +36,12 @@ inline constexpr const char* LastReward = "LastReward";
 inline constexpr const char* DebugTime = "DebugTime";
 inline constexpr const char* daycount = "daycount";
 
+// Daily challenge: the last date whose challenge was paid (20270105), the days in a row up to it,
+// and the longest such run.
+inline constexpr const char* DailyChallengePaid = "DailyChallengePaid";
+inline constexpr const char* DailyChallengeStreak = "DailyChallengeStreak";
+inline constexpr const char* DailyChallengeBest = "DailyChallengeBest";
+
 // Adverts, reminders, rating and privacy.
 inline constexpr const char* LovinID = "LovinID";
 inline constexpr const char* updateCounter = "updateCounter";
@@ -44,7 +55,8 @@ inline constexpr const char* privacy = "privacy";
 inline constexpr const char* rateus = "rateus";
 inline constexpr const char* StarHintSeen = "StarHintSeen";  // 1 once the star hint has done its job
 
-// Per-event keys, in event order, from the one table of the events.
+// Per-event keys, in event order, from the one table of the events: best score, plays and
+// completion alone; best score, plays and wins (`multiWon`, "Multi-…EventWon") in matches.
 using EventKeys = events::Event;
 inline constexpr const EventKeys (&kEvents)[events::kEventCount] = events::kEvents;
 

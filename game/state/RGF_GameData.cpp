@@ -5,7 +5,10 @@
 using eng::Prefs;
 
 void RGF_GameData::awake() {
-    if (!Instance) Instance = this;
+    if (!Instance) {
+        Instance = this;
+        live_ = this;
+    }
     obj().dontDestroyOnLoad();
 }
 

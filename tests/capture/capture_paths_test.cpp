@@ -81,7 +81,9 @@ TEST_F(CapturePaths, APictureOfAnotherMomentOrOfAnEarlierRunWithTheSameStampIsNe
 TEST_F(CapturePaths, OnlyWhatIsOnScreenStepsAsideForThePictureAndComesBackAfterIt) {
     eng::Object* closed = node(square->obj().parent(), "ClosedPanel", {0, 300}, {100, 100});
     closed->setActive(false);
-    general->TakeAutoScreenShot(std::vector<eng::Object*>{&square->obj(), closed}, nullptr);
+    eng::Object* going = node(square->obj().parent(), "GoingPanel", {0, -300}, {100, 100});
+    general->TakeAutoScreenShot(std::vector<eng::Object*>{&square->obj(), closed, going}, nullptr);
+    going->destroy();  // gone before the picture is taken: nothing is brought back to it
     settle();
     EXPECT_EQ(filePixel(quillony("TempImages202435_972.png"), 960, 540), (std::array<int, 3>{0, 128, 128}))
         << "the look stepped aside for the picture";

@@ -2,10 +2,16 @@
 // the reason.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "content/dressup/LookbookParts.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/lookbook/BoutiqueOrder.h"
 #include "game/lookbook/ShareCode.h"
 #include "game/state/Events.h"
+#include "game/state/Palettes.h"
 
 namespace {
 
@@ -24,6 +30,31 @@ Outfit randomLook(const Shape& s) {
         o.covered[i] = (c.fit == Fit::Layer || c.fit == Fit::Children) && eng::Random::draw(0, 4) == 0;
     }
     o.background = eng::Random::draw(0, 10);
+    return o;
+}
+
+// A boutique of 70 items, so that some places take two chunks of the code.
+void sellSeventyItems() {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 70; ++i) ids.push_back("item" + std::to_string(i));
+    lookbook::setBoutiqueOrderForTests(ids);
+}
+
+// A look with boutique items and colours on top of randomLook's.
+Outfit colouredLook(const Shape& s) {
+    Outfit o = randomLook(s);
+    for (const auto& c : WardrobeRoom::categories()) {
+        auto i = std::size_t(c.item);
+        if (!s.offers(c.item)) continue;
+        if (eng::Random::draw(0, 4) == 0) {
+            o.boutique[i] = "item" + std::to_string(eng::Random::draw(0, 70));
+            o.items[i] = 0;
+            o.covered[i] = (c.fit == Fit::Layer || c.fit == Fit::Children) && eng::Random::draw(0, 4) == 0;
+        }
+        bool worn = o.items[i] > 0 || !o.boutique[i].empty();
+        if (worn && WardrobeRoom::colourable(c.item) && eng::Random::draw(0, 2) == 0)
+            o.colour[i] = eng::Random::draw(1, palettes::swatchCount() + 1);
+    }
     return o;
 }
 
@@ -59,12 +90,166 @@ TEST(ShareCode, EveryLookOfEveryEventComesBackFromItsShortReadableCode) {
     }
 }
 
+TEST(ShareCode, LooksWithColoursAndBoutiqueItemsComeBackFromTheirCodes) {
+    sellSeventyItems();
+    eng::Random::seed(28);
+    std::size_t longest = 0;
+    for (int event : events()) {
+        const Shape* s = shapeOf(event);
+        for (int round = 0; round < 300; ++round) {
+            Outfit o = colouredLook(*s);
+            std::string code = lookbook::encode(*s, o);
+            longest = std::max(longest, code.size());
+            for (std::size_t i = 0; i < code.size(); ++i) ASSERT_EQ(code[i] == '-', i % 6 == 5) << code;
+            lookbook::Decoded d = lookbook::decode(code, shapeOf);
+            ASSERT_EQ(d.refusal, Refusal::None) << code << ": " << d.message;
+            EXPECT_EQ(d.outfit, o) << code;
+            EXPECT_TRUE(d.dropped.empty()) << code;
+        }
+    }
+    // The longest a code gets: every category the event offers worn from the boutique (its last
+    // item) or, where it has no boutique item, in the last swatch; and a look of three colours.
+    std::size_t worst = 0, three = 0;
+    for (int event : events()) {
+        const Shape* s = shapeOf(event);
+        Outfit all, some;
+        int coloured = 0;
+        for (const auto& c : WardrobeRoom::categories()) {
+            auto i = std::size_t(c.item);
+            if (!s->offers(c.item)) continue;
+            all.boutique[i] = "item69";
+            all.colour[i] = WardrobeRoom::colourable(c.item) ? palettes::swatchCount() : 0;
+            some.items[i] = s->counts[i];
+            if (WardrobeRoom::colourable(c.item) && coloured < 3) some.colour[i] = ++coloured * 9;
+        }
+        worst = std::max(worst, lookbook::encode(*s, all).size());
+        three = std::max(three, lookbook::encode(*s, some).size());
+    }
+    EXPECT_LE(worst, 130u);
+    EXPECT_LT(three, 42u);
+    lookbook::setBoutiqueOrderForTests({});
+}
+
+// Codes written by the version-1 encoder (the looks they were made from beside them) read as the
+// same looks, and those looks are written as the same codes.
+TEST(ShareCode, EveryVersionOneCodeStillReadsTheSameLook) {
+    std::ifstream in(FS_SOURCE_DIR "/tests/game/data/share-codes-1.txt");
+    ASSERT_TRUE(in);
+    int read = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        int event = 0;
+        std::string code;
+        Outfit o;
+        row >> event >> code >> o.background;
+        for (std::size_t i = 0; i < o.items.size(); ++i) {
+            std::string item;
+            row >> item;
+            o.covered[i] = item.back() == '!';
+            o.items[i] = std::stoi(item);
+        }
+        ASSERT_TRUE(row) << line;
+        lookbook::Decoded d = lookbook::decode(code, shapeOf);
+        ASSERT_EQ(d.refusal, Refusal::None) << code << ": " << d.message;
+        EXPECT_EQ(d.shape, shapeOf(event)) << code;
+        EXPECT_EQ(d.outfit, o) << code;
+        EXPECT_EQ(lookbook::encode(*shapeOf(event), o), code);
+        ++read;
+    }
+    EXPECT_GT(read, 150);
+}
+
+// A code from a newer game may name a swatch this game does not have: the look is worn with
+// that item as drawn, and the log says why. A boutique item it does not sell is refused.
+TEST(ShareCode, AColourOrBoutiqueItemThisGameLacksIsSaidAndNothingElseIsLost) {
+    sellSeventyItems();
+    const Shape* college = shapeOf(events::byScene("CollegeEvent")->number);
+    Outfit o;
+    o.items[std::size_t(Item::Dress)] = 2;
+    o.items[std::size_t(Item::Shoes)] = 1;
+    o.colour[std::size_t(Item::Dress)] = palettes::swatchCount() + 5;
+    o.colour[std::size_t(Item::Shoes)] = 3;
+    eng::Log::setEnabled(true);
+    eng::Log::clear();
+    lookbook::Decoded d = lookbook::decode(lookbook::encode(*college, o), shapeOf);
+    ASSERT_EQ(d.refusal, Refusal::None) << d.message;
+    Outfit kept = o;
+    kept.colour[std::size_t(Item::Dress)] = 0;
+    EXPECT_EQ(d.outfit, kept);
+    ASSERT_EQ(d.dropped.size(), 1u);
+    EXPECT_NE(d.dropped[0].find("DressChange: colour " + std::to_string(palettes::swatchCount() + 5)), std::string::npos)
+        << d.dropped[0];
+    EXPECT_TRUE(eng::Log::contains("share code: DressChange: colour"));
+
+    Outfit bought;
+    bought.boutique[std::size_t(Item::Dress)] = "item69";
+    const std::string code = lookbook::encode(*college, bought);
+    lookbook::setBoutiqueOrderForTests({"item0"});
+    lookbook::Decoded unknown = lookbook::decode(code, shapeOf);
+    EXPECT_EQ(unknown.refusal, Refusal::UnknownItems);
+    EXPECT_NE(unknown.message.find("boutique item"), std::string::npos) << unknown.message;
+    lookbook::setBoutiqueOrderForTests({});
+}
+
+// The kept form (lookbook rows, the autosave) carries colours and boutique items as fields of
+// their own: a row written before them reads as it always did, and a colour the game does not
+// have is left off with its cause while the rest of the look stays.
+TEST(KeptLook, ColoursAndBoutiqueItemsKeepAndOldRowsReadTheSame) {
+    const Shape* college = shapeOf(events::byScene("CollegeEvent")->number);
+    ASSERT_NE(college, nullptr);
+    const std::string dress = college->pictures[std::size_t(Item::Dress)][1];
+    const std::string top = college->pictures[std::size_t(Item::Top)][0];
+
+    Outfit plain;
+    plain.background = 3;
+    plain.items[std::size_t(Item::Dress)] = 2;
+    plain.items[std::size_t(Item::Top)] = 1;
+    plain.covered[std::size_t(Item::Top)] = true;
+    const std::string oldRow = "look1;bg=3;DressChange=" + dress + ";TopChange=" + top + "!";
+    EXPECT_EQ(lookbook::toText(*college, plain), oldRow);
+
+    Outfit rich = plain;
+    rich.colour[std::size_t(Item::Dress)] = 4;
+    rich.boutique[std::size_t(Item::Shoes)] = "shoes_star";
+    rich.colour[std::size_t(Item::Shoes)] = palettes::swatchCount();
+    const std::string richRow = lookbook::toText(*college, rich);
+    EXPECT_NE(richRow.find(";DressChange.colour=4"), std::string::npos) << richRow;
+    EXPECT_NE(richRow.find(";ShoesChange.boutique=shoes_star"), std::string::npos) << richRow;
+
+    Outfit dressAsDrawn = plain;
+    struct Case {
+        const char* what;
+        std::string row;
+        Outfit look;
+        bool dropped;
+    } cases[] = {
+        {"a row from before colours", oldRow, plain, false},
+        {"colours and a boutique item", richRow, rich, false},
+        {"a swatch the game lacks", oldRow + ";DressChange.colour=" + std::to_string(palettes::swatchCount() + 1),
+         dressAsDrawn, true},
+        {"a colour that is no number", oldRow + ";DressChange.colour=red", dressAsDrawn, true},
+        {"a negative colour", oldRow + ";DressChange.colour=-2", dressAsDrawn, true},
+        {"a colour of a category not worn", oldRow + ";ShoesChange.colour=2", plain, false},
+    };
+    for (const Case& c : cases) {
+        eng::Log::setEnabled(true);
+        eng::Log::clear();
+        lookbook::Parsed p = lookbook::fromText(*college, c.row);
+        ASSERT_TRUE(p.ok) << c.what;
+        EXPECT_EQ(p.outfit, c.look) << c.what << ": " << c.row;
+        EXPECT_EQ(p.dropped.size(), c.dropped ? 1u : 0u) << c.what;
+        EXPECT_EQ(eng::Log::contains("look: DressChange: colour"), c.dropped) << c.what;
+    }
+}
+
 TEST(ShareCode, EveryChangedCharacterAndEverySwapOfNeighboursIsRefused) {
+    sellSeventyItems();
     eng::Random::seed(7);
     for (int event : events()) {
         const Shape* s = shapeOf(event);
         for (int round = 0; round < 6; ++round) {
-            std::string code = lookbook::encode(*s, randomLook(*s));
+            std::string code = lookbook::encode(*s, round % 2 ? colouredLook(*s) : randomLook(*s));
             for (std::size_t i = 0; i < code.size(); ++i) {
                 if (code[i] == '-') continue;
                 for (char other : lookbook::kCodeAlphabet) {

@@ -12,6 +12,13 @@ using eng::Object;
 class Undo : public DressUpTest {
 protected:
     void step(DressUp& d, const std::string& s) {
+        if (s.rfind("Paint ", 0) == 0) {  // "Paint DressChange 5": the category's item in swatch 5
+            auto sp = s.rfind(' ');
+            const WardrobeRoom::Category* c = WardrobeRoom::categoryOf(s.substr(6, sp - 6));
+            ASSERT_NE(c, nullptr) << s;
+            d.wardrobeRoom().paint(c->item, std::stoi(s.substr(sp + 1)));
+            return;
+        }
         auto sp = s.find(' ');
         bool ok = sp == std::string::npos ? eng::OpRegistry::invoke(d, s)
                                            : eng::OpRegistry::invoke(d, s.substr(0, sp), std::stoi(s.substr(sp + 1)));
@@ -33,6 +40,8 @@ protected:
         out += "|bg " + sprite(d.flowRoom().Bg) + " flags ";
         for (const auto& c : WardrobeRoom::categories())
             if (c.flag) out += (d.wardrobeRoom().*c.flag) ? '1' : '0';
+        out += " colours";
+        for (int colour : d.wardrobeRoom().colour) out += " " + std::to_string(colour);
         return out;
     }
 };
@@ -53,6 +62,10 @@ TEST_F(Undo, EveryChangeIsOneStepAndUndoRedoRetraceTheLookExactly) {
         {"ShoppingDressUpEvent", {"SticksChange 1", "NecklaceChange 1", "SkinToneChange 2", "EyeChange 1",
                                   "LipsStickChange 2", "DeleteLips", "DeleteSkin", "BgChanger", "BgChanger"}},
         {"Multi-CollegeEvent", {"DressChange 2", "TopChange 1", "ShoesChange 1", "DeleteDress"}},
+        // colours: each one step; a new item is put on as drawn; wings take the jacket's colour
+        {"CollegeEvent", {"DressChange 1", "Paint DressChange 5", "Paint DressChange 9", "TopChange 2",
+                          "Paint TopChange 3", "DressChange 2", "Paint DressChange 4", "Paint DressChange 0", "DeleteTop"}},
+        {"FairyDressEvent", {"WingsChange 2", "Paint WingsChange 7", "BouqeutChange 2", "Paint BouqeutChange 1"}},
     };
     for (const Sequence& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -177,6 +177,7 @@ TEST_F(Match, TheKeptScoreIsReplacedWhenThePlayCountIsOne) {
             EXPECT_GE(d.judgingRoom().Score1, 45);
             EXPECT_TRUE(game.expectInt("TotalCoins", d.judgingRoom().Score1));
             EXPECT_TRUE(game.expectInt("TotalWins", 0));
+            EXPECT_TRUE(game.expectInt("Multi-CollegeEventWon", 0));
             EXPECT_TRUE(game.expectInt("TotalRatings", 0));
         }
         EXPECT_TRUE(seen);
@@ -271,6 +272,7 @@ TEST_P(EveryEvent, FromTheVersusPanelToThePayout) {
     EXPECT_TRUE(game.expectInt("EarnedCoinsMulti", coins));
     EXPECT_TRUE(game.expectInt("EarnedCoins", 0));
     EXPECT_TRUE(game.expectInt("TotalWins", 1));
+    EXPECT_TRUE(game.expectInt(std::string(m.scene) + "Won", 1)) << "the event's own count of wins";
     EXPECT_TRUE(game.expectInt("TotalRatings", d.matchRoom().MyStyleScoreValue));
     EXPECT_EQ(GameManager::Instance().Scoring, coins);
     EXPECT_TRUE(game.expectText("EarningCoins", std::to_string(coins)));
@@ -279,6 +281,7 @@ TEST_P(EveryEvent, FromTheVersusPanelToThePayout) {
     // Paid once.
     d.NextbtnClicked();
     EXPECT_TRUE(game.expectInt("TotalCoins", coins));
+    EXPECT_TRUE(game.expectInt(std::string(m.scene) + "Won", 1));
 
     ASSERT_TRUE(tap("Congo/Card/GoToMultiEventsSelection"));
     game.frames(1);

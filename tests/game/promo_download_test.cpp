@@ -107,6 +107,22 @@ TEST_F(CrossPromo, FirstLoadCachesTheDescriptorAndIconsAndShowsOneApp) {
     EXPECT_EQ(server.hits("/promo.json"), 1);
 }
 
+TEST_F(CrossPromo, APictureStillDecodingWhenItsSceneGoesIsDroppedAndTheNextVisitGetsItsOwn) {
+    seedCache(1, 2);
+    auto w = makeWindow();
+    for (int i = 0; i < 80 && !shown(w); ++i) {
+        platform::Background::waitIdle();
+        frames(1);
+    }
+    ASSERT_TRUE(shown(w));
+    ASSERT_FALSE(w.picture->hasPicture()) << "the decoded picture has not been handed over yet";
+    auto next = revisit();  // the scene, and the picture it was meant for, go first
+    settle();
+    ASSERT_TRUE(shown(next));
+    EXPECT_TRUE(next.picture->hasPicture());
+    EXPECT_EQ(next.picture->pictureSize().x, 16);
+}
+
 TEST_F(CrossPromo, EveryAppOfTheListIsShownInTurn) {
     server.route("/promo.json", {200, descriptor(1, 3)});
     serveIcons(3);

@@ -39,4 +39,6 @@ def all_pictures(root):
     pics += promo.pictures(root)
     from . import progression
     pics += progression.pictures(root)
+    from . import challenge
+    pics += challenge.pictures(root)
     return pics

@@ -18,7 +18,7 @@ if __name__ == '__main__':
 
 from artgen.picture import Picture
 from artgen.svg import Doc
-from artgen import garments, accessories, hair, body, events
+from artgen import garments, accessories, hair, body, events, colournames
 
 # The wardrobe's categories (assets/data/wardrobe.json, which the game compiles too), by their
 # recipe key: (picture list, change operation, delete operation, tab group).
@@ -157,7 +157,10 @@ def category_pictures(prefix, cat, recipe, palette, src):
 
 
 def recipe_files(root):
-    return ['assets/art/makeup.json', 'assets/art/bouquets.json'] + ['assets/art/wardrobe/%s.json' % e for e in event_scenes(root)]
+    # The boutique's items are drawn from the same templates as the wardrobes; the game adds them
+    # to an event's wardrobe once bought (assets/data/boutique.json says which is which).
+    return (['assets/art/makeup.json', 'assets/art/bouquets.json'] +
+            ['assets/art/wardrobe/%s.json' % e for e in event_scenes(root)] + ['assets/art/boutique.json'])
 
 
 def pictures(root):
@@ -185,6 +188,21 @@ def tags_of(doc, cat):
     return [list(item.get('tags', [])) for item in expand(doc['categories'][cat])]
 
 
+def colours_of(doc, cat):
+    """Each item's colour words ("pink", "pastel"), from its resolved recipe colour; none for
+    hair and make-up."""
+    if cat in colournames.NO_WORDS:
+        return []
+    base = doc['categories'][cat].get('base', {})
+    palette = doc.get('palette', {})
+    out = []
+    for item in expand(doc['categories'][cat]):
+        r = dict(base)
+        r.update(item)
+        out.append(colournames.item_words(resolve(r, palette)))
+    return out
+
+
 def event_data(root, scene, number):
     rec, src = load(root, 'assets/art/wardrobe/%s.json' % scene)
     makeup, _ = load(root, 'assets/art/makeup.json')
@@ -196,6 +214,7 @@ def event_data(root, scene, number):
     uses = rec.get('uses', [])
     extra = {}
     extra_tags = {}
+    extra_colours = {}
     for c in uses:
         if c == 'SkinTones':
             extra[c] = ['body/%d' % (i + 1) for i in range(len(body.SKIN_TONES))]
@@ -204,6 +223,7 @@ def event_data(root, scene, number):
             extra_tags[c] = tags_of(makeup, c)
         elif c == 'Bouquets':
             extra[c] = names_of(bouq, 'Flower_basket')
+            extra_colours[c] = colours_of(bouq, 'Flower_basket')
     order = rec['tab_order']
     next_tab = {'DressItem': 0, 'MakeUpItems': 7, 'AccessoriesItem': 12}
     overflow = [16]
@@ -231,6 +251,10 @@ def event_data(root, scene, number):
         tags = tags_of(rec, kind) if kind in cats else extra_tags.get(kind, [])
         if any(tags):
             tab['tags'] = tags
+        # What colour each item reads as, for the daily challenge's wishes.
+        colours = colours_of(rec, kind) if kind in cats else extra_colours.get(kind, [])
+        if any(colours):
+            tab['colours'] = colours
         tabs.append(tab)
     tabs.append({'tab': 15, 'group': 'all', 'category': 'Background', 'change': 'BgChanger',
                  'icon': 'tabs/Background', 'count': 9})
