@@ -190,8 +190,8 @@ void MedalRow(eng::Object* panel, ProfilePanel* profile) {
     const float step = 152, first = -step * float(events.size() - 1) / 2;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const std::string scene = eng::jsonText(events[i], "scene");
-        auto* card = ui::image(row, "Event_" + scene, eng::jsonText(events[i], "button"), {first + step * float(i), 0},
-                               {136, 96});
+        auto* card = ui::image(row, "Event_" + scene, "events/small/" + std::to_string(eng::jsonWhole(events[i], "number", 0, 0, 1000)),
+                               {first + step * float(i), 0}, {136, 96});
         card->preserveAspect = true;
         card->raycastTarget = false;
         auto* medal = ui::image(&card->obj(), "ProfileMedal_" + scene, "medals/Slot", {50, 22}, {70, 80});
