@@ -6,6 +6,8 @@
 #include "content/dressup/WardrobeData.h"
 #include "game/boutique/Boutique.h"
 #include "game/boutique/BoutiqueWardrobe.h"
+#include "game/boutique/Shop.h"
+#include "game/boutique/TryOnBar.h"
 #include "game/dressup/DressUp.h"
 #include "game/dressup/popupopen.h"
 #include "game/state/Events.h"
@@ -43,13 +45,26 @@ void addBoughtItems(const SceneParts& parts, DressUp* d) {
     };
 }
 
+// The try-on bar, low beside the character, clear of the judges' list and the wardrobe.
+void addTryOnBar(const SceneParts& parts) {
+    auto* bar = parts.stage->add<TryOnBar>();
+    auto* card = ui::image(parts.canvas, "TryOnBar", "ui/PanelSmall", {-250, -455}, {700, 130});
+    bar->Bar = &card->obj();
+    bar->Label = ui::text(bar->Bar, "TryOnText", "", {-110, 4}, {420, 90}, 32, ui::colors::ink);
+    auto* buy = ui::captionButton(bar->Bar, "ui/ButtonGreenSmall", "Buy", {215, 4}, {220, 86}, bar, "BuyTryOn");
+    bar->BuyCaption = buy->obj().child(0)->get<eng::Text>();
+    bar->Bar->setActive(false);
+}
+
 }  // namespace
 
 void addBoutiqueParts(const SceneParts& parts) {
     DressUp* d = parts.controller;
     if (!d) return;
     WardrobeRoom::boutiquePicture = &BoutiqueWardrobe::pictureOf;
+    WardrobeRoom::boutiqueOwned = [](const std::string& id) { return boutique::owns(id); };
     addBoughtItems(parts, d);
+    addTryOnBar(parts);
     if (parts.sceneName.find("Multi") != std::string::npos) return;
     eng::Object* counter = d->flowRoom().CoinsPanel;
     if (!counter) return;
