@@ -20,6 +20,9 @@
 #include "game/boutique/Boutique.h"
 #include "game/boutique/BoutiqueWardrobe.h"
 #include "game/dressup/DressUp.h"
+#include "game/lookbook/LookTools.h"
+#include "game/lookbook/LookbookPanel.h"
+#include "game/lookbook/ShareCode.h"
 #include "game/boutique/Shop.h"
 #include "game/boutique/WeekRack.h"
 #include "game/state/Coins.h"
@@ -368,6 +371,46 @@ TEST(BoutiqueWardrobe, AnItemNotBoughtCannotBeWornFromTheWardrobe) {
     EXPECT_TRUE(game.expectLog("\"terracotta-wrap-dress\" is not bought"));
     EXPECT_EQ(DressUp::live()->wardrobeRoom().boutique[std::size_t(Item::Dress)], "");
     EXPECT_FALSE(DressUp::live()->wardrobeRoom().DressTrue);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TryOn, ACodesBoutiqueItemNotOwnedIsATryOnTheLookbookRefusesUntilBought) {
+    std::string code;
+    {
+        eng::test::HeadlessGame game;
+        game.setString(keys::BoutiqueOwned, "terracotta-wrap-dress");
+        ASSERT_TRUE(game.load("PromNightEvent"));
+        game.frames(2);
+        ASSERT_TRUE(game.call("BoutiqueWardrobe.WearBought", std::string("terracotta-wrap-dress")));
+        EXPECT_TRUE(game.expectActive("TryOnBar", false)) << "an owned item is no try-on";
+        auto* tools = DressUp::live()->collaborator<LookTools>();
+        code = lookbook::encode(tools->shape, tools->outfit());
+    }
+    eng::test::HeadlessGame game;  // another player: a fresh store
+    game.setInt(keys::TotalCoins, 10);
+    ASSERT_TRUE(game.load("PromNightEvent"));
+    game.frames(2);
+    ASSERT_TRUE(game.call("LookTools.EnterCodeText", code));
+    game.frames(1);
+    EXPECT_EQ(DressUp::live()->wardrobeRoom().boutique[std::size_t(Item::Dress)], "terracotta-wrap-dress");
+    EXPECT_TRUE(game.expectActive("TryOnBar"));
+    EXPECT_TRUE(game.expectText("TryOnText", "Trying on: Terracotta Wrap Dress"));
+    ASSERT_TRUE(game.call("LookbookPanel.SaveLookNamed", std::string("Gala")));
+    EXPECT_TRUE(game.expectLog("a look with a try-on is not saved"));
+    EXPECT_TRUE(LookbookPanel::store().list("PromNightEvent").empty());
+    ASSERT_TRUE(game.call("TryOnBar.BuyTryOn"));
+    EXPECT_TRUE(game.expectInt(keys::TotalCoins, 10));  // too few: nothing taken
+    const int price = Catalogue::shared().find("terracotta-wrap-dress")->price;
+    game.setInt(keys::TotalCoins, price);
+    ASSERT_TRUE(game.call("TryOnBar.BuyTryOn"));
+    game.frames(1);
+    EXPECT_TRUE(game.expectInt(keys::TotalCoins, 0));
+    EXPECT_TRUE(game.expectActive("TryOnBar", false));
+    ASSERT_TRUE(game.call("LookbookPanel.SaveLookNamed", std::string("Gala")));
+    EXPECT_EQ(LookbookPanel::store().list("PromNightEvent").size(), 1u);
 }
 
 }  // namespace
