@@ -1,6 +1,7 @@
 // The judges' checklist beside the wardrobe: its ticks against the judging rule over many
 // seeded looks of every event and match, the card's tap back to the task card, the updates
 // after an undo, a dice roll and a share code, the wish line, and the match clock's words.
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -222,8 +223,24 @@ TEST_F(ChecklistTest, AMatchListsWhatWinsForCertainAndTheClockGrowsUrgent) {
     d.matchClock().minute = 0, d.matchClock().second = 25;
     game.frames(1);
     EXPECT_TRUE(game.expectText("ChecklistClock", "Hurry! 00:25"));
-    // The list is longer than the corner: what the look lacks comes first, and the rest is counted.
+    // The list is longer than the corner: what the look lacks comes first, and the rest is
+    // counted. A line just ticked keeps its place a moment, then gives it to one still lacking.
     EXPECT_TRUE(game.expectActive("ChecklistMore"));
+    auto shown = [&] {
+        std::string out;
+        for (const Checklist::Line& l : c.Rows) out += l.row->activeSelf() ? (l.tick->activeSelf() ? 'v' : 'o') : '.';
+        return out;
+    };
+    const std::string before = shown();
+    ASSERT_EQ(before.substr(0, 2), "oo");
+    d.DressChange(1);
+    EXPECT_EQ(shown()[0], 'v') << shown();
+    game.wait(Checklist::kTickedStays + 0.1);
+    const std::string after = shown();
+    EXPECT_EQ(after[0], '.') << after;
+    EXPECT_EQ(std::count(after.begin(), after.end(), 'o'), std::count(before.begin(), before.end(), 'o')) << after;
+    EXPECT_TRUE(game.call("LookTools.Undo"));
+    EXPECT_EQ(shown(), before);
 }
 
 }  // namespace
