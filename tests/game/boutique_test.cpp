@@ -395,7 +395,7 @@ TEST(TryOn, ACodesBoutiqueItemNotOwnedIsATryOnTheLookbookRefusesUntilBought) {
     game.frames(2);
     ASSERT_TRUE(game.call("LookTools.EnterCodeText", code));
     game.frames(1);
-    EXPECT_EQ(DressUp::live()->wardrobeRoom().boutique[std::size_t(Item::Dress)], "terracotta-wrap-dress");
+    EXPECT_EQ(DressUp::live()->wardrobeRoom().boutique[std::size_t(Item::Dress)], "terracotta-wrap-dress") << code;
     EXPECT_TRUE(game.expectActive("TryOnBar"));
     EXPECT_TRUE(game.expectText("TryOnText", "Trying on: Terracotta Wrap Dress"));
     ASSERT_TRUE(game.call("LookbookPanel.SaveLookNamed", std::string("Gala")));
