@@ -20,3 +20,9 @@ inline constexpr float kCardWidth = 560.0f, kCardHeight = 210.0f;
 // The card, on the mode selection's canvas.
 void challengeCard(eng::Object* root, MainSelection* sel);
 }  // namespace content
+
+namespace dressup {
+// The challenge's part of a free-mode event scene (DailyWish), whether or not it plays the
+// challenge: the scene's start tells.
+void addChallengeParts(const SceneParts& parts);
+}  // namespace dressup

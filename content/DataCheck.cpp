@@ -337,7 +337,7 @@ std::optional<json> parse(const fs::path& file, std::string* why) {
 std::string checkOne(const fs::path& assets, const std::string& name, std::optional<json>* events);
 
 // The daily challenge's wishes, read as the game reads them and checked against the free
-// wardrobe of each event (a wardrobe that is not sound has its own fault).
+// wardrobe of each event, once every wardrobe is sound (one that is not has its own fault).
 std::string challengesFault(const fs::path& assets, const json& file) {
     challenge::Catalogue catalogue;
     if (auto fault = challenge::parse(file, catalogue)) return *fault;
@@ -345,8 +345,9 @@ std::string challengesFault(const fs::path& assets, const json& file) {
     for (const events::Event& e : events::kEvents) {
         const std::string name = "data/wardrobes/" + std::string(e.wardrobe) + ".json";
         std::string why;
-        if (checkOne(assets, name, nullptr).empty())
-            if (auto w = parse(assets / name, &why)) offers.push_back({&e, challenge::offerOf(*w)});
+        auto w = checkOne(assets, name, nullptr).empty() ? parse(assets / name, &why) : std::nullopt;
+        if (!w) return {};
+        offers.push_back({&e, challenge::offerOf(*w)});
     }
     return challenge::check(catalogue, offers);
 }

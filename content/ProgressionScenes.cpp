@@ -7,6 +7,8 @@
 #include "engine/core/OutsideJson.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/ScrollView.h"
+#include "game/challenge/DailyWish.h"
+#include "game/dressup/DressUp.h"
 #include "game/stage/Stage.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/AchievementUpdater.h"
@@ -187,8 +189,8 @@ void MedalRow(eng::Object* panel, ProfilePanel* profile) {
     const float step = 152, first = -step * float(events.size() - 1) / 2;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const std::string scene = eng::jsonText(events[i], "scene");
-        auto* card = ui::image(row, "Event_" + scene, eng::jsonText(events[i], "button"), {first + step * float(i), 0},
-                               {136, 96});
+        auto* card = ui::image(row, "Event_" + scene, "events/small/" + std::to_string(eng::jsonWhole(events[i], "number", 0, 0, 1000)),
+                               {first + step * float(i), 0}, {136, 96});
         card->preserveAspect = true;
         card->raycastTarget = false;
         auto* medal = ui::image(&card->obj(), "ProfileMedal_" + scene, "medals/Slot", {50, 22}, {70, 80});
@@ -434,7 +436,10 @@ const bool registered = (eng::SceneManager::addBuildHook(buildProgressionService
 
 // A passed level and a paid match report to the achievements and the profile.
 const bool reporting = [] {
-    stage::hooks().levelCompleted = ReportLevel;
+    stage::hooks().levelCompleted = [](DressUp& d, int coins) {
+        ReportLevel(d, coins);
+        if (auto* wish = d.collaborator<DailyWish>()) wish->levelPassed();
+    };
     stage::hooks().matchPaid = ReportMatch;
     return true;
 }();

@@ -45,7 +45,7 @@ private:
 
 namespace challenge {
 
-// The challenge a tap on the card opened, until the dress-up scene of its event takes it.
+// The challenge a tap on the card opened, while its event's scene is played (and replayed).
 struct Session {
     int day = 0;
     std::string scene;
