@@ -410,6 +410,9 @@ TEST_F(ChallengeRoad, TheCardOpensItsEventTheWishPaysOnceAndTheNextDayBringsTheN
     EXPECT_TRUE(game.expectText("ChallengeReward", "Done"));
     EXPECT_TRUE(game.expectActive("ChallengeDone"));
     EXPECT_TRUE(game.expectText("ChallengeStreak", "Streak 1"));
+    ASSERT_TRUE(game.tap("Profile"));
+    EXPECT_TRUE(game.expectText("ChallengeStreaks", "Daily streak 1 \u00b7 best 1"));
+    ASSERT_TRUE(game.tap("CloseProfile"));
     clock = daily::LocalMoment(2027, 1, 14, 0, 0, 1);
     game.frames(1);
     const Today next = challengeOf(today + 1, wishes);
