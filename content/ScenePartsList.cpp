@@ -2,6 +2,7 @@
 // subsystem keeps its builder in its own file and adds its call here.
 #include "content/dressup/SceneParts.h"
 
+#include "content/ChallengeContent.h"
 #include "content/capture/CaptureParts.h"
 #include "content/dressup/AdvertParts.h"
 #include "content/dressup/ChecklistParts.h"
@@ -15,7 +16,9 @@ void addSceneParts(const SceneParts& parts) {
     addAdvertParts(parts);
     addLookParts(parts);
     addJudgeParts(parts);
+    addChallengeParts(parts);
     addChecklistParts(parts);
+    addBoutiqueParts(parts);
     addBackKey(parts);
 }
 

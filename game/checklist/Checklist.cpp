@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ops.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/DressUp.h"
 #include "game/state/Format.h"
@@ -20,6 +21,13 @@ constexpr eng::Color kHurry{236, 110, 20, 255};
 constexpr eng::Color kLast{220, 30, 60, 255};
 
 bool shows(const eng::Object* o) { return o && o->activeInHierarchy(); }
+
+// The lines a text of the card takes, at most Checklist::kMaxLines.
+float linesOf(eng::Text* t) {
+    if (!t) return 1.0f;
+    const std::string& shown = t->layout().shown;
+    return float(std::min<std::ptrdiff_t>(Checklist::kMaxLines, std::count(shown.begin(), shown.end(), '\n') + 1));
+}
 
 void setText(eng::Text* t, const std::string& s) {
     // A text laid out again only when its words change.
@@ -68,8 +76,14 @@ bool Checklist::showing() const {
 
 void Checklist::show(bool on) {
     shown_ = on;
-    if (Panel) Panel->setActive(on);
     clockShown_ = -1;
+    if (!Panel) return;
+    Panel->setActive(on);
+    if (!on) return;
+    // The card pops in as the wardrobe opens.
+    eng::Tweens::cancel(Panel);
+    Panel->localScale = {kPopFrom, kPopFrom, 1};
+    eng::Tweens::scale(Panel, 1.0f, kPopTime).ease(eng::Ease::OutBack);
 }
 
 // --- the card's tap ---------------------------------------------------------------------------
@@ -127,12 +141,44 @@ void Checklist::refresh() {
             metAt_[i] = -1e9;
         else if (!wishes_.rows[i].met)
             metAt_[i] = now;
+    // A tick just earned pops in.
+    for (std::size_t i = 0; i < next.rows.size() && i < Rows.size(); ++i)
+        if (metAt_[i] == now && Rows[i].tick && shown_) {
+            eng::Tweens::cancel(Rows[i].tick);
+            Rows[i].tick->localScale = {0, 0, 1};
+            eng::Tweens::scale(Rows[i].tick, 1.0f, kPopTime).ease(eng::Ease::OutBack);
+        }
     wishes_ = std::move(next);
     if (wishTest_) wishMet_ = wishTest_();
     lay();
 }
 
 // --- drawing ----------------------------------------------------------------------------------
+
+// The lines of the list that fit `room`, in the list's order: all of them when they fit; else
+// those still lacking first (and those ticked a moment ago, which keep their place), then those
+// met. `lacking` counts the lacking ones left out.
+std::vector<std::size_t> Checklist::linesThatFit(float room, int& lacking) const {
+    const std::size_t n = std::min(wishes_.rows.size(), Rows.size());
+    const double now = eng::Engine::get().clock.realTime;
+    std::vector<std::size_t> first, then;
+    for (std::size_t i = 0; i < n; ++i)
+        (!wishes_.rows[i].met || (i < metAt_.size() && now - metAt_[i] < kTickedStays) ? first : then).push_back(i);
+    first.insert(first.end(), then.begin(), then.end());
+    std::vector<std::size_t> out;
+    lacking = 0;
+    for (std::size_t i : first) {
+        const float h = kLineHeight * linesOf(Rows[i].words) + kGap;
+        if (h > room) {
+            lacking += !wishes_.rows[i].met;
+            continue;
+        }
+        room -= h;
+        out.push_back(i);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 void Checklist::lay() {
     if (!Panel) return;
@@ -145,11 +191,6 @@ void Checklist::lay() {
     }
     // What the card shows, top to bottom, each with its height.
     std::vector<std::pair<eng::Object*, float>> stack;
-    auto lines = [](eng::Text* t) {
-        if (!t) return 1.0f;
-        const std::string& shown = t->layout().shown;
-        return float(std::min<std::ptrdiff_t>(kMaxLines, std::count(shown.begin(), shown.end(), '\n') + 1));
-    };
     if (Note) {
         Note->obj().setActive(challenge);
         setText(Note, wishes_.note);
@@ -169,38 +210,20 @@ void Checklist::lay() {
         if (l.words) l.words->color = r.met ? kMetInk : kInk;
         if (l.tick) l.tick->setActive(r.met);
     }
+    setText(Wish.words, wishWords_);
     // Every line when they fit; else what the look still lacks comes first, the lines just ticked
-    // keep their place a moment, and a last line says how many more are left out.
+    // keep their place a moment, and a line says how many more are left out.
     const float fixedHeight = kPadTop + kTitleHeight + kGap + kPadBottom;
     float room = maxHeight - fixedHeight;
     for (auto [o, h] : stack) room -= h + kGap;
-    if (hasWish() && Wish.row) room -= kLineHeight * lines(Wish.words) + kGap;
-    std::vector<std::size_t> order;
-    float all = 0;
-    for (std::size_t i = 0; i < wishes_.rows.size() && i < Rows.size(); ++i) all += kLineHeight * lines(Rows[i].words) + kGap;
-    const double now = eng::Engine::get().clock.realTime;
-    if (all <= room) {
-        for (std::size_t i = 0; i < wishes_.rows.size() && i < Rows.size(); ++i) order.push_back(i);
-    } else {
-        room -= kLineHeight + kGap;  // the "more" line
-        std::vector<std::size_t> first, then;
-        for (std::size_t i = 0; i < wishes_.rows.size() && i < Rows.size(); ++i)
-            (!wishes_.rows[i].met || (i < metAt_.size() && now - metAt_[i] < kTickedStays) ? first : then).push_back(i);
-        first.insert(first.end(), then.begin(), then.end());
-        for (std::size_t i : first) {
-            const float h = kLineHeight * lines(Rows[i].words) + kGap;
-            if (h > room) continue;
-            room -= h;
-            order.push_back(i);
-        }
-        std::sort(order.begin(), order.end());
-    }
-    int lacking = 0;
+    if (hasWish() && Wish.row) room -= kLineHeight * linesOf(Wish.words) + kGap;
+    int lacking = 0;  // lines still lacking that do not fit
+    std::vector<std::size_t> order = linesThatFit(room, lacking);
+    if (lacking > 0) order = linesThatFit(room - kLineHeight - kGap, lacking);  // room for the "more" line
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         const bool on = std::find(order.begin(), order.end(), i) != order.end();
         if (Rows[i].row) Rows[i].row->setActive(on);
-        if (on) stack.push_back({Rows[i].row, kLineHeight * lines(Rows[i].words)});
-        else if (i < wishes_.rows.size() && !wishes_.rows[i].met) ++lacking;
+        if (on) stack.push_back({Rows[i].row, kLineHeight * linesOf(Rows[i].words)});
     }
     if (More) {
         More->obj().setActive(lacking > 0);
@@ -209,9 +232,8 @@ void Checklist::lay() {
     }
     if (Wish.row) {
         Wish.row->setActive(hasWish());
-        setText(Wish.words, wishWords_);
         if (Wish.tick) Wish.tick->setActive(wishMet_);
-        if (hasWish()) stack.push_back({Wish.row, kLineHeight * lines(Wish.words)});
+        if (hasWish()) stack.push_back({Wish.row, kLineHeight * linesOf(Wish.words)});
     }
     // The card grows up from its bottom edge to hold what it says.
     float height = kPadTop + kTitleHeight + kPadBottom;

@@ -81,6 +81,8 @@ public:
     static constexpr int kMaxLines = 3;
     // A line ticked in a list too long to show whole keeps its place this long (real seconds).
     static constexpr double kTickedStays = 1.2;
+    // The card and a new tick pop in: from this scale, over this long (game seconds).
+    static constexpr float kPopFrom = 0.85f, kPopTime = 0.25f;
 
 protected:
     void start() override;
@@ -89,6 +91,7 @@ protected:
 private:
     void show(bool on);
     void lay();
+    std::vector<std::size_t> linesThatFit(float room, int& lacking) const;
     void writeClock();
 
     checklist::Wishes wishes_;

@@ -9,8 +9,10 @@
 #include "game/dressup/DressUp.h"
 #include "platform/Toast.h"
 
-FS_OPS(DressUpDice, FS_OP(DressUpDice, SurpriseMe) FS_OP(DressUpDice, ForTheTheme) FS_OP(DressUpDice, ToggleLock)
-                        FS_OP(DressUpDice, ToggleOpenTabLock))
+FS_OPS_LIST(DressUpDice, FS_DRESSUPDICE_OPS)
+
+void DressUpDice::SurpriseMe() { rollDice(dice::Mode::Surprise); }
+void DressUpDice::ForTheTheme() { rollDice(dice::Mode::Theme); }
 
 namespace {
 

@@ -1,12 +1,16 @@
 // The judges' checklist beside the wardrobe: its ticks against the judging rule over many
 // seeded looks of every event and match, the card's tap back to the task card, the updates
 // after an undo, a dice roll and a share code, the wish line, and the match clock's words.
+#include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ops.h"
 #include "game/checklist/Checklist.h"
+#include "game/judging/JudgeCard.h"
+#include "game/rules/WishWords.h"
 #include "game/lookbook/LookTools.h"
 #include "game/lookbook/ShareCode.h"
 #include "game/rules/MatchRules.h"
@@ -108,6 +112,75 @@ TEST_F(ChecklistTest, EveryTickIsExactlyWhatTheJudgingRuleCountsOverManySeededLo
             expectCardShows(c);
         }
         if (!match) EXPECT_GT(high, 0) << "no look of the sample reached the best class";
+    }
+}
+
+// Where the best class can be reached two ways, the list follows the way the look is nearer to:
+// the fewest groups lacking, then the most held, then the first of the rule.
+TEST(ChecklistWays, TheListFollowsTheWayTheLookIsNearestTo) {
+    using W = events::Wear;
+    struct Case {
+        const char* scene;
+        std::uint32_t worn;
+        const char* firstLine;
+        int lines;
+        bool firstMet;
+    };
+    const events::Event* college = events::byScene("CollegeEvent");
+    const std::string dressWay = judging::groupLine(events::stepsOf(college->classRule).steps[0].when.groups[0], college);
+    const std::string top = judging::garmentWord(college, W::Top);
+    const std::string promTop = judging::garmentWord(events::byScene("PromNightEvent"), W::Top);
+    const Case cases[] = {
+        {"CollegeEvent", 0, dressWay.c_str(), 3, false},                    // nothing on: the first way
+        {"CollegeEvent", W::Top, top.c_str(), 4, true},                     // a top: the top's way
+        {"CollegeEvent", W::Dress, dressWay.c_str(), 3, false},             // as many lacking: the first
+        {"CollegeEvent", W::Dress | W::Top, top.c_str(), 4, true},          // as many lacking, the top's holds one
+        {"CollegeEvent", W::Jeans | W::Necklace, dressWay.c_str(), 3, true},  // jeans are the dress's way too
+        {"PromNightEvent", W::Top, promTop.c_str(), 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.worn));
+        const checklist::Wishes w = checklist::wishesFor(c.scene, c.worn);
+        ASSERT_EQ(int(w.rows.size()), c.lines);
+        EXPECT_EQ(w.rows[0].words, c.firstLine);
+        EXPECT_EQ(w.rows[0].met, c.firstMet);
+    }
+}
+
+// The card, as tall as it may grow, covers no button of the dressing view (items, bins, tabs,
+// the look tools, the dice, the stage's stars) in any scene, whichever tab is open.
+TEST_F(ChecklistTest, TheCardAtItsTallestCoversNoButtonOfAnyScene) {
+    std::vector<std::string> scenes{"DressUpChallengeMode"};
+    for (const events::Event& e : events::kEvents) scenes.insert(scenes.end(), {e.scene, e.multiScene});
+    auto box = [](const eng::Object& o) {
+        eng::Vec3 p = o.worldPosition(), sc = o.localScale;
+        for (const eng::Object* up = o.parent(); up; up = up->parent()) sc = {sc.x * up->localScale.x, sc.y * up->localScale.y, 1};
+        return std::array<float, 4>{p.x - o.size.x * sc.x / 2, p.y - o.size.y * sc.y / 2, p.x + o.size.x * sc.x / 2,
+                                    p.y + o.size.y * sc.y / 2};
+    };
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        DressUp& d = open(scene, 0);
+        game.wait(2.8);
+        if (scene.rfind("Multi-", 0) == 0) ASSERT_TRUE(tap("Startbtn"));
+        game.wait(1);
+        Checklist& c = list(d);
+        ASSERT_TRUE(visible(c.Panel));
+        const auto at = box(*c.Panel);
+        const std::array<float, 4> card{at[0], at[1], at[2], at[1] + c.maxHeight};
+        for (std::size_t tab = 0; tab < d.flowRoom().AllSubScrollers.size(); ++tab) {
+            if (!d.flowRoom().AllSubScrollers[tab]) continue;
+            d.MainSelectionButton(int(tab));
+            eng::walkObjects(
+                [&](eng::Object& o) {
+                    if (!o.get<eng::Button>() || &o == c.Panel) return true;
+                    const auto b = box(o);
+                    EXPECT_TRUE(b[2] <= card[0] || card[2] <= b[0] || b[3] <= card[1] || card[3] <= b[1])
+                        << "covers " << o.path() << " with tab " << tab << " open";
+                    return true;
+                },
+                false);
+        }
     }
 }
 
@@ -222,8 +295,24 @@ TEST_F(ChecklistTest, AMatchListsWhatWinsForCertainAndTheClockGrowsUrgent) {
     d.matchClock().minute = 0, d.matchClock().second = 25;
     game.frames(1);
     EXPECT_TRUE(game.expectText("ChecklistClock", "Hurry! 00:25"));
-    // The list is longer than the corner: what the look lacks comes first, and the rest is counted.
+    // The list is longer than the corner: what the look lacks comes first, and the rest is
+    // counted. A line just ticked keeps its place a moment, then gives it to one still lacking.
     EXPECT_TRUE(game.expectActive("ChecklistMore"));
+    auto shown = [&] {
+        std::string out;
+        for (const Checklist::Line& l : c.Rows) out += l.row->activeSelf() ? (l.tick->activeSelf() ? 'v' : 'o') : '.';
+        return out;
+    };
+    const std::string before = shown();
+    ASSERT_EQ(before.substr(0, 2), "oo");
+    d.DressChange(1);
+    EXPECT_EQ(shown()[0], 'v') << shown();
+    game.wait(Checklist::kTickedStays + 0.1);
+    const std::string after = shown();
+    EXPECT_EQ(after[0], '.') << after;
+    EXPECT_EQ(std::count(after.begin(), after.end(), 'o'), std::count(before.begin(), before.end(), 'o')) << after;
+    EXPECT_TRUE(game.call("LookTools.Undo"));
+    EXPECT_EQ(shown(), before);
 }
 
 }  // namespace
