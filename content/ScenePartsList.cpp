@@ -6,6 +6,7 @@
 #include "content/dressup/AdvertParts.h"
 #include "content/dressup/JudgeParts.h"
 #include "content/dressup/LookbookParts.h"
+#include "content/dressup/SwatchParts.h"
 
 namespace dressup {
 
@@ -14,6 +15,7 @@ void addSceneParts(const SceneParts& parts) {
     addAdvertParts(parts);
     addLookParts(parts);
     addJudgeParts(parts);
+    addSwatchParts(parts);
     addBackKey(parts);
 }
 
