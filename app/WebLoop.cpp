@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/media/Audio.h"
+#include "engine/media/Resources.h"
 #include "engine/ui/Text.h"
 #include "platform/App.h"
 
@@ -179,6 +180,9 @@ EMSCRIPTEN_KEEPALIVE void fs_type(const char* utf8) {
     if (utf8 && *utf8) eng::Engine::get().input.pushText(utf8);
 }
 EMSCRIPTEN_KEEPALIVE void fs_type_backspace() { eng::Engine::get().input.pushKey(eng::Key::Backspace); }
+
+// A pack of the game's files has arrived whole: a picture that was looked for too early shows now.
+EMSCRIPTEN_KEEPALIVE void fs_files_arrived() { eng::Resources::forgetMissingPictures(); }
 
 // A file of the game that has just arrived (its path below the assets): what is wrong with it,
 // or nothing.

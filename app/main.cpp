@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "content/DataCheck.h"
+#include "game/boutique/Shop.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/TestDriver.h"
@@ -45,6 +46,7 @@
 #include "platform/Service.h"
 #include "platform/Network.h"
 #include "game/ads/AdSettings.h"
+#include "game/state/DailyClock.h"
 #include "game/state/Settings.h"
 #include "platform/HouseAds.h"
 #include "platform/Notifications.h"
@@ -66,6 +68,9 @@ constexpr const char* kUsage =
     "  --fast              a script in a window runs its frames as fast as they come\n"
     "                      (tests; headless scripts always do)\n"
     "  --seed N            seed the random source, so that a run repeats exactly\n"
+    "  --clock MOMENT      the game's wall clock starts at this local moment\n"
+    "                      (2027-01-05T23:59:00) and runs on with the frames, so the\n"
+    "                      daily gift and the daily challenge see a fixed date\n"
     "  --data-dir DIR      data folder (default $XDG_DATA_HOME/fashion-stage,\n"
     "                      else ~/.local/share/fashion-stage)\n"
     "  --pictures-dir DIR  the Pictures folder gallery saves go to (default: the\n"
@@ -87,6 +92,7 @@ struct Options {
     int width = 1280, height = 720;
     std::string script, dataDir, picturesDir;
     std::optional<std::uint64_t> seed;
+    std::optional<daily::TimePoint> clock;
     long long frames = -1;
     int fps = -1;  // -1: the display's rate
     eng::RendererChoice renderer = eng::RendererChoice::Auto;
@@ -158,6 +164,10 @@ Options parseArgs(int argc, char** argv) {
             std::uint64_t s = 0;
             if (!number(v, s)) throw bad(v);
             o.seed = s;
+        } else if (arg == "--clock") {
+            std::string_view v = value();
+            o.clock = daily::ParseRoundTrip(v);
+            if (!o.clock) throw bad(v);
         } else if (arg == "--data-dir") {
             std::string_view v = value();
             if (v.empty()) throw bad(v);
@@ -429,7 +439,15 @@ int main(int argc, char** argv) {
         });
     }
     if (opt.seed) eng::Random::seed(*opt.seed);
+    // A fixed start for the wall clock, moved on by the frames' real time: a script's fixed
+    // frames then see the same moments on every run.
+    if (opt.clock)
+        daily::TimeSource() = [start = *opt.clock] {
+            return start + std::chrono::duration_cast<daily::Clock::duration>(
+                               std::chrono::duration<double>(eng::Engine::get().clock.realTime));
+        };
     platform::DataFolder::set(data);
+    boutique::reportStrays();  // bought items the catalogue has dropped: said, and kept
     if (opt.debugRewards) Settings::SetFlagFromCommandLine("DailyRewardsDebug", true);
     if (!opt.picturesDir.empty()) platform::UserFolders::setPictures(opt.picturesDir);
     {

@@ -206,11 +206,17 @@ struct Spot {
 
 #define FS_DRESSED "load CollegeEvent\nwait 2.8\ntap \"MainSelectionButton 3\"\ntap \"TopChange 2\"\n" \
                    "tap \"MainSelectionButton 1\"\ntap \"SkirtChange 4\"\n"
+#define FS_PLAYED "set int HighSchoolDressLevelPlayed 3\nset int HighSchoolDressScore 9\nset int BeachLevelPlayed 1\n" \
+                  "set int BeachEventScore 5\nset int CollegeLevelPlayed 2\nset int CollegeEventScore 8\n" \
+                  "set int Multi-CollegePlayed 4\nset int Multi-CollegeEventWon 3\nset int Multi-BeachPlayed 1\n"
 #define FS_MENU_AFTER_GIFT "load MainSelection\nframes 2\ntap AcceptOurPrivacyPolicy\ntap Claim\ntap CloseReward\nwait 1\n"
 const Spot kSpots[] = {
     {"MainMenu", "load MainMenu\nwait 2\n", 120},
     {"MainSelection", "load MainSelection\nwait 2\n", 120},
     {"SelectionFreeMode", "load SelectionFreeMode\nwait 2\n", 120},
+    // The selections with every card's progress drawn (medals, plates and marks), and a page move.
+    {"FreeModeProgress", FS_PLAYED "load SelectionFreeMode\nwait 2\n", 120, "tap RightClick", 0.5},
+    {"VersusProgress", FS_PLAYED "load SelectionMultiEvents\nwait 2\n", 120, "tap RightClick", 0.5},
     {"DressUp", FS_DRESSED, 120},
     {"JudgingConfetti", FS_DRESSED "tap OkBtnClickCameraOn\nwait 0.5\ntap DoneBtn\n", 120},
     {"Verdict", "load SelectionMultiEvents\nwait 2\ntap \"EventSelection 4\"\nframes 1\nwait 2.8\ntap Startbtn\nwait 1\n"
@@ -234,6 +240,7 @@ const Spot kSpots[] = {
 };
 #undef FS_DRESSED
 #undef FS_MENU_AFTER_GIFT
+#undef FS_PLAYED
 
 // Gets to the spot: false when its script did not hold. `openFrames`: the opening step's frames.
 bool reach(WindowGame& g, const Spot& spot, std::vector<double>* openFrames = nullptr) {
@@ -265,6 +272,7 @@ void BM_WindowSceneFrame(benchmark::State& state) {
     }
     state.counters["p50_ms"] = percentile(ours, 0.5);
     state.counters["p95_ms"] = percentile(ours, 0.95);
+    state.counters["max_ms"] = ours.empty() ? 0 : *std::max_element(ours.begin(), ours.end());
     if (!open.empty()) state.counters["first_ms"] = *std::max_element(open.begin(), open.end());
     state.counters["bare_p50_ms"] = percentile(bare, 0.5);
     state.counters["bare_p95_ms"] = percentile(bare, 0.95);

@@ -2,10 +2,15 @@
 
 #include "content/kit/Data.h"
 #include "content/kit/Ui.h"
+#include "content/dressup/SceneParts.h"
 #include "content/dressup/WardrobeData.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "game/challenge/DailyChallenge.h"
+#include "game/challenge/DailyWish.h"
+#include "game/dressup/JudgeCardPanel.h"
 #include "game/scenes/MainSelection.h"
+#include "game/state/GameManager.h"
 
 namespace content {
 
@@ -20,6 +25,16 @@ challenge::Catalogue wishes() {
     }
     return c;
 }
+
+// The challenge a tap on the card opened stays with its event's scene, through "Play again" and
+// "Try again", and ends with the first other scene.
+const bool leaving = (eng::SceneManager::addBuildHook([](eng::Scene& scene) {
+                          auto& pending = challenge::pendingSession();
+                          if (!pending || pending->scene == scene.name()) return;
+                          if (scene.name() == "Loading" && GameManager::Instance().ScenetoLoad == pending->scene) return;
+                          pending.reset();
+                      }),
+                      true);
 
 }  // namespace
 
@@ -51,4 +66,31 @@ void challengeCard(eng::Object* root, MainSelection* sel) {
     done->obj().setActive(false);
 }
 
+void challengeStreaks(eng::Object* panel, eng::Vec2 at) {
+    auto* line = panel->add<ChallengeStreaks>();
+    line->Line = ui::text(panel, "ChallengeStreaks", "", at, {380, 46}, 34, ui::colors::ink, "fonts/text");
+}
+
 }  // namespace content
+
+namespace dressup {
+
+void addChallengeParts(const SceneParts& p) {
+    const events::Event* event = events::byScene(p.sceneName);
+    if (!event || p.sceneName != event->scene) return;  // a match or the challenge scene
+    auto* wish = p.stage->add<DailyWish>();
+    wish->Wardrobe = challenge::offerOf(ui::data("wardrobes/" + std::string(event->wardrobe) + ".json"));
+    auto line = [](eng::Object* card, const char* name, ui::Vec2 at, ui::Vec2 size) -> eng::Text* {
+        if (!card) return nullptr;
+        eng::Text* t = ui::text(card, name, "", at, size, 34, ui::colors::purple, "fonts/display");
+        t->obj().setActive(false);
+        return t;
+    };
+    // On the result card between the score and the coins; on the failure card under its message.
+    wish->ResultLine = line(p.resultCard, "DailyWishResult", {250, 80}, {620, 56});
+    wish->FailedLine = line(p.failedCard, "DailyWishResult", {0, 6}, {780, 50});
+    if (auto* card = p.stage->get<JudgeCardPanel>(); card && card->Lines)
+        card->Extra = line(card->Lines->obj().parent(), "WishLine", {0, -380}, {1200, 90});
+}
+
+}  // namespace dressup

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/boutique/Catalogue.h"
 #include "game/challenge/Wish.h"
 #include "game/state/Events.h"
 #include "game/state/Palettes.h"
@@ -336,7 +337,7 @@ std::optional<json> parse(const fs::path& file, std::string* why) {
 std::string checkOne(const fs::path& assets, const std::string& name, std::optional<json>* events);
 
 // The daily challenge's wishes, read as the game reads them and checked against the free
-// wardrobe of each event (a wardrobe that is not sound has its own fault).
+// wardrobe of each event, once every wardrobe is sound (one that is not has its own fault).
 std::string challengesFault(const fs::path& assets, const json& file) {
     challenge::Catalogue catalogue;
     if (auto fault = challenge::parse(file, catalogue)) return *fault;
@@ -344,10 +345,28 @@ std::string challengesFault(const fs::path& assets, const json& file) {
     for (const events::Event& e : events::kEvents) {
         const std::string name = "data/wardrobes/" + std::string(e.wardrobe) + ".json";
         std::string why;
-        if (checkOne(assets, name, nullptr).empty())
-            if (auto w = parse(assets / name, &why)) offers.push_back({&e, challenge::offerOf(*w)});
+        auto w = checkOne(assets, name, nullptr).empty() ? parse(assets / name, &why) : std::nullopt;
+        if (!w) return {};
+        offers.push_back({&e, challenge::offerOf(*w)});
     }
     return challenge::check(catalogue, offers);
+}
+
+// The boutique's catalogue: the shape the game reads, and a picture for every entry. In the
+// browser the pictures arrive in packs after the data, so only the desktop can look for them.
+std::string boutiqueFault(const fs::path& assets, const json& j) {
+    std::string fault;
+    boutique::Catalogue c = boutique::Catalogue::fromJson(j, &fault);
+    if (!fault.empty()) return fault;
+#ifndef __EMSCRIPTEN__
+    std::error_code ec;
+    for (std::size_t i = 0; i < c.entries.size(); ++i)
+        if (!fs::is_regular_file(assets / "pictures" / (c.entries[i].picture + ".png"), ec))
+            return "items[" + std::to_string(i) + "].picture: no picture \"" + c.entries[i].picture + "\"";
+#else
+    (void)assets;
+#endif
+    return {};
 }
 
 // The fault of one file (empty when it is sound); a sound events.json is kept in `events`.
@@ -355,6 +374,7 @@ std::string checkOne(const fs::path& assets, const std::string& name, std::optio
     std::string why;
     auto j = parse(assets / name, &why);
     if (!j) return why;
+    if (name == "data/boutique.json") return boutiqueFault(assets, *j);
     Shape s;
     if (auto it = shapes().find(name); it != shapes().end())
         it->second(s, *j);
@@ -386,7 +406,9 @@ std::vector<std::string> checkData(const fs::path& assets) {
          it.increment(ec))
         if (it->path().extension() == ".json") files.push_back(fs::relative(it->path(), assets).generic_string());
     if (ec) report(assets / "data", "cannot be read (" + ec.message() + ")");
-    for (auto& [name, check] : shapes())
+    std::vector<std::string> needed = {"data/boutique.json"};
+    for (auto& [name, check] : shapes()) needed.push_back(name);
+    for (const std::string& name : needed)
         if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
     std::sort(files.begin(), files.end());
 

@@ -1,10 +1,12 @@
 // "MainMenu" and "MainSelection".
+#include "content/BoutiqueParts.h"
 #include "content/ChallengeContent.h"
 #include "content/kit/AdButtons.h"
 #include "content/kit/BuildOrder.h"
 #include "content/kit/Data.h"
 #include "content/kit/Pieces.h"
 #include "content/PromoContent.h"
+#include "game/boutique/Boutique.h"
 #include "game/promo/MoreAppsHandler.h"
 #include "content/Progression.h"
 #include "game/scenes/MainMenu.h"
@@ -94,6 +96,13 @@ void buildMainSelection(eng::Scene& scene) {
              ->obj();
     // The row below them: the daily challenge's card on the left (content::kCardRowY).
     content::challengeCard(root, sel);
+    // ... and the boutique on the right.
+    Boutique* shop = content::boutiquePanel(root, sel->SoundsArray);
+    shop->ownBackKey = true;
+    auto* shopButton = ui::captionButton(root, "ui/ButtonYellow", "Boutique", {content::kCardRowX, content::kCardRowY},
+                                         {content::kCardWidth, content::kCardHeight}, shop, "Open", {}, "BoutiqueButton");
+    shopButton->obj().child(0)->localPosition.x = 60;
+    ui::image(&shopButton->obj(), "BoutiqueIcon", "ui/Boutique", {-190, 6}, {120, 120})->raycastTarget = false;
 
     sel->CoinsAre = ui::coinsPanel(root, {740, 450});
     roundButton(root, "ui/Home", {-860, 440}, sel, "Home");

@@ -3,10 +3,13 @@
 #include "content/kit/AdButtons.h"
 #include "content/kit/Data.h"
 #include "content/kit/Pieces.h"
+#include "content/ChallengeContent.h"
 #include "content/Progression.h"
 #include "engine/core/OutsideJson.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/ScrollView.h"
+#include "game/challenge/DailyWish.h"
+#include "game/dressup/DressUp.h"
 #include "game/stage/Stage.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/AchievementUpdater.h"
@@ -187,8 +190,8 @@ void MedalRow(eng::Object* panel, ProfilePanel* profile) {
     const float step = 152, first = -step * float(events.size() - 1) / 2;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const std::string scene = eng::jsonText(events[i], "scene");
-        auto* card = ui::image(row, "Event_" + scene, eng::jsonText(events[i], "button"), {first + step * float(i), 0},
-                               {136, 96});
+        auto* card = ui::image(row, "Event_" + scene, "events/small/" + std::to_string(eng::jsonWhole(events[i], "number", 0, 0, 1000)),
+                               {first + step * float(i), 0}, {136, 96});
         card->preserveAspect = true;
         card->raycastTarget = false;
         auto* medal = ui::image(&card->obj(), "ProfileMedal_" + scene, "medals/Slot", {50, 22}, {70, 80});
@@ -213,16 +216,18 @@ void ProfileSection(eng::Object* root, MainSelection* sel) {
     for (auto& t : ui::data("tags.json").value("TagsImages", nlohmann::json::array())) profile->TagsImages.push_back(t);
     eng::Object* p = popup->child(0);
 
-    profile->MyPic = ui::image(p, "MyPic", profile->Photos[0], {-430, 170}, {300, 300});
-    ui::image(&profile->MyPic->obj(), "Placeholder", "ui/Profile", {110, -110}, {100, 100});
-    profile->TagImage = ui::image(p, "TagImage", "tags/1", {-430, -60}, {320, 110});
+    profile->MyPic = ui::image(p, "MyPic", profile->Photos[0], {-430, 190}, {280, 280});
+    ui::image(&profile->MyPic->obj(), "Placeholder", "ui/Profile", {100, -100}, {100, 100});
+    profile->TagImage = ui::image(p, "TagImage", "tags/1", {-430, -35}, {320, 110});
     profile->TagImage->preserveAspect = true;
-    profile->Tagtxt = ui::text(p, "Tagtxt", "Immature", {-500, -150}, {240, 60}, 42, ui::colors::purple, "fonts/display");
-    ui::text(p, "LevelLabel", "Level", {-330, -150}, {120, 50}, 32, ui::colors::ink);
-    profile->Levelcount = ui::text(p, "Levelcount", "0", {-250, -150}, {70, 56}, 44, ui::colors::pink, "fonts/display");
-    ui::image(p, "CoinIcon", "ui/CoinSmall", {-500, -235}, {56, 56})->raycastTarget = false;
+    profile->Tagtxt = ui::text(p, "Tagtxt", "Immature", {-500, -120}, {240, 60}, 42, ui::colors::purple, "fonts/display");
+    ui::text(p, "LevelLabel", "Level", {-330, -120}, {120, 50}, 32, ui::colors::ink);
+    profile->Levelcount = ui::text(p, "Levelcount", "0", {-250, -120}, {70, 56}, 44, ui::colors::pink, "fonts/display");
+    ui::image(p, "CoinIcon", "ui/CoinSmall", {-500, -195}, {56, 56})->raycastTarget = false;
     // Clear of the coin on its left, wide enough for ten digits.
-    profile->Totalcoins2 = ui::text(p, "Totalcoins2", "0", {-350, -235}, {220, 60}, 44, ui::colors::ink, "fonts/display");
+    profile->Totalcoins2 = ui::text(p, "Totalcoins2", "0", {-350, -195}, {220, 60}, 44, ui::colors::ink, "fonts/display");
+    // The daily challenge's streak and best streak, above the row of medals.
+    challengeStreaks(p, {-430, -262});
 
     const float cx[2] = {40, 440};
     // Raised clear of the row of medals along the foot.
@@ -434,7 +439,10 @@ const bool registered = (eng::SceneManager::addBuildHook(buildProgressionService
 
 // A passed level and a paid match report to the achievements and the profile.
 const bool reporting = [] {
-    stage::hooks().levelCompleted = ReportLevel;
+    stage::hooks().levelCompleted = [](DressUp& d, int coins) {
+        ReportLevel(d, coins);
+        if (auto* wish = d.collaborator<DailyWish>()) wish->levelPassed();
+    };
     stage::hooks().matchPaid = ReportMatch;
     return true;
 }();

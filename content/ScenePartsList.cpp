@@ -2,8 +2,10 @@
 // subsystem keeps its builder in its own file and adds its call here.
 #include "content/dressup/SceneParts.h"
 
+#include "content/ChallengeContent.h"
 #include "content/capture/CaptureParts.h"
 #include "content/dressup/AdvertParts.h"
+#include "content/dressup/ChecklistParts.h"
 #include "content/dressup/JudgeParts.h"
 #include "content/dressup/LookbookParts.h"
 #include "content/dressup/SwatchParts.h"
@@ -15,6 +17,9 @@ void addSceneParts(const SceneParts& parts) {
     addAdvertParts(parts);
     addLookParts(parts);
     addJudgeParts(parts);
+    addChallengeParts(parts);
+    addChecklistParts(parts);
+    addBoutiqueParts(parts);
     addSwatchParts(parts);
     addBackKey(parts);
 }

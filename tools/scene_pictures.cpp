@@ -6,7 +6,9 @@
 // adds the pictures of the images that show, in the order they first show: "first" what its
 // first frames show (decoded before the switch), "soon" the rest (decoded while it plays); and
 // "texts", the texts its first frames render (rendered before the switch); "sounds", the
-// sounds it starts in those three seconds (decoded before the switch).
+// sounds it starts in those three seconds (decoded before the switch); "every", the pictures of
+// every image the scene holds, shown or not (its panels that open on a tap), as it opens, which
+// the browser build downloads with the scene.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/media/Audio.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayer.h"
 
@@ -64,14 +67,23 @@ int main(int argc, char** argv) {
     eng::Assets::setDir(argv[1]);
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const eng::SceneDef* def : eng::SceneCatalogue::all()) {
-        std::vector<std::string> first, soon, sounds;
+        std::vector<std::string> first, soon, sounds, every;
         nlohmann::ordered_json texts = nlohmann::ordered_json::array();
         {
             eng::test::HeadlessGame game;
             eng::Log::setEnabled(false);
             eng::Audio::clearPlayed();
             if (!game.load(def->name)) continue;
-            std::unordered_set<std::string> seen, seenTexts;
+            std::unordered_set<std::string> seen, seenTexts, seenEvery;
+            eng::walkObjects(
+                [&](eng::Object& o) {
+                    for (auto& c : o.components())
+                        if (auto* image = dynamic_cast<eng::Image*>(c.get()))
+                            if (!image->sprite.empty() && seenEvery.insert(image->sprite).second)
+                                every.push_back(image->sprite);
+                    return true;
+                },
+                true);
             for (int i = 0; i <= eng::kSoonFrames; ++i) {
                 // Once the scene hands over to another, what shows is no longer its own.
                 if (eng::Engine::get().scenes.activeName() != def->name) break;
@@ -84,7 +96,7 @@ int main(int argc, char** argv) {
             for (auto& p : eng::Audio::played())
                 if (seenSounds.insert(p).second) sounds.push_back(p);
         }
-        out[def->name] = {{"first", first}, {"soon", soon}, {"texts", texts}, {"sounds", sounds}};
+        out[def->name] = {{"first", first}, {"soon", soon}, {"texts", texts}, {"sounds", sounds}, {"every", every}};
     }
     std::ofstream f(argv[2], std::ios::binary | std::ios::trunc);
     f << out.dump(0) << "\n";

@@ -6,7 +6,8 @@
 Run after the game is linked and its packs are made (web/build.sh). In GAME_DIR it writes:
   fashion-stage-HASH.js/.wasm/.worker.js  the game's code under names that carry its hash, so
                        that a server may let browsers keep them for good (web/serve.py does),
-                       each with a .gz beside it; the page names them (fashion-stage.html)
+                       each with a .br and a .gz beside it (web/compressed.py); the page names
+                       them (fashion-stage.html)
   icons/               the launcher icon (tools/desktop/make_icon.py) at 192 and 512 pixels
   manifest.webmanifest the web app's name, icons, landscape and full screen
   service-worker.js    web/service-worker.js with this version's hash and the files every start
@@ -15,7 +16,6 @@ Run after the game is linked and its packs are made (web/build.sh). In GAME_DIR 
 The page gets the icon inlined (its splash shows it before anything else has arrived).
 Code under older names is removed.
 """
-import gzip
 import hashlib
 import json
 import os
@@ -26,11 +26,12 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, 'tools', 'desktop'))
 from make_icon import icon_svg  # noqa: E402
+from compressed import write_copies  # noqa: E402
 
 NAME = 'fashion-stage'
 THEME = '#5a1a7a'
 CODE = {'js': NAME + '.js', 'wasm': NAME + '.wasm', 'worker': NAME + '.worker.js'}
-HASHED_CODE = re.compile(r'^%s-[0-9a-f]{12}\.(js|wasm|worker\.js)(\.gz)?$' % NAME)
+HASHED_CODE = re.compile(r'^%s-[0-9a-f]{12}\.(js|wasm|worker\.js)(\.gz|\.br)?$' % NAME)
 
 
 def write(path, data, always=False):
@@ -60,12 +61,11 @@ def main():
         sizes[kind] = len(body)
         digest.update(body)
         write(os.path.join(game, name), body)
-        gz = os.path.join(game, name + '.gz')
-        if not os.path.exists(gz):
-            write(gz, gzip.compress(body, 9, mtime=0))
+        if not os.path.exists(os.path.join(game, name + '.br')):
+            write_copies(os.path.join(game, name), body)
     for f in os.listdir(game):
         m = HASHED_CODE.match(f)
-        if m and f.replace('.gz', '') not in named.values():
+        if m and re.sub(r'\.(gz|br)$', '', f) not in named.values():
             os.remove(os.path.join(game, f))
 
     icons = os.path.join(game, 'icons')
@@ -89,8 +89,8 @@ def main():
     page = re.sub(r'<!-- logo -->.*?<!-- /logo -->', lambda _: '<!-- logo -->' + logo + '<!-- /logo -->', page,
                   count=1, flags=re.S)
     write(page_path, page)
-    # (newer than the page, which the toolchain may have just written again: serve.py sends it)
-    write(page_path + '.gz', gzip.compress(page.encode(), 9, mtime=0), always=True)
+    # (newer than the page, which the toolchain may have just written again: serve.py sends them)
+    write_copies(page_path, page.encode())
     digest.update(page.encode())
 
     with open(os.path.join(game, 'packs', 'packs.json'), 'rb') as f:

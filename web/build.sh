@@ -24,7 +24,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The pictures, sounds and data are the desktop build's.
-scripts/setup.sh assets
+# The scenes' picture lists (pictures/scene-pictures.json) come from the desktop build: without them the
+# game would decode each scene's pictures only as it opens.
+scripts/setup.sh assets scene_pictures
 # The libraries built from Debian's sources live outside the tree, under a key of what goes into
 # them (their recipe, the compiler, the packages' versions), so that another clone on this
 # machine (a CI run) reuses them; FS_WEB_DEPS_DIR names another place. One build at a time.

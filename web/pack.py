@@ -8,10 +8,13 @@ name (with a hash of its contents, so a browser never mixes an old pack with a n
 size and, in order, every file's path, size and CRC-32, which the page checks as each file
 arrives. It also says which packs each scene needs:
 
-  start   what the game reads before its first frame: the data files, fonts, the pictures'
-          lists and the splash's pictures (fetched before the game starts)
-  menus   every picture not named below (the main menu, the mode and event selections...) and
-          the sounds
+  start   what the game reads before its first frame: the data files, the display font, the
+          pictures' lists and the splash's pictures (fetched before the game starts)
+  home    what the main menu needs beyond that: the pictures of every image it holds (its
+          panels too, as pictures/scene-pictures.json lists them), the text font and the taps'
+          sounds, fetched while the splash plays, whose bar waits for it
+  menus   every picture not named elsewhere (the mode and event selections...) and the sounds,
+          fetched once the home pack is here, while the main menu shows
   stage   what every dress-up scene shows whatever its event (the girl, her make-up, the tools),
           fetched once the menus' pack is here, before the player has chosen an event
   symbols the font of the characters the game's own fonts lack (emoji in looks' names), fetched
@@ -19,15 +22,17 @@ arrives. It also says which packs each scene needs:
   match   the multiplayer match (opponents, their cards and flags)
   EVENT   one per wardrobe: the pictures and thumbnails of the folders only that event uses
 
-A pack that gzip makes clearly smaller gets a .gz beside it, which web/serve.py sends to a
-browser that takes it. Packs whose contents did not change are left as they are.
+A pack that Brotli or gzip makes clearly smaller gets a .br and a .gz beside it
+(web/compressed.py), which web/serve.py sends to a browser that takes them. Packs whose contents
+did not change are left as they are.
 """
-import gzip
 import hashlib
 import json
 import os
 import sys
 import zlib
+
+from compressed import sent_size, write_copies
 
 # The splash's pictures (content/SplashScene.cpp): its first frame needs nothing more.
 SPLASH = ['splash/', 'bag/bg9.png', 'ui/BarFrame.png', 'ui/BarFill.png']
@@ -39,6 +44,20 @@ MATCH = ['MultiEventPop/', 'opponents/', 'cards/', 'flags/']
 # the rest of the stage pack: it follows that pack, so a dress-up scene opens without waiting for
 # it; a text drawn before it is here goes without.
 LATER_FONTS = ['fonts/symbols.ttf']
+# What the main menu needs beyond the start pack and its pictures: the text font (its panels'
+# words; the splash shows none) and the sounds of a tap.
+HOME = ['fonts/text.ttf', 'sounds/click/']
+
+
+def home_pictures(assets):
+    """Every picture the main menu holds, as the scenes' picture lists (made by the desktop build)
+    name them; None without the lists (the main menu then waits for the menus' pack)."""
+    try:
+        with open(os.path.join(assets, 'pictures', 'scene-pictures.json'), encoding='utf-8') as f:
+            menu = json.load(f)['MainMenu']
+    except (OSError, ValueError, KeyError):
+        return None
+    return {'pictures/%s.png' % p for k in ('first', 'soon', 'every') for p in menu.get(k, [])}
 
 
 def challenge(assets):
@@ -88,7 +107,8 @@ def plan(assets):
     shared = sorted(t + '/' for t, u in users.items() if len(u) > 1)
     own = {scene: sorted(t + '/' for t in tops if len(users[t]) == 1) for scene, _, tops in wardrobes}
 
-    packs = {'start': [], 'menus': [], 'stage': [], 'symbols': [], 'match': []}
+    home = home_pictures(assets)
+    packs = {'start': [], 'home': [], 'menus': [], 'stage': [], 'symbols': [], 'match': []}
     packs.update({scene: [] for scene in own})
     for folder, dirs, files in os.walk(assets):
         dirs[:] = sorted(d for d in dirs if d != '.cache')
@@ -98,6 +118,9 @@ def plan(assets):
             # before the first frame, like every file outside it.
             if rel in LATER_FONTS:
                 packs['symbols'].append(rel)
+                continue
+            if home is not None and (under(rel, HOME) or rel in home and not under(rel[len('pictures/'):], SPLASH)):
+                packs['home'].append(rel)
                 continue
             # The sounds: nothing before the main menu plays one (the splash is silent), and the
             # main menu waits for the menus' pack, so they come with it, not before the first frame.
@@ -119,16 +142,17 @@ def plan(assets):
                 event = next((s for s, tops in own.items() if under(thumb or pic, tops)), None)
                 packs[event or 'menus'].append(rel)
 
-    scenes = {'Splash': ['start']}
+    menus = ['home', 'menus'] if home is not None else ['menus']
+    scenes = {'Splash': ['start'], 'MainMenu': ['home'] if home is not None else ['menus']}
     for scene, multi, _ in wardrobes:
-        scenes[scene] = ['menus', 'stage', scene]
+        scenes[scene] = menus + ['stage', scene]
         if multi:
-            scenes[multi] = ['menus', 'stage', 'match', scene]
+            scenes[multi] = menus + ['stage', 'match', scene]
     # The challenge has no wardrobe of its own: it dresses from an event's (the events table says which).
     scene, wardrobe = challenge(assets)
     if wardrobe in own:
-        scenes[scene] = ['menus', 'stage', wardrobe]
-    return packs, scenes
+        scenes[scene] = menus + ['stage', wardrobe]
+    return packs, scenes, menus
 
 
 def write_pack(assets, out, name, files, old):
@@ -142,19 +166,13 @@ def write_pack(assets, out, name, files, old):
     file = '%s-%s.pack' % (name, digest.hexdigest()[:12])
     body = b''.join(data)
     path = os.path.join(out, file)
-    if not (old.get('file') == file and os.path.exists(path)):
+    # (a pack made before its Brotli copy was: that copy now)
+    if not (old.get('file') == file and os.path.exists(path)) or os.path.exists(path + '.gz') and not os.path.exists(path + '.br'):
         with open(path + '.tmp', 'wb') as f:
             f.write(body)
         os.replace(path + '.tmp', path)
-        packed = gzip.compress(body, 6, mtime=0)
-        if os.path.exists(path + '.gz'):
-            os.remove(path + '.gz')
-        if len(packed) < len(body) * 0.9:
-            with open(path + '.gz.tmp', 'wb') as f:
-                f.write(packed)
-            os.replace(path + '.gz.tmp', path + '.gz')
-    gz = os.path.getsize(path + '.gz') if os.path.exists(path + '.gz') else len(body)
-    return {'file': file, 'size': len(body), 'sent': gz, 'files': entries}
+        write_copies(path, body)
+    return {'file': file, 'size': len(body), 'sent': sent_size(path), 'files': entries}
 
 
 def main():
@@ -166,13 +184,14 @@ def main():
             old = json.load(f).get('packs', {})
     except (OSError, ValueError):
         old = {}
-    packs, scenes = plan(assets)
+    packs, scenes, menus = plan(assets)
     made = {name: write_pack(assets, out, name, files, old.get(name, {})) for name, files in packs.items() if files}
-    keep = {m['file'] for m in made.values()} | {m['file'] + '.gz' for m in made.values()} | {'packs.json', 'packs.json.gz'}
+    keep = {m['file'] + s for m in made.values() for s in ('', '.gz', '.br')} | {'packs.json', 'packs.json.gz', 'packs.json.br'}
     for name in os.listdir(out):
         if name not in keep:
             os.remove(os.path.join(out, name))
-    manifest = {'packs': made, 'scenes': scenes, 'otherScenes': ['menus'], 'after': {'menus': ['stage'], 'stage': ['symbols']}}
+    manifest = {'packs': made, 'scenes': scenes, 'otherScenes': menus,
+                'after': {'home': ['menus'], 'menus': ['stage'], 'stage': ['symbols']}}
     text = json.dumps(manifest, separators=(',', ':'), sort_keys=True)
     try:
         with open(index, encoding='utf-8') as f:
@@ -182,10 +201,8 @@ def main():
     if not same:
         with open(index + '.tmp', 'w', encoding='utf-8') as f:
             f.write(text)
-        with open(index + '.gz.tmp', 'wb') as f:
-            f.write(gzip.compress(text.encode(), 9, mtime=0))
-        os.replace(index + '.gz.tmp', index + '.gz')
         os.replace(index + '.tmp', index)
+        write_copies(index, text.encode())
         print('web: packs ' + ', '.join('%s %.1f MB' % (n, m['sent'] / 1e6) for n, m in made.items()), flush=True)
 
 

@@ -29,14 +29,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       '.pack': 'application/octet-stream', '.webmanifest': 'application/manifest+json'}
 
     def send_head(self):
-        # A file with a fresh .gz beside it (the game's code, its packs) goes compressed to a
-        # browser that takes it.
+        # A file with a fresh compressed copy beside it (the game's code, its packs, the page)
+        # goes compressed to a browser that takes it: Brotli where it can, else gzip.
         path = self.translate_path(self.path)
-        gz = path + '.gz'
-        if ('gzip' not in self.headers.get('Accept-Encoding', '') or not os.path.isfile(path)
-                or not os.path.isfile(gz) or os.path.getmtime(gz) < os.path.getmtime(path)):
+        taken = {e.split(';')[0].strip() for e in self.headers.get('Accept-Encoding', '').split(',')}
+        copy = next(((name, path + suffix) for name, suffix in (('br', '.br'), ('gzip', '.gz'))
+                     if name in taken and os.path.isfile(path) and os.path.isfile(path + suffix)
+                     and os.path.getmtime(path + suffix) >= os.path.getmtime(path)), None)
+        if copy is None:
             return super().send_head()
-        f = open(gz, 'rb')
+        encoding, packed = copy
+        f = open(packed, 'rb')
         st = os.fstat(f.fileno())
         since = self.headers.get('If-Modified-Since')
         if since and 'If-None-Match' not in self.headers:
@@ -50,7 +53,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 pass
         self.send_response(200)
         self.send_header('Content-Type', self.guess_type(path))
-        self.send_header('Content-Encoding', 'gzip')
+        self.send_header('Content-Encoding', encoding)
         self.send_header('Content-Length', str(st.st_size))
         self.send_header('Last-Modified', self.date_time_string(st.st_mtime))
         self.end_headers()

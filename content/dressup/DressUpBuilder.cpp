@@ -201,8 +201,9 @@ void SceneBuilder::wardrobeData() {
 
 void SceneBuilder::topBar() {
     // The top bar is full of buttons here: the achievement notices pass a little smaller over
-    // the character's legs, clear of the wardrobe, the stars and every button, instead.
-    ui::node(root_, AchivementUnlockNotification::kPlace, {-430, -300}, {1, 1})->localScale = {0.75f, 0.75f, 1};
+    // the character's middle, clear of the wardrobe, the stars, the judges' checklist below and
+    // every button, instead.
+    ui::node(root_, AchivementUnlockNotification::kPlace, {-430, -180}, {1, 1})->localScale = {0.75f, 0.75f, 1};
     auto* home = ui::button(root_, "ui/Home", {-880, 470}, {110, 110}, nullptr, "", {}, "Homebtn");
     flow().Homebtn = &home->obj();
     flow().Homebtn->setActive(false);
@@ -367,7 +368,7 @@ std::vector<std::string> dressUpPictures(const std::string& sceneName) {
                                     "ui/Tab", "ui/Clothes", "ui/MakeUp", "ui/Accessories", "ui/Restart", "ui/Switch",
                                     "ui/Tick", "ui/PanelTall", "ui/ItemSlot", "ui/ItemGlow", "ui/Delete",
                                     "ui/Close", "ui/StarBig", "ui/Dice", "ui/DiceTheme", "ui/LockOpen",
-                                    "ui/LockClosed"};
+                                    "ui/LockClosed", "ui/TickEmpty"};
     const auto& skins = w.pictures("SkinToneAssign");
     out.push_back(skins.empty() ? "body/1" : skins.front());
     for (const std::string* p : {&w.defaultEye, &w.defaultLips, &w.oldHair})

@@ -32,7 +32,8 @@ const std::set<std::string> kPopups = {"Congo",
                                        "SaveLookPanel",
                                        "DeleteLookPanel",
                                        "JudgeCard",
-                                       "PanelForCapture"};
+                                       "PanelForCapture",
+                                       "BoutiquePanel"};
 constexpr ui::Color kDim{40, 10, 60, 150};
 constexpr int kPopupOrder = 20;  // over FxCanvas (5) and EmojiCanvas (10)
 

@@ -25,6 +25,8 @@ struct SceneParts {
 // last step of the scene's build.
 void addSceneParts(const SceneParts& parts);
 
+// The boutique, opened from the coin counter (free mode only).
+void addBoutiqueParts(const SceneParts& parts);
 // The back key of the scene (closes the top-most pop-up, else asks whether to leave).
 void addBackKey(const SceneParts& parts);
 // Moves the scene's pop-ups onto a canvas above every effect and dims behind them; run again

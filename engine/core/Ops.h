@@ -72,3 +72,26 @@ using MemberFn = F T::*;
     namespace {        \
     [[maybe_unused]] const bool FS_CAT(fs_ops_registered_, __LINE__) = ((void)(::eng::Ops<T>() __VA_ARGS__), true); \
     }
+
+// A behaviour's operations, each named once: one list in its header, by what each takes
+// (OP nothing, INT an int, TEXT a string), which both declares and registers them:
+//   #define FS_MYCLASS_OPS(OP, INT, TEXT) OP(Play) INT(Pick) TEXT(Open)
+//   class MyClass : public eng::Behaviour {
+//   public:
+//       FS_DECLARE_OPS(FS_MYCLASS_OPS)   // void Play(); void Pick(int); void Open(std::string);
+//   };
+// and in its .cpp, beside the definitions: FS_OPS_LIST(MyClass, FS_MYCLASS_OPS)
+#define FS_DECLARE_OP(name) void name();
+#define FS_DECLARE_INT_OP(name) void name(int);
+#define FS_DECLARE_TEXT_OP(name) void name(std::string);
+#define FS_DECLARE_OPS(LIST) LIST(FS_DECLARE_OP, FS_DECLARE_INT_OP, FS_DECLARE_TEXT_OP)
+#define FS_LIST_OP(name) ops.op(#name, &Owner::name);
+#define FS_OPS_LIST(T, LIST)                                                    \
+    namespace {                                                                 \
+    [[maybe_unused]] const bool FS_CAT(fs_ops_registered_, __LINE__) = [] {     \
+        using Owner = T;                                                        \
+        ::eng::Ops<Owner> ops;                                                  \
+        LIST(FS_LIST_OP, FS_LIST_OP, FS_LIST_OP)                                \
+        return true;                                                            \
+    }();                                                                        \
+    }

@@ -187,6 +187,12 @@ bool Resources::pictureExists(const std::string& path) {
     return yes;
 }
 
+void Resources::forgetMissingPictures() {
+    auto& s = st();
+    for (auto it = s.pictures.begin(); it != s.pictures.end();) it = it->second == 0 ? s.pictures.erase(it) : std::next(it);
+    for (auto it = s.exists.begin(); it != s.exists.end();) it = !it->second ? s.exists.erase(it) : std::next(it);
+}
+
 Vec2 Resources::pictureSize(const std::string& path) {
     if (const SpriteTrim* t = trim(path)) return t->canvas;
     TextureId id = picture(path);

@@ -35,6 +35,9 @@ public:
     // pictures/<path>.png; 0 (logged once per path) when there is no such picture.
     static TextureId picture(const std::string& path);
     static bool pictureExists(const std::string& path);
+    // Files have arrived since (the browser downloads them while the game runs): the pictures
+    // found missing are looked for again at their next use.
+    static void forgetMissingPictures();
     // Logical size: the canvas of a trimmed picture, else its pixel size. {0, 0} when missing.
     static Vec2 pictureSize(const std::string& path);
     // The trim of a picture listed in sprites.json, nullptr for an untrimmed one.

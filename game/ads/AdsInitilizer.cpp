@@ -33,4 +33,4 @@ void AdsInitilizer::InitlizeAdNetworks() {
     });
 }
 
-FS_OPS(AdsInitilizer, FS_OP(AdsInitilizer, CallAdsNow))
+FS_OPS_LIST(AdsInitilizer, FS_ADSINITILIZER_OPS)

@@ -2,6 +2,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+// AdsInitilizer's operations by name: declared in the class, registered in its .cpp.
+#define FS_ADSINITILIZER_OPS(OP, INT, TEXT) \
+    OP(CallAdsNow)
+
 // Starts the two ad services once a network is there. PersonlizedAds is the player's consent
 // for the mediation service and picks the secondary service's "npa" request extra; the value
 // in force when each service starts is the one it keeps.
@@ -15,7 +19,7 @@ public:
     // each service starts and before each request, so that a consent given later counts.
     static bool ConsentStored();
 
-    void CallAdsNow();
+    FS_DECLARE_OPS(FS_ADSINITILIZER_OPS)
     eng::Routine CallAds();
     void InitlizeAdNetworks();
 

@@ -82,4 +82,4 @@ void AssignAdIds_CB::UpdateAdIds() {
     }
 }
 
-FS_OPS(AssignAdIds_CB, FS_OP(AssignAdIds_CB, UpdateAdIds))
+FS_OPS_LIST(AssignAdIds_CB, FS_ASSIGNADIDS_CB_OPS)

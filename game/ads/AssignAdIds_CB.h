@@ -6,6 +6,10 @@
 #include "engine/core/Routine.h"
 #include "game/ads/AdSettings.h"
 
+// AssignAdIds_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_ASSIGNADIDS_CB_OPS(OP, INT, TEXT) \
+    OP(UpdateAdIds)
+
 // The advertising configuration, one per process: it lives on a persistent object of the first
 // scene and carries the settings (AdSettings). Code that may run without it (a scene opened on
 // its own in a test or script) asks Current(), which falls back to the settings files.
@@ -32,7 +36,7 @@ public:
     // "Self Retention" with the days since the first start.
     void SendRetentionAnalytics();
     eng::Routine CallForUpdateAdIds();
-    void UpdateAdIds();
+    FS_DECLARE_OPS(FS_ASSIGNADIDS_CB_OPS)
 
 protected:
     void awake() override;

@@ -59,4 +59,4 @@ void DressUpAdverts::showCountdown(bool on) {
     if (loadIngTextBg) loadIngTextBg->setActive(on);
 }
 
-FS_OPS(DressUpAdverts, FS_OP(DressUpAdverts, CallAdAfterFive))
+FS_OPS_LIST(DressUpAdverts, FS_DRESSUPADVERTS_OPS)

@@ -3,6 +3,10 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 
+// DressUpAdverts's operations by name: declared in the class, registered in its .cpp.
+#define FS_DRESSUPADVERTS_OPS(OP, INT, TEXT) \
+    OP(CallAdAfterFive)
+
 // The dress-up scene's advert pauses, beside DressUp on its object: once 40 seconds of game
 // time have passed, every third tab opening shows "Loading Ad in 3" … "Loading Ad in 0" and
 // then the secondary service's interstitial if one is loaded; then the 40 seconds start again.
@@ -19,7 +23,7 @@ public:
     eng::Object* loadIngTextBg = nullptr;
 
     eng::Routine WaitingForAd();
-    void CallAdAfterFive();
+    FS_DECLARE_OPS(FS_DRESSUPADVERTS_OPS)
     eng::Routine RunLoadingTextAnim();
 
     void remapRefs(const eng::RefMap& m) override {

@@ -63,4 +63,4 @@ eng::Object* GAEvents::getParent(eng::Object* t) {
     return nullptr;
 }
 
-FS_OPS(GAEvents, FS_OP(GAEvents, ButtonEvent))
+FS_OPS_LIST(GAEvents, FS_GAEVENTS_OPS)

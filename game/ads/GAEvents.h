@@ -3,6 +3,10 @@
 
 #include "engine/core/Component.h"
 
+// GAEvents's operations by name: declared in the class, registered in its .cpp.
+#define FS_GAEVENTS_OPS(OP, INT, TEXT) \
+    OP(ButtonEvent)
+
 // Design events for the analytics SDK, put on panels and buttons. A panel reports
 // "UI: <scene>: <panel>: Opens" when it is shown and "...: close" when hidden; a button
 // "UI: <scene>: <panel>: <button>_ButtonClick" when pressed, its panel being that of the
@@ -20,7 +24,7 @@ public:
     std::string closeString = "close";
     std::string clickString = "ButtonClick";
 
-    void ButtonEvent();
+    FS_DECLARE_OPS(FS_GAEVENTS_OPS)
     std::string GetEventString();
     static eng::Object* getParent(eng::Object* t);
 

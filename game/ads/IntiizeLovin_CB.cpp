@@ -181,5 +181,4 @@ void IntiizeLovin_CB::OnInterstitialFailedEvent(const std::string& error) {
     loadFailed(interstitialRetryAttempt, &IntiizeLovin_CB::LoadInterstitialAd);
 }
 
-FS_OPS(IntiizeLovin_CB, FS_OP(IntiizeLovin_CB, CallAds) FS_OP(IntiizeLovin_CB, LoadRewardedAd)
-                            FS_OP(IntiizeLovin_CB, LoadInterstitialAd))
+FS_OPS_LIST(IntiizeLovin_CB, FS_INTIIZELOVIN_CB_OPS)

@@ -6,6 +6,10 @@
 #include "engine/core/Routine.h"
 #include "platform/AdNetwork.h"
 
+// IntiizeLovin_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_INTIIZELOVIN_CB_OPS(OP, INT, TEXT) \
+    OP(CallAds) OP(LoadRewardedAd) OP(LoadInterstitialAd)
+
 // The adapter of the mediation ad service (rewarded videos, and interstitials that are loaded
 // but never shown). Its callbacks arrive on the service's thread and are handed to the main
 // thread before they touch anything. Failed loads are retried after 2^n seconds.
@@ -19,13 +23,11 @@ public:
     int rewardedRetryAttempt = 0;
     int interstitialRetryAttempt = 0;
 
-    void CallAds();
+    FS_DECLARE_OPS(FS_INTIIZELOVIN_CB_OPS)
     void InitializeRewardedAds();
-    void LoadRewardedAd();
     bool HasRewardedAd() const;
     void ShowRewardedAd(eng::Object* currentObject);
     void InitializeInterstitialAds();
-    void LoadInterstitialAd();
     bool HasInterstitalAd() const;
 
     // The service's callbacks, on the main thread.

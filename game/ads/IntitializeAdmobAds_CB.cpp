@@ -175,5 +175,4 @@ void IntitializeAdmobAds_CB::HandleOnAdClosedIntersital() {
     eng::Log::line("HandleAdClosed event received");
 }
 
-FS_OPS(IntitializeAdmobAds_CB, FS_OP(IntitializeAdmobAds_CB, CallAds) FS_OP(IntitializeAdmobAds_CB, ShowAdmobInterstialAd)
-                                   FS_OP(IntitializeAdmobAds_CB, RequestAdmobInterstitial))
+FS_OPS_LIST(IntitializeAdmobAds_CB, FS_INTITIALIZEADMOBADS_CB_OPS)

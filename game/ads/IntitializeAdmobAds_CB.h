@@ -6,6 +6,10 @@
 #include "engine/core/Handle.h"
 #include "platform/AdNetwork.h"
 
+// IntitializeAdmobAds_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_INTITIALIZEADMOBADS_CB_OPS(OP, INT, TEXT) \
+    OP(CallAds) OP(RequestAdmobInterstitial) OP(ShowAdmobInterstialAd)
+
 // The adapter of the secondary ad service: rewarded videos (the fallback, and the only service
 // on slow networks) and the interstitials of the dress-up pauses. A fresh ad object is made
 // for every load. Callbacks arrive on the service's thread and are handed to the main thread.
@@ -20,7 +24,7 @@ public:
 
     bool IsInitialized = false;
 
-    void CallAds();
+    FS_DECLARE_OPS(FS_INTITIALIZEADMOBADS_CB_OPS)
     void CallRewardBasedVideo();
     void LoadRewardBasedVideo();
     void RequestForFamily();
@@ -28,10 +32,8 @@ public:
     bool HasRewardedAvaiable();
     void ShowRewardedAd();
 
-    void RequestAdmobInterstitial();
     std::string GetInterstialID() const;
     bool HasAdmobInterstialAvaible();
-    void ShowAdmobInterstialAd();
 
     // The service's callbacks, on the main thread. `unit` is the ad object that reported.
     void OnInitialized();

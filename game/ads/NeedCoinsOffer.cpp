@@ -13,4 +13,4 @@ void NeedCoinsOffer::OfferIfShort() {
 
 void NeedCoinsOffer::CloseOffer() { obj().setActive(false); }
 
-FS_OPS(NeedCoinsOffer, FS_OP(NeedCoinsOffer, OfferIfShort) FS_OP(NeedCoinsOffer, CloseOffer))
+FS_OPS_LIST(NeedCoinsOffer, FS_NEEDCOINSOFFER_OPS)

@@ -12,6 +12,7 @@
 #include "game/ads/TestRewardPanel.h"
 #include "game/ads/WatchRewardedVideoAd_CB.h"
 #include "game/dressup/DressUp.h"
+#include "game/state/Coins.h"
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 #include "platform/Network.h"
@@ -61,7 +62,7 @@ void RewardVideoAdCaller_CB::Grant() {
                 eng::Log::line("Rewarded object is null");
             break;
         case HundredCoins:
-            Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins) + kVideoCoins);
+            coins::add(kVideoCoins);
             playCoinsParticle();
             AssignAdIds_CB::SendAnalytics("Rewarded Video", "Coins", "DressUp");
             if (NeedcoinsPanel) NeedcoinsPanel->setActive(false);
@@ -71,7 +72,7 @@ void RewardVideoAdCaller_CB::Grant() {
             if (auto* b = obj().get<eng::Button>()) b->interactable = false;
             if (auto* img = obj().get<eng::Image>()) img->color = {150, 150, 150, 255};  // used up
             int twice = 2 * GameManager::Instance().Scoring;
-            Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins) + twice);
+            coins::add(twice);
             AssignAdIds_CB::SendAnalytics("Rewarded Video", "2xCoins", "DressUp");
             if (txt) txt->text = std::to_string(twice);
             playCoinsParticle();

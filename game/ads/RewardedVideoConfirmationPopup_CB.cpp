@@ -19,4 +19,4 @@ void RewardedVideoConfirmationPopup_CB::ShowRewardedAd() {
     });
 }
 
-FS_OPS(RewardedVideoConfirmationPopup_CB, FS_OP(RewardedVideoConfirmationPopup_CB, ShowRewardedAd))
+FS_OPS_LIST(RewardedVideoConfirmationPopup_CB, FS_REWARDEDVIDEOCONFIRMATIONPOPUP_CB_OPS)

@@ -12,4 +12,4 @@ void SendAnalyticsDetails::ReportClickedEvent() {
     if (eventType == EventType::RewardedAd) AssignAdIds_CB::SendAnalytics("RewardedAd", SceneName, ReasonForCallingAd);
 }
 
-FS_OPS(SendAnalyticsDetails, FS_OP(SendAnalyticsDetails, ReportClickedEvent))
+FS_OPS_LIST(SendAnalyticsDetails, FS_SENDANALYTICSDETAILS_OPS)

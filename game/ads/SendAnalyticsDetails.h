@@ -7,6 +7,10 @@ namespace eng {
 class Button;
 }
 
+// SendAnalyticsDetails's operations by name: declared in the class, registered in its .cpp.
+#define FS_SENDANALYTICSDETAILS_OPS(OP, INT, TEXT) \
+    OP(ReportClickedEvent)
+
 // On a video button that asks for coins: each press reports "RewardedAd" with the field
 // SceneName = ReasonForCallingAd ("MainMenu" = "Get Coins" as shipped).
 class SendAnalyticsDetails : public eng::Behaviour {
@@ -18,7 +22,7 @@ public:
     std::string ReasonForCallingAd = "Get Coins";
     eng::Button* CurrentButton = nullptr;
 
-    void ReportClickedEvent();
+    FS_DECLARE_OPS(FS_SENDANALYTICSDETAILS_OPS)
     void remapRefs(const eng::RefMap& m) override { m(CurrentButton); }
 
 protected:

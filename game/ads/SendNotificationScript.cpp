@@ -63,4 +63,4 @@ void SendNotificationScript::ScheduleReminders() {
     });
 }
 
-FS_OPS(SendNotificationScript, FS_OP(SendNotificationScript, ScheduleReminders))
+FS_OPS_LIST(SendNotificationScript, FS_SENDNOTIFICATIONSCRIPT_OPS)

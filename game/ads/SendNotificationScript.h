@@ -15,6 +15,10 @@ struct NotificationData {
     TimeToFire NotificationTime;
 };
 
+// SendNotificationScript's operations by name: declared in the class, registered in its .cpp.
+#define FS_SENDNOTIFICATIONSCRIPT_OPS(OP, INT, TEXT) \
+    OP(ScheduleReminders)
+
 // Schedules the reminders the first time the player leaves the game (focus lost, minimised,
 // sent to the background, or the window closed outright): once per installation.
 class SendNotificationScript : public eng::Behaviour {
@@ -24,7 +28,7 @@ public:
 
     // The reminders of assets/data/reminders.json.
     static std::vector<NotificationData> FromDataFile();
-    void ScheduleReminders();
+    FS_DECLARE_OPS(FS_SENDNOTIFICATIONSCRIPT_OPS)
 
 protected:
     void start() override;

@@ -6,13 +6,16 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 
+// The test panel's operation by name, registered by the behaviour that derives from it.
+#define FS_TESTREWARDPANEL_OPS(OP, INT, TEXT) OP(AddReward)
+
 namespace ads {
 
 class TestRewardPanel : public eng::Behaviour {
 public:
     static constexpr int kReward = 300;
     eng::Text* RewardedText = nullptr;
-    void AddReward();
+    FS_DECLARE_OPS(FS_TESTREWARDPANEL_OPS)
 };
 
 }  // namespace ads

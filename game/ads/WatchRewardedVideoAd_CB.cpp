@@ -147,6 +147,4 @@ void WatchRewardedVideoAd_CB::AdmobAd() {
     });
 }
 
-FS_OPS(WatchRewardedVideoAd_CB, FS_OP(WatchRewardedVideoAd_CB, CallRewardedAd)
-                                    FS_OP(WatchRewardedVideoAd_CB, CallRewardedAdPerLovin)
-                                    FS_OP(WatchRewardedVideoAd_CB, AdmobAd))
+FS_OPS_LIST(WatchRewardedVideoAd_CB, FS_WATCHREWARDEDVIDEOAD_CB_OPS)

@@ -15,6 +15,10 @@ struct RewardedRequest {
 };
 }  // namespace ads
 
+// WatchRewardedVideoAd_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_WATCHREWARDEDVIDEOAD_CB_OPS(OP, INT, TEXT) \
+    OP(CallRewardedAd) OP(CallRewardedAdPerLovin) OP(AdmobAd)
+
 // Chooses the ad service for a rewarded video and carries the outcome back to the caller's
 // object as the named message "VideoWatches" or "RewardedVideoFailed".
 //
@@ -48,11 +52,9 @@ public:
     static void EndRequest();
     static void ResetForTests();
 
-    void CallRewardedAd();
+    FS_DECLARE_OPS(FS_WATCHREWARDEDVIDEOAD_CB_OPS)
     void InternetResponce(bool resp, std::shared_ptr<platform::Ping> p);
     void CallAdWithPing(int pingTime);
-    void CallRewardedAdPerLovin();
-    void AdmobAd();
 
 protected:
     void awake() override;

@@ -2,7 +2,7 @@
 
 #include "game/capture/GeneralScript.h"
 
-FS_OPS(ShareScreenScript_CB, FS_OP(ShareScreenScript_CB, ShareScreenShot))
+FS_OPS_LIST(ShareScreenScript_CB, FS_SHARESCREENSCRIPT_CB_OPS)
 
 void ShareScreenScript_CB::ShareScreenShot() {
     if (GeneralScript* g = GeneralScript::live()) g->TakeScreenShot();

@@ -10,7 +10,7 @@
 #include "platform/Toast.h"
 #include "platform/Vibration.h"
 
-FS_OPS(TakeImg, FS_OP(TakeImg, CaptureScreenshot))
+FS_OPS_LIST(TakeImg, FS_TAKEIMG_OPS)
 
 void TakeImg::CaptureScreenshot() {
     auto answer = platform::Permissions::current().request(platform::kWriteStoragePermission);

@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+// TakeImg's operations by name: declared in the class, registered in its .cpp.
+#define FS_TAKEIMG_OPS(OP, INT, TEXT) \
+    OP(CaptureScreenshot)
+
 class TakeImg : public eng::Behaviour {
     FS_BEHAVIOUR(TakeImg)
 public:
@@ -16,7 +20,7 @@ public:
     static constexpr const char* kSavedToast = "Image Save To Gallery";
     static constexpr const char* kNotSavedToast = "The picture was not saved to the gallery.";
 
-    void CaptureScreenshot();
+    FS_DECLARE_OPS(FS_TAKEIMG_OPS)
 
     void remapRefs(const eng::RefMap& m) override { m(ToFlase); }
 

@@ -9,7 +9,9 @@
 #include "platform/Toast.h"
 #include "platform/UserFolders.h"
 
-FS_OPS(TestAdCalls, FS_OP(TestAdCalls, TakeScreenShotAndShare) FS_OP(TestAdCalls, AddReward))
+#define FS_TESTADCALLS_ALL_OPS(OP, INT, TEXT) FS_TESTADCALLS_OPS(OP, INT, TEXT) FS_TESTREWARDPANEL_OPS(OP, INT, TEXT)
+FS_OPS_LIST(TestAdCalls, FS_TESTADCALLS_ALL_OPS)
+#undef FS_TESTADCALLS_ALL_OPS
 
 void TestAdCalls::TakeScreenShotAndShare() {
     showControls(false);

@@ -7,6 +7,10 @@
 #include "engine/core/Routine.h"
 #include "game/ads/TestRewardPanel.h"
 
+// TestAdCalls' own operation by name: declared in the class, registered in its .cpp with the
+// test panel's.
+#define FS_TESTADCALLS_OPS(OP, INT, TEXT) OP(TakeScreenShotAndShare)
+
 // Also the test panel of the advertising kit (AddReward, RewardedText).
 class TestAdCalls : public ads::TestRewardPanel {
     FS_BEHAVIOUR(TestAdCalls)
@@ -19,7 +23,7 @@ public:
     static constexpr const char* kSubject = "Subject goes here";
     static constexpr const char* kText = "Check My Progress";
 
-    void TakeScreenShotAndShare();
+    FS_DECLARE_OPS(FS_TESTADCALLS_OPS)
 
     void remapRefs(const eng::RefMap& m) override {
         m(ToHide);

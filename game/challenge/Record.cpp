@@ -9,6 +9,7 @@
 #include "engine/core/Prefs.h"
 #include "game/challenge/Day.h"
 #include "game/progression/AchievementUpdater.h"
+#include "game/state/Coins.h"
 #include "game/state/Keys.h"
 
 namespace challenge {
@@ -81,7 +82,7 @@ bool pay(int day, int coins, int today) {
     }
     const int streak = r.lastPaid && *r.lastPaid == day - 1 ? r.streak + 1 : 1;
     Prefs::transaction([&] {
-        Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins) + coins);
+        ::coins::add(coins);
         Prefs::setInt(keys::EarnedCoins, Prefs::getInt(keys::EarnedCoins) + coins);
         Prefs::setInt(keys::DailyChallengePaid, dateKey(day));
         Prefs::setInt(keys::DailyChallengeStreak, streak);

@@ -39,6 +39,16 @@ std::string joinAnd(const std::vector<std::string>& parts) {
     return out;
 }
 
+// The groups of `mask` in the wish's own order, then any it does not order.
+std::vector<std::uint32_t> inOrder(const Wish& w, std::uint32_t mask) {
+    std::vector<std::uint32_t> out;
+    for (std::uint32_t b : w.wearOrder)
+        if (mask & b) out.push_back(b);
+    for (std::uint32_t b : bitsOf(mask))
+        if (std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
+    return out;
+}
+
 std::uint32_t wornGroups(const Look& look) {
     std::uint32_t w = 0;
     for (const Worn& x : look) w |= x.wear;
@@ -49,7 +59,8 @@ const char* kNumbers[] = {"no", "one", "two", "three", "four", "five", "six", "s
 std::string number(int n) { return n >= 0 && n < int(std::size(kNumbers)) ? kNumbers[n] : std::to_string(n); }
 
 // A list of group names: every one known, none twice.
-std::optional<std::string> groups(const json& j, const std::string& at, std::uint32_t& out) {
+std::optional<std::string> groups(const json& j, const std::string& at, std::uint32_t& out,
+                                  std::vector<std::uint32_t>* order = nullptr) {
     if (!j.is_array() || j.empty()) return at + ": expected a list of garment groups";
     for (std::size_t i = 0; i < j.size(); ++i) {
         const std::string w = at + "[" + std::to_string(i) + "]";
@@ -58,6 +69,7 @@ std::optional<std::string> groups(const json& j, const std::string& at, std::uin
         if (!bit) return w + ": \"" + j[i].get<std::string>() + "\" is no garment group";
         if (out & bit) return w + ": \"" + j[i].get<std::string>() + "\" is named twice";
         out |= bit;
+        if (order) order->push_back(bit);
     }
     return std::nullopt;
 }
@@ -95,7 +107,7 @@ std::optional<std::string> parseWish(const json& j, const std::string& at, Wish&
         }
     }
     if (auto it = j.find("wear"); it != j.end())
-        if (auto fault = groups(*it, at + ".wear", w.wear)) return fault;
+        if (auto fault = groups(*it, at + ".wear", w.wear, &w.wearOrder)) return fault;
     for (auto [key, field] : {std::pair{"colour", &w.colour}, {"only", &w.only}, {"tag", &w.tag}})
         if (auto fault = word(j, key, at, *field)) return fault;
     if (auto it = j.find("count"); it != j.end()) {
@@ -137,7 +149,8 @@ std::string obstacle(const Wish& w, const EventOffer& eo) {
     const events::Event& e = *eo.event;
     const Offer& offer = eo.offer;
     auto hasColour = [&](const std::string& c) { return [c](const ItemLook& i) { return has(i.colours, c); }; };
-    if (w.wear && !judging::offers(&e, w.wear)) return "its wardrobe lacks " + wordsOf(w, &e);
+    for (std::uint32_t bit : bitsOf(w.wear))
+        if (!judging::offers(&e, bit)) return "its wardrobe lacks " + judging::garmentWord(nullptr, bit);
     for (std::uint32_t bit : bitsOf(w.wear))
         if (!w.only.empty() && !anyItem(offer, bit, [&](const ItemLook& i) { return i.colours.empty() || has(i.colours, w.only); }))
             return "it has no " + w.only + " " + judging::garmentWord(&e, bit);
@@ -269,8 +282,10 @@ std::string check(const Catalogue& catalogue, const std::vector<EventOffer>& off
 std::string wordsOf(const Wish& wish, const events::Event* event) {
     if (!wish.words.empty()) return wish.words;
     std::vector<std::string> garments;
-    for (std::uint32_t bit : bitsOf(wish.wear)) garments.push_back(judging::garmentWord(event, bit));
-    return "Wear " + joinAnd(garments);
+    for (std::uint32_t bit : inOrder(wish, wish.wear)) garments.push_back(judging::garmentWord(event, bit));
+    std::string words = joinAnd(garments);
+    if (!words.empty() && words[0] >= 'a' && words[0] <= 'z') words[0] = char(words[0] - 'a' + 'A');
+    return words;
 }
 
 Verdict judge(const Wish& wish, const Look& look, const events::Event* event) {
@@ -278,8 +293,8 @@ Verdict judge(const Wish& wish, const Look& look, const events::Event* event) {
     const std::uint32_t worn = wornGroups(look);
     if (std::uint32_t missing = wish.wear & ~worn) {
         std::vector<std::string> garments;
-        for (std::uint32_t bit : bitsOf(missing)) garments.push_back(judging::garmentWord(event, bit));
-        lacks.push_back("no " + joinAnd(garments) + " worn");
+        for (std::uint32_t bit : inOrder(wish, missing)) garments.push_back(judging::garmentWord(event, bit));
+        lacks.push_back("missing " + joinAnd(garments));
     }
     auto anyWorn = [&](auto ok) { return std::any_of(look.begin(), look.end(), [&](const Worn& x) { return ok(x.look); }); };
     if (!wish.colour.empty() && !anyWorn([&](const ItemLook& i) { return has(i.colours, wish.colour); }))
@@ -298,7 +313,7 @@ Verdict judge(const Wish& wish, const Look& look, const events::Event* event) {
         lacks.push_back("nothing " + wish.tag + " worn");
     if (wish.countOf) {
         const int n = std::popcount(worn & wish.countOf);
-        if (n < wish.atLeast) lacks.push_back(number(n) + " of the " + number(wish.atLeast) + " worn");
+        if (n < wish.atLeast) lacks.push_back("only " + number(n) + " of the " + number(wish.atLeast) + " worn");
     }
     Verdict v;
     v.met = lacks.empty();

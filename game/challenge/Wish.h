@@ -47,10 +47,11 @@ Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn);
 
 struct Wish {
     std::string id;
-    std::string words;  // as the card says it; empty: worded from the garments of `wear`
+    std::string words;  // as the card says it; empty: the garments of `wear` ("A hat and a bag")
     int reward = 0;
     std::vector<std::string> events;  // the scenes it may come with; empty: every event
     std::uint32_t wear = 0;           // every one of these groups worn
+    std::vector<std::uint32_t> wearOrder;  // the same, in the order the data names them (for the words)
     std::string colour;               // at least one worn item of this colour
     std::string only;                 // every worn item that has a colour has this one (and one is worn)
     std::string tag;                  // at least one worn item with this style tag
@@ -77,7 +78,7 @@ struct EventOffer {
 // wish that cannot come true in an event it comes with, an event no wish comes with. Empty: none.
 std::string check(const Catalogue& catalogue, const std::vector<EventOffer>& offers);
 
-// "Wear a hat and a bag": the card's words of a wish in `event`'s own garment words.
+// "A hat and a bag": the card's words of a wish in `event`'s own garment words.
 std::string wordsOf(const Wish& wish, const events::Event* event);
 
 struct Verdict {

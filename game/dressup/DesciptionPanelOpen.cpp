@@ -32,4 +32,4 @@ void DesciptionPanelOpen::onDisable() {
 }
 void DesciptionPanelOpen::DisablePop() { setTimeScale(1); }
 
-FS_OPS(DesciptionPanelOpen, FS_OP(DesciptionPanelOpen, DisablePop))
+FS_OPS_LIST(DesciptionPanelOpen, FS_DESCIPTIONPANELOPEN_OPS)

@@ -12,8 +12,10 @@
 #include "game/state/Palettes.h"
 #include "platform/Toast.h"
 
-FS_OPS(DressUpDice, FS_OP(DressUpDice, SurpriseMe) FS_OP(DressUpDice, ForTheTheme) FS_OP(DressUpDice, ToggleLock)
-                        FS_OP(DressUpDice, ToggleOpenTabLock))
+FS_OPS_LIST(DressUpDice, FS_DRESSUPDICE_OPS)
+
+void DressUpDice::SurpriseMe() { rollDice(dice::Mode::Surprise); }
+void DressUpDice::ForTheTheme() { rollDice(dice::Mode::Theme); }
 
 namespace {
 

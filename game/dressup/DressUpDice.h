@@ -9,6 +9,14 @@
 #include "engine/core/Component.h"
 #include "game/dressup/Dice.h"
 
+// DressUpDice's operations by name: declared in the class, registered in its .cpp.
+#define FS_DRESSUPDICE_OPS(OP, INT, TEXT) \
+    OP(SurpriseMe) OP(ForTheTheme) \
+    /* Locks or unlocks the category of tab `tab`. */ \
+    INT(ToggleLock) \
+    /* The same for the tab whose items show. */ \
+    OP(ToggleOpenTabLock)
+
 class DressUpDice : public eng::Behaviour {
     FS_BEHAVIOUR(DressUpDice)
 public:
@@ -27,12 +35,7 @@ public:
     static constexpr const char* kLocked = "ui/LockClosed";
     static constexpr const char* kUnlocked = "ui/LockOpen";
 
-    void SurpriseMe() { rollDice(dice::Mode::Surprise); }
-    void ForTheTheme() { rollDice(dice::Mode::Theme); }
-    // Locks or unlocks the category of tab `tab`.
-    void ToggleLock(int tab);
-    // The same for the tab whose items show.
-    void ToggleOpenTabLock();
+    FS_DECLARE_OPS(FS_DRESSUPDICE_OPS)
     bool isLocked(int tab) const;
 
     void remapRefs(const eng::RefMap& m) override;

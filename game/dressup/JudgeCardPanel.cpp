@@ -79,6 +79,9 @@ void JudgeCardPanel::OpenWhy() {
     set(Verdict, card.verdict);
     set(Tip, card.tip);
     if (Tip) Tip->obj().setActive(!card.tip.empty());
+    const std::string extra = wishLine ? wishLine() : std::string();
+    set(Extra, extra);
+    if (Extra) Extra->obj().setActive(!extra.empty());
     stack();
     d->SoundsPlay();
     Panel->setActive(true);
@@ -104,11 +107,12 @@ void JudgeCardPanel::stack() {
     float y = top(Lines) - Lines->layout().size.y - kGap;
     putTopAt(Verdict, y);
     y -= Verdict->layout().size.y;
-    if (Tip->obj().activeSelf()) {
-        y -= kGap * 0.75f;
-        putTopAt(Tip, y);
-        y -= Tip->layout().size.y;
-    }
+    for (eng::Text* t : {Tip, Extra})
+        if (t && t->obj().activeSelf()) {
+            y -= kGap * 0.75f;
+            putTopAt(t, y);
+            y -= t->layout().size.y;
+        }
     // Shrink the card to its words, its top edge (and the close button) kept where it was
     // built relative to the words, the whole card centred on the screen.
     const float height = std::clamp(designHeight_ * 0.5f - y + kMargin, designHeight_ * 0.55f, designHeight_);
@@ -124,7 +128,7 @@ void JudgeCardPanel::CloseWhy() {
 }
 
 void JudgeCardPanel::remapRefs(const eng::RefMap& m) {
-    m(Panel), m(Title), m(Rule), m(Lines), m(Verdict), m(Tip);
+    m(Panel), m(Title), m(Rule), m(Lines), m(Verdict), m(Tip), m(Extra);
 }
 
 void JudgeCardPanel::update() {

@@ -3,6 +3,7 @@
 // judged look counted for, the class it reached and the one change that would have lifted it,
 // all worked out by the rule that judged the look (judging::explain). Key: W while a result
 // panel shows; the back key closes the card first.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
     std::vector<Tab> Tabs;  // the event's categories, in tab order
     eng::Object* Panel = nullptr;
     eng::Text *Title = nullptr, *Rule = nullptr, *Lines = nullptr, *Verdict = nullptr, *Tip = nullptr;
+    // One more line under the tip, asked for at each opening (the daily challenge's wish: met, or
+    // why not); hidden when it says nothing.
+    eng::Text* Extra = nullptr;
+    std::function<std::string()> wishLine;
 
     void OpenWhy();
     void CloseWhy();

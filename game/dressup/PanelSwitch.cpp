@@ -11,4 +11,4 @@ void PanelSwitch::HidePanel() {
     if (panel) panel->setActive(false);
 }
 
-FS_OPS(PanelSwitch, FS_OP(PanelSwitch, ShowPanel)FS_OP(PanelSwitch, HidePanel))
+FS_OPS_LIST(PanelSwitch, FS_PANELSWITCH_OPS)

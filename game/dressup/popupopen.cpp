@@ -12,4 +12,4 @@ void popupopen::onEnable() { setTimeScale(0); }
 void popupopen::onDisable() { setTimeScale(1); }
 void popupopen::DisablePop() { setTimeScale(1); }
 
-FS_OPS(popupopen, FS_OP(popupopen, DisablePop))
+FS_OPS_LIST(popupopen, FS_POPUPOPEN_OPS)

@@ -8,4 +8,4 @@ void startanim::CallDescriptionPanelCross() {
     if (DressUp* d = DressUp::live()) d->DescriptionCross();
 }
 
-FS_OPS(startanim, FS_OP(startanim, CallDescriptionPanelCross))
+FS_OPS_LIST(startanim, FS_STARTANIM_OPS)

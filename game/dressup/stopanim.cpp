@@ -8,4 +8,4 @@ void stopanim::StopAnim() {
     if (auto* a = obj().get<eng::Animator>()) a->setEnabled(false);
 }
 
-FS_OPS(stopanim, FS_OP(stopanim, StopAnim))
+FS_OPS_LIST(stopanim, FS_STOPANIM_OPS)

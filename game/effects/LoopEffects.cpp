@@ -64,8 +64,8 @@ eng::TweenId ScaleObject::Begin() {
         .id();
 }
 
-FS_OPS(ButtonEffect, FS_OP(ButtonEffect, Pause) FS_OP(ButtonEffect, Resume))
+FS_OPS_LIST(ButtonEffect, FS_LOOPEFFECT_OPS)
 FS_OPS(DownArrowEffect, )
 FS_OPS(LeftArrowEffect, )
 FS_OPS(ScaleBtnEffect, )
-FS_OPS(ScaleObject, FS_OP(ScaleObject, Pause) FS_OP(ScaleObject, Resume))
+FS_OPS_LIST(ScaleObject, FS_LOOPEFFECT_OPS)

@@ -8,12 +8,15 @@ namespace effects {
 inline constexpr float kWorldUnit = 100.0f;
 }  // namespace effects
 
+// The operations of the effects that can be stopped (ButtonEffect, ScaleObject), by name:
+// declared here, registered for each of them in LoopEffects.cpp.
+#define FS_LOOPEFFECT_OPS(OP, INT, TEXT) OP(Pause) OP(Resume)
+
 // The looping attention effects: each starts when its scene starts and loops ping-pong for
 // ever. Pause stops the loop where it is; Resume starts it again from the object's resting pose.
 class LoopEffect : public eng::Behaviour {
 public:
-    void Pause();
-    void Resume();
+    FS_DECLARE_OPS(FS_LOOPEFFECT_OPS)
     bool playing() const { return tween_ != 0 && eng::Tweens::running(tween_); }
 
 protected:

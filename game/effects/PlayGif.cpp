@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
-FS_OPS(PlayGif, FS_OP(PlayGif, OnTriggerEnter2D))
+FS_OPS_LIST(PlayGif, FS_PLAYGIF_OPS)
 
 void PlayGif::start() {
     if (image) image->color = {0, 0, 0, 0};

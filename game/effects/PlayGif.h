@@ -6,6 +6,11 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 
+// PlayGif's operations by name: declared in the class, registered in its .cpp.
+#define FS_PLAYGIF_OPS(OP, INT, TEXT) \
+    /* Something ran into the face: while it is still popping in, it gives way. */ \
+    OP(OnTriggerEnter2D)
+
 // Plays a short list of pictures as one animated face: pops in by growing, plays the frames
 // once, shrinks away and removes its object. Emoji faces are copies of a template carrying one.
 class PlayGif : public eng::Behaviour {
@@ -23,8 +28,7 @@ public:
     bool canDelete = true;
     void remapRefs(const eng::RefMap& m) override { m(rectTransform), m(image); }
 
-    // Something ran into the face: while it is still popping in, it gives way.
-    void OnTriggerEnter2D();
+    FS_DECLARE_OPS(FS_PLAYGIF_OPS)
 
 protected:
     void start() override;

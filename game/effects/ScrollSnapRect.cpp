@@ -183,5 +183,4 @@ eng::Vec2 ScrollSnapRect::ContentPos() const {
     return {scroll_->content->localPosition.x, scroll_->content->localPosition.y};
 }
 
-FS_OPS(ScrollSnapRect, FS_OP(ScrollSnapRect, NextScreen) FS_OP(ScrollSnapRect, PreviousScreen)
-                           FS_OP(ScrollSnapRect, LerpToPage))
+FS_OPS_LIST(ScrollSnapRect, FS_SCROLLSNAPRECT_OPS)

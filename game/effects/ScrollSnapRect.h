@@ -6,6 +6,11 @@
 #include "engine/core/Math.h"
 #include "engine/ui/ScrollView.h"
 
+// ScrollSnapRect's operations by name: declared in the class, registered in its .cpp.
+#define FS_SCROLLSNAPRECT_OPS(OP, INT, TEXT) \
+    /* Buttons. */ \
+    OP(NextScreen) OP(PreviousScreen) INT(LerpToPage)
+
 // A paged scroll view: the content holds one child per page; a drag ends on the nearest page,
 // a quick short swipe goes one page on, and the next and previous buttons step a page.
 class ScrollSnapRect : public eng::Behaviour {
@@ -25,10 +30,7 @@ public:
     static constexpr eng::Color kArrowAtEnd{255, 255, 255, 90};
     void remapRefs(const eng::RefMap& m) override { m(prevButton), m(nextButton), m(pageSelectionIcons), m(scroll_); }
 
-    // Buttons.
-    void NextScreen();
-    void PreviousScreen();
-    void LerpToPage(int page);
+    FS_DECLARE_OPS(FS_SCROLLSNAPRECT_OPS)
     // Drags, as the scroll view reports them (also callable by tests).
     void OnBeginDrag();
     void OnDrag();

@@ -5,4 +5,4 @@
 
 void ScrollingImages::OtherImageOn() { obj().setActive(false); }
 
-FS_OPS(ScrollingImages, FS_OP(ScrollingImages, OtherImageOn))
+FS_OPS_LIST(ScrollingImages, FS_SCROLLINGIMAGES_OPS)

@@ -135,6 +135,10 @@ std::uint32_t readBy(ClassRule rule) {
     return read;
 }
 
+std::string groupLine(const events::Group& group, const events::Event* event) {
+    return describeGroup(group, false, event);
+}
+
 std::string ruleLine(ClassRule rule, const events::Event* event) {
     const events::ClassRuleSteps& r = events::stepsOf(rule);
     std::vector<std::string> ways;

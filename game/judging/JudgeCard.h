@@ -46,6 +46,9 @@ std::uint32_t readBy(ClassRule rule);
 // What the judges want for a high score, in one plain line; with an event, in its own words and
 // only the looks its wardrobe can dress.
 std::string ruleLine(ClassRule rule, const events::Event* event = nullptr);
+// One group of a rule as the card words it: "an accessory", "make-up" for the named sets, else
+// the event's garments ("a gown or a top").
+std::string groupLine(const events::Group& group, const events::Event* event = nullptr);
 // The categories of the look (worn, hidden, taken off), each with what it counted for.
 std::vector<CardLine> categoryLines(const ClassRule* rule, const std::vector<CategoryLook>& look,
                                     const events::Event* event = nullptr);

@@ -14,6 +14,7 @@
 #include "game/stage/WardrobeRoom.h"
 #include "game/stage/EmojieHandler.h"
 #include "game/rules/StyleRules.h"
+#include "game/state/Coins.h"
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
@@ -194,7 +195,7 @@ void JudgingRoom::showSuccess(const stage::Stage& s) {
 
     addInt(keys::EarnedCoins, Score1);
     addInt(keys::TotalFreeModeRatings, StyleScore);
-    addInt(keys::TotalCoins, Score1);
+    coins::add(Score1);
     eng::Log::line("PlayerPref coins wala = " + std::to_string(eng::Prefs::getInt(keys::TotalCoins)));
 
     const judging::CompletionMarker* m = judging::completionFor(stage::sceneName());

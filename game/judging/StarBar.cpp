@@ -18,14 +18,8 @@
 
 FS_OPS(PathMover, )
 FS_OPS(StarHint, )
-FS_OPS(star_gotopos, FS_OP(star_gotopos, star_press)
-                         FS_OP(star_gotopos, flyingstar_press)
-                         FS_OP(star_gotopos, enable)
-                         FS_OP(star_gotopos, stop)
-                         FS_OP(star_gotopos, stop_p)
-                         FS_OP(star_gotopos, w8fornewstar)
-                         FS_OP(star_gotopos, counterzero))
-FS_OPS(flying_star, FS_OP(flying_star, strt)FS_OP(flying_star, stop))
+FS_OPS_LIST(star_gotopos, FS_STAR_GOTOPOS_OPS)
+FS_OPS_LIST(flying_star, FS_FLYING_STAR_OPS)
 
 namespace {
 void playSoundOf(const char* objectName) {

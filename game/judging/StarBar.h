@@ -29,6 +29,10 @@ private:
     bool moving_ = false;
 };
 
+// star_gotopos's operations by name: declared in the class, registered in its .cpp.
+#define FS_STAR_GOTOPOS_OPS(OP, INT, TEXT) \
+    OP(star_press) OP(flyingstar_press) OP(enable) OP(stop) OP(stop_p) OP(w8fornewstar) OP(counterzero)
+
 class star_gotopos : public eng::Behaviour {
     FS_BEHAVIOUR(star_gotopos)
 public:
@@ -43,13 +47,7 @@ public:
     eng::Object* tempObject = nullptr;
     void remapRefs(const eng::RefMap& m) override;
 
-    void star_press();
-    void flyingstar_press();
-    void enable();
-    void stop();
-    void stop_p();
-    void w8fornewstar();
-    void counterzero();
+    FS_DECLARE_OPS(FS_STAR_GOTOPOS_OPS)
 
     static constexpr float kFlyTime = 0.5f;
     static constexpr float kOffScreenX = -1624;
@@ -63,14 +61,17 @@ private:
     void launchCopy();
 };
 
+// flying_star's operations by name: declared in the class, registered in its .cpp.
+#define FS_FLYING_STAR_OPS(OP, INT, TEXT) \
+    OP(strt) OP(stop)
+
 class flying_star : public eng::Behaviour {
     FS_BEHAVIOUR(flying_star)
 public:
     std::vector<std::string> paths;
     int randomno = 0;
 
-    void strt();
-    void stop();
+    FS_DECLARE_OPS(FS_FLYING_STAR_OPS)
 
     static constexpr float kRest = 9;
     static constexpr float kFlight = 7;

@@ -8,6 +8,7 @@
 #include "game/stage/SceneCues.h"
 #include "game/judging/JudgingRoom.h"
 #include "game/rules/MatchRules.h"
+#include "game/state/Coins.h"
 #include "game/state/Format.h"
 #include "game/state/Keys.h"
 
@@ -126,9 +127,7 @@ void MatchClock::buyTime(const stage::Stage& s, std::function<void()> verdictDue
         eng::Log::line("GetMoreTimes: the time-up panel is not open");
         return;
     }
-    int coins = eng::Prefs::getInt(keys::TotalCoins);
-    if (coins < kExtraTimeCost) return;
-    eng::Prefs::setInt(keys::TotalCoins, coins - kExtraTimeCost);
+    if (!coins::spend(kExtraTimeCost)) return;
     extraTime(s, std::move(verdictDue));
 }
 

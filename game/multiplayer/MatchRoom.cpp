@@ -19,6 +19,7 @@
 #include "game/multiplayer/MatchClock.h"
 #include "game/rules/MatchRules.h"
 #include "game/multiplayer/OpponentOutfit.h"
+#include "game/state/Coins.h"
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
@@ -349,7 +350,7 @@ void MatchRoom::pay(const stage::Stage& s) {
         if (auto* ps = coins->get<eng::ParticleSystem>()) ps->play();
 
     addInt(keys::EarnedCoinsMulti, j.Score1);
-    addInt(keys::TotalCoins, j.Score1);
+    coins::add(j.Score1);
     GameManager::Instance().Scoring = j.Score1;
     eng::Log::line("PlayerPref coins wala = " + std::to_string(eng::Prefs::getInt(keys::TotalCoins)));
 

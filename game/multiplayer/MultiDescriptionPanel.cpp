@@ -11,7 +11,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
-FS_OPS(MultiDescriptionPanel, FS_OP(MultiDescriptionPanel, BarFillingToshow))
+FS_OPS_LIST(MultiDescriptionPanel, FS_MULTIDESCRIPTIONPANEL_OPS)
 
 MultiDescriptionPanel* MultiDescriptionPanel::instance = nullptr;
 

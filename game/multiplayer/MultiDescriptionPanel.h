@@ -5,6 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 
+// MultiDescriptionPanel's operations by name: declared in the class, registered in its .cpp.
+#define FS_MULTIDESCRIPTIONPANEL_OPS(OP, INT, TEXT) \
+    /* Fills both level bars from the decided matches; called when the search settles. */ \
+    OP(BarFillingToshow)
+
 class MultiDescriptionPanel : public eng::Behaviour {
     FS_BEHAVIOUR(MultiDescriptionPanel)
 public:
@@ -20,8 +25,7 @@ public:
 
     void remapRefs(const eng::RefMap& m) override;
 
-    // Fills both level bars from the decided matches; called when the search settles.
-    void BarFillingToshow();
+    FS_DECLARE_OPS(FS_MULTIDESCRIPTIONPANEL_OPS)
 
     static constexpr float kSlideTime = 0.5f;
     static constexpr float kBarTime = 1.0f;

@@ -8,7 +8,7 @@
 #include "game/multiplayer/MatchRoom.h"
 #include "game/state/GameManager.h"
 
-FS_OPS(TimesUpPanel, FS_OP(TimesUpPanel, StopAll))
+FS_OPS_LIST(TimesUpPanel, FS_TIMESUPPANEL_OPS)
 
 void TimesUpPanel::onEnable() {
     second = kSeconds;

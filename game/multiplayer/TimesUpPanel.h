@@ -5,6 +5,10 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 
+// TimesUpPanel's operations by name: declared in the class, registered in its .cpp.
+#define FS_TIMESUPPANEL_OPS(OP, INT, TEXT) \
+    OP(StopAll)
+
 class TimesUpPanel : public eng::Behaviour {
     FS_BEHAVIOUR(TimesUpPanel)
 public:
@@ -15,7 +19,7 @@ public:
 
     void remapRefs(const eng::RefMap& m) override { m(sec), m(FailedPanel), m(WantToModifyPanel); }
 
-    void StopAll();
+    FS_DECLARE_OPS(FS_TIMESUPPANEL_OPS)
 
     static constexpr int kSeconds = 10;
     static constexpr int kHandInChild = 5;  // the hand-in button, refused to an undressed look

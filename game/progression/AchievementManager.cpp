@@ -8,6 +8,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "game/progression/AchievementUpdater.h"
 #include "game/scenes/MenuCommon.h"
+#include "game/state/Coins.h"
 #include "game/state/Keys.h"
 #include "game/state/RGF_GameData.h"
 #include "game/state/RGF_GlobalConstant.h"
@@ -123,7 +124,7 @@ void AchievementItem::ClaimBtn() {
     }
     // The coins and the claimed flag are kept together, so a crash cannot pay twice.
     eng::Prefs::transaction([&] {
-        eng::Prefs::setInt(keys::TotalCoins, eng::Prefs::getInt(keys::TotalCoins) + goal.RewardPoints);
+        coins::add(goal.RewardPoints);
         if (RGF_GameData::live())
             RGF_GameData::live()->SetAchievemenClaim(achievements::ClaimKey(goal), true);
         else

@@ -146,5 +146,5 @@ eng::Routine AchivementUnlockNotification::Stay() {
     obj().setActive(false);
 }
 
-FS_OPS(AchievementUpdater, FS_OP(AchievementUpdater, StartShowNotification))
+FS_OPS_LIST(AchievementUpdater, FS_ACHIEVEMENTUPDATER_OPS)
 FS_OPS(AchivementUnlockNotification, )

@@ -12,6 +12,11 @@
 
 class AchivementUnlockNotification;
 
+// AchievementUpdater's operations by name: declared in the class, registered in its .cpp.
+#define FS_ACHIEVEMENTUPDATER_OPS(OP, INT, TEXT) \
+    /* Shows the next queued notice unless one is on screen. */ \
+    OP(StartShowNotification)
+
 // The one reporter of achievement progress, on a persistent object created when the game
 // starts, so a level reached by any road reports to it. It holds the catalogue from the start
 // (a report before the panel was ever opened still counts) and shows the notices one at a
@@ -41,8 +46,7 @@ public:
 
     // Adds `progress` to the total of the goal keyed `name`.
     void Add(const std::string& name, float progress);
-    // Shows the next queued notice unless one is on screen.
-    void StartShowNotification();
+    FS_DECLARE_OPS(FS_ACHIEVEMENTUPDATER_OPS)
 
     const Achievement* Find(const std::string& key) const;
     int UnclaimedCount() const { return achievements::UnclaimedCount(Achievements); }

@@ -149,5 +149,4 @@ std::string DailyRewards::Describe(const Reward& r) {
     return r.unit.empty() ? std::to_string(r.reward) : std::to_string(r.reward) + " " + r.unit;
 }
 
-FS_OPS(DailyRewards, FS_OP(DailyRewards, ClaimPrize) FS_OP(DailyRewards, CheckRewards) FS_OP(DailyRewards, Reset)
-                         FS_OP(DailyRewards, Resync))
+FS_OPS_LIST(DailyRewards, FS_DAILYREWARDS_OPS)

@@ -15,6 +15,12 @@ struct Reward {
     std::vector<int> opensMatches;  // events (by number) whose match the prize opens
 };
 
+// DailyRewards's operations by name: declared in the class, registered in its .cpp.
+#define FS_DAILYREWARDS_OPS(OP, INT, TEXT) \
+    OP(ClaimPrize) OP(CheckRewards) OP(Reset) \
+    /* Sets the clock from the device again: the game came back to the front. */ \
+    OP(Resync)
+
 // The daily gift's timer and stored state, one per run: a persistent object made when the game
 // starts. Each mode selection carries its own window, which subscribes here while it is shown.
 class DailyRewards : public eng::Behaviour {
@@ -39,14 +45,10 @@ public:
     std::function<void(int day)> onClaimPrize;
     std::function<void(bool error, const std::string& message)> onInitialize;
 
-    void ClaimPrize();
-    void CheckRewards();
+    FS_DECLARE_OPS(FS_DAILYREWARDS_OPS)
     daily::Clock::duration GetTimeDifference() const;
     // The prize of a day, 1 to 7; an empty prize (and a log line) for any other day.
     Reward GetReward(int day) const;
-    void Reset();
-    // Sets the clock from the device again: the game came back to the front.
-    void Resync();
     // Testing aids: move the clock's offset, kept in whole hours under "DebugTime".
     void AdvanceHours(int hours);
 

@@ -7,6 +7,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "game/effects/LoopEffects.h"
 #include "game/scenes/PopupQueue.h"
+#include "game/state/Coins.h"
 #include "game/state/Events.h"
 #include "game/state/Keys.h"
 #include "game/state/Settings.h"
@@ -167,7 +168,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
     if (prize.reward >= 1) {
         if (day >= 1 && day <= 7) {
             text = "You Have Received " + std::to_string(prize.reward) + " " + prize.unit + " ";
-            Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins) + prize.reward);
+            coins::add(prize.reward);
             if (day == 7) {
                 for (int number : prize.opensMatches)
                     if (number >= 1 && number <= events::kEventCount)

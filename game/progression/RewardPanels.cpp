@@ -1,11 +1,12 @@
 #include "game/progression/RewardPanels.h"
 
 #include "engine/core/Prefs.h"
+#include "game/state/Coins.h"
 #include "game/state/GameManager.h"
 #include "game/state/Keys.h"
 
 void AddCoinsAsReward_CGF::AddCoinsReward() {
-    eng::Prefs::setInt(keys::TotalCoins, eng::Prefs::getInt(keys::TotalCoins) + kFixedReward);
+    coins::add(kFixedReward);
     if (Needmorecoins) Needmorecoins->setActive(false);
     if (coinsp) coinsp->play();
     if (CoinSound) CoinSound->play();
@@ -13,7 +14,7 @@ void AddCoinsAsReward_CGF::AddCoinsReward() {
 
 void AddCoinsAsReward_CGF::DoubleREward() {
     int doubled = 2 * GameManager::Instance().Scoring;
-    eng::Prefs::setInt(keys::TotalCoins, eng::Prefs::getInt(keys::TotalCoins) + doubled);
+    coins::add(doubled);
     if (txt) txt->text = std::to_string(doubled);
     if (eng::Object* o = eng::Object::find("CoinsParticle"))
         if (auto* ps = o->get<eng::ParticleSystem>()) ps->play();

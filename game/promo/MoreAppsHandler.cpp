@@ -54,4 +54,4 @@ void MoreAppsHandler::MoreGames() {
 
 void MoreAppsHandler::AllGames() { menu::OpenDeveloperPage(true); }
 
-FS_OPS(MoreAppsHandler, FS_OP(MoreAppsHandler, MoreGames) FS_OP(MoreAppsHandler, AllGames))
+FS_OPS_LIST(MoreAppsHandler, FS_MOREAPPSHANDLER_OPS)

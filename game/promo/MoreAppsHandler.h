@@ -1,6 +1,13 @@
 #pragma once
 #include "game/promo/CrossPromoHandler.h"
 
+// MoreAppsHandler's operations by name: declared in the class, registered in its .cpp.
+#define FS_MOREAPPSHANDLER_OPS(OP, INT, TEXT) \
+    /* "More games": the list once a descriptor has been cached, else the store's developer page. */ \
+    OP(MoreGames) \
+    /* The store's developer page (the list's own first row). */ \
+    OP(AllGames)
+
 // The more-games list: rows configured in the scene until the descriptor's apps replace
 // them, one row per app (picture, title, a button to its store page).
 class MoreAppsHandler : public CrossPromoHandler {
@@ -20,10 +27,7 @@ public:
     // Whether a descriptor has been cached: only then is there a list worth opening.
     static bool HasCache();
 
-    // "More games": the list once a descriptor has been cached, else the store's developer page.
-    void MoreGames();
-    // The store's developer page (the list's own first row).
-    void AllGames();
+    FS_DECLARE_OPS(FS_MOREAPPSHANDLER_OPS)
 
 protected:
     bool& updatesChecked() const override { return _updatesChecked; }

@@ -200,11 +200,7 @@ void MainMenuButtons_CB::MoreGames() { promo::OpenLink(AssignAdIds_CB::Current()
 void MainMenuButtons_CB::RateUsLink() { promo::OpenRatesUs(); }
 void MainMenuButtons_CB::PrivacyPolicyLink() { promo::OpenLink(AssignAdIds_CB::Current().privacypolicy, "privacypolicy"); }
 
-FS_OPS(PopupHandler_CB, FS_OP(PopupHandler_CB, RateUs))
-FS_OPS(RateUsCheckObj, FS_OP(RateUsCheckObj, StarClick) FS_OP(RateUsCheckObj, PostClick)
-                           FS_OP(RateUsCheckObj, CrossRAteUSClick))
-FS_OPS(PrivacyPanel_CB, FS_OP(PrivacyPanel_CB, ShowPolicy) FS_OP(PrivacyPanel_CB, VisitWebsite)
-                            FS_OP(PrivacyPanel_CB, AcceptOurPrivacyPolicy))
-FS_OPS(MainMenuButtons_CB, FS_OP(MainMenuButtons_CB, ClosePanel) FS_OP(MainMenuButtons_CB, ExitApplication)
-                               FS_OP(MainMenuButtons_CB, CloseGDPRPanel) FS_OP(MainMenuButtons_CB, MoreGames)
-                               FS_OP(MainMenuButtons_CB, RateUsLink) FS_OP(MainMenuButtons_CB, PrivacyPolicyLink))
+FS_OPS_LIST(PopupHandler_CB, FS_POPUPHANDLER_CB_OPS)
+FS_OPS_LIST(RateUsCheckObj, FS_RATEUSCHECKOBJ_OPS)
+FS_OPS_LIST(PrivacyPanel_CB, FS_PRIVACYPANEL_CB_OPS)
+FS_OPS_LIST(MainMenuButtons_CB, FS_MAINMENUBUTTONS_CB_OPS)

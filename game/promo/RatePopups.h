@@ -7,6 +7,10 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 
+// PopupHandler_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_POPUPHANDLER_CB_OPS(OP, INT, TEXT) \
+    OP(RateUs)
+
 // Opens the rate popup on every third start of its scene until the player has rated.
 class PopupHandler_CB : public eng::Behaviour {
     FS_BEHAVIOUR(PopupHandler_CB)
@@ -16,11 +20,15 @@ public:
     eng::Object* rateUsPopUp = nullptr;
     void remapRefs(const eng::RefMap& m) override { m(rateUsPopUp); }
 
-    void RateUs();
+    FS_DECLARE_OPS(FS_POPUPHANDLER_CB_OPS)
 
 protected:
     void start() override;
 };
+
+// RateUsCheckObj's operations by name: declared in the class, registered in its .cpp.
+#define FS_RATEUSCHECKOBJ_OPS(OP, INT, TEXT) \
+    INT(StarClick) OP(PostClick) OP(CrossRAteUSClick)
 
 // Five stars: any rating goes to the store page; then a short thank-you and the popup closes.
 class RateUsCheckObj : public eng::Behaviour {
@@ -37,9 +45,7 @@ public:
 
     static constexpr float kThanksSeconds = 1.0f;
 
-    void StarClick(int i);
-    void PostClick();
-    void CrossRAteUSClick();
+    FS_DECLARE_OPS(FS_RATEUSCHECKOBJ_OPS)
 
 protected:
     void onEnable() override;
@@ -48,6 +54,10 @@ protected:
 private:
     eng::Routine ThanksShow();
 };
+
+// PrivacyPanel_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_PRIVACYPANEL_CB_OPS(OP, INT, TEXT) \
+    OP(ShowPolicy) OP(VisitWebsite) OP(AcceptOurPrivacyPolicy)
 
 // The privacy policy, accepted once; from then on each wake only reports the acceptance.
 class PrivacyPanel_CB : public eng::Behaviour {
@@ -61,9 +71,7 @@ public:
         for (auto& l : OnAcceptPolicy) m(l.target);
     }
 
-    void ShowPolicy();
-    void VisitWebsite();
-    void AcceptOurPrivacyPolicy();
+    FS_DECLARE_OPS(FS_PRIVACYPANEL_CB_OPS)
 
 protected:
     void awake() override;
@@ -71,6 +79,10 @@ protected:
 private:
     void Accepted();
 };
+
+// MainMenuButtons_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_MAINMENUBUTTONS_CB_OPS(OP, INT, TEXT) \
+    OP(ClosePanel) OP(ExitApplication) OP(CloseGDPRPanel) OP(MoreGames) OP(RateUsLink) OP(PrivacyPolicyLink)
 
 // The kit menu: a consent panel on the first visit, the back key (closes an open panel, else
 // opens the rate panel) and three outward links.
@@ -83,12 +95,7 @@ public:
     bool ispanel = false;
     void remapRefs(const eng::RefMap& m) override { m(ExistPanel), m(RateUs), m(GDPRPanel); }
 
-    void ClosePanel();
-    void ExitApplication();
-    void CloseGDPRPanel();
-    void MoreGames();
-    void RateUsLink();
-    void PrivacyPolicyLink();
+    FS_DECLARE_OPS(FS_MAINMENUBUTTONS_CB_OPS)
 
 protected:
     void start() override;

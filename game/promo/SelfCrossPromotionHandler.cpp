@@ -41,4 +41,4 @@ void SelfCrossPromotionHandler::ClosePromo() {
     if (PromoWindow) PromoWindow->setActive(false);
 }
 
-FS_OPS(SelfCrossPromotionHandler, FS_OP(SelfCrossPromotionHandler, ClosePromo))
+FS_OPS_LIST(SelfCrossPromotionHandler, FS_SELFCROSSPROMOTIONHANDLER_OPS)

@@ -6,6 +6,11 @@
 #include "game/promo/CrossPromoHandler.h"
 #include "game/promo/RuntimePicture.h"
 
+// SelfCrossPromotionHandler's operations by name: declared in the class, registered in its .cpp.
+#define FS_SELFCROSSPROMOTIONHANDLER_OPS(OP, INT, TEXT) \
+    /* Hides the window for this visit (its close button). */ \
+    OP(ClosePromo)
+
 // The promotion window: one app of the publisher's list, drawn at random each time the scene
 // starts, with its picture, its title and two buttons that open its store page.
 class SelfCrossPromotionHandler : public CrossPromoHandler {
@@ -25,8 +30,7 @@ public:
 
     static inline bool _updatesChecked = false;
 
-    // Hides the window for this visit (its close button).
-    void ClosePromo();
+    FS_DECLARE_OPS(FS_SELFCROSSPROMOTIONHANDLER_OPS)
 
 protected:
     bool& updatesChecked() const override { return _updatesChecked; }

@@ -18,4 +18,4 @@ void Dont_Destroy::SetOrderAfter() {
     if (canvas) canvas->sortingOrder = 5;
 }
 
-FS_OPS(Dont_Destroy, FS_OP(Dont_Destroy, SetOrder)FS_OP(Dont_Destroy, SetOrderAfter))
+FS_OPS_LIST(Dont_Destroy, FS_DONT_DESTROY_OPS)

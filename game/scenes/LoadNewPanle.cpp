@@ -9,4 +9,4 @@ eng::Routine LoadNewPanle::Swap() {
     if (NewCanvse) NewCanvse->setActive(false);
 }
 
-FS_OPS(LoadNewPanle, FS_OP(LoadNewPanle, ShowOldCanvse))
+FS_OPS_LIST(LoadNewPanle, FS_LOADNEWPANLE_OPS)

@@ -5,4 +5,4 @@
 
 void LoadScene::LoadMe() { eng::Engine::get().scenes.load(1); }
 
-FS_OPS(LoadScene, FS_OP(LoadScene, LoadMe))
+FS_OPS_LIST(LoadScene, FS_LOADSCENE_OPS)

@@ -60,5 +60,4 @@ eng::Routine LoadingHandeler_CB::HandOver() {
     co_await switched;
 }
 
-FS_OPS(LoadingHandeler_CB, FS_OP(LoadingHandeler_CB, LoadNextScene)
-                               FS_OP(LoadingHandeler_CB, CallToNextScene))
+FS_OPS_LIST(LoadingHandeler_CB, FS_LOADINGHANDELER_CB_OPS)

@@ -11,6 +11,10 @@
 
 enum class SceneUnlocking { FromSceneString = 0, FromSceneIndex = 1 };
 
+// LoadingHandeler_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_LOADINGHANDELER_CB_OPS(OP, INT, TEXT) \
+    OP(LoadNextScene) OP(CallToNextScene)
+
 // The loading scene: pre-loads the scene named by GameManager::ScenetoLoad in the background,
 // fills its bar, then waits for a tap (or ten seconds) before handing over. Every wait is in
 // real time, so a paused game clock left by a pop-up cannot stall it.
@@ -27,8 +31,7 @@ public:
     eng::Object* TapToContinueCaption = nullptr;
     void remapRefs(const eng::RefMap& m) override { m(slider), m(sliderText), m(loadingCaption), m(TapToContinueCaption); }
 
-    void LoadNextScene();
-    void CallToNextScene();
+    FS_DECLARE_OPS(FS_LOADINGHANDELER_CB_OPS)
 
     static constexpr float kStepWait = 0.022f;
     static constexpr float kPauseWhenFull = 3.0f;

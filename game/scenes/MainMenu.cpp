@@ -85,14 +85,5 @@ void MoodScript::PanelOff() {
     if (MainMenu* menu = MainMenu::live()) menu->YesExit();
 }
 
-FS_OPS(MainMenu, FS_OP(MainMenu, Play)
-                     FS_OP(MainMenu, SoundOnOff)
-                     FS_OP(MainMenu, PrivacyClick)
-                     FS_OP(MainMenu, AcceptPrivacy)
-                     FS_OP(MainMenu, VisitSite)
-                     FS_OP(MainMenu, YesRateApp)
-                     FS_OP(MainMenu, MoreGm)
-                     FS_OP(MainMenu, YesExit)
-                     FS_OP(MainMenu, NoExit)
-                     FS_OP(MainMenu, SoundsPlay))
-FS_OPS(MoodScript, FS_OP(MoodScript, NoExitBtn)FS_OP(MoodScript, PanelOff))
+FS_OPS_LIST(MainMenu, FS_MAINMENU_OPS)
+FS_OPS_LIST(MoodScript, FS_MOODSCRIPT_OPS)

@@ -7,6 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
+// MainMenu's operations by name: declared in the class, registered in its .cpp.
+#define FS_MAINMENU_OPS(OP, INT, TEXT) \
+    OP(Play) OP(SoundOnOff) OP(PrivacyClick) OP(AcceptPrivacy) OP(VisitSite) OP(YesRateApp) OP(MoreGm) \
+    OP(YesExit) OP(NoExit) OP(SoundsPlay)
+
 // The main menu: Play with its loading bar, the sound toggle, the privacy popup, outward links
 // and the exit popup on the back key.
 class MainMenu : public eng::Behaviour {
@@ -26,16 +31,7 @@ public:
 
     static constexpr float kPlayBarSeconds = 2.5f;
 
-    void Play();
-    void SoundOnOff();
-    void PrivacyClick();
-    void AcceptPrivacy();
-    void VisitSite();
-    void YesRateApp();
-    void MoreGm();
-    void YesExit();
-    void NoExit();
-    void SoundsPlay();
+    FS_DECLARE_OPS(FS_MAINMENU_OPS)
 
 protected:
     void start() override;
@@ -50,10 +46,13 @@ private:
     static inline eng::Handle<MainMenu> live_;
 };
 
+// MoodScript's operations by name: declared in the class, registered in its .cpp.
+#define FS_MOODSCRIPT_OPS(OP, INT, TEXT) \
+    OP(NoExitBtn) OP(PanelOff)
+
 // Entry points on the exit popup.
 class MoodScript : public eng::Behaviour {
     FS_BEHAVIOUR(MoodScript)
 public:
-    void NoExitBtn();
-    void PanelOff();
+    FS_DECLARE_OPS(FS_MOODSCRIPT_OPS)
 };

@@ -6,9 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/effects/PlayGif.h"
 
-FS_OPS(EmojieHandler, FS_OP(EmojieHandler, HappyMood)
-                          FS_OP(EmojieHandler, SadMood)
-                          FS_OP(EmojieHandler, AngryMood))
+FS_OPS_LIST(EmojieHandler, FS_EMOJIEHANDLER_OPS)
 
 EmojieHandler* EmojieHandler::instance = nullptr;
 

@@ -16,6 +16,10 @@ struct Emoji {
     std::vector<std::string> sprites;
 };
 
+// EmojieHandler's operations by name: declared in the class, registered in its .cpp.
+#define FS_EMOJIEHANDLER_OPS(OP, INT, TEXT) \
+    OP(HappyMood) OP(SadMood) OP(AngryMood)
+
 // The judges' faces: bursts of happy, sad or angry emoji popping up around a centre point.
 class EmojieHandler : public eng::Behaviour {
     FS_BEHAVIOUR(EmojieHandler)
@@ -34,9 +38,7 @@ public:
     EmojiType type = EmojiType::Happy;
     void remapRefs(const eng::RefMap& m) override;
 
-    void HappyMood();
-    void SadMood();
-    void AngryMood();
+    FS_DECLARE_OPS(FS_EMOJIEHANDLER_OPS)
     void ShowEmojies(EmojiType emojiType, int count);
     eng::Routine InstentiateEmojies(EmojiType emojiType, int count);
 

@@ -11,6 +11,11 @@ inline constexpr const char* MyId = "MyId";
 inline constexpr const char* PicTrue = "PicTrue";
 inline constexpr const char* PicNo = "PicNo";
 
+// The boutique: what the player bought ("id1,id2", in the order bought, the ids of
+// assets/data/boutique.json) and which of those have been worn (a bought item is new until then).
+inline constexpr const char* BoutiqueOwned = "BoutiqueOwned";
+inline constexpr const char* BoutiqueWorn = "BoutiqueWorn";
+
 // Progress and statistics.
 inline constexpr const char* Tagname = "Tagname";
 inline constexpr const char* TagLevelUpdate = "TagLevelUpdate";

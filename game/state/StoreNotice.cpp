@@ -33,4 +33,4 @@ void StoreNotice::Retry() {
     if (eng::Prefs::problem().empty()) Dismiss();
 }
 
-FS_OPS(StoreNotice, FS_OP(StoreNotice, Dismiss) FS_OP(StoreNotice, Retry))
+FS_OPS_LIST(StoreNotice, FS_STORENOTICE_OPS)

@@ -5,6 +5,10 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 
+// StoreNotice's operations by name: declared in the class, registered in its .cpp.
+#define FS_STORENOTICE_OPS(OP, INT, TEXT) \
+    OP(Dismiss) OP(Retry)
+
 // The notice that progress cannot be saved (a read-only save folder, a full disk). It lives on
 // a persistent object, so it shows above whatever scene is open; the player dismisses it like
 // any pop-up. While the store has writes it could not make, it tries them again now and then,
@@ -24,8 +28,7 @@ public:
     }
 
     void Show(const std::string& why);
-    void Dismiss();
-    void Retry();
+    FS_DECLARE_OPS(FS_STORENOTICE_OPS)
 
     // The text the notice shows for a reason.
     static std::string message(const std::string& why);

@@ -94,6 +94,20 @@ TEST_F(DamagedAssets, ADamagedPictureIsLoggedAsSuchAndLibpngStaysQuiet) {
     EXPECT_FALSE(eng::Log::contains("missing picture ui/Cut"));
 }
 
+// The browser build downloads pictures while the game runs: one looked for before it arrived is
+// remembered as missing until the arrival is announced, then found at its next use.
+TEST_F(DamagedAssets, APictureThatArrivesLateIsFoundOnceFilesHaveArrived) {
+    const fs::path shipped = fs::path(FS_ASSETS_DIR) / "pictures" / "ui" / "Panel.png";
+    ASSERT_TRUE(fs::exists(shipped));
+    EXPECT_EQ(eng::Resources::picture("ui/Late"), 0u);
+    EXPECT_FALSE(eng::Resources::pictureExists("ui/Late"));
+    fs::copy_file(shipped, dir / "pictures" / "ui" / "Late.png");
+    EXPECT_EQ(eng::Resources::picture("ui/Late"), 0u) << "a miss is remembered until files arrive";
+    eng::Resources::forgetMissingPictures();
+    EXPECT_TRUE(eng::Resources::pictureExists("ui/Late"));
+    EXPECT_NE(eng::Resources::picture("ui/Late"), 0u);
+}
+
 // Emoji and symbols that the game's own fonts lack come from the symbol font, laid out on the
 // same lines as the letters around them, instead of boxes.
 TEST(TextFallback, CharactersTheFontLacksAreDrawnFromTheSymbolFont) {

@@ -28,6 +28,11 @@ protected:
         fs::copy(shipped / "data", dir / "data", fs::copy_options::recursive);
         fs::create_directories(dir / "pictures");
         fs::copy_file(shipped / "pictures" / "sprites.json", dir / "pictures" / "sprites.json");
+        // The boutique's entries must each have their picture.
+        fs::copy(shipped / "pictures" / "Boutique", dir / "pictures" / "Boutique", fs::copy_options::recursive);
+        fs::create_directories(dir / "pictures" / "ui");
+        for (const char* p : {"PalettePastel", "PaletteNeon", "PaletteMetallic"})
+            fs::copy_file(shipped / "pictures" / "ui" / (std::string(p) + ".png"), dir / "pictures" / "ui" / (std::string(p) + ".png"));
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -95,6 +100,37 @@ TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
         {"data/events.json", [](json& j) { j["events"][0]["number"] = 2147483653LL; },
          "events[0].number: is not within 0..1000"},
         {wardrobe, [](json& j) { j["tabs"][0]["count"] = -3; }, "tabs[0].count: is not within 0..10000"},
+        {wardrobe, [](json& j) { j["tabs"][0]["colours"] = "pink"; }, "tabs[0].colours: is text, expected a list"},
+        // The daily challenge's wishes: each read as the game reads it, each possible in its events.
+        {"data/challenges.json", [](json& j) { j["wishes"][0]["tag"] = "sparkly"; },
+         "wishes[0].tag: \"sparkly\" is the tag of no item"},
+        {"data/challenges.json", [](json& j) { j["wishes"][0]["colour"] = "mauve"; },
+         "wishes[0].colour: \"mauve\" is the colour of no item"},
+        {"data/challenges.json", [](json& j) { j["wishes"][1]["reward"] = -5; }, "wishes[1].reward: is below zero"},
+        {"data/challenges.json", [](json& j) { j["wishes"][1]["reward"] = "lots"; },
+         "wishes[1].reward: expected a whole number of coins"},
+        {"data/challenges.json", [](json& j) { j["wishes"][1]["wear"] = {"crown", "cape"}; },
+         "wishes[1].wear[1]: \"cape\" is no garment group"},
+        {"data/challenges.json", [](json& j) { j["wishes"][2]["events"] = {"HighSchoolDressEvent"}; },
+         "wishes[2]: \"pastels\" cannot come true in HighSchoolDressEvent"},
+        {"data/challenges.json", [](json& j) { j["wishes"][1]["wear"] = {"jeans"}; },
+         "cannot come true in HighSchoolDressEvent: its wardrobe lacks jeans"},
+        {"data/challenges.json", [](json& j) { j["wishes"][1]["id"] = "pink"; }, "wishes[1].id: \"pink\" is used twice"},
+        {"data/challenges.json", [](json& j) { j["wishes"][3] = {{"id", "nothing"}, {"reward", 5}}; },
+         "wishes[3]: asks for nothing"},
+        {"data/challenges.json",
+         [](json& j) {
+             for (json& w : j["wishes"]) w["events"] = {"BeachEvent"};
+         },
+         "wishes: none comes with HighSchoolDressEvent"},
+        {"data/boutique.json", [](json& j) { j["items"][3]["price"] = -1; }, "items[3].price: -1 is below zero"},
+        {"data/boutique.json", [](json& j) { j["items"][4]["price"] = 4294967296LL; }, "items[4].price: 4294967296 is below zero or above"},
+        {"data/boutique.json", [](json& j) { j["items"][5]["picture"] = "Boutique/Dresses/99"; },
+         "items[5].picture: no picture \"Boutique/Dresses/99\""},
+        {"data/boutique.json", [](json& j) { j["items"][6].erase("picture"); }, "items[6].picture: missing"},
+        {"data/boutique.json", [](json& j) { j["items"][7]["id"] = j["items"][2]["id"]; }, "items[7].id: \""},
+        {"data/boutique.json", [](json& j) { j["items"][1]["category"] = "Capes"; },
+         "items[1].category: \"Capes\" is no wardrobe category"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " -> " + c.says);

@@ -14,6 +14,7 @@ GLYPHS = {
     'crown': 'M-30 20 L-34 -20 L-14 0 L0 -30 L14 0 L34 -20 L30 20 Z',
     'gift': 'M-28 -6 H28 V28 H-28 Z M-32 -18 H32 V-6 H-32 Z',
     'coin': circle_path(0, 0, 26),
+    'calendar': 'M-26 -18 H26 V26 H-26 Z M-16 -30 H-8 V-12 H-16 Z M8 -30 H16 V-12 H8 Z',
 }
 
 

@@ -384,4 +384,6 @@ def pictures(root):
         L.append(Picture('MultiEventPop/%d' % n, task_card(root, ev, True), events.SOURCE, trim=False))
         L.append(Picture('MultiEventPop/Title%d' % n, title_doc(ev), events.SOURCE, trim=False))
         L.append(Picture('events/%d' % n, event_button(ev), events.SOURCE, trim=False))
+        # The same card at about the size of the profile's row of medals.
+        L.append(Picture('events/small/%d' % n, event_button(ev), events.SOURCE, scale=0.3, trim=False))
     return L

@@ -133,6 +133,14 @@ def tick(size=96):
     return d
 
 
+def tick_empty(size=96):
+    """The checklist's ring for a wish the look does not hold yet (ui/Tick when it does)."""
+    d = Doc(size, size)
+    c = size / 2.0
+    d.add('<circle cx="%g" cy="%g" r="%g" fill="#ffffff" stroke="#f7a8cf" stroke-width="%g"/>' % (c, c, c - 8, size * 0.08))
+    return d
+
+
 def badge(size=64):
     d = Doc(size, size)
     c = size / 2.0
@@ -436,9 +444,51 @@ def look_buttons():
     return [Picture('ui/%s' % name, round_button(c, g), SRC, trim=False) for name, (c, g) in LOOK_GLYPHS.items()]
 
 
+# The boutique: its round buttons (a shopping bag; the closet's hanger), the "new" badge of a bought
+# item not yet worn, and the card each palette is sold on (its swatches fanned out).
+BAG_GLYPH = ('<path d="M-28 -12 H28 L24 32 H-24 Z" stroke-width="5"/>'
+             '<path d="M-14 -12 V-20 A14 14 0 0 1 14 -20 V-12" fill="none" stroke-width="7"/>')
+SHOP_GLYPHS = {
+    'Boutique': (PINK, G_(BAG_GLYPH)),
+    'Closet': (PURPLE, G_('<path d="M0 -20 C0 -36 16 -34 12 -24 C9 -18 0 -18 0 -12 L-34 14 H34 Z" fill="none" stroke-width="7"/>'
+                          '<path d="M-30 22 H30" fill="none" stroke-width="7"/>')),
+}
+PALETTES = {
+    'Pastel': ['#ffc8dd', '#bde0fe', '#caffbf', '#fdffb6', '#e2c8ff'],
+    'Neon': ['#ff2bd6', '#39ff14', '#00e5ff', '#fff01f', '#ff6a00'],
+    'Metallic': ['#f2c94c', '#d6dbe6', '#c8864a', '#e8a8a0', '#8a8fa0'],
+}
+
+
+def new_badge(w=120, h=56):
+    d = Doc(w, h)
+    d.add('<path d="%s" fill="%s" stroke="%s" stroke-width="4"/>' % (rrect_path(4, 4, w - 8, h - 10, (h - 10) / 2.0), d.lin('#ff6aa8', PINK), darken(PINK, 0.3)))
+    d.add('<path d="%s" fill="#ffffff"/>' % star_path(22, h / 2.0 - 3, 11, 4.5))
+    return d
+
+
+def palette_card(colours, size=300):
+    d = Doc(size, size)
+    c = size / 2.0
+    for i, col in enumerate(colours):
+        a = math.radians(-60 + 30 * i)
+        x, y = c + 70 * math.sin(a), c + 40 - 70 * math.cos(a)
+        d.shape([circle_path(x, y, 46)], col, lighten(col, 0.45), darken(col, 0.35), grad='r')
+        d.highlight('M%g %g Q%g %g %g %g' % (x - 26, y - 6, x - 22, y - 26, x - 4, y - 30), 5, 0.7)
+    return d
+
+
+def shop_pictures():
+    L = [Picture('ui/%s' % name, round_button(c, g), SRC, trim=False) for name, (c, g) in SHOP_GLYPHS.items()]
+    L.append(Picture('ui/NewBadge', new_badge(), SRC, trim=False))
+    L += [Picture('ui/Palette%s' % name, palette_card(cols), SRC, trim=False) for name, cols in PALETTES.items()]
+    return L
+
+
 def pictures(root):
     L = []
-    for name, (w, h) in {'Panel': (900, 640), 'PanelLarge': (1400, 860), 'PanelSmall': (640, 440), 'PanelTall': (700, 960)}.items():
+    for name, (w, h) in {'Panel': (900, 640), 'PanelLarge': (1400, 860), 'PanelSmall': (640, 440), 'PanelTall': (700, 960),
+                         'PanelShop': (1820, 1040)}.items():
         L.append(Picture('ui/%s' % name, panel(w, h), SRC, trim=False))
     for name, c in {'ButtonPink': PINK, 'ButtonPurple': PURPLE, 'ButtonGreen': '#2cc070', 'ButtonBlue': '#2ca0f0',
                     'ButtonYellow': '#ffb820', 'ButtonGrey': '#a0a4b8'}.items():
@@ -460,6 +510,7 @@ def pictures(root):
     L.append(Picture('ui/StarEmpty', star(filled=False), SRC, trim=False))
     L.append(Picture('ui/StarBig', star(200), SRC, trim=False))
     L.append(Picture('ui/Tick', tick(), SRC, trim=False))
+    L.append(Picture('ui/TickEmpty', tick_empty(), SRC, trim=False))
     L.append(Picture('ui/Badge', badge(), SRC, trim=False))
     L.append(Picture('ui/GiftBox', gift_box(), SRC, trim=False))
     L.append(Picture('ui/Spinner', spinner(), SRC, trim=False))
@@ -479,4 +530,5 @@ def pictures(root):
     L += look_buttons()
     L += swatch_pictures()
     L += tab_icons()
+    L += shop_pictures()
     return L

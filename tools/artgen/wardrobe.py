@@ -157,7 +157,10 @@ def category_pictures(prefix, cat, recipe, palette, src):
 
 
 def recipe_files(root):
-    return ['assets/art/makeup.json', 'assets/art/bouquets.json'] + ['assets/art/wardrobe/%s.json' % e for e in event_scenes(root)]
+    # The boutique's items are drawn from the same templates as the wardrobes; the game adds them
+    # to an event's wardrobe once bought (assets/data/boutique.json says which is which).
+    return (['assets/art/makeup.json', 'assets/art/bouquets.json'] +
+            ['assets/art/wardrobe/%s.json' % e for e in event_scenes(root)] + ['assets/art/boutique.json'])
 
 
 def pictures(root):

@@ -204,9 +204,9 @@ try {
   check(await game.waitScene('MainMenu', 30), 'the splash hands over to the main menu');
   figures.transferToMenuBytes = await transferred();
   figures.packsToMenu = await packsFetched();
-  // (what every dress-up needs follows the menus' pack, once it is here)
-  check(figures.packsToMenu.slice(0, 2).join() === 'start,menus' && figures.packsToMenu.slice(2).every((n) => ['stage', 'symbols'].includes(n)),
-        `the menus came with the start and the menus' packs alone (${figures.packsToMenu})`);
+  // (the other menus' pack follows the main menu's, and what every dress-up needs follows that)
+  check(figures.packsToMenu.slice(0, 2).join() === 'start,home' && figures.packsToMenu.slice(2).every((n) => ['menus', 'stage', 'symbols'].includes(n)),
+        `the main menu came with the start and the home packs alone (${figures.packsToMenu})`);
   await page.waitForTimeout(1000);
   const menu = await page.screenshot(path.join(outDir, 'menu.png'));
   await noteSmallestText('main menu');
@@ -251,7 +251,7 @@ try {
   await game.tap('SceneSelection 1');
   check(await game.waitScene('SelectionFreeMode', 15), 'and free mode opens once more');
   await page.waitForTimeout(1500);
-  const wardrobes = (await packsFetched()).filter((n) => !['start', 'menus', 'stage', 'symbols'].includes(n));
+  const wardrobes = (await packsFetched()).filter((n) => !['start', 'home', 'menus', 'stage', 'symbols'].includes(n));
   check(wardrobes.length === 0, `no wardrobe was downloaded before an event opened (${wardrobes})`);
   await game.tap('EventSelection 3');
   check(await game.waitScene('PromNightEvent', 20), 'an event opens its dress-up scene');

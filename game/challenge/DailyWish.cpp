@@ -1,0 +1,83 @@
+#include "game/challenge/DailyWish.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ops.h"
+#include "game/challenge/Record.h"
+#include "game/checklist/Checklist.h"
+#include "game/dressup/DressUp.h"
+#include "game/dressup/JudgeCardPanel.h"
+
+FS_OPS(DailyWish, )
+
+void DailyWish::start() {
+    // The card's tap opened this scene (or a replay of it): the challenge is this scene's.
+    const auto& pending = challenge::pendingSession();
+    if (pending && pending->scene == eng::Engine::get().scenes.activeName()) session_ = pending;
+    if (!session_) return;
+    DressUp* d = DressUp::live();
+    if (!d) return;
+    eng::Handle<DailyWish> self(this);
+    // Beside the judges' checklist, ticked as the look meets it, asked again at every change.
+    if (auto* list = d->collaborator<Checklist>())
+        list->setWish("Wish: " + challenge::wordsOf(session_->wish, events::byScene(session_->scene)),
+                      [self] { return self && self->verdictNow().met; });
+    if (auto* card = d->collaborator<JudgeCardPanel>())
+        card->wishLine = [self] { return self ? self->cardLine() : std::string(); };
+}
+
+void DailyWish::update() {
+    // A failed look pays nothing: the failure card says so, once.
+    if (!session_ || !FailedLine || FailedLine->obj().activeSelf()) return;
+    DressUp* d = DressUp::live();
+    if (d && d->judgingRoom().FailedPanel && d->judgingRoom().FailedPanel->activeInHierarchy())
+        showOutcome(FailedLine, "Daily challenge: the judges must pass the look first");
+}
+
+challenge::Look DailyWish::lookNow() const {
+    std::vector<std::pair<Item, int>> worn;
+    DressUp* d = DressUp::live();
+    if (!d) return {};
+    const WardrobeRoom& w = d->wardrobeRoom();
+    for (const challenge::CategoryOffer& c : Wardrobe) {
+        const WardrobeRoom::Category& cat = WardrobeRoom::categories()[std::size_t(c.item)];
+        const eng::Object* layer = w.*cat.layer;
+        const bool shown = cat.fit == Fit::Face || cat.fit == Fit::Body || (layer && layer->activeSelf());
+        const bool on = cat.flag ? w.*cat.flag : shown;
+        if (on && shown) worn.push_back({c.item, w.worn[std::size_t(c.item)]});
+    }
+    return challenge::lookOf(Wardrobe, worn);
+}
+
+challenge::Verdict DailyWish::verdictNow() const {
+    if (!session_) return {};
+    return challenge::judge(session_->wish, lookNow(), events::byScene(session_->scene));
+}
+
+std::string DailyWish::cardLine() const {
+    if (!session_) return {};
+    const challenge::Verdict v = verdictNow();
+    const std::string words = challenge::wordsOf(session_->wish, events::byScene(session_->scene));
+    return "Daily wish \"" + words + "\": " + (v.met ? std::string("met!") : "not met, " + v.why + ".");
+}
+
+void DailyWish::showOutcome(eng::Text* line, const std::string& text) {
+    if (!line) return;
+    line->text = text;
+    line->obj().setActive(!text.empty());
+}
+
+void DailyWish::levelPassed() {
+    if (!session_) return;
+    const challenge::Verdict v = verdictNow();
+    if (!v.met) {
+        eng::Log::line("daily challenge: the wish \"" + session_->wish.id + "\" is not met: " + v.why);
+        showOutcome(ResultLine, "Daily wish not met: " + v.why);
+        return;
+    }
+    const int today = challenge::dayOf(daily::Now());
+    if (challenge::pay(session_->day, session_->wish.reward, today))
+        showOutcome(ResultLine, "Daily challenge done! +" + std::to_string(session_->wish.reward) + " coins");
+    else
+        showOutcome(ResultLine, "Daily wish met: already paid for that day");
+}

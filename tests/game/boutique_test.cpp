@@ -1,0 +1,297 @@
+// The boutique: buying (coins and ownership together, whatever kill comes between), the
+// week's rack, stored ownerships the catalogue no longer has, and the panel in its scenes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <numeric>
+#include <set>
+
+#include "engine/automation/TestDriver.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "game/boutique/Boutique.h"
+#include "game/boutique/Shop.h"
+#include "game/boutique/WeekRack.h"
+#include "game/state/Coins.h"
+#include "game/state/Keys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using boutique::Catalogue;
+using boutique::Sale;
+using eng::Prefs;
+
+// A small catalogue: a hat, a dress and a palette.
+Catalogue small() {
+    std::string fault;
+    Catalogue c = Catalogue::fromJson(nlohmann::json::parse(R"({"items": [
+        {"id": "hat", "name": "Hat", "category": "Crown", "price": 100, "picture": "p/hat"},
+        {"id": "gown", "name": "Gown", "category": "Dress", "price": 250, "picture": "p/gown", "tags": ["glam"]},
+        {"id": "neon-palette", "name": "Neon", "category": "palette", "palette": "neon", "price": 0, "picture": "p/neon"}
+    ]})"), &fault);
+    EXPECT_EQ(fault, "");
+    return c;
+}
+
+class Shop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Prefs::openInMemory();
+        eng::Log::setEnabled(true);
+        eng::Log::clear();
+        boutique::betweenDebitAndMark() = nullptr;
+    }
+    void TearDown() override { boutique::betweenDebitAndMark() = nullptr; }
+    Catalogue cat = small();
+};
+
+TEST_F(Shop, APurchaseTakesThePriceAndMarksTheItemOrChangesNothingAndSaysWhy) {
+    struct Case {
+        int coins;
+        const char* ownedBefore;
+        const char* id;
+        Sale sale;
+        int coinsAfter;
+        const char* ownedAfter;
+        const char* says;
+    };
+    const Case cases[] = {
+        {500, "", "gown", Sale::Bought, 250, "gown", "Gown is yours!"},
+        {250, "hat", "gown", Sale::Bought, 0, "hat,gown", "Gown is yours!"},  // every coin it has
+        {249, "", "gown", Sale::TooFewCoins, 249, "", "Gown costs 250 coins: 1 more to go."},
+        {0, "", "neon-palette", Sale::Bought, 0, "neon-palette", "Neon is yours!"},  // a free one
+        {-40, "", "neon-palette", Sale::TooFewCoins, -40, "", "Neon costs 0 coins: 40 more to go."},
+        {900, "hat", "hat", Sale::Owned, 900, "hat", "You already own Hat."},
+        {900, "", "cape", Sale::Unknown, 900, "", "The boutique has no item \"cape\"."},
+        {900, "", "", Sale::Unknown, 900, "", "The boutique has no item \"\"."},
+        {INT_MAX, "", "hat", Sale::Bought, INT_MAX - 100, "hat", "Hat is yours!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " with " + std::to_string(c.coins));
+        Prefs::deleteAll();
+        Prefs::setInt(keys::TotalCoins, c.coins);
+        if (*c.ownedBefore) Prefs::setString(keys::BoutiqueOwned, c.ownedBefore);
+        boutique::Outcome o = boutique::buy(c.id, cat);
+        EXPECT_EQ(o.sale, c.sale);
+        EXPECT_EQ(o.message, c.says);
+        EXPECT_EQ(Prefs::getInt(keys::TotalCoins), c.coinsAfter);
+        EXPECT_EQ(Prefs::getString(keys::BoutiqueOwned), c.ownedAfter);
+    }
+}
+
+TEST_F(Shop, TwoBuysAtOnceSpendEachCoinOnce) {
+    Prefs::setInt(keys::TotalCoins, 300);
+    // Both in one frame: the second sees what the first left.
+    EXPECT_EQ(boutique::buy("gown", cat).sale, Sale::Bought);
+    EXPECT_EQ(boutique::buy("hat", cat).sale, Sale::TooFewCoins);
+    EXPECT_EQ(boutique::buy("gown", cat).sale, Sale::Owned);
+    // Nested in another write's transaction, as a payout might be.
+    Prefs::transaction([&] {
+        coins::add(200);
+        EXPECT_EQ(boutique::buy("hat", cat).sale, Sale::Bought);
+        EXPECT_EQ(boutique::buy("hat", cat).sale, Sale::Owned);
+    });
+    EXPECT_EQ(Prefs::getInt(keys::TotalCoins), 150);
+    EXPECT_EQ(boutique::ownedIds(), (std::vector<std::string>{"gown", "hat"}));
+}
+
+TEST_F(Shop, CoinsStayWithinThirtyTwoBits) {
+    struct Case {
+        int balance, amount, after;
+    };
+    const Case adds[] = {{10, 5, 15}, {INT_MAX - 10, 100, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX}, {5, -20, 0}, {0, 0, 0}};
+    for (const Case& c : adds) {
+        Prefs::setInt(keys::TotalCoins, c.balance);
+        EXPECT_EQ(coins::add(c.amount), c.after) << c.balance << " + " << c.amount;
+        EXPECT_EQ(Prefs::getInt(keys::TotalCoins), c.after);
+    }
+    const Case spends[] = {{300, 300, 0}, {299, 300, 299}, {300, -5, 300}};
+    for (const Case& c : spends) {
+        Prefs::setInt(keys::TotalCoins, c.balance);
+        EXPECT_EQ(coins::spend(c.amount), c.after != c.balance || c.amount == 0) << c.balance << " - " << c.amount;
+        EXPECT_EQ(Prefs::getInt(keys::TotalCoins), c.after);
+    }
+}
+
+TEST_F(Shop, AStoredItemTheCatalogueNoLongerHasIsLoggedAndKept) {
+    Prefs::setString(keys::BoutiqueOwned, "hat,old-cape");
+    boutique::reportStrays(cat);
+    EXPECT_TRUE(eng::Log::contains("the stored item \"old-cape\" is not in the catalogue any more"));
+    EXPECT_FALSE(eng::Log::contains("\"hat\" is not"));
+    Prefs::setInt(keys::TotalCoins, 300);
+    EXPECT_EQ(boutique::buy("gown", cat).sale, Sale::Bought);
+    EXPECT_EQ(Prefs::getString(keys::BoutiqueOwned), "hat,old-cape,gown");
+}
+
+TEST_F(Shop, ABoughtItemIsNewUntilFirstWorn) {
+    Prefs::setInt(keys::TotalCoins, 1000);
+    EXPECT_FALSE(boutique::isNew("hat"));
+    boutique::buy("hat", cat);
+    EXPECT_TRUE(boutique::isNew("hat"));
+    boutique::markWorn("hat");
+    boutique::markWorn("hat");
+    boutique::markWorn("gown");  // not owned: nothing to mark
+    EXPECT_FALSE(boutique::isNew("hat"));
+    EXPECT_EQ(Prefs::getString(keys::BoutiqueWorn), "hat");
+}
+
+// A process that buys and is killed: after the restart, the coins and the items account for
+// each other exactly, wherever the kill fell.
+class ShopKilled : public Shop {
+protected:
+    void SetUp() override {
+        Shop::SetUp();
+        dir = fs::path(::testing::TempDir()) / ("fs-shop-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "prefs.sqlite3";
+    }
+    void TearDown() override {
+        Prefs::openInMemory();
+        fs::remove_all(dir);
+        Shop::TearDown();
+    }
+    int spentOn(const std::vector<std::string>& ids) {
+        int sum = 0;
+        for (auto& id : ids) sum += cat.find(id) ? cat.find(id)->price : 0;
+        return sum;
+    }
+    fs::path dir, file;
+};
+
+TEST_F(ShopKilled, AKillBetweenTheDebitAndTheMarkLeavesBothUndone) {
+    auto child = ::fork();
+    if (child == 0) {
+        Prefs::openInMemory();
+        if (!Prefs::open(file)) ::_exit(1);
+        Prefs::setInt(keys::TotalCoins, 500);
+        boutique::betweenDebitAndMark() = [] { ::kill(::getpid(), SIGKILL); };
+        boutique::buy("gown", small());
+        ::_exit(2);  // never reached
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    ASSERT_TRUE(Prefs::open(file));
+    EXPECT_EQ(Prefs::getInt(keys::TotalCoins), 500);
+    EXPECT_FALSE(boutique::owns("gown"));
+}
+
+TEST_F(ShopKilled, AKillAtARandomPointLosesNoCoinAndNoItem) {
+    eng::Random::seed(28);
+    const int start = 100000;
+    for (int round = 0; round < 8; ++round) {
+        fs::remove(file);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        auto child = ::fork();
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            Prefs::openInMemory();
+            if (!Prefs::open(file)) ::_exit(1);
+            Prefs::setInt(keys::TotalCoins, start);
+            Catalogue c = small();
+            // Buys, and has its purchases taken back by hand (as a test only can), on and on.
+            for (int n = 1;; ++n) {
+                boutique::buy(n % 2 ? "gown" : "hat", c);
+                if (n % 10 == 0) Prefs::transaction([] { Prefs::setString(keys::BoutiqueOwned, ""); coins::add(350); });
+                if (::write(pipeFds[1], &n, sizeof n) != sizeof n) ::_exit(2);
+            }
+        }
+        ::close(pipeFds[1]);
+        int n = 0;
+        int wanted = 1 + eng::Random::draw(0, 300);
+        for (int i = 0; i < wanted && ::read(pipeFds[0], &n, sizeof n) == sizeof n; ++i) {}
+        ::kill(child, SIGKILL);
+        ::close(pipeFds[0]);
+        ::waitpid(child, nullptr, 0);
+
+        Prefs::openInMemory();
+        ASSERT_TRUE(Prefs::open(file)) << "round " << round;
+        auto owned = boutique::ownedIds();
+        EXPECT_EQ(Prefs::getInt(keys::TotalCoins) + spentOn(owned), start) << "round " << round;
+        EXPECT_EQ(std::set<std::string>(owned.begin(), owned.end()).size(), owned.size()) << "bought twice";
+        Prefs::close();
+    }
+}
+
+TEST(WeekRack, OneRackForEveryoneAllWeekAndANewOneOnMonday) {
+    const Catalogue& c = Catalogue::shared();
+    ASSERT_GE(c.entries.size(), 40u);
+    auto ids = [&](daily::TimePoint t) {
+        std::vector<std::string> out;
+        for (auto* e : boutique::weekRack(c, t)) out.push_back(e->id);
+        return out;
+    };
+    // Monday 4 January 2027 to Sunday the 10th, morning and night, whatever the game's seed.
+    auto monday = ids(daily::LocalMoment(2027, 1, 4, 0, 0, 1));
+    ASSERT_EQ(monday.size(), std::size_t(boutique::kWeekRackSize));
+    EXPECT_EQ(std::set<std::string>(monday.begin(), monday.end()).size(), monday.size());
+    for (int seed : {1, 7, 99}) {
+        eng::Random::seed(seed);
+        for (int day = 4; day <= 10; ++day)
+            for (int hour : {0, 23}) EXPECT_EQ(ids(daily::LocalMoment(2027, 1, day, hour, 59, 0)), monday) << day;
+    }
+    EXPECT_EQ(boutique::weekOf(daily::LocalMoment(2027, 1, 10, 23, 59, 59)), 20270104);
+    EXPECT_EQ(boutique::weekOf(daily::LocalMoment(2027, 1, 1, 12, 0, 0)), 20261228);  // across the year
+    EXPECT_NE(ids(daily::LocalMoment(2027, 1, 11, 0, 0, 1)), monday);
+    EXPECT_NE(ids(daily::LocalMoment(2027, 1, 3, 23, 59, 0)), monday);
+    for (auto* e : boutique::weekRack(c, daily::LocalMoment(2027, 3, 1, 9, 0, 0))) EXPECT_FALSE(e->isPalette());
+}
+
+TEST(BoutiqueScene, OpensFromTheModeSelectionBuysAndTheBackKeyClosesIt) {
+    eng::test::HeadlessGame game;
+    game.setInt(keys::PrivacyPolicy, 1);
+    ASSERT_TRUE(game.load("MainSelection"));
+    game.wait(1);
+    game.setInt(keys::TotalCoins, 5000);
+    ASSERT_TRUE(game.tap("BoutiqueButton"));
+    EXPECT_TRUE(game.expectActive("BoutiquePanel"));
+    EXPECT_TRUE(game.expectText("RackTitle", "New this week"));
+    auto* shop = static_cast<Boutique*>(game.behaviour("Boutique"));
+    ASSERT_NE(shop, nullptr);
+    const boutique::Entry* first = shop->shown().at(0);
+    ASSERT_TRUE(game.tap("BoutiquePanel/Panel/Card0/BuyCard 0"));
+    EXPECT_TRUE(game.expectInt(keys::TotalCoins, 5000 - first->price));
+    EXPECT_TRUE(game.expectActive("Card0/Owned"));
+    EXPECT_TRUE(game.expectActive("Card0/NewBadge"));
+    EXPECT_TRUE(game.expectText("BoutiqueMessage", first->name + " is yours!"));
+    // Too few coins: the +100 video is offered.
+    game.setInt(keys::TotalCoins, 10);
+    ASSERT_TRUE(game.call("Boutique.Buy", std::string("midnight-slip-dress")));
+    EXPECT_TRUE(game.expectActive("BoutiqueVideo"));
+    EXPECT_TRUE(game.expectInt(keys::TotalCoins, 10));
+    ASSERT_TRUE(game.key("back"));
+    EXPECT_TRUE(game.expectActive("BoutiquePanel", false));
+    EXPECT_TRUE(game.expectScene("MainSelection"));
+    ASSERT_TRUE(game.key("back"));  // the mode selection itself ignores it
+    game.wait(0.5);
+    EXPECT_TRUE(game.expectScene("MainSelection"));
+}
+
+TEST(BoutiqueScene, TheFreeModeCoinCounterOpensItAndStopsTheClockNeverInAMatch) {
+    eng::test::HeadlessGame game;
+    ASSERT_TRUE(game.load("PromNightEvent"));
+    game.wait(3);
+    ASSERT_TRUE(game.tap("CoinsPanel"));
+    EXPECT_TRUE(game.expectActive("BoutiquePanel"));
+    EXPECT_EQ(eng::Engine::get().clock.timeScale, 0.0f);
+    ASSERT_TRUE(game.key("back"));
+    EXPECT_TRUE(game.expectActive("BoutiquePanel", false));
+    EXPECT_EQ(eng::Engine::get().clock.timeScale, 1.0f);
+    EXPECT_TRUE(game.expectActive("HomeExitPanel", false));  // one press, one effect
+
+    ASSERT_TRUE(game.load("Multi-PromNightEvent"));
+    game.wait(1);
+    EXPECT_EQ(eng::test::HeadlessGame::anyObject("BoutiquePanel"), nullptr);
+}
+
+}  // namespace
