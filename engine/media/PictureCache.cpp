@@ -1,5 +1,6 @@
 #include "engine/media/ResourceState.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -231,6 +232,27 @@ bool Resources::uploadAhead(const std::string& path) {
     if (!decoded) return false;
     if (TextureId id = picture(path)) texture(id);
     return true;
+}
+
+void Resources::uploadWaiting(double ms) {
+    auto& s = st();
+    if (!s.renderer) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
+    do {
+        std::string path;
+        {
+            std::lock_guard lock(preMutex());
+            for (auto& [p, surf] : preloaded())
+                if (g_pictureBudget == 0 || s.stats.textureBytes + bytesOf(surf->w, surf->h) <= g_pictureBudget) {
+                    path = p;
+                    break;
+                }
+        }
+        if (path.empty()) return;
+        uploadAhead(path);
+        // Up already (drawn meanwhile), or not to be made: it waits no longer.
+        dropPreloaded({path});
+    } while (std::chrono::steady_clock::now() < until);
 }
 
 void Resources::dropPreloaded(const std::vector<std::string>& paths) {

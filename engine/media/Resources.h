@@ -47,6 +47,10 @@ public:
     // Makes the texture of a picture decoded ahead now (main thread), so that its first draw
     // finds it up: false while its decode has not finished. Nothing to do is done too.
     static bool uploadAhead(const std::string& path);
+    // Uploads pictures decoded ahead that still wait for their first draw (a closed panel's,
+    // the next scene's) for about `ms` (at least one), as long as the textures stay within the
+    // picture budget: a frame with time to spare does it, not the frame that first shows them.
+    static void uploadWaiting(double ms);
     // Frees those of `paths` that were decoded ahead and still wait for their first draw.
     static void dropPreloaded(const std::vector<std::string>& paths);
     // How many decoded pictures wait for their first draw, and their bytes (any thread).
