@@ -188,6 +188,7 @@ void Checklist::lay() {
     if (Count) {
         Count->obj().setActive(!challenge);
         setText(Count, std::to_string(wishes_.metCount()) + "/" + std::to_string(wishes_.rows.size()));
+        Count->color = wishes_.allMet() ? kMetInk : kInk;  // everything the judges want is on
     }
     // What the card shows, top to bottom, each with its height.
     std::vector<std::pair<eng::Object*, float>> stack;
