@@ -90,6 +90,7 @@ TEST_F(ChecklistTest, EveryTickIsExactlyWhatTheJudgingRuleCountsOverManySeededLo
             dressAtRandom(d, rng);
             const auto& rows = c.wishes().rows;
             ASSERT_FALSE(rows.empty());
+            ASSERT_LE(rows.size(), c.Rows.size()) << "the card has too few lines built";
             const std::uint32_t worn = match ? matchLook(d.wardrobeRoom()).worn() : styleLook(d.wardrobeRoom()).worn();
             // The groups of the list are the rule's own, each ticked exactly when it holds ...
             const events::Condition* cond =
