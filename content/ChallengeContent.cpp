@@ -66,6 +66,11 @@ void challengeCard(eng::Object* root, MainSelection* sel) {
     done->obj().setActive(false);
 }
 
+void challengeStreaks(eng::Object* panel, eng::Vec2 at) {
+    auto* line = panel->add<ChallengeStreaks>();
+    line->Line = ui::text(panel, "ChallengeStreaks", "", at, {380, 46}, 34, ui::colors::ink, "fonts/text");
+}
+
 }  // namespace content
 
 namespace dressup {

@@ -1,6 +1,8 @@
 #pragma once
 // The daily challenge's pieces: its card on the mode selection and its part of every free-mode
 // dress-up scene.
+#include "engine/core/Math.h"
+
 namespace eng {
 class Object;
 }
@@ -19,6 +21,8 @@ inline constexpr float kCardWidth = 560.0f, kCardHeight = 210.0f;
 
 // The card, on the mode selection's canvas.
 void challengeCard(eng::Object* root, MainSelection* sel);
+// The streak and best streak line of the profile panel, centred at `at`.
+void challengeStreaks(eng::Object* panel, eng::Vec2 at);
 }  // namespace content
 
 namespace dressup {

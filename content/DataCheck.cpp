@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/boutique/Catalogue.h"
+#include "game/challenge/ColourWords.h"
 #include "game/challenge/Wish.h"
 #include "game/state/Events.h"
 #include "game/state/Palettes.h"
@@ -142,10 +143,18 @@ void wardrobe(Shape& s, const json& j) {
                 for (const char* key : {"group", "category", "delete", "icon"})
                     ok = ok && s.may(t, at, key, [&](auto& v, auto& vw) { return s.text(v, vw); });
                 ok = ok && s.may(t, at, "count", [&](auto& v, auto& vw) { return s.whole(v, vw, 0, 10000); });
-                for (const char* words : {"tags", "colours"})
-                    ok = ok && s.may(t, at, words, [&](const json& v, const std::string& vw) {
-                        return s.list(v, vw, [&](const json& e, const std::string& ew) { return s.texts(e, ew); });
+                ok = ok && s.may(t, at, "tags", [&](const json& v, const std::string& vw) {
+                    return s.list(v, vw, [&](const json& e, const std::string& ew) { return s.texts(e, ew); });
+                });
+                // Each item's colours, "#rrggbb", as the daily challenge's wishes read them.
+                ok = ok && s.may(t, at, "colours", [&](const json& v, const std::string& vw) {
+                    return s.list(v, vw, [&](const json& e, const std::string& ew) {
+                        return s.list(e, ew, [&](const json& c, const std::string& cw) {
+                            return s.text(c, cw) && (challenge::colourWords(c.get<std::string>()) ||
+                                                     s.fail(cw, "\"" + c.get<std::string>() + "\" is no colour"));
+                        });
                     });
+                });
                 // The pictures a tab's buttons show come from the list it names.
                 ok = ok && s.may(t, at, "array", [&](const json& v, const std::string& vw) {
                     if (!s.text(v, vw)) return false;

@@ -3,6 +3,7 @@
 #include "content/kit/AdButtons.h"
 #include "content/kit/Data.h"
 #include "content/kit/Pieces.h"
+#include "content/ChallengeContent.h"
 #include "content/Progression.h"
 #include "engine/core/OutsideJson.h"
 #include "engine/ui/ClipRect.h"
@@ -215,16 +216,18 @@ void ProfileSection(eng::Object* root, MainSelection* sel) {
     for (auto& t : ui::data("tags.json").value("TagsImages", nlohmann::json::array())) profile->TagsImages.push_back(t);
     eng::Object* p = popup->child(0);
 
-    profile->MyPic = ui::image(p, "MyPic", profile->Photos[0], {-430, 170}, {300, 300});
-    ui::image(&profile->MyPic->obj(), "Placeholder", "ui/Profile", {110, -110}, {100, 100});
-    profile->TagImage = ui::image(p, "TagImage", "tags/1", {-430, -60}, {320, 110});
+    profile->MyPic = ui::image(p, "MyPic", profile->Photos[0], {-430, 190}, {280, 280});
+    ui::image(&profile->MyPic->obj(), "Placeholder", "ui/Profile", {100, -100}, {100, 100});
+    profile->TagImage = ui::image(p, "TagImage", "tags/1", {-430, -35}, {320, 110});
     profile->TagImage->preserveAspect = true;
-    profile->Tagtxt = ui::text(p, "Tagtxt", "Immature", {-500, -150}, {240, 60}, 42, ui::colors::purple, "fonts/display");
-    ui::text(p, "LevelLabel", "Level", {-330, -150}, {120, 50}, 32, ui::colors::ink);
-    profile->Levelcount = ui::text(p, "Levelcount", "0", {-250, -150}, {70, 56}, 44, ui::colors::pink, "fonts/display");
-    ui::image(p, "CoinIcon", "ui/CoinSmall", {-500, -235}, {56, 56})->raycastTarget = false;
+    profile->Tagtxt = ui::text(p, "Tagtxt", "Immature", {-500, -120}, {240, 60}, 42, ui::colors::purple, "fonts/display");
+    ui::text(p, "LevelLabel", "Level", {-330, -120}, {120, 50}, 32, ui::colors::ink);
+    profile->Levelcount = ui::text(p, "Levelcount", "0", {-250, -120}, {70, 56}, 44, ui::colors::pink, "fonts/display");
+    ui::image(p, "CoinIcon", "ui/CoinSmall", {-500, -195}, {56, 56})->raycastTarget = false;
     // Clear of the coin on its left, wide enough for ten digits.
-    profile->Totalcoins2 = ui::text(p, "Totalcoins2", "0", {-350, -235}, {220, 60}, 44, ui::colors::ink, "fonts/display");
+    profile->Totalcoins2 = ui::text(p, "Totalcoins2", "0", {-350, -195}, {220, 60}, 44, ui::colors::ink, "fonts/display");
+    // The daily challenge's streak and best streak, above the row of medals.
+    challengeStreaks(p, {-430, -262});
 
     const float cx[2] = {40, 440};
     // Raised clear of the row of medals along the foot.

@@ -31,14 +31,10 @@ lookbook::Shape buildShape(const std::string& scene) {
     for (const WardrobeTab& t : w->tabs) {
         const WardrobeRoom::Category* c = WardrobeRoom::categoryOf(t.change);
         if (!c) continue;
-        std::vector<std::string> pics;
-        if (c->item == Item::Bouquet) {
-            pics = w->bouquets;
-            if (pics.empty())
-                for (int n = 1; n <= t.count; ++n) pics.push_back("Flower_basket/" + std::to_string(n));
-        } else {
-            pics = w->pictures(t.array);
-        }
+        std::vector<std::string> pics = w->pictures(t.array);
+        // Numbered pictures (bouquets) that the wardrobe file does not list: "<numbered>/<n>".
+        if (pics.empty() && c->numbered)
+            for (int n = 1; n <= t.count; ++n) pics.push_back(std::string(c->numbered) + "/" + std::to_string(n));
         s.counts[std::size_t(c->item)] = int(pics.size());
         s.pictures[std::size_t(c->item)] = std::move(pics);
     }

@@ -1,5 +1,6 @@
 #include "engine/media/ResourceState.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -60,6 +61,7 @@ void makeAll() {
         mk.queue.pop_front();
         lock.unlock();
         Resources::preload(path);
+
         lock.lock();
         mk.asked.erase(path);
     }
@@ -93,8 +95,13 @@ void stopMaking() {
 
 using namespace res;
 
+std::atomic<bool> g_onWorker{false};
+
+void Resources::makeOnWorker(bool on) { g_onWorker = on; }
+bool Resources::makesOnWorker() { return g_onWorker; }
+
 TextureId Resources::pictureWhenMade(const std::string& path) {
-    if (path.find('~') == std::string::npos) return picture(path);
+    if (!g_onWorker || path.find('~') == std::string::npos) return picture(path);
     auto& s = st();
     bool waiting = false;
     {
@@ -225,6 +232,27 @@ bool Resources::uploadAhead(const std::string& path) {
     if (!decoded) return false;
     if (TextureId id = picture(path)) texture(id);
     return true;
+}
+
+void Resources::uploadWaiting(double ms) {
+    auto& s = st();
+    if (!s.renderer) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
+    do {
+        std::string path;
+        {
+            std::lock_guard lock(preMutex());
+            for (auto& [p, surf] : preloaded())
+                if (g_pictureBudget == 0 || s.stats.textureBytes + bytesOf(surf->w, surf->h) <= g_pictureBudget) {
+                    path = p;
+                    break;
+                }
+        }
+        if (path.empty()) return;
+        uploadAhead(path);
+        // Up already (drawn meanwhile), or not to be made: it waits no longer.
+        dropPreloaded({path});
+    } while (std::chrono::steady_clock::now() < until);
 }
 
 void Resources::dropPreloaded(const std::vector<std::string>& paths) {

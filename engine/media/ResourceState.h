@@ -113,6 +113,7 @@ std::mutex& preMutex();
 std::unordered_map<std::string, SDL_Surface*>& preloaded();
 std::unordered_map<std::string, bool>& resident();
 extern std::atomic<std::uint64_t> preloadLoads;
+extern std::size_t g_pictureBudget;  // picture textures past it not drawn lately go (0: none)
 SDL_Surface* takePreloaded(const std::string& path);
 void stopMaking();  // waits for the maker's worker to finish (forgetAll)
 

@@ -47,6 +47,10 @@ public:
     // Makes the texture of a picture decoded ahead now (main thread), so that its first draw
     // finds it up: false while its decode has not finished. Nothing to do is done too.
     static bool uploadAhead(const std::string& path);
+    // Uploads pictures decoded ahead that still wait for their first draw (a closed panel's,
+    // the next scene's) for about `ms` (at least one), as long as the textures stay within the
+    // picture budget: a frame with time to spare does it, not the frame that first shows them.
+    static void uploadWaiting(double ms);
     // Frees those of `paths` that were decoded ahead and still wait for their first draw.
     static void dropPreloaded(const std::vector<std::string>& paths);
     // How many decoded pictures wait for their first draw, and their bytes (any thread).
@@ -60,6 +64,11 @@ public:
     // Like picture(), except that a made picture not made yet is 0 while a worker makes it (the
     // first ask starts it), so the frame that asks never pays for it. Image draws with it.
     static TextureId pictureWhenMade(const std::string& path);
+    // Whether pictureWhenMade() hands made pictures to the worker: a window does (frames keep
+    // their budget); without one (headless runs, tests) they are made when first drawn, so a
+    // run's frames show the same pictures whatever the threads' timing.
+    static void makeOnWorker(bool on);
+    static bool makesOnWorker();
     // Whether a worker is making the picture now.
     static bool making(const std::string& path);
     // Waits until no picture is being made (before a snapshot that must show them all).

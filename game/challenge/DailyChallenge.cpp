@@ -10,6 +10,7 @@
 #include "game/state/GameManager.h"
 
 FS_OPS(DailyChallenge, FS_OP(DailyChallenge, Open))
+FS_OPS(ChallengeStreaks, )
 
 namespace challenge {
 std::optional<Session>& pendingSession() {
@@ -74,4 +75,11 @@ void DailyChallenge::Open() {
     g.ScenetoLoad = today_.event->scene;
     eng::Log::line("daily challenge: opening " + std::string(today_.event->scene) + " with \"" + today_.wish->id + "\"");
     eng::Engine::get().scenes.load(today_.event->scene);
+}
+
+void ChallengeStreaks::onEnable() {
+    if (!Line) return;
+    const int today = challenge::dayOf(daily::Now());
+    const challenge::Record r = challenge::readRecord(today);
+    Line->text = "Daily streak " + std::to_string(challenge::streakOn(r, today)) + " \u00b7 best " + std::to_string(r.best);
 }

@@ -43,6 +43,18 @@ private:
     long long countdownShown_ = -1;
 };
 
+// The profile's line of the daily challenge: the streak as it stands today and the best one,
+// read each time the profile is shown.
+class ChallengeStreaks : public eng::Behaviour {
+    FS_BEHAVIOUR(ChallengeStreaks)
+public:
+    eng::Text* Line = nullptr;  // "ChallengeStreaks": "Streak 3 · best 7"
+    void remapRefs(const eng::RefMap& m) override { m(Line); }
+
+protected:
+    void onEnable() override;
+};
+
 namespace challenge {
 
 // The challenge a tap on the card opened, while its event's scene is played (and replayed).

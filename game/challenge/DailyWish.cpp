@@ -1,5 +1,7 @@
 #include "game/challenge/DailyWish.h"
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ops.h"
@@ -35,7 +37,7 @@ void DailyWish::update() {
 }
 
 challenge::Look DailyWish::lookNow() const {
-    std::vector<std::pair<Item, int>> worn;
+    std::vector<std::pair<Item, int>> worn, painted;
     DressUp* d = DressUp::live();
     if (!d) return {};
     const WardrobeRoom& w = d->wardrobeRoom();
@@ -44,9 +46,14 @@ challenge::Look DailyWish::lookNow() const {
         const eng::Object* layer = w.*cat.layer;
         const bool shown = cat.fit == Fit::Face || cat.fit == Fit::Body || (layer && layer->activeSelf());
         const bool on = cat.flag ? w.*cat.flag : shown;
-        if (on && shown) worn.push_back({c.item, w.worn[std::size_t(c.item)]});
+        if (on && shown) {
+            // A bought item is worn, but has no words of its own here: only a swatch colours it.
+            const bool bought = !w.boutique[std::size_t(c.item)].empty();
+            worn.push_back({c.item, bought ? std::numeric_limits<int>::max() : w.worn[std::size_t(c.item)]});
+            if (int swatch = w.colour[std::size_t(c.item)]) painted.push_back({c.item, swatch});
+        }
     }
-    return challenge::lookOf(Wardrobe, worn);
+    return challenge::lookOf(Wardrobe, worn, painted);
 }
 
 challenge::Verdict DailyWish::verdictNow() const {

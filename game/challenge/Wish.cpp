@@ -5,8 +5,10 @@
 #include <iterator>
 #include <set>
 
+#include "game/challenge/ColourWords.h"
 #include "game/rules/StyleRules.h"
 #include "game/rules/WishWords.h"
+#include "game/state/Palettes.h"
 
 namespace challenge {
 
@@ -213,7 +215,10 @@ Offer offerOf(const json& file) {
         const json& tags = t.contains("tags") ? t["tags"] : none;
         for (int n = 0; n < count && n < 10000; ++n) {
             ItemLook i;
-            if (colours.is_array() && std::size_t(n) < colours.size()) i.colours = strings(colours[std::size_t(n)]);
+            if (colours.is_array() && std::size_t(n) < colours.size())
+                for (const std::string& hex : strings(colours[std::size_t(n)]))
+                    for (std::string& w : colourWords(hex).value_or(std::vector<std::string>{}))
+                        if (!has(i.colours, w)) i.colours.push_back(std::move(w));
             if (tags.is_array() && std::size_t(n) < tags.size()) i.tags = strings(tags[std::size_t(n)]);
             cat.items.push_back(std::move(i));
         }
@@ -222,13 +227,21 @@ Offer offerOf(const json& file) {
     return out;
 }
 
-Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn) {
+Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
+            const std::vector<std::pair<Item, int>>& painted) {
     Look out;
     for (auto [item, num] : worn) {
         if (num < 1) continue;
         Worn w{item, WardrobeRoom::wearOf(item), {}};
+        bool coloured = false;
         for (const CategoryOffer& c : offer)
-            if (c.item == item && std::size_t(num) <= c.items.size()) w.look = c.items[std::size_t(num - 1)];
+            if (c.item == item) {
+                if (std::size_t(num) <= c.items.size()) w.look = c.items[std::size_t(num - 1)];
+                coloured = std::any_of(c.items.begin(), c.items.end(), [](const ItemLook& i) { return !i.colours.empty(); });
+            }
+        for (auto [p, swatch] : painted)
+            if (p == item && coloured)
+                if (const palettes::Swatch* s = palettes::swatch(swatch)) w.look.colours = colourWords(s->r, s->g, s->b);
         out.push_back(std::move(w));
     }
     return out;

@@ -29,7 +29,8 @@ struct CategoryOffer {
 };
 using Offer = std::vector<CategoryOffer>;
 
-// The categories of a wardrobe file (assets/data/wardrobes/<Scene>.json) with their items' words.
+// The categories of a wardrobe file (assets/data/wardrobes/<Scene>.json) with their items' words:
+// each item's colours ("#rrggbb") named by colourWords, its style tags as they stand.
 Offer offerOf(const nlohmann::json& wardrobeFile);
 
 // One worn category of a look, as it shows on the character now. The words are the item's own
@@ -42,8 +43,11 @@ struct Worn {
 using Look = std::vector<Worn>;
 
 // The look of item numbers per category (0: none) over a wardrobe: a number without an entry in
-// the offer (an item added after the free wardrobe) is worn with no words.
-Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn);
+// the offer (an item added after the free wardrobe) is worn with no words. A category `painted`
+// in a swatch (palettes.json, from 1) reads as the swatch's colour, where the wishes read the
+// category's colours at all (not hair).
+Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
+            const std::vector<std::pair<Item, int>>& painted = {});
 
 struct Wish {
     std::string id;

@@ -41,6 +41,11 @@ int boutiqueIndex(std::string_view id) {
     return it == ids.end() ? -1 : int(it - ids.begin());
 }
 
-void setBoutiqueOrderForTests(std::vector<std::string> ids) { order() = std::move(ids); }
+void setBoutiqueOrderForTests(std::vector<std::string> ids) {
+    if (ids.empty())
+        order().reset();
+    else
+        order() = std::move(ids);
+}
 
 }  // namespace lookbook

@@ -11,7 +11,7 @@ namespace lookbook {
 const std::vector<std::string>& boutiqueOrder();
 // The place (from 0) of `id`, -1 when the boutique has no such item.
 int boutiqueIndex(std::string_view id);
-// Replaces the order (tests).
+// Replaces the order (tests); an empty list puts the file's back, as the next test expects.
 void setBoutiqueOrderForTests(std::vector<std::string> ids);
 
 }  // namespace lookbook

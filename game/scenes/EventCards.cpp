@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Ops.h"
 #include "game/state/EventRecord.h"
 
 namespace {
@@ -39,4 +40,4 @@ void EventCards::Refresh() {
     }
 }
 
-FS_OPS(EventCards, FS_OP(EventCards, Refresh))
+FS_OPS_LIST(EventCards, FS_EVENTCARDS_OPS)

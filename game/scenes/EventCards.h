@@ -6,6 +6,10 @@
 #include "engine/ui/Text.h"
 #include "game/state/Events.h"
 
+// EventCards' operations by name: declared in the class, registered in its .cpp.
+#define FS_EVENTCARDS_OPS(OP, INT, TEXT) \
+    OP(Refresh)
+
 // What the player has done in each event, over its card in a selection: in free mode the best
 // style score with its medal and the plays, in the versus list the matches played and won
 // there; a card never played shows only its "New" mark. Read from the store each time the list
@@ -28,7 +32,7 @@ public:
         for (Card& c : Cards) m(c.Plate), m(c.New), m(c.First), m(c.Second), m(c.Medal);
     }
 
-    void Refresh();
+    FS_DECLARE_OPS(FS_EVENTCARDS_OPS)
 
 protected:
     void start() override;

@@ -90,6 +90,12 @@ std::vector<Item> WardrobeRoom::hiddenBy(Item item, std::string_view scene) {
     return out;
 }
 
+std::string WardrobeRoom::tryOnAmong(const std::array<std::string, kItemCount>& ids) {
+    for (const std::string& id : ids)
+        if (!id.empty() && boutiqueOwned && !boutiqueOwned(id)) return id;
+    return {};
+}
+
 std::uint32_t WardrobeRoom::wearOf(Item item) { return ruleOf(item).wear; }
 
 bool WardrobeRoom::colourable(Item item) {

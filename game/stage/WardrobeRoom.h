@@ -21,7 +21,7 @@
 // and highlights.
 enum class Item { FS_WARDROBE_ITEMS };
 
-inline constexpr int kItemCount = int(Item::Bouquet) + 1;
+inline constexpr int kItemCount = FS_WARDROBE_ITEM_COUNT;  // every category of the data, in its order
 
 class WardrobeRoom;
 
@@ -109,6 +109,11 @@ public:
     void wearBoutique(Item item, const std::string& id, SceneCues& cues);
     // Where a boutique id's picture is (set by the boutique at start); empty: no such item.
     static inline std::string (*boutiquePicture)(const std::string& id) = nullptr;
+    // Whether the player owns a boutique id (set by the boutique at start): one worn and not
+    // owned is a try-on, from a friend's code, which the lookbook does not keep.
+    static inline bool (*boutiqueOwned)(const std::string& id) = nullptr;
+    // The first boutique item of `ids` (a look's, by category) that is tried on; empty: none.
+    static std::string tryOnAmong(const std::array<std::string, kItemCount>& ids);
     // Whether the category's items can be worn in other colours: garments, accessories and hair,
     // not the skin or the make-up.
     static bool colourable(Item item);

@@ -170,7 +170,9 @@ TEST_F(BackendHeadless, APictureDecodedAheadIsUploadedAheadOrDroppedUnused) {
     image("soonUp", {0, 0}, {10, 10});
     frame();
     auto s = Resources::stats();
-    EXPECT_EQ(s.uploads, 1u) << "the first draw found the texture up";
+    // The frame drew little, so the picture still waiting went up in its spare time.
+    EXPECT_EQ(s.uploads, 2u) << "the first draw found the texture up";
+    EXPECT_EQ(Resources::preloadedCount(), 0u);
     EXPECT_EQ(s.pictureLoads, 2u);
     EXPECT_RGB(at(0, 0), 1, 2, 3);
     Resources::dropPreloaded({"neverShown", "soonUp"});

@@ -58,15 +58,18 @@ struct Fixture {
     }
     // Plays `frames` frames of `scene` on a painter that draws only what changed and on one
     // that draws every frame in full; the frames must come out the same pixel for pixel.
-    // Returns how many frames were drawn in regions.
+    // Returns how many frames were drawn in regions (`backdropFrames`: over a kept backdrop).
+    int backdropFrames = 0;
     int compare(const std::function<void(Painter&, int)>& scene, int frames) {
         Painted partial(r), full(r);
         partial.painter.setPartialRedraw(true);
         full.painter.setPartialRedraw(false);
         int partialFrames = 0;
+        backdropFrames = 0;
         for (int f = 0; f < frames; ++f) {
             scene(partial.painter, f);
             partialFrames += partial.painter.stats().regions > 0;
+            backdropFrames += partial.painter.stats().overBackdrop;
             scene(full.painter, f);
             auto got = partial.pixels(r), want = full.pixels(r);
             // A see-through picture blended once scaled, or first scaled into a copy and the copy
@@ -152,6 +155,41 @@ TEST(SdlPainterRegions, APulseUnderADimmingAndAToastAreDrawnOnlyWhereTheyAre) {
         }
     };
     EXPECT_EQ(fx.compare(scene, 8), 7);
+}
+
+// A panel opening over a scene that goes on moving a little under its dimming: the scene is
+// kept as a backdrop when the panel opens, brought up to date where it changes (a pulse, a
+// picture walking by), and the panel grows, rests, has a question opened over it (a second
+// dimming) and closes; every frame is the whole frame's pixels.
+TEST(SdlPainterRegions, APanelOverAKeptBackdropIsTheFrameDrawnInFull) {
+    Fixture fx;
+    ASSERT_NE(fx.r, nullptr);
+    TextureId bg = Resources::adopt(picture(kW, kH, true, 40));
+    TextureId button = Resources::adopt(picture(64, 64, false, 200));
+    TextureId card = Resources::adopt(picture(301, 207, false, 70));
+    TextureId icon = Resources::adopt(picture(48, 96, false, 90));
+    auto scene = [&](Painter& p, int f) {
+        p.beginFrame({10, 20, 30, 255});
+        p.drawTexture(bg, nullptr, {-960, -540, 1920, 1080}, I, kWhite);
+        const float pulse = 1.0f + 0.05f * float(f % 4);
+        p.drawTexture(button, nullptr, {-32, -32, 64, 64}, at(-700, 400, 0, pulse, pulse), kWhite);
+        const int walked = f < 4 ? f : f < 9 ? 4 : f - 4;
+        p.drawTexture(icon, nullptr, {-48, -96, 96, 192}, at(-800.0f + 60.0f * float(walked), -250), kWhite);
+        if (f >= 2 && f < 12) {
+            p.fillRect({-960, -540, 1920, 1080}, I, {40, 10, 60, 150});
+            const float grow = std::min(1.0f, 0.6f + 0.1f * float(f - 2));
+            p.drawTexture(card, nullptr, {-301, -207, 602, 414}, at(0, 0, 0, grow, grow), kWhite);
+            p.drawTexture(icon, nullptr, {-24, -48, 48, 96}, at(-100, 0, 0, grow, grow), kWhite);
+            if (f % 3 == 0) p.drawTexture(button, nullptr, {-16, -16, 32, 32}, at(150, 80, 30), kWhite);
+            if (f >= 6 && f < 8) {
+                p.fillRect({-960, -540, 1920, 1080}, I, {0, 0, 0, 100});
+                p.drawTexture(card, nullptr, {-150, -100, 301, 207}, I, kWhite);
+            }
+        }
+        p.endFrame();
+    };
+    EXPECT_GE(fx.compare(scene, 14), 4);
+    EXPECT_EQ(fx.backdropFrames, 10) << "every frame with the panel drawn over its backdrop";
 }
 
 // Pictures drawn at other sizes than their own, as the game draws them: a background scaled

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -17,6 +18,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "game/boutique/Boutique.h"
+#include "game/boutique/BoutiqueWardrobe.h"
+#include "game/dressup/DressUp.h"
+#include "game/lookbook/LookTools.h"
+#include "game/lookbook/LookbookPanel.h"
+#include "game/lookbook/ShareCode.h"
 #include "game/boutique/Shop.h"
 #include "game/boutique/WeekRack.h"
 #include "game/state/Coins.h"
@@ -292,6 +298,119 @@ TEST(BoutiqueScene, TheFreeModeCoinCounterOpensItAndStopsTheClockNeverInAMatch) 
     ASSERT_TRUE(game.load("Multi-PromNightEvent"));
     game.wait(1);
     EXPECT_EQ(eng::test::HeadlessGame::anyObject("BoutiquePanel"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoutiqueWardrobe, BoughtItemsFollowTheSeedsInEveryEventThatHoldsTheirCategory) {
+    struct Case {
+        const char* scene;
+        const char* id;
+        const char* panel;  // nullptr: the event has no such category
+    };
+    const Case cases[] = {
+        {"PromNightEvent", "terracotta-wrap-dress", "GownsPanel"},
+        {"CollegeEvent", "sky-star-hoodie", "HoodiesPanel"},
+        {"HighSchoolDressEvent", "sky-star-hoodie", nullptr},
+        {"Multi-BeachEvent", "teal-drop-earrings", "EarringsPanel"},  // a match's wardrobe too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.id);
+        // The seed's lists as a player who bought nothing has them.
+        std::vector<std::vector<std::string>> seed;
+        auto lists = [](const WardrobeRoom& w) {
+            return std::vector<std::vector<std::string>>{w.DressesAssign, w.HoodieAssign, w.EaringAssign, w.ShoesAssign};
+        };
+        {
+            eng::test::HeadlessGame fresh;
+            ASSERT_TRUE(fresh.load(c.scene));
+            fresh.frames(2);
+            seed = lists(DressUp::live()->wardrobeRoom());
+        }
+        eng::test::HeadlessGame game;
+        game.setString(keys::BoutiqueOwned, std::string(c.id) + ",cocoa-ankle-boots");
+        ASSERT_TRUE(game.load(c.scene));
+        game.frames(2);
+        DressUp* d = DressUp::live();
+        EXPECT_EQ(lists(d->wardrobeRoom()), seed) << "the seed's lists stay as they are";
+        eng::Object* button = c.panel ? game.anyObject(std::string(c.panel) + "/WearBought " + c.id) : nullptr;
+        if (!c.panel) {
+            EXPECT_EQ(game.anyObject(std::string("WearBought ") + c.id), nullptr);
+            continue;
+        }
+        ASSERT_NE(button, nullptr);
+        // After the seed's buttons and the bin.
+        eng::Object* panel = button->parent();
+        int at = -1, lastSeed = -1;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            if (panel->child(i) == button) at = i;
+            if (panel->child(i)->get<eng::Button>() && panel->child(i)->name.rfind("WearBought", 0) != 0) lastSeed = i;
+        }
+        EXPECT_GT(at, lastSeed);
+        EXPECT_TRUE(game.anyObject(std::string(c.panel) + "/WearBought " + c.id + "/NewBadge")->activeSelf());
+
+        const boutique::Entry* e = Catalogue::shared().find(c.id);
+        ASSERT_TRUE(game.call("BoutiqueWardrobe.WearBought", std::string(c.id)));
+        const WardrobeRoom& w = d->wardrobeRoom();
+        EXPECT_EQ(w.boutique[std::size_t(*e->item)], c.id);
+        EXPECT_EQ(w.worn[std::size_t(*e->item)], 0);
+        EXPECT_FALSE(game.anyObject(std::string(c.panel) + "/WearBought " + c.id + "/NewBadge")->activeSelf());
+        EXPECT_TRUE(game.expectString(keys::BoutiqueWorn, c.id));
+        // The judges read the category's flag, as for a seed item.
+        EXPECT_TRUE(w.*WardrobeRoom::categories()[std::size_t(*e->item)].flag);
+    }
+}
+
+TEST(BoutiqueWardrobe, AnItemNotBoughtCannotBeWornFromTheWardrobe) {
+    eng::test::HeadlessGame game;
+    ASSERT_TRUE(game.load("PromNightEvent"));
+    game.frames(2);
+    ASSERT_TRUE(game.call("BoutiqueWardrobe.WearBought", std::string("terracotta-wrap-dress")));
+    EXPECT_TRUE(game.expectLog("\"terracotta-wrap-dress\" is not bought"));
+    EXPECT_EQ(DressUp::live()->wardrobeRoom().boutique[std::size_t(Item::Dress)], "");
+    EXPECT_FALSE(DressUp::live()->wardrobeRoom().DressTrue);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TryOn, ACodesBoutiqueItemNotOwnedIsATryOnTheLookbookRefusesUntilBought) {
+    std::string code;
+    {
+        eng::test::HeadlessGame game;
+        game.setString(keys::BoutiqueOwned, "terracotta-wrap-dress");
+        ASSERT_TRUE(game.load("PromNightEvent"));
+        game.frames(2);
+        ASSERT_TRUE(game.call("BoutiqueWardrobe.WearBought", std::string("terracotta-wrap-dress")));
+        EXPECT_TRUE(game.expectActive("TryOnBar", false)) << "an owned item is no try-on";
+        auto* tools = DressUp::live()->collaborator<LookTools>();
+        code = lookbook::encode(tools->shape, tools->outfit());
+    }
+    eng::test::HeadlessGame game;  // another player: a fresh store
+    game.setInt(keys::TotalCoins, 10);
+    ASSERT_TRUE(game.load("PromNightEvent"));
+    game.frames(2);
+    ASSERT_TRUE(game.call("LookTools.EnterCodeText", code));
+    game.frames(1);
+    EXPECT_EQ(DressUp::live()->wardrobeRoom().boutique[std::size_t(Item::Dress)], "terracotta-wrap-dress") << code;
+    EXPECT_TRUE(game.expectActive("TryOnBar"));
+    EXPECT_TRUE(game.expectText("TryOnText", "Trying on: Terracotta Wrap Dress"));
+    ASSERT_TRUE(game.call("LookbookPanel.SaveLookNamed", std::string("Gala")));
+    EXPECT_TRUE(game.expectLog("a look with a try-on is not saved"));
+    EXPECT_TRUE(LookbookPanel::store().list("PromNightEvent").empty());
+    ASSERT_TRUE(game.call("TryOnBar.BuyTryOn"));
+    EXPECT_TRUE(game.expectInt(keys::TotalCoins, 10));  // too few: nothing taken
+    const int price = Catalogue::shared().find("terracotta-wrap-dress")->price;
+    game.setInt(keys::TotalCoins, price);
+    ASSERT_TRUE(game.call("TryOnBar.BuyTryOn"));
+    game.frames(1);
+    EXPECT_TRUE(game.expectInt(keys::TotalCoins, 0));
+    EXPECT_TRUE(game.expectActive("TryOnBar", false));
+    ASSERT_TRUE(game.call("LookbookPanel.SaveLookNamed", std::string("Gala")));
+    EXPECT_EQ(LookbookPanel::store().list("PromNightEvent").size(), 1u);
 }
 
 }  // namespace

@@ -17,10 +17,12 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "content/dressup/WardrobeData.h"
+#include "game/challenge/ColourWords.h"
 #include "game/challenge/Day.h"
 #include "game/challenge/Record.h"
 #include "game/dressup/Dice.h"
 #include "game/rules/StyleRules.h"
+#include "game/state/Palettes.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -99,6 +101,21 @@ TEST(ChallengeDay, ADateHasOneChallengeAndDaysInARowDiffer) {
     EXPECT_EQ(wishesSeen.size(), wishes.wishes.size()) << "a year shows every wish";
 }
 
+// --- what a colour is called -------------------------------------------------------------------
+
+TEST(ChallengeColours, AColourIsNamedByItsHueAndLightness) {
+    using W = std::vector<std::string>;
+    const std::pair<const char*, W> cases[] = {
+        {"#ff9ac0", {"pink", "pastel"}}, {"#fe226e", {"pink"}},   {"#c01848", {"red"}},       {"#c8323c", {"red"}},
+        {"#26222e", {"black"}},          {"#fbfbff", {"white"}},  {"#f3ead6", {"white"}},     {"#9aa0b4", {"grey"}},
+        {"#c89a64", {"brown"}},          {"#f0d4a0", {"beige"}},  {"#ffc8a8", {"orange", "pastel"}},
+        {"#fff0a0", {"yellow", "pastel"}}, {"#2f6a4e", {"green"}}, {"#2b3a78", {"blue"}},     {"#9cc4f0", {"blue", "pastel"}},
+        {"#7a2ac0", {"purple"}},         {"#c4a0f0", {"purple", "pastel"}}, {"#fff", {"white"}},
+    };
+    for (const auto& [hex, words] : cases) EXPECT_EQ(colourWords(hex), words) << hex;
+    for (const char* bad : {"", "pink", "#ff9ac", "#gg0000", "ff9ac0"}) EXPECT_FALSE(colourWords(bad)) << bad;
+}
+
 // --- how a look meets a wish --------------------------------------------------------------------
 
 ItemLook words(std::vector<std::string> colours, std::vector<std::string> tags = {}) { return {colours, tags}; }
@@ -153,6 +170,25 @@ TEST(ChallengeWish, ALookMeetsAWishOrSaysWhatIsMissing) {
         EXPECT_EQ(v.met, c.met) << c.why;
         EXPECT_EQ(v.why, c.why);
     }
+    // Worn in a swatch, an item reads as the swatch's colour; hair is never read; an item past
+    // the free wardrobe (bought) is worn with no words.
+    const Offer offer = offerOfEvent(*beach);
+    auto swatchOf = [](const char* name) {
+        for (const palettes::Swatch& s : palettes::table().swatches)
+            if (s.name == name) return s.number;
+        return 0;
+    };
+    ASSERT_GT(swatchOf("Hot pink"), 0);
+    const Look painted = lookOf(offer, {{Item::Dress, 1}, {Item::Hair, 1}, {Item::Bag, 1000}},
+                                {{Item::Dress, swatchOf("Hot pink")}, {Item::Hair, swatchOf("Hot pink")}});
+    ASSERT_EQ(painted.size(), 3u);
+    EXPECT_EQ(painted[0].look.colours, std::vector<std::string>{"pink"});
+    EXPECT_TRUE(painted[1].look.colours.empty());
+    EXPECT_EQ(painted[2].wear, events::Bag);
+    EXPECT_TRUE(painted[2].look.colours.empty());
+    EXPECT_TRUE(judge(pink, painted, beach).met);
+    EXPECT_FALSE(judge(pink, lookOf(offer, {{Item::Dress, 1}}), beach).met) << "the first sundress is turquoise";
+
     EXPECT_EQ(wordsOf(hatAndBag, beach), "A hat and a bag");
     EXPECT_EQ(wordsOf(hatAndBag, events::byScene("PromNightEvent")), "A tiara and a clutch");
 }
@@ -410,6 +446,9 @@ TEST_F(ChallengeRoad, TheCardOpensItsEventTheWishPaysOnceAndTheNextDayBringsTheN
     EXPECT_TRUE(game.expectText("ChallengeReward", "Done"));
     EXPECT_TRUE(game.expectActive("ChallengeDone"));
     EXPECT_TRUE(game.expectText("ChallengeStreak", "Streak 1"));
+    ASSERT_TRUE(game.tap("Profile"));
+    EXPECT_TRUE(game.expectText("ChallengeStreaks", "Daily streak 1 \u00b7 best 1"));
+    ASSERT_TRUE(game.tap("CloseProfile"));
     clock = daily::LocalMoment(2027, 1, 14, 0, 0, 1);
     game.frames(1);
     const Today next = challengeOf(today + 1, wishes);

@@ -101,6 +101,7 @@ TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
          "events[0].number: is not within 0..1000"},
         {wardrobe, [](json& j) { j["tabs"][0]["count"] = -3; }, "tabs[0].count: is not within 0..10000"},
         {wardrobe, [](json& j) { j["tabs"][0]["colours"] = "pink"; }, "tabs[0].colours: is text, expected a list"},
+        {wardrobe, [](json& j) { j["tabs"][0]["colours"][1][0] = "pink"; }, "tabs[0].colours[1][0]: \"pink\" is no colour"},
         // The daily challenge's wishes: each read as the game reads it, each possible in its events.
         {"data/challenges.json", [](json& j) { j["wishes"][0]["tag"] = "sparkly"; },
          "wishes[0].tag: \"sparkly\" is the tag of no item"},

@@ -189,9 +189,8 @@ def tags_of(doc, cat):
 
 
 def colours_of(doc, cat):
-    """Each item's colour words ("pink", "pastel"), from its resolved recipe colour; none for
-    hair and make-up."""
-    if cat in colournames.NO_WORDS:
+    """Each item's colours ('#ff9ac0'), from its resolved recipe; none for hair and make-up."""
+    if cat in colournames.NO_COLOUR:
         return []
     base = doc['categories'][cat].get('base', {})
     palette = doc.get('palette', {})
@@ -199,7 +198,7 @@ def colours_of(doc, cat):
     for item in expand(doc['categories'][cat]):
         r = dict(base)
         r.update(item)
-        out.append(colournames.item_words(resolve(r, palette)))
+        out.append(colournames.item_colours(resolve(r, palette)))
     return out
 
 
@@ -251,7 +250,7 @@ def event_data(root, scene, number):
         tags = tags_of(rec, kind) if kind in cats else extra_tags.get(kind, [])
         if any(tags):
             tab['tags'] = tags
-        # What colour each item reads as, for the daily challenge's wishes.
+        # Each item's colour, for the daily challenge's wishes.
         colours = colours_of(rec, kind) if kind in cats else extra_colours.get(kind, [])
         if any(colours):
             tab['colours'] = colours

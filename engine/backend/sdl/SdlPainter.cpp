@@ -27,7 +27,10 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Texture* target) : r_(rendere
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-SdlPainter::~SdlPainter() { dropScaledCopies(); }
+SdlPainter::~SdlPainter() {
+    dropBackdrop();
+    dropScaledCopies();
+}
 
 // --- Recording ---------------------------------------------------------------------------
 
@@ -109,6 +112,7 @@ void SdlPainter::beginFrame(Color bg) {
     recordClips_.clear();
     stats_.recorded = stats_.culled = stats_.hidden = stats_.cachedCopies = 0;
     stats_.skipped = false;
+    stats_.overBackdrop = false;
     Cmd c;
     c.op = Op::Clear;
     c.color = {bg.r, bg.g, bg.b, 255};
@@ -141,8 +145,18 @@ void SdlPainter::endFrame() {
         stats_.skipped = true;
     } else {
         const std::size_t from = firstShown(frame_);
-        const int regions = partial_ && lastValid_ ? replayChanged(from) : -1;
-        if (regions < 0) replay(frame_, from, true);
+        // A panel's dimming over the whole screen: what lies under it is kept (the software
+        // renderer fills every pixel of it again otherwise; a graphics card does not need it).
+        const std::size_t dim = partial_ && software_ && target_ ? dimmingOf(frame_, from) : SIZE_MAX;
+        stats_.overBackdrop = dim != SIZE_MAX;
+        int regions;
+        if (dim != SIZE_MAX) {
+            regions = drawOverBackdrop(from, dim);
+        } else {
+            forgetBackdrop();
+            regions = partial_ && lastValid_ ? replayChanged(frame_, last_, from, lastFrom_, true) : -1;
+            if (regions < 0) replay(frame_, from, true);
+        }
         stats_.regions = std::max(0, regions);
         drawn_ = drawn_ || regions != 0;
         lastValid_ = true;
@@ -152,6 +166,8 @@ void SdlPainter::endFrame() {
     overlayOnTarget_ = false;
     // A frame the same as the last leaves `last_`, which knows where its pictures came from.
     if (!stats_.skipped) std::swap(last_, frame_);
+    // A frame that drew little has time for the pictures waiting decoded for their first draw.
+    if (stats_.skipped || stats_.regions > 0) Resources::uploadWaiting(1.0);
     if (frameNo_ % 60 == 0) {
         sweepCopies();
         Resources::trimPictures();
@@ -166,6 +182,7 @@ bool SdlPainter::takeDrawn() {
 
 void SdlPainter::setTarget(SDL_Texture* target, float scale) {
     if (scale != scale_) dropScaledCopies();
+    dropBackdrop();
     target_ = target;
     scale_ = scale;
     lastValid_ = false;

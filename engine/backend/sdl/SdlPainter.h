@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -49,6 +50,7 @@ public:
     void invalidate() {
         lastValid_ = false;
         overlayOnTarget_ = false;
+        dropBackdrop();
     }
     // Drawing a frame again only where it changed (on by default, with any renderer: the
     // regions are clips, scissors on a GPU). The pixels are those of the whole frame drawn
@@ -62,6 +64,7 @@ public:
         int cachedCopies = 0;  // drawn from a scaled copy
         bool skipped = false;  // the whole frame was the same as the last
         int regions = 0;       // drawn again only in this many regions (0: all of it, or nothing)
+        bool overBackdrop = false;  // drawn over the kept picture of what lies under a dimming
         std::size_t scaledBytes = 0;  // held by the scaled copies
         std::size_t scaledCount = 0;
     };
@@ -111,10 +114,26 @@ private:
 
     bool visible(const Rect& dst, const Affine& m) const;
     Cmd* record(Op op, const Rect& dst, const Affine& m, Color color);
-    void replay(const Batch& b, std::size_t from, bool useCopies, const std::vector<SDL_Rect>* bounds = nullptr);
+    // Carries out the draws of `b` from `from` up to `end` (into the target, or only where
+    // `base_` is with `bounds`); the draws before `under_`, when it is past `from`, are the
+    // backdrop's pixels copied instead.
+    void replay(const Batch& b, std::size_t from, bool useCopies, const std::vector<SDL_Rect>* bounds = nullptr,
+                std::size_t end = SIZE_MAX);
     static bool sameDraw(const Batch& a, const Cmd& x, const Batch& b, const Cmd& y);
     SDL_Rect pixelBounds(const Batch& b, const Cmd& c) const;
-    int replayChanged(std::size_t from);
+    // Brings the target from holding `was` (its draws before `wasFrom` hidden) to `now`, drawing
+    // only where they differ; `overlay`: the system overlay drawn over it goes too.
+    int replayChanged(const Batch& now, const Batch& was, std::size_t from, std::size_t wasFrom, bool overlay,
+                      std::size_t maxRegions = kMaxRegions);
+    // A see-through fill over the whole screen after `from` and outside any clip (a panel's
+    // dimming): the last one's index, or SIZE_MAX.
+    static std::size_t dimmingOf(const Batch& b, std::size_t from);
+    // Draws the frame with what lies under its dimming at `dim` kept in the backdrop; the
+    // regions drawn, -1 for all of it.
+    int drawOverBackdrop(std::size_t from, std::size_t dim);
+    // The backdrop no longer holds anything (its texture is kept a while for the next panel).
+    void forgetBackdrop();
+    void dropBackdrop();
     // Carries out a picture's draw; `dry`: only works out how, taking the frame's choice of
     // copies as drawing it would, and nothing drawn or made. True when a region should not
     // cut the draw: SDL's scaling blit samples according to where a clip cuts the picture,
@@ -124,7 +143,7 @@ private:
     static bool placedUpright(const Affine& T, const Rect& dst, SDL_Rect& out);
     // Grows the regions over every such draw they touch; false when they come to most of
     // the target.
-    bool growOverRescaled(std::size_t from, int W, int H);
+    bool growOverRescaled(const Batch& now, std::size_t from, int W, int H);
     void execFill(const Cmd& c);
     void execTriangles(const Batch& b, const Cmd& c);
     void execPushClip(const Rect& designRect);
@@ -165,6 +184,16 @@ private:
     std::vector<std::uint8_t> keepWhole_;  // per draw of the frame, see execTexture
     std::vector<std::pair<std::size_t, std::size_t>> matched_;  // draws of the frame and of the last alike
     static constexpr std::size_t kLookAhead = 8;  // how far a draw come or gone is looked for
+    // What lies under a panel's dimming, the dimming included, kept while it shows: the scene
+    // behind a panel does not move, so the frames of the panel copy it rather than draw it.
+    // The backdrop holds exactly `backdropShows_` (its draws before `backdropFrom_` hidden),
+    // and is brought up to date only where that changes, as the target is.
+    SDL_Texture* backdrop_ = nullptr;
+    Batch backdropShows_, prefix_;
+    std::size_t backdropFrom_ = 0;
+    bool backdropHolds_ = false;
+    std::uint64_t backdropUsed_ = 0;  // the last frame drawn over it
+    std::size_t under_ = 0;  // see replay
     SDL_Rect base_{0, 0, 0, 0};
     bool hasBase_ = false;
     bool drawn_ = false;

@@ -106,6 +106,7 @@ bool SdlPainter::nearSize(int tw, int th, float w, float h, int& cw, int& ch) co
 }
 
 void SdlPainter::sweepCopies() {
+    if (backdrop_ && backdropUsed_ + kCopyIdleFrames < frameNo_) dropBackdrop();
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (it->second.lastUsed + kCopyIdleFrames < frameNo_) {
             if (SDL_Texture* t = it->second.tex) {

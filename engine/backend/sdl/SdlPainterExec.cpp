@@ -180,13 +180,18 @@ void SdlPainter::execFill(const Cmd& cmd) {
         float y0 = T.d * (dst.y + dst.h) + T.ty, y1 = T.d * dst.y + T.ty;
         SDL_FRect d{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
         // A large see-through fill (a panel's dimming) blends several times faster as a
-        // rectangle of its colour copied than as a fill, on the software renderer.
+        // rectangle of its colour copied than as a fill, on the software renderer: a strip of
+        // it copied down the rectangle, which is as quick and far less to make.
         if (software_ && c.a != 255 && d.w * d.h >= 128 * 128) {
+            constexpr int kStrip = 64;
             int ix0 = int(std::lround(d.x)), iy0 = int(std::lround(d.y));
             int w = int(std::lround(d.x + d.w)) - ix0, h = int(std::lround(d.y + d.h)) - iy0;
-            if (SDL_Texture* solid = w > 0 && h > 0 ? solidCopy(w, h, c) : nullptr) {
-                SDL_Rect r{ix0, iy0, w, h};
-                SDL_RenderCopy(r_, solid, nullptr, &r);
+            if (SDL_Texture* solid = w > 0 && h > 0 ? solidCopy(w, std::min(h, kStrip), c) : nullptr) {
+                for (int y = 0; y < h; y += kStrip) {
+                    SDL_Rect r{ix0, iy0 + y, w, std::min(kStrip, h - y)};
+                    SDL_Rect part{0, 0, r.w, r.h};
+                    SDL_RenderCopy(r_, solid, &part, &r);
+                }
                 return;
             }
         }

@@ -64,12 +64,13 @@ SDL_Rect SdlPainter::pixelBounds(const Batch& b, const Cmd& c) const {
 // they touch, and every draw of the frame is carried out again clipped to each run of marked
 // tiles. The number of regions drawn; -1 when it would be most of the target, or a clip or the
 // background changed (the caller draws it all).
-int SdlPainter::replayChanged(std::size_t from) {
-    const auto &now = frame_.cmds, &was = last_.cmds;
+int SdlPainter::replayChanged(const Batch& nowB, const Batch& wasB, std::size_t from, std::size_t wasFrom, bool overlay,
+                              std::size_t maxRegions) {
+    const auto &now = nowB.cmds, &was = wasB.cmds;
     const std::size_t n = now.size(), m = was.size();
     std::size_t head = 0, tail = 0;
-    while (head < n && head < m && sameDraw(frame_, now[head], last_, was[head])) ++head;
-    while (tail < n - head && tail < m - head && sameDraw(frame_, now[n - 1 - tail], last_, was[m - 1 - tail])) ++tail;
+    while (head < n && head < m && sameDraw(nowB, now[head], wasB, was[head])) ++head;
+    while (tail < n - head && tail < m - head && sameDraw(nowB, now[n - 1 - tail], wasB, was[m - 1 - tail])) ++tail;
 
     int W = 0, H = 0;
     if (target_)
@@ -106,36 +107,38 @@ int SdlPainter::replayChanged(std::size_t from) {
     std::size_t i = head, j = head;
     const std::size_t iEnd = n - tail, jEnd = m - tail;
     while (i < iEnd || j < jEnd) {
-        if (i < iEnd && j < jEnd && sameDraw(frame_, now[i], last_, was[j])) {
+        if (i < iEnd && j < jEnd && sameDraw(nowB, now[i], wasB, was[j])) {
             matched_.push_back({i++, j++});
             continue;
         }
         std::size_t skipNow = 0, skipWas = 0;  // draws come (in this frame) or gone (from the last)
         for (std::size_t d = 1; d <= kLookAhead && !skipNow && !skipWas; ++d) {
-            if (j < jEnd && i + d < iEnd && sameDraw(frame_, now[i + d], last_, was[j])) skipNow = d;
-            else if (i < iEnd && j + d < jEnd && sameDraw(frame_, now[i], last_, was[j + d])) skipWas = d;
+            if (j < jEnd && i + d < iEnd && sameDraw(nowB, now[i + d], wasB, was[j])) skipNow = d;
+            else if (i < iEnd && j + d < jEnd && sameDraw(nowB, now[i], wasB, was[j + d])) skipWas = d;
         }
         if (!skipNow && !skipWas) skipNow = skipWas = 1;  // a draw changed in place
         for (; skipNow && i < iEnd; --skipNow)
-            if (!unmatched(frame_, i++, from)) return -1;
+            if (!unmatched(nowB, i++, from)) return -1;
         for (; skipWas && j < jEnd; --skipWas)
-            if (!unmatched(last_, j++, lastFrom_)) return -1;
+            if (!unmatched(wasB, j++, wasFrom)) return -1;
     }
     // The overlay drawn over the last frame goes.
-    if (overlayOnTarget_)
+    if (overlay && overlayOnTarget_)
         for (const Cmd& c : lastOverlay_.cmds)
             if (c.op == Op::Texture || c.op == Op::Fill || c.op == Op::Triangles) mark(pixelBounds(lastOverlay_, c));
     // How each picture is drawn this frame, worked out before anything is: a draw the same as
     // in the last frame but taken from elsewhere (its scaled copy made since, say) gives other
-    // pixels where it stands, and which draws a region must keep whole.
+    // pixels where it stands, and which draws a region must keep whole (none of those the
+    // backdrop gives).
     keepWhole_.assign(n, 0);
     for (std::size_t i = from; i < n; ++i) {
         const Cmd& c = now[i];
         // SDL may turn a textured quad into a scaled copy.
-        keepWhole_[i] = c.op == Op::Texture ? execTexture(c, true, true) : c.op == Op::Triangles && c.tex != 0;
+        const bool whole = c.op == Op::Texture ? execTexture(c, true, true) : c.op == Op::Triangles && c.tex != 0;
+        keepWhole_[i] = whole && i >= under_;
     }
     auto sourceChanged = [&](std::size_t i, std::size_t j) {
-        if (i >= from && j >= lastFrom_ && now[i].op == Op::Texture && now[i].from != was[j].from) mark(pixelBounds(frame_, now[i]));
+        if (i >= from && j >= wasFrom && now[i].op == Op::Texture && now[i].from != was[j].from) mark(pixelBounds(nowB, now[i]));
     };
     for (std::size_t k = 0; k < head; ++k) sourceChanged(k, k);
     for (const auto& [a, b] : matched_) sourceChanged(a, b);
@@ -161,17 +164,17 @@ int SdlPainter::replayChanged(std::size_t from) {
             else
                 regions_.push_back(run);
         }
-    if (regions_.size() > kMaxRegions) return -1;
+    if (regions_.size() > maxRegions) return -1;
 
     bounds_.resize(n);
     for (std::size_t i = from; i < n; ++i)
         if (now[i].op == Op::Texture || now[i].op == Op::Fill || now[i].op == Op::Triangles)
-            bounds_[i] = pixelBounds(frame_, now[i]);
-    if (!growOverRescaled(from, W, H)) return -1;
+            bounds_[i] = pixelBounds(nowB, now[i]);
+    if (!growOverRescaled(nowB, from, W, H)) return -1;
     for (const SDL_Rect& region : regions_) {
         base_ = region;
         hasBase_ = true;
-        replay(frame_, from, true, &bounds_);
+        replay(nowB, from, true, &bounds_);
     }
     hasBase_ = false;
     SDL_RenderSetClipRect(r_, nullptr);
@@ -182,10 +185,10 @@ int SdlPainter::replayChanged(std::size_t from) {
 // drawn at another size than its own comes out a pixel apart on either side of a region's
 // edge. Such draws are kept whole: a region they touch grows over all of them (and, grown,
 // may touch more), and regions that come to overlap become one.
-bool SdlPainter::growOverRescaled(std::size_t from, int W, int H) {
+bool SdlPainter::growOverRescaled(const Batch& now, std::size_t from, int W, int H) {
     const SDL_Rect target{0, 0, W, H};
     rescaled_.clear();
-    for (std::size_t i = from; i < frame_.cmds.size(); ++i) {
+    for (std::size_t i = from; i < now.cmds.size(); ++i) {
         SDL_Rect on;
         if (keepWhole_[i] && SDL_IntersectRect(&bounds_[i], &target, &on)) rescaled_.push_back(on);
     }
@@ -216,16 +219,23 @@ bool SdlPainter::growOverRescaled(std::size_t from, int W, int H) {
     return area * 2 <= (long long)W * H;
 }
 
-void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies, const std::vector<SDL_Rect>* bounds) {
+void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies, const std::vector<SDL_Rect>* bounds,
+                        std::size_t end) {
     SDL_SetRenderTarget(r_, target_);
     clips_.clear();
     applyClip();
+    if (under_ > from) {
+        // What lies under the dimming is the backdrop's (the dimming is outside any clip).
+        SDL_RenderCopy(r_, backdrop_, hasBase_ ? &base_ : nullptr, hasBase_ ? &base_ : nullptr);
+        from = under_;
+    }
     // Clips pushed before the first shown draw still hold for it.
     for (std::size_t i = 0; i < from; ++i) {
         if (b.cmds[i].op == Op::PushClip) execPushClip(b.cmds[i].dst);
         if (b.cmds[i].op == Op::PopClip) execPopClip();
     }
-    for (std::size_t i = from; i < b.cmds.size(); ++i) {
+    end = std::min(end, b.cmds.size());
+    for (std::size_t i = from; i < end; ++i) {
         const Cmd& c = b.cmds[i];
         // Replaying one region: draws outside it are left out.
         if (bounds && (c.op == Op::Texture || c.op == Op::Fill || c.op == Op::Triangles) &&
@@ -250,6 +260,89 @@ void SdlPainter::replay(const Batch& b, std::size_t from, bool useCopies, const 
     }
     clips_.clear();
     applyClip();
+}
+
+std::size_t SdlPainter::dimmingOf(const Batch& b, std::size_t from) {
+    std::size_t dim = SIZE_MAX;
+    int depth = 0;
+    for (std::size_t i = 0; i < b.cmds.size(); ++i) {
+        const Cmd& c = b.cmds[i];
+        if (c.op == Op::PushClip) ++depth;
+        if (c.op == Op::PopClip) depth = std::max(0, depth - 1);
+        if (i >= from && depth == 0 && c.op == Op::Fill && c.color.a != 255 && c.m.b == 0 && c.m.c == 0 &&
+            covers(boundsOf(c.dst, c.m), kScreen))
+            dim = i;
+    }
+    return dim;
+}
+
+// The draws up to the dimming become the backdrop's: kept up to date where they change (a
+// pulse under the dimming), copied into the target where the frame is drawn again. A panel
+// opening over the scene on the target needs no drawing of the scene either: the target is
+// brought to the scene as it is now only where it changed, dimmed, and kept as the backdrop.
+int SdlPainter::drawOverBackdrop(std::size_t from, std::size_t dim) {
+    int W = 0, H = 0, bw = -1, bh = -1;
+    SDL_QueryTexture(target_, nullptr, nullptr, &W, &H);
+    if (backdrop_) SDL_QueryTexture(backdrop_, nullptr, nullptr, &bw, &bh);
+    if (backdrop_ && (bw != W || bh != H)) dropBackdrop();
+    backdropUsed_ = frameNo_;
+    // Each draw under the dimming is taken from where the backdrop's drawing took it, for
+    // the frames after this one.
+    auto noteSources = [&] {
+        for (std::size_t i = from; i < prefix_.cmds.size() && i <= dim; ++i) frame_.cmds[i].from = prefix_.cmds[i].from;
+    };
+    prefix_.cmds.assign(frame_.cmds.begin(), frame_.cmds.begin() + std::ptrdiff_t(dim + 1));
+    prefix_.verts = frame_.verts;
+    // The same panel as the backdrop's (a few draws under it come or gone): only what changed
+    // under it is drawn into the backdrop. Another (one opened over it) is a panel opening.
+    const std::size_t kept = backdropShows_.cmds.size();
+    if (backdrop_ && backdropHolds_ && dim + 1 < kept + kLookAhead && kept < dim + 1 + kLookAhead) {
+        SDL_Texture* onTarget = target_;
+        target_ = backdrop_;
+        if (replayChanged(prefix_, backdropShows_, from, backdropFrom_, false) < 0) replay(prefix_, from, true);
+        target_ = onTarget;
+        noteSources();
+        std::swap(backdropShows_, prefix_);
+        backdropFrom_ = from;
+        under_ = dim + 1;
+        const int regions = lastValid_ ? replayChanged(frame_, last_, from, lastFrom_, true) : -1;
+        if (regions < 0) replay(frame_, from, true);
+        under_ = 0;
+        return regions;
+    }
+    if (!backdrop_) backdrop_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
+    if (!backdrop_) {
+        const int regions = lastValid_ ? replayChanged(frame_, last_, from, lastFrom_, true) : -1;
+        if (regions < 0) replay(frame_, from, true);
+        return regions;
+    }
+    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    prefix_.cmds.pop_back();  // the scene without the dimming
+    // Many small changes under it (a shower of confetti) are drawn quicker all at once.
+    if (!lastValid_ || replayChanged(prefix_, last_, from, lastFrom_, true, kMaxRegions / 8) < 0) replay(prefix_, from, true);
+    noteSources();
+    replay(frame_, dim, true, nullptr, dim + 1);
+    SDL_SetRenderTarget(r_, backdrop_);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderCopy(r_, target_, nullptr, nullptr);
+    replay(frame_, dim + 1, true);
+    backdropShows_.cmds.assign(frame_.cmds.begin(), frame_.cmds.begin() + std::ptrdiff_t(dim + 1));
+    backdropShows_.verts = frame_.verts;
+    backdropFrom_ = from;
+    backdropHolds_ = true;
+    return -1;
+}
+
+void SdlPainter::forgetBackdrop() {
+    backdropHolds_ = false;
+    backdropShows_.clear();
+    prefix_.clear();
+}
+
+void SdlPainter::dropBackdrop() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    backdrop_ = nullptr;
+    forgetBackdrop();
 }
 
 }  // namespace eng
