@@ -87,6 +87,7 @@ def generate(data):
             '"%s"' % c['numbered'] if c.get('numbered') else 'nullptr'))
     out = ['// Generated from assets/data/wardrobe.json by tools/gen_wardrobe.py: edit the data file.\n',
            '#define FS_WARDROBE_ITEMS %s\n' % ', '.join(keys),
+           '#define FS_WARDROBE_ITEM_COUNT %d\n' % len(keys),
            xlist('FS_WARDROBE_LAYERS', layers),
            xlist('FS_WARDROBE_PICTURES', pictures),
            xlist('FS_WARDROBE_GLOWS', glows),

@@ -21,7 +21,7 @@
 // and highlights.
 enum class Item { FS_WARDROBE_ITEMS };
 
-inline constexpr int kItemCount = int(Item::Bouquet) + 1;
+inline constexpr int kItemCount = FS_WARDROBE_ITEM_COUNT;  // every category of the data, in its order
 
 class WardrobeRoom;
 

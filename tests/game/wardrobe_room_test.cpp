@@ -122,4 +122,12 @@ TEST_F(WardrobeRoomTest, ASceneStartsWithEveryFlagDown) {
     EXPECT_FALSE(any);
 }
 
+// Every per-category table (the worn items, a kept look, a share code's places) is sized by the
+// count of categories in the data, whichever category comes last there.
+TEST(WardrobeCategories, EachRecordSitsAtItsItemsPlaceAndTheCountCoversThemAll) {
+    const auto& all = WardrobeRoom::categories();
+    ASSERT_EQ(all.size(), std::size_t(kItemCount));
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(std::size_t(all[i].item), i) << all[i].change;
+}
+
 }  // namespace
