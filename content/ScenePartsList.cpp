@@ -8,6 +8,7 @@
 #include "content/dressup/ChecklistParts.h"
 #include "content/dressup/JudgeParts.h"
 #include "content/dressup/LookbookParts.h"
+#include "content/dressup/SwatchParts.h"
 
 namespace dressup {
 
@@ -19,6 +20,7 @@ void addSceneParts(const SceneParts& parts) {
     addChallengeParts(parts);
     addChecklistParts(parts);
     addBoutiqueParts(parts);
+    addSwatchParts(parts);
     addBackKey(parts);
 }
 

@@ -61,6 +61,7 @@ void makeAll() {
         mk.queue.pop_front();
         lock.unlock();
         Resources::preload(path);
+
         lock.lock();
         mk.asked.erase(path);
     }
@@ -94,8 +95,13 @@ void stopMaking() {
 
 using namespace res;
 
+std::atomic<bool> g_onWorker{false};
+
+void Resources::makeOnWorker(bool on) { g_onWorker = on; }
+bool Resources::makesOnWorker() { return g_onWorker; }
+
 TextureId Resources::pictureWhenMade(const std::string& path) {
-    if (path.find('~') == std::string::npos) return picture(path);
+    if (!g_onWorker || path.find('~') == std::string::npos) return picture(path);
     auto& s = st();
     bool waiting = false;
     {

@@ -64,6 +64,11 @@ public:
     // Like picture(), except that a made picture not made yet is 0 while a worker makes it (the
     // first ask starts it), so the frame that asks never pays for it. Image draws with it.
     static TextureId pictureWhenMade(const std::string& path);
+    // Whether pictureWhenMade() hands made pictures to the worker: a window does (frames keep
+    // their budget); without one (headless runs, tests) they are made when first drawn, so a
+    // run's frames show the same pictures whatever the threads' timing.
+    static void makeOnWorker(bool on);
+    static bool makesOnWorker();
     // Whether a worker is making the picture now.
     static bool making(const std::string& path);
     // Waits until no picture is being made (before a snapshot that must show them all).

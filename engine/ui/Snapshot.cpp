@@ -1,5 +1,7 @@
 #include "engine/ui/Snapshot.h"
 
+#include "engine/media/Resources.h"
+
 namespace eng {
 namespace {
 Snapshot::Drawer& drawer() {
@@ -20,7 +22,13 @@ bool Snapshot::take(Object& root, const Rect& local, int width, int height, Snap
     const float kx = float(width) / local.w, ky = float(height) / local.h;
     // The rectangle's top-left corner onto pixel (0, 0), y turned down.
     const Affine toPixels{kx, 0, 0, -ky, -local.x * kx, (local.y + local.h) * ky};
-    return drawer()(root, toPixels, out);
+    // A snapshot shows exactly what the objects name: a picture still to be made is made now,
+    // not left to the worker while an older one stands in.
+    const bool worker = Resources::makesOnWorker();
+    Resources::makeOnWorker(false);
+    bool ok = drawer()(root, toPixels, out);
+    Resources::makeOnWorker(worker);
+    return ok;
 }
 
 }  // namespace eng

@@ -6,7 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ops.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Random.h"
 #include "game/dressup/DressUp.h"
+#include "game/dressup/SwatchRow.h"
+#include "game/state/Palettes.h"
 #include "platform/Toast.h"
 
 FS_OPS_LIST(DressUpDice, FS_DRESSUPDICE_OPS)
@@ -92,6 +95,14 @@ void DressUpDice::rollDice(dice::Mode mode) {
             eng::OpRegistry::invoke(*d, c.change, ch.num);
         else if (c.remove)
             eng::OpRegistry::invoke(*d, c.remove);
+    }
+    // "Surprise me" wears about one item in three in a colour of the palettes the player has.
+    if (mode == dice::Mode::Surprise) {
+        std::vector<int> swatches;
+        for (const palettes::Palette* p : SwatchRow::offered()) swatches.insert(swatches.end(), p->swatches.begin(), p->swatches.end());
+        for (const dice::Change& ch : roll.changes)
+            if (ch.num > 0 && WardrobeRoom::colourable(ch.item) && !swatches.empty() && eng::Random::draw(0, 3) == 0)
+                d->wardrobeRoom().paint(ch.item, swatches[std::size_t(eng::Random::draw(0, int(swatches.size())))]);
     }
     if (mode == dice::Mode::Theme && !roll.reachesTarget) {
         const bool anyLocked = std::any_of(Tabs.begin(), Tabs.end(), [](const Tab& t) { return t.locked; });

@@ -8,6 +8,7 @@
 #include "engine/core/Ops.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/DressUp.h"
+#include "game/state/Palettes.h"
 
 FS_OPS(JudgeCardPanel, FS_OP(JudgeCardPanel, OpenWhy) FS_OP(JudgeCardPanel, CloseWhy))
 
@@ -35,7 +36,12 @@ std::vector<judging::CategoryLook> JudgeCardPanel::lookNow() const {
         const bool shown = c.fit == Fit::Face || c.fit == Fit::Body || (layer && layer->activeSelf());
         const bool worn = c.flag ? d->wardrobeRoom().*c.flag : shown;
         const bool takenOff = !worn && c.glows && lit(d->wardrobeRoom().*c.glows);
-        look.push_back({t.label, WardrobeRoom::wearOf(t.item), worn, shown, takenOff});
+        // The colour an item is worn in is part of the look the card names (the judges read the
+        // category, whatever its colour).
+        std::string label = t.label;
+        if (const palettes::Swatch* s = palettes::swatch(d->wardrobeRoom().colour[std::size_t(t.item)]); s && worn)
+            label += " in " + s->name;
+        look.push_back({label, WardrobeRoom::wearOf(t.item), worn, shown, takenOff});
     }
     return look;
 }

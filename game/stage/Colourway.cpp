@@ -84,6 +84,7 @@ float smooth(float edge0, float edge1, float x) {
 }
 
 constexpr float kNeutral = 0.035f;  // chroma below which a colour reads as grey, white or black
+constexpr float kPale = 0.06f;      // an item mostly this pale (cream, ivory) is painted as a white one
 constexpr float kDeg = 3.14159265f / 180.0f;
 
 // The character's skin tones as the art draws them (lit, plain, shaded), so skin in an item's
@@ -136,7 +137,7 @@ Paint paintOf(const std::uint32_t* px, int w, int h, int pitch) {
             samples.push_back(c);
             opaque += 1;
             float C = chroma(c);
-            if (C < kNeutral) continue;
+            if (C < kPale) continue;
             colourful += 1;
             int bin = int(std::floor((hueOf(c) + 3.14159265f) / 6.2831853f * kBins)) % kBins;
             bins[std::size_t(bin)] += C;
@@ -146,12 +147,14 @@ Paint paintOf(const std::uint32_t* px, int w, int h, int pitch) {
     if (colourful < opaque * 0.3) {
         // A white, grey or black item: its paint is the neutral pixels that are not outline.
         p.neutral = true;
-        double sum = 0, n = 0, top = 0;
+        double sum = 0, sa = 0, sb = 0, n = 0, top = 0;
         for (const Lab& c : samples)
-            if (chroma(c) < kNeutral) top = std::max(top, double(c.L));
+            if (chroma(c) < kPale) top = std::max(top, double(c.L));
         for (const Lab& c : samples)
-            if (chroma(c) < kNeutral && c.L > top * 0.7) sum += c.L, n += 1;
-        p.L = n > 0 ? float(sum / n) : 0.6f;
+            if (chroma(c) < kPale && c.L > top * 0.7) sum += c.L, sa += c.a, sb += c.b, n += 1;
+        if (n == 0) return p;
+        p.L = float(sum / n);
+        p.skinLike = skinDistance(Lab{p.L, float(sa / n), float(sb / n)}) < 0.05f;
         return p;
     }
     int best = 0;
@@ -182,9 +185,15 @@ float paintWeight(const Paint& paint, const Lab& c) {
     float C = chroma(c);
     float w;
     if (paint.neutral)
-        w = 1 - smooth(kNeutral, kNeutral * 2, C);
+        w = 1 - smooth(kPale, kPale * 1.6f, C);
     else
-        w = smooth(kNeutral * 0.5f, kNeutral * 1.5f, C) * (1 - smooth(18 * kDeg, 40 * kDeg, hueGap(hueOf(c), paint.hue)));
+    {
+        // A strong colour far from the paint's hue is another paint (a gold buckle on a camel
+        // coat); the hue of a weak one (an outline, a shadow) wanders more, so it may stray further.
+        float tolerance = (12 + 28 * (1 - smooth(0.04f, 0.12f, C))) * kDeg;
+        w = smooth(kNeutral * 0.5f, kNeutral * 1.5f, C) *
+            (1 - smooth(tolerance, tolerance * 1.8f, hueGap(hueOf(c), paint.hue)));
+    }
     if (w > 0 && !paint.skinLike) w *= smooth(0.02f, 0.045f, skinDistance(c));
     return w;
 }
@@ -193,7 +202,9 @@ float paintWeight(const Paint& paint, const Lab& c) {
 // shading and the darker outline stay as strong), its hue its small offset from the paint's.
 Lab repainted(const Paint& paint, const Lab& c, const Lab& target, palettes::Finish finish) {
     float Lt = target.L, Ld = std::clamp(paint.L, 0.05f, 0.98f);
-    float L = c.L <= Ld ? Lt * (c.L / Ld) : Lt + (c.L - Ld) * (1 - Lt) / (1 - Ld);
+    // Above the paint (highlights) the steps are scaled to the room left above the swatch, but
+    // never blown up: a white item turned dark keeps its highlights soft.
+    float L = c.L <= Ld ? Lt * (c.L / Ld) : Lt + (c.L - Ld) * std::min((1 - Lt) / (1 - Ld), 1.5f);
     if (finish == palettes::Finish::Metallic) L = std::clamp(Lt + (L - Lt) * 1.7f, 0.0f, 1.0f);
     if (finish == palettes::Finish::Neon) L = Lt + (L - Lt) * 0.7f;
     float Ct = chroma(target), ht = hueOf(target);
@@ -206,7 +217,9 @@ Lab repainted(const Paint& paint, const Lab& c, const Lab& target, palettes::Fin
         float off = hueOf(c) - paint.hue;
         if (off > 3.14159265f) off -= 6.2831853f;
         if (off < -3.14159265f) off += 6.2831853f;
-        hue = ht + off;
+        // Outlines and shadows take the swatch's own hue (a dark line tinted off it reads as a
+        // mistake); the lit parts keep half of their small offsets (the gradient's warmth).
+        hue = ht + off * 0.5f * smooth(0.5f * Ld, 0.8f * Ld, c.L);
     }
     if (finish == palettes::Finish::Neon) C *= 1.2f;
     return {L, C * std::cos(hue), C * std::sin(hue)};

@@ -395,6 +395,51 @@ LOOK_GLYPHS = {
 }
 
 
+# The swatch row of the item panel. A swatch is a white disc with a grey rim that the game tints
+# with the swatch's colour (the rim reads as the darker outline of the art); its gloss is drawn
+# over it untinted. The ring marks the colour worn; "as drawn" is a pinwheel of the game's colours.
+def swatch(size=72):
+    d = Doc(size, size)
+    c = size / 2.0
+    d.add('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="#a8a0b8" stroke-width="4"/>'
+          % (c, c, c - 6, d.lin('#ffffff', '#e4e0ea')))
+    return d
+
+
+def swatch_gloss(size=72):
+    d = Doc(size, size)
+    c = size / 2.0
+    d.add('<path d="%s" fill="#ffffff" opacity="0.55"/>' % ellipse_path(c - 8, c - 11, 12, 7))
+    d.add('<circle cx="%g" cy="%g" r="%g" fill="none" stroke="#ffffff" stroke-width="2" opacity="0.5"/>' % (c, c, c - 10))
+    return d
+
+
+def swatch_ring(size=88):
+    d = Doc(size, size)
+    c = size / 2.0
+    d.add('<circle cx="%g" cy="%g" r="%g" fill="none" stroke="#ffffff" stroke-width="9"/>' % (c, c, c - 7))
+    d.add('<circle cx="%g" cy="%g" r="%g" fill="none" stroke="%s" stroke-width="5"/>' % (c, c, c - 7, PURPLE))
+    return d
+
+
+def swatch_drawn(size=72):
+    d = Doc(size, size)
+    c = size / 2.0
+    r = c - 6
+    for k, colour in enumerate(['#ff7ab8', '#ffc93c', '#4fcb9e', '#2ca0f0']):
+        a0, a1 = math.radians(90 * k - 90), math.radians(90 * k)
+        d.add('<path d="M%g %g L%g %g A%g %g 0 0 1 %g %g Z" fill="%s"/>'
+              % (c, c, c + r * math.cos(a0), c + r * math.sin(a0), r, r, c + r * math.cos(a1), c + r * math.sin(a1), colour))
+    d.add('<circle cx="%g" cy="%g" r="%g" fill="none" stroke="#a8a0b8" stroke-width="4"/>' % (c, c, r))
+    d.add('<circle cx="%g" cy="%g" r="%g" fill="#ffffff" stroke="#a8a0b8" stroke-width="3"/>' % (c, c, r * 0.32))
+    return d
+
+
+def swatch_pictures():
+    return [Picture('ui/Swatch', swatch(), SRC, trim=False), Picture('ui/SwatchGloss', swatch_gloss(), SRC, trim=False),
+            Picture('ui/SwatchRing', swatch_ring(), SRC, trim=False), Picture('ui/SwatchDrawn', swatch_drawn(), SRC, trim=False)]
+
+
 def look_buttons():
     return [Picture('ui/%s' % name, round_button(c, g), SRC, trim=False) for name, (c, g) in LOOK_GLYPHS.items()]
 
@@ -483,6 +528,7 @@ def pictures(root):
     L.append(Picture('ui/Timer', timer(), SRC, trim=False))
     L += dressing_buttons()
     L += look_buttons()
+    L += swatch_pictures()
     L += tab_icons()
     L += shop_pictures()
     return L

@@ -101,6 +101,8 @@ bool SdlBackend::init(std::string* error) {
     if (!painter_) painter_ = std::make_unique<SdlPainter>(renderer_, target_);
     ui_ = UiLayer::make(*painter_);
     Resources::setRenderer(renderer_);
+    // A window's frames keep their budget: pictures made at run time are made on a worker.
+    Resources::makeOnWorker(window_ != nullptr);
     // A frame before the first draw is black, not whatever the memory held.
     painter_->beginFrame({0, 0, 0, 255});
     painter_->endFrame();
