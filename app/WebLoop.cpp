@@ -18,6 +18,7 @@
 #include "engine/media/Resources.h"
 #include "engine/ui/Text.h"
 #include "platform/App.h"
+#include "platform/TimedWorker.h"
 
 namespace app {
 
@@ -132,6 +133,7 @@ EMSCRIPTEN_KEEPALIVE void fs_suspend(int on) {
     auto& run = *app::g_run;
     run.suspended = on != 0;
     eng::Audio::setSuspended(run.suspended);
+    platform::TimedWorker::holdAll(run.suspended);  // the stand-in ad network's load delays
     if (!run.suspended) run.last = run.backend->now();
     eng::Engine::get().app.post(run.suspended ? eng::AppEvent::Background : eng::AppEvent::Foreground);
     eng::Engine::get().deliverAppEvents();

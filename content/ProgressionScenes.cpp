@@ -153,7 +153,7 @@ void AchievementsPanel(eng::Object* root, MainSelection* sel) {
             ->raycastTarget = false;
     if (pages > 1) {
         // A hint beside the arrow, gone once the player has turned a page.
-        auto* hint = ui::text(p, "SwipeHint", "More goals", {520, -345}, {260, 46}, 32, ui::colors::pink, "fonts/display");
+        auto* hint = ui::text(p, "SwipeHint", "More goals", {520, -345}, {260, 46}, 34, ui::colors::pink, "fonts/display");
         auto* hide = hint->obj().add<ScrollingImages>();
         snap->nextButton->get<eng::Button>()->addListener(hide, "OtherImageOn");
         // It reads like a link, so a tap on it turns the page as the arrow does.
@@ -178,7 +178,7 @@ eng::Text* StatCard(eng::Object* parent, const char* name, const char* label, Ve
     auto* card = ui::image(parent, std::string(name) + "Card", "progression/StatCard", pos, {380, 140});
     card->raycastTarget = false;
     // The card's frame is drawn inside its picture: the label keeps a little under its top edge.
-    ui::text(&card->obj(), "Label", label, {0, 29}, {350, 42}, 32, ui::colors::ink);
+    ui::text(&card->obj(), "Label", label, {0, 30}, {350, 46}, 34, ui::colors::ink);
     return ui::text(&card->obj(), name, "0", {0, -23}, {330, 60}, 50, ui::colors::purple, "fonts/display");
 }
 
@@ -221,7 +221,7 @@ void ProfileSection(eng::Object* root, MainSelection* sel) {
     profile->TagImage = ui::image(p, "TagImage", "tags/1", {-430, -35}, {320, 110});
     profile->TagImage->preserveAspect = true;
     profile->Tagtxt = ui::text(p, "Tagtxt", "Immature", {-500, -120}, {240, 60}, 42, ui::colors::purple, "fonts/display");
-    ui::text(p, "LevelLabel", "Level", {-330, -120}, {120, 50}, 32, ui::colors::ink);
+    ui::text(p, "LevelLabel", "Level", {-330, -120}, {120, 50}, 34, ui::colors::ink);
     profile->Levelcount = ui::text(p, "Levelcount", "0", {-250, -120}, {70, 56}, 44, ui::colors::pink, "fonts/display");
     ui::image(p, "CoinIcon", "ui/CoinSmall", {-500, -195}, {56, 56})->raycastTarget = false;
     // Clear of the coin on its left, wide enough for ten digits.

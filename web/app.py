@@ -79,11 +79,20 @@ def main():
                             os.path.join(icons, 'icon.svg')], check=True)
             os.replace(png + '.tmp', png)
 
-    # The page as the toolchain wrote it, with the code's names and the icon filled in.
+    with open(os.path.join(game, 'packs', 'packs.json'), 'rb') as f:
+        packs_json = f.read()
+    start = json.loads(packs_json)['packs']['start']['file']
+
+    # The page as the toolchain wrote it, with the code's names, what it asks for first and the
+    # icon filled in.
     page_path = os.path.join(game, NAME + '.html')
     with open(page_path, encoding='utf-8') as f:
         page = f.read()
     page = re.sub(r'const CODE = \{[^\n]*\};', 'const CODE = %s;' % json.dumps(dict(named, sizes=sizes)), page, count=1)
+    early = ''.join('<link rel="preload" href="%s" as="fetch" crossorigin>' % url
+                    for url in (named['wasm'], named['js'], 'packs/packs.json', 'packs/' + start, named['worker']))
+    page = re.sub(r'<!-- preload -->.*?<!-- /preload -->', lambda _: '<!-- preload -->' + early + '<!-- /preload -->',
+                  page, count=1, flags=re.S)
     logo = re.sub(r'^<svg ', '<svg class="logo" aria-hidden="true" ', svg.strip())
     logo = re.sub(r' width="\d+" height="\d+"', '', logo, count=1)
     page = re.sub(r'<!-- logo -->.*?<!-- /logo -->', lambda _: '<!-- logo -->' + logo + '<!-- /logo -->', page,
@@ -93,10 +102,7 @@ def main():
     write_copies(page_path, page.encode())
     digest.update(page.encode())
 
-    with open(os.path.join(game, 'packs', 'packs.json'), 'rb') as f:
-        packs_json = f.read()
     digest.update(packs_json)
-    start = json.loads(packs_json)['packs']['start']['file']
 
     manifest = {
         'name': 'Fashion Stage', 'short_name': 'Fashion Stage', 'id': NAME + '.html',

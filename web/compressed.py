@@ -20,10 +20,14 @@ def _brotli(body):
 
 def write_copies(path, body, worth=0.9):
     """Writes FILE.br and FILE.gz for `body` (FILE's contents) where they are worth it, newer
-    than FILE; a copy not worth it is removed. Returns the size the smallest one sends."""
+    than FILE; a copy not worth it is removed. Returns the size the smallest one sends. What gzip
+    cannot make clearly smaller (a pack of pictures, already compressed) is not tried with the
+    slower Brotli either."""
     sent = len(body)
-    for make, suffix in ((_brotli, '.br'), (lambda b: gzip.compress(b, 9, mtime=0), '.gz')):
-        packed = make(body)
+    gz = gzip.compress(body, 9, mtime=0)
+    tried = len(gz) < len(body) * worth
+    for make, suffix in ((_brotli, '.br'), (lambda b: gz, '.gz')):
+        packed = make(body) if tried else body
         out = path + suffix
         if len(packed) < len(body) * worth:
             with open(out + '.tmp', 'wb') as f:

@@ -5,6 +5,9 @@
 # SDL2, SDL2_image (PNG, its image library linked in), SDL2_ttf (FreeType), SDL2_mixer (Ogg
 # through its built-in decoder), libpng, zlib, FreeType and SQLite, each as a static library in
 # BUILD_WEB_DIR/deps/prefix. A library already built is skipped; delete its stamp to rebuild it.
+# Every one is compiled for size, with only what the game uses (FreeType's TrueType modules,
+# SDL2_image's PNG, BMP and GIF, SQLite without what no query of the game asks for): their code is
+# downloaded before a phone shows the first frame.
 set -euo pipefail
 out="$(mkdir -p "$1" && cd "$1" && pwd)"
 src="$out/deps/src"
@@ -70,7 +73,7 @@ step() {  # step NAME FUNCTION: runs FUNCTION once, with its output in a log
 em_cmake() {  # em_cmake SOURCE BUILD [cmake options]
   local s=$1 b=$2
   shift 2
-  emcmake cmake -S "$s" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  emcmake cmake -S "$s" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_C_FLAGS="-pthread" -DCMAKE_CXX_FLAGS="-pthread" "$@"
   cmake --build "$b" -j"$jobs"
@@ -85,7 +88,7 @@ build_zlib() {
   rm -rf "$b" && mkdir -p "$b"
   for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil; do
     # What zlib's configure would find: <unistd.h> (lseek) and <stdarg.h>.
-    emcc -O2 -pthread -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$s/$f.c" -o "$b/$f.o"
+    emcc -Os -pthread -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$s/$f.c" -o "$b/$f.o"
   done
   emar rcs "$prefix/lib/libz.a" "$b"/*.o
   cp "$s/zlib.h" "$s/zconf.h" "$prefix/include/"
@@ -101,7 +104,19 @@ build_png() {
 build_freetype() {
   local s
   s=$(unpack freetype) || return 1
-  em_cmake "$s" "$out/deps/build/freetype" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+  # The game's fonts are TrueType: only the modules they need (the build folder's module list
+  # comes before the source's). The rest of the formats' code is then never linked in.
+  local b="$out/deps/build/freetype"
+  rm -rf "$b" && mkdir -p "$b/include/freetype/config"
+  cat >"$b/include/freetype/config/ftmodule.h" <<'EOF'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+EOF
+  em_cmake "$s" "$b" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
     -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 }
 
@@ -113,7 +128,11 @@ build_sqlite() {
   local b="$out/deps/build/sqlite"
   rm -rf "$b" && mkdir -p "$b"
   (cd "$b" && "$s/configure" --disable-tcl >/dev/null && make -j"$jobs" sqlite3.c)
-  emcc -O2 -pthread -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=1 -c "$b/sqlite3.c" -o "$b/sqlite3.o"
+  # (only options that leave the grammar as it is: the one-file form is made without them)
+  emcc -Os -pthread -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_DEPRECATED \
+    -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_COMPLETE \
+    -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_JSON -DSQLITE_OMIT_GET_TABLE \
+    -DSQLITE_DEFAULT_MEMSTATUS=0 -c "$b/sqlite3.c" -o "$b/sqlite3.o"
   emar rcs "$prefix/lib/libsqlite3.a" "$b/sqlite3.o"
   cp "$b/sqlite3.h" "$prefix/include/"
 }
@@ -131,6 +150,8 @@ build_sdl2_image() {
   em_cmake "$s" "$out/deps/build/sdl2_image" -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_BACKEND_STB=OFF \
     -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+    -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+    -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_QOI=OFF \
     -DPNG_LIBRARY="$prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$prefix/include" \
     -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" -DSDL2_DIR="$prefix/lib/cmake/SDL2"
 }

@@ -8,10 +8,10 @@ name (with a hash of its contents, so a browser never mixes an old pack with a n
 size and, in order, every file's path, size and CRC-32, which the page checks as each file
 arrives. It also says which packs each scene needs:
 
-  start   what the game reads before its first frame: the data files, the display font, the
-          pictures' lists and the splash's pictures (fetched before the game starts)
+  start   what the game reads before its first frame: the data files, the pictures' lists and
+          the splash's pictures (fetched before the game starts)
   home    what the main menu needs beyond that: the pictures of every image it holds (its
-          panels too, as pictures/scene-pictures.json lists them), the text font and the taps'
+          panels too, as pictures/scene-pictures.json lists them), the fonts and the taps'
           sounds, fetched while the splash plays, whose bar waits for it
   menus   every picture not named elsewhere (the mode and event selections...) and the sounds,
           fetched once the home pack is here, while the main menu shows
@@ -44,9 +44,9 @@ MATCH = ['MultiEventPop/', 'opponents/', 'cards/', 'flags/']
 # the rest of the stage pack: it follows that pack, so a dress-up scene opens without waiting for
 # it; a text drawn before it is here goes without.
 LATER_FONTS = ['fonts/symbols.ttf']
-# What the main menu needs beyond the start pack and its pictures: the text font (its panels'
-# words; the splash shows none) and the sounds of a tap.
-HOME = ['fonts/text.ttf', 'sounds/click/']
+# What the main menu needs beyond the start pack and its pictures: the fonts (the splash shows
+# no words) and the sounds of a tap.
+HOME = ['fonts/text.ttf', 'fonts/display.ttf', 'sounds/click/']
 
 
 def home_pictures(assets):

@@ -68,9 +68,9 @@ void SceneBuilder::starBar() {
     // column below it holds the look tools).
     Object* hintHolder = ui::node(flying, "StarHint", {0, 0}, {10, 10});
     auto* hint = hintHolder->add<StarHint>();
-    auto* bubble = ui::image(hintHolder, "StarHintBubble", "ui/PanelSmall", {-680, 250}, {252, 122});
+    auto* bubble = ui::image(hintHolder, "StarHintBubble", "ui/PanelSmall", {-680, 250}, {260, 150});
     bubble->raycastTarget = false;
-    ui::text(&bubble->obj(), "StarHintText", "Tap to collect the stars!", {0, 0}, {236, 100}, 32,
+    ui::text(&bubble->obj(), "StarHintText", "Tap to collect the stars!", {0, 0}, {240, 130}, 34,
              ui::colors::purple, "fonts/display")
         ->raycastTarget = false;
     hint->bubble = &bubble->obj();

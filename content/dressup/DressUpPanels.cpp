@@ -39,7 +39,7 @@ void SceneBuilder::taskPanels() {
 
 eng::Button* SceneBuilder::navButton(Object* parent, const char* icon, Vec2 pos, const char* op, const char* label) {
     auto* b = ui::button(parent, icon, pos, {130, 130}, d_, op);
-    ui::caption(&b->obj(), "Caption", label, {0, -90}, {220, 50}, 32);
+    ui::caption(&b->obj(), "Caption", label, {0, -90}, {220, 50}, 34);
     return b;
 }
 

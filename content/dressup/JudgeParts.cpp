@@ -24,7 +24,7 @@ using eng::Vec2;
 eng::Button* wordButton(Object* parent, const char* sprite, Vec2 at, float size, const char* word,
                         eng::Behaviour* target, const char* op) {
     auto* b = ui::button(parent, sprite, at, {size, size}, target, op);
-    if (word) ui::caption(&b->obj(), "Caption", word, {0, -size * 0.5f - 28}, {260, 50}, 32);
+    if (word) ui::caption(&b->obj(), "Caption", word, {0, -size * 0.5f - 28}, {260, 50}, 34);
     return b;
 }
 
@@ -78,7 +78,7 @@ void dice(const SceneParts& p, const Wardrobe& w) {
     for (auto [sprite, at, word, op] : {std::tuple{"ui/Dice", Vec2{640, 110}, "Surprise\nme", "SurpriseMe"},
                                         std::tuple{"ui/DiceTheme", Vec2{640, -95}, "For the\ntheme", "ForTheTheme"}}) {
         auto* b = ui::button(d->flowRoom().MainGrid, sprite, at, {104, 104}, dice, op);
-        auto* t = ui::text(&b->obj(), "Caption", word, {0, -98}, {170, 84}, 32, ui::colors::white, "fonts/display");
+        auto* t = ui::text(&b->obj(), "Caption", word, {0, -100}, {180, 90}, 34, ui::colors::white, "fonts/display");
         t->outline = ui::colors::ink;
     }
 }

@@ -44,7 +44,7 @@ lookbook::Shape buildShape(const std::string& scene) {
 eng::Button* toolButton(Object* parent, const char* sprite, Vec2 at, const char* word, eng::Behaviour* target,
                         const char* op) {
     auto* b = ui::button(parent, sprite, at, {100, 100}, target, op);
-    auto* t = ui::text(&b->obj(), "Caption", word, {0, -72}, {190, 42}, 32, ui::colors::white, "fonts/display");
+    auto* t = ui::text(&b->obj(), "Caption", word, {0, -72}, {200, 46}, 34, ui::colors::white, "fonts/display");
     t->outline = ui::colors::ink;
     return b;
 }
@@ -95,14 +95,14 @@ void lookbookPanels(const SceneParts& parts, LookbookPanel* book, LookTools* too
         row.picture->preserveAspect = true;
         // The slot's frame is drawn well inside the picture (its lower edge higher than its upper,
         // for the shadow) with wide round corners: the name and buttons keep inside it.
-        row.name = ui::text(cell, "Name", "", {52, 86}, {240, 70}, 32, ui::colors::ink);
+        row.name = ui::text(cell, "Name", "", {52, 86}, {240, 70}, 34, ui::colors::ink);
         ui::captionButton(cell, "ui/ButtonGreenSmall", "Wear", {58, 14}, {210, 76}, book, "LoadLook", r);
-        ui::captionButton(cell, "ui/ButtonBlueSmall", "Rename", {-4, -70}, {186, 72}, book, "RenameLook", r);
+        ui::captionButton(cell, "ui/ButtonBlueSmall", "Rename", {-9, -70}, {196, 72}, book, "RenameLook", r);
         ui::button(cell, "ui/Delete", {132, -70}, {70, 70}, book, "DeleteLook", r);
         book->Rows.push_back(row);
     }
-    book->Message = ui::text(card, "LookbookMessage", "", {-40, -365}, {760, 60}, 32, ui::colors::pink);  // clear of Save look
-    book->PageText = ui::text(card, "PageText", "", {0, -420}, {200, 50}, 32, ui::colors::ink);
+    book->Message = ui::text(card, "LookbookMessage", "", {-40, -365}, {760, 60}, 34, ui::colors::pink);  // clear of Save look
+    book->PageText = ui::text(card, "PageText", "", {0, -420}, {200, 50}, 34, ui::colors::ink);
     book->PrevButton = ui::button(card, "ui/Back", {-160, -420}, {80, 80}, book, "PrevPage");
     book->NextButton = ui::button(card, "ui/Next", {160, -420}, {80, 80}, book, "NextPage");
     ui::captionButton(card, "ui/ButtonPinkSmall", "Save look", {520, -400}, {260, 90}, book, "SaveLook");

@@ -72,8 +72,8 @@ eng::Button* button(Object* parent, std::string sprite, Vec2 pos, Vec2 size, eng
 eng::Button* captionButton(Object* parent, std::string sprite, std::string caption, Vec2 pos, Vec2 size,
                            eng::Behaviour* target, std::string op, eng::OpArg arg, std::string name) {
     auto* b = button(parent, std::move(sprite), pos, size, target, std::move(op), std::move(arg), std::move(name));
-    auto* t = text(&b->obj(), "Caption", std::move(caption), {0, 6}, {size.x - 40, size.y - 30},
-                   std::max(size.y * 0.36f, 32.f),
+    auto* t = text(&b->obj(), "Caption", std::move(caption), {0, 6}, {size.x - 40, size.y - 24},
+                   std::max(size.y * 0.36f, 34.f),
                    colors::white, "fonts/display");
     t->outline = Color{90, 20, 90, 160};
     return b;

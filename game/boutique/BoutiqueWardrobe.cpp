@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ops.h"
+#include "game/boutique/Closet.h"
 #include "game/boutique/Shop.h"
+#include "engine/core/Engine.h"
 #include "game/dressup/DressUp.h"
 #include "game/stage/WardrobeRoom.h"
 
@@ -32,6 +34,13 @@ std::string BoutiqueWardrobe::pictureOf(const std::string& id) {
 void BoutiqueWardrobe::start() { refresh(); }
 
 void BoutiqueWardrobe::update() {
+    // The closet asked for one of this event's items to be on as the scene opens: after the
+    // look tools' first frame, so it goes on over an unfinished look that came back.
+    if (Closet::Pending& p = Closet::pendingWear(); !p.scene.empty()) {
+        if (p.scene == eng::Engine::get().scenes.activeName())
+            if (DressUp* d = DressUp::live()) eng::OpRegistry::invoke(*d, p.change, p.num);
+        p = {{}, {}, 0};
+    }
     // A purchase in this scene (its boutique opens over it) shows at once.
     if (seen_ != boutique::purchases()) refresh();
 }

@@ -578,8 +578,8 @@ try {
   const capped = consoleLines.find((l) => /^SelfCrossPromo: response larger than/.test(l));
   check(capped !== undefined, `a download beyond its size cap is stopped (${capped})`);
 
-  const missing = consoleLines.filter((l) => /missing picture|cannot decode picture/.test(l));
-  check(missing.length === 0, `every picture the play-through showed had arrived (${missing.slice(0, 3)})`);
+  const missing = consoleLines.filter((l) => /missing (picture|font)|cannot decode (picture|font)/.test(l));
+  check(missing.length === 0, `every picture and font the play-through used had arrived (${missing.slice(0, 3)})`);
 } catch (e) {
   check(false, 'the play-through ran to its end: ' + e.message);
 } finally {
