@@ -19,7 +19,7 @@ eng::Object* childNamed(eng::Object* o, const std::string& name) {
 }
 
 // The item panel's grid: three across, as many rows as the cells need within the panel.
-constexpr float kPitchX = 215, kTop = 290, kRowsHeight = 780, kLargest = 200;
+constexpr float kPitchX = 215, kTop = 290, kRowsBottom = -250, kLargest = 200;
 }  // namespace
 
 void BoutiqueWardrobe::remapRefs(const eng::RefMap& m) {
@@ -75,7 +75,8 @@ void BoutiqueWardrobe::layout(Panel& p) {
     for (int i = 0; i < p.panel->childCount(); ++i)
         if (p.panel->child(i)->name.rfind("WearBought ", 0) == 0) cells.push_back(p.panel->child(i));
     const int rows = (int(cells.size()) + 2) / 3;
-    const float pitchY = std::min(215.0f, kRowsHeight / float(rows));
+    // The rows end above the panel's swatch row (its top at kRowsBottom).
+    const float pitchY = std::min(215.0f, (kTop + 6 - kRowsBottom) / (float(rows) - 0.5f));
     const float cell = std::min(kLargest, pitchY - 12);
     const float s = cell / cell0;
     for (std::size_t k = 0; k < cells.size(); ++k) {

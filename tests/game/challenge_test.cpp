@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -458,6 +459,36 @@ TEST_F(ChallengeRoad, TheCardOpensItsEventTheWishPaysOnceAndTheNextDayBringsTheN
     EXPECT_TRUE(game.expectActive("ChallengeDone", false));
     EXPECT_TRUE(game.expectText("ChallengeStreak", "Streak 1"));
     EXPECT_TRUE(game.expectText("ChallengeCountdown", "23:59:59"));
+}
+
+// The row under the mode buttons (the card, the boutique's button) overlaps nothing else of the
+// mode selection: the buttons above, the promotion card below, the corner buttons and their
+// labels. The design area is laid out the same on wider screens (they only show more sky).
+TEST_F(ChallengeRoad, TheCardRowOverlapsNothingOnTheModeSelection) {
+    ASSERT_TRUE(game.load("MainSelection"));
+    game.frames(1);
+    struct Rect {
+        float l, b, r, t;
+    };
+    auto rectOf = [&](const char* name) -> std::optional<Rect> {
+        eng::Object* o = game.anyObject(name);
+        if (!o) return std::nullopt;
+        const eng::Vec3 at = o->worldPosition();
+        return Rect{at.x - o->size.x / 2, at.y - o->size.y / 2, at.x + o->size.x / 2, at.y + o->size.y / 2};
+    };
+    const char* others[] = {"SceneSelection 1", "SceneSelection 2", "PromoWindow", "Achievements", "Achievements/Label",
+                            "Profile",          "Profile/Label",    "GiftBox",     "GiftBox/Label", "Settings",
+                            "Home",             "MyPic",            "CoinsPanel",  "FreeCoinsVideo", "Title"};
+    for (const char* row : {"DailyChallengeCard", "BoutiqueButton"}) {
+        const auto a = rectOf(row);
+        if (!a) continue;  // the boutique's button, where a build has none
+        for (const char* other : others) {
+            const auto b = rectOf(other);
+            ASSERT_TRUE(b) << other;
+            const bool overlap = a->l < b->r && b->l < a->r && a->b < b->t && b->b < a->t;
+            EXPECT_FALSE(overlap) << row << " overlaps " << other;
+        }
+    }
 }
 
 // The card shows a different event and wish each day: every one of them is readable on a phone
