@@ -198,14 +198,4 @@ void Boutique::fill() {
     if (NextButton) NextButton->obj().setActive(page_ + 1 < pages);
 }
 
-FS_OPS(Boutique,
-       FS_OP(Boutique, Open)
-       FS_OP(Boutique, OpenRack)
-       FS_OP(Boutique, OpenItem)
-       FS_OP(Boutique, Close)
-       FS_OP(Boutique, ShowRack)
-       FS_OP(Boutique, NextPage)
-       FS_OP(Boutique, PrevPage)
-       FS_OP(Boutique, BuyCard)
-       FS_OP(Boutique, Buy)
-       FS_OP(Boutique, SoundsPlay))
+FS_OPS_LIST(Boutique, FS_BOUTIQUE_OPS)
