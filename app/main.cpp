@@ -2,6 +2,9 @@
 #include <SDL.h>
 #include <pwd.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -33,6 +36,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneCatalogue.h"
+#include "engine/media/Audio.h"
 #include "engine/media/PngWriter.h"
 #include "engine/media/Resources.h"
 #include "platform/Analytics.h"
@@ -358,6 +362,12 @@ int runScript(const eng::automation::Script& script, eng::Backend& backend, int 
 
 int main(int argc, char** argv) {
     g_started = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+    // Pictures are decoded on workers and freed on the main thread once uploaded: with an arena
+    // of its own for every thread, glibc keeps what each worker's arena held (about 25 MB after
+    // a session that has been everywhere). Two arenas decode as fast.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     Options opt;
     try {
         opt = parseArgs(argc, argv);
@@ -545,6 +555,7 @@ int main(int argc, char** argv) {
     eng::PngWriter::waitIdle();
     // Scenes hold the backend's pictures, so they go first.
     eng::Engine::reset();
+    eng::Audio::leaveForExit();
     backend.reset();
     // The event log's worker writes what is still queued before it stops; reminders being
     // handed to the desktop finish.

@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include <map>
+
+#include "content/dressup/WardrobeData.h"
 #include "content/kit/AdButtons.h"
 #include "content/kit/Pieces.h"
 #include "game/boutique/Boutique.h"
+#include "game/boutique/Closet.h"
+#include "game/state/Events.h"
 
 namespace content {
 
@@ -35,6 +40,40 @@ Boutique::Card card(Object* parent, Boutique* shop, int slot, Vec2 at) {
     c.owned->setActive(false);
     c.isNew->setActive(false);
     return c;
+}
+
+// The closet's categories, in chip order, with their icons (the boutique's and the events' own).
+const std::pair<Item, const char*> kClosetCategories[] = {
+    {Item::Dress, "tabs/Dresses"},     {Item::Top, "tabs/Tops"},           {Item::Ties, "tabs/Ties"},
+    {Item::Skirt, "tabs/Skirts"},      {Item::Jeans, "tabs/Jeans"},        {Item::Jacket, "tabs/Jackets"},
+    {Item::Hoodie, "tabs/Hoodies"},    {Item::Wings, "tabs/Wings"},        {Item::Shoes, "tabs/Shoes"},
+    {Item::Bag, "tabs/Bags"},          {Item::Necklace, "tabs/Necklaces"}, {Item::Earrings, "tabs/Earrings"},
+    {Item::Bracelet, "tabs/Bracelets"}, {Item::Glasses, "tabs/Glasses"},   {Item::Crown, "tabs/Crowns"},
+    {Item::Hair, "tabs/Hairs"},        {Item::Sticks, "tabs/Wands"},       {Item::Bouquet, "tabs/Bouquets"},
+};
+
+// What the events' own wardrobes hold, each picture once (the bouquets are shared).
+void listSeed(Closet* closet) {
+    std::map<std::string, std::size_t> at;
+    for (const events::Event& e : events::kEvents) {
+        const dressup::Wardrobe& w = dressup::wardrobeFor(e.wardrobe);
+        Closet::EventDef def{e.number, e.scene, dressup::eventInfo(e.scene).title, {}};
+        if (def.title.empty()) def.title = e.scene;
+        for (const dressup::WardrobeTab& t : w.tabs) {
+            const WardrobeRoom::Category* c = WardrobeRoom::categoryOf(t.change);
+            bool listed = c && std::any_of(std::begin(kClosetCategories), std::end(kClosetCategories),
+                                           [&](auto& k) { return k.first == c->item; });
+            if (!listed) continue;
+            def.items.push_back(c->item);
+            const auto& pics = w.pictures(t.array);
+            for (std::size_t k = 0; k < pics.size(); ++k) {
+                auto [it, fresh] = at.emplace(pics[k], closet->Seed.size());
+                if (fresh) closet->Seed.push_back({pics[k], c->item, t.change, int(k) + 1, {}});
+                closet->Seed[it->second].events.push_back(e.number);
+            }
+        }
+        closet->Events.push_back(std::move(def));
+    }
 }
 
 }  // namespace
@@ -88,6 +127,74 @@ Boutique* boutiquePanel(Object* root, const std::vector<eng::AudioSource*>& soun
     shop->CoinVideo = video;
     video->setActive(false);
     return shop;
+}
+
+}  // namespace content
+
+namespace content {
+
+Closet* closetPanel(Object* root, Boutique* shop, const std::vector<eng::AudioSource*>& sounds) {
+    auto* closet = ui::node(root, "ClosetKeeper")->add<Closet>();
+    closet->Shop = shop;
+    closet->SoundsArray = sounds;
+    listSeed(closet);
+    Object* panel = ui::popup(root, "ClosetPanel", "My closet", kPanelSize);
+    closet->Panel = panel;
+    Object* p = panel->child(0);
+    p->get<eng::Image>()->sprite = "ui/PanelShop";
+    Object* title = p->child(0);
+    title->localPosition = {-560, 425, 0};
+    title->size = {560, 90};
+    ui::image(title, "TitleIcon", "ui/Closet", {-230, 0}, {90, 90})->raycastTarget = false;
+    closet->Summary = ui::text(p, "ClosetSummary", "", {250, 425}, {820, 60}, 36, ui::colors::ink);
+    auto* close = ui::button(p, "ui/Close", {800, 425}, {110, 110}, closet, "Close", {}, "CloseCloset");
+    ui::backPresses(panel, close);
+
+    // The categories along the top (chip 0: all of them), each with its count below.
+    const float x0 = -505, step = 1360.0f / float(std::size(kClosetCategories));
+    auto chip = [&](int n, const std::string& icon, float x) {
+        auto* b = ui::button(p, "ui/Tab", {x, 300}, {step - 6, step - 6}, closet, "FilterCategory", n);
+        auto* img = ui::image(&b->obj(), "Icon", icon, {0, 3}, {step - 30, step - 30}, n ? ui::colors::grey : ui::colors::white);
+        img->preserveAspect = true;
+        img->raycastTarget = false;
+        closet->CategoryChips.push_back(b->obj().get<eng::Image>());
+        closet->CategoryCounts.push_back(ui::text(p, "Count" + std::to_string(n), "", {x, 232}, {step, 44}, 32, ui::colors::ink));
+    };
+    chip(0, "ui/Closet", x0 - step);
+    for (std::size_t i = 0; i < std::size(kClosetCategories); ++i) {
+        closet->Categories.push_back({kClosetCategories[i].first, kClosetCategories[i].second});
+        chip(int(i) + 1, kClosetCategories[i].second, x0 + step * float(i));
+    }
+
+    // The events down the left (chip 0: every event).
+    auto eventChip = [&](int n, const std::string& label) {
+        // A small panel's face reaches nearly to its edges, so the longest title fits at 32 px.
+        auto* b = ui::captionButton(p, "ui/PanelSmall", label, {-714, 160.0f - 78.0f * float(n)}, {372, 72}, closet,
+                                    "FilterEvent", n);
+        b->obj().child(0)->size = {356, 52};
+        b->obj().child(0)->get<eng::Text>()->color = ui::colors::ink;
+        b->obj().child(0)->get<eng::Text>()->outline = ui::colors::clear;
+        closet->EventChips.push_back(b->obj().get<eng::Image>());
+    };
+    eventChip(0, "All events");
+    for (std::size_t i = 0; i < closet->Events.size(); ++i) eventChip(int(i) + 1, closet->Events[i].title);
+
+    for (int slot = 0; slot < Closet::kPerPage; ++slot) {
+        Vec2 at{-400.0f + 230.0f * float(slot % 6), 70.0f - 240.0f * float(slot / 6)};
+        auto* cell = ui::button(p, "ui/ItemSlot", at, {210, 210}, closet, "OpenCell", slot);
+        auto* thumb = ui::image(&cell->obj(), "Thumb", "", {0, 0}, {160, 160});
+        thumb->preserveAspect = true;
+        thumb->raycastTarget = false;
+        auto* mark = ui::image(&cell->obj(), "Bought", "ui/Boutique", {74, 74}, {62, 62});
+        mark->raycastTarget = false;
+        closet->Cells.push_back({&cell->obj(), thumb, &mark->obj()});
+    }
+    ui::text(p, "ClosetHint", "Tap an item to wear it in its event, or a bought one to see it in the boutique",
+             {175, -320}, {1300, 50}, 32, ui::colors::grey);
+    closet->PrevButton = ui::button(p, "ui/Back", {-300, -410}, {90, 90}, closet, "PrevPage", {}, "ClosetPrev");
+    closet->NextButton = ui::button(p, "ui/Next", {650, -410}, {90, 90}, closet, "NextPage", {}, "ClosetNext");
+    closet->PageText = ui::text(p, "ClosetPage", "", {175, -410}, {200, 50}, 34, ui::colors::ink);
+    return closet;
 }
 
 }  // namespace content

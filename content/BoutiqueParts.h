@@ -7,10 +7,13 @@
 #include "engine/media/AudioSource.h"
 
 class Boutique;
+class Closet;
 
 namespace content {
 
 // The boutique's full-screen panel under `root`, hidden until opened.
 Boutique* boutiquePanel(eng::Object* root, const std::vector<eng::AudioSource*>& sounds);
+// The closet's full-screen panel under `root`, hidden until opened; its bought items open in `shop`.
+Closet* closetPanel(eng::Object* root, Boutique* shop, const std::vector<eng::AudioSource*>& sounds);
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/kit/Pieces.h"
 #include "content/PromoContent.h"
 #include "game/boutique/Boutique.h"
+#include "game/boutique/Closet.h"
 #include "game/promo/MoreAppsHandler.h"
 #include "content/Progression.h"
 #include "game/scenes/MainMenu.h"
@@ -103,6 +104,13 @@ void buildMainSelection(eng::Scene& scene) {
                                          {content::kCardWidth, content::kCardHeight}, shop, "Open", {}, "BoutiqueButton");
     shopButton->obj().child(0)->localPosition.x = 60;
     ui::image(&shopButton->obj(), "BoutiqueIcon", "ui/Boutique", {-190, 6}, {120, 120})->raycastTarget = false;
+    Closet* closet = content::closetPanel(root, shop, sel->SoundsArray);
+    closet->ownBackKey = true;
+    // Beside Goals and Profile; and in the boutique's header, next to the coins.
+    auto* closetButton = ui::button(root, "ui/Closet", {-520, -405}, {150, 150}, closet, "Open", {}, "Closet");
+    ui::text(&closetButton->obj(), "Label", "Closet", {0, -95}, {200, 50}, 34, ui::colors::white, "fonts/display")->outline =
+        ui::colors::ink;
+    ui::button(shop->Panel->child(0), "ui/Closet", {300, 425}, {100, 100}, closet, "Open", {}, "OpenCloset");
 
     sel->CoinsAre = ui::coinsPanel(root, {740, 450});
     roundButton(root, "ui/Home", {-860, 440}, sel, "Home");

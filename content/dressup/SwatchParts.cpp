@@ -6,7 +6,10 @@
 #include "content/dressup/WardrobeData.h"
 #include "content/kit/Ui.h"
 #include "game/dressup/DressUp.h"
+#include "game/boutique/Catalogue.h"
+#include "game/boutique/Shop.h"
 #include "game/dressup/SwatchRow.h"
+#include "game/lookbook/BoutiqueOrder.h"
 
 namespace dressup {
 
@@ -16,6 +19,14 @@ constexpr float kPitch = 75, kSize = 66;
 }  // namespace
 
 void addSwatchParts(const SceneParts& p) {
+    // The palettes bought in the boutique are pages of the row; share codes name a boutique item
+    // by its place in the catalogue.
+    SwatchRow::ownsPalette = [](std::string_view id) { return boutique::ownsPalette(id); };
+    lookbook::setBoutiqueOrderSource([] {
+        std::vector<std::string> ids;
+        for (const boutique::Entry& e : boutique::Catalogue::shared().entries) ids.push_back(e.id);
+        return ids;
+    });
     DressUp* d = p.controller;
     eng::Object* scroller = d->flowRoom().Scroller;
     if (!scroller) return;

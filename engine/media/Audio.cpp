@@ -96,6 +96,7 @@ std::unordered_set<std::string>& loadedNames() {  // in st().chunks: no need to 
     return *m;
 }
 std::atomic<bool> g_mixerUp{false};  // st().open, for workers
+bool g_leftForExit = false;          // see leaveForExit
 
 void setOpen(bool open) {
     st().open = open;
@@ -238,6 +239,10 @@ std::thread& opener() {
 bool Audio::openDevice(std::string* error) {
     auto& s = st();
     waitForDevice();
+    if (g_leftForExit) {
+        if (error) *error = "the game is ending";
+        return false;
+    }
     ++s.openings;
     if (s.open) return true;
     // A background opening may have finished without the main thread taking it yet.
@@ -256,7 +261,7 @@ void Audio::openDeviceInBackground() {
     if (!openDevice(&error)) Log::line("no audio device: " + error);
     return;
 #endif
-    if (st().open || opener().joinable()) return;
+    if (st().open || opener().joinable() || g_leftForExit) return;
     std::uint32_t opening = ++st().openings;
     opener() = std::thread([opening] {
         std::string error;
@@ -291,9 +296,29 @@ void Audio::waitForDevice() {
     if (opener().joinable()) opener().join();
 }
 
+void Audio::leaveForExit() {
+    auto& s = st();
+    waitForDevice();
+    if (g_leftForExit || !SDL_WasInit(SDL_INIT_AUDIO) || !Mix_QuerySpec(nullptr, nullptr, nullptr)) return closeDevice();
+    ++s.openings;
+    Mix_HaltChannel(-1);
+    g_mixerUp = false;  // a worker decoding ahead finishes before the chunks go
+    freeChunks();
+    // The mixer's device, whichever id it got (SDL keeps at most 16 open): once paused, SDL's
+    // audio thread only fills silence, touching nothing but its own device.
+    for (SDL_AudioDeviceID id = 2; id <= 16; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(id, 1);
+    g_leftForExit = true;
+    setOpen(false);
+    for (auto& v : s.voices) v.active = false;
+    s.music.clear();
+    s.musicVoice = 0;
+}
+
 void Audio::closeDevice() {
     auto& s = st();
     waitForDevice();
+    if (g_leftForExit) return;
     // A background opening that finished but was never taken by the main thread: the mixer
     // is open even though the game does not know it yet.
     ++s.openings;

@@ -26,6 +26,10 @@ public:
     // Waits for a background opening still under way (shutdown, tests).
     static void waitForDevice();
     static void closeDevice();
+    // The process is about to end: every sound stops and its memory goes, the device is
+    // paused and left open for the process's end to close (closing it waits for SDL's audio
+    // thread to play out twice its buffer, 50-70 ms). Nothing plays or opens after it.
+    static void leaveForExit();
     static bool deviceOpen();
     // Decodes a sound ahead of its first play (any thread; nothing while the device is closed):
     // a long sound is not decoded on the main thread the moment a scene starts it.

@@ -19,6 +19,8 @@ constexpr eng::Color kInk{74, 38, 96, 255};
 constexpr eng::Color kMetInk{40, 140, 80, 255};
 constexpr eng::Color kHurry{236, 110, 20, 255};
 constexpr eng::Color kLast{220, 30, 60, 255};
+// When a line not ticked, or ticked long ago, was ticked.
+constexpr double kNever = -1e9;
 
 bool shows(const eng::Object* o) { return o && o->activeInHierarchy(); }
 
@@ -61,8 +63,8 @@ void Checklist::update() {
     // A line just ticked in a long list gives its place to one still lacking.
     const double now = eng::Engine::get().clock.realTime;
     for (double& at : metAt_)
-        if (at > -1e9 && now - at >= kTickedStays) {
-            at = -1e9;
+        if (at > kNever && now - at >= kTickedStays) {
+            at = kNever;
             lay();
         }
 }
@@ -134,11 +136,11 @@ void Checklist::refresh() {
     checklist::Wishes next = checklist::wishesFor(stage::sceneName(), wornNow());
     // When a line is ticked, for the lines that take turns in a long list.
     const bool same = next.step == wishes_.step && next.rows.size() == wishes_.rows.size();
-    metAt_.resize(next.rows.size(), -1e9);
+    metAt_.resize(next.rows.size(), kNever);
     const double now = eng::Engine::get().clock.realTime;
     for (std::size_t i = 0; i < next.rows.size(); ++i)
         if (!same || !next.rows[i].met)
-            metAt_[i] = -1e9;
+            metAt_[i] = kNever;
         else if (!wishes_.rows[i].met)
             metAt_[i] = now;
     // A tick just earned pops in.
@@ -188,6 +190,7 @@ void Checklist::lay() {
     if (Count) {
         Count->obj().setActive(!challenge);
         setText(Count, std::to_string(wishes_.metCount()) + "/" + std::to_string(wishes_.rows.size()));
+        Count->color = wishes_.allMet() ? kMetInk : kInk;  // everything the judges want is on
     }
     // What the card shows, top to bottom, each with its height.
     std::vector<std::pair<eng::Object*, float>> stack;

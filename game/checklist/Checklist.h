@@ -95,7 +95,7 @@ private:
     void writeClock();
 
     checklist::Wishes wishes_;
-    std::vector<double> metAt_;  // by row: when it was ticked (real time), long ago when not
+    std::vector<double> metAt_;  // by line: when it was ticked (real time); long ago when it is not
     std::string wishWords_;
     std::function<bool()> wishTest_;
     bool wishMet_ = false;

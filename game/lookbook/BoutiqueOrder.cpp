@@ -1,12 +1,7 @@
 #include "game/lookbook/BoutiqueOrder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Assets.h"
 
 namespace lookbook {
 namespace {
@@ -15,23 +10,18 @@ std::optional<std::vector<std::string>>& order() {
     static std::optional<std::vector<std::string>> o;
     return o;
 }
-
-std::vector<std::string> load() {
-    std::vector<std::string> ids;
-    std::ifstream in(eng::Assets::dir() / "data" / "boutique.json", std::ios::binary);
-    if (!in) return ids;
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    const nlohmann::json* items = j.is_array() ? &j : (j.is_object() && j.contains("items") ? &j["items"] : nullptr);
-    if (!items || !items->is_array()) return ids;
-    for (const auto& e : *items)
-        if (e.is_object() && e.contains("id") && e["id"].is_string()) ids.push_back(e["id"].get<std::string>());
-    return ids;
-}
+BoutiqueOrderSource g_source = nullptr;
 
 }  // namespace
 
+void setBoutiqueOrderSource(BoutiqueOrderSource source) {
+    if (source == g_source) return;
+    g_source = source;
+    order().reset();
+}
+
 const std::vector<std::string>& boutiqueOrder() {
-    if (!order()) order() = load();
+    if (!order()) order() = g_source ? g_source() : std::vector<std::string>{};
     return *order();
 }
 
@@ -41,11 +31,6 @@ int boutiqueIndex(std::string_view id) {
     return it == ids.end() ? -1 : int(it - ids.begin());
 }
 
-void setBoutiqueOrderForTests(std::vector<std::string> ids) {
-    if (ids.empty())
-        order().reset();
-    else
-        order() = std::move(ids);
-}
+void setBoutiqueOrderForTests(std::optional<std::vector<std::string>> ids) { order() = std::move(ids); }
 
 }  // namespace lookbook

@@ -176,6 +176,27 @@ TEST_F(AudioTest, WithTheDummyDeviceAWavReallyPlays) {
     EXPECT_TRUE(Audio::music().empty());
 }
 
+// At the process's end the device is left paused for the exit to close: nothing plays or
+// opens after it, and the process ends at once and cleanly (under the sanitizers, with no
+// leak) with SDL's audio thread still there.
+TEST_F(AudioTest, ADeviceLeftForTheExitPlaysNothingMoreAndTheProcessEndsCleanly) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a process of its own, not a fork of this one
+    EXPECT_EXIT(
+        {
+            std::string error;
+            if (!Audio::openDevice(&error)) std::_Exit(0);  // no device here: nothing to leave
+            Audio::play("ui/click", 0.5f, true);
+            Audio::playMusic("music/menu");
+            Audio::leaveForExit();
+            const bool quiet = !Audio::deviceOpen() && Audio::voicesPlaying() == 0 && Audio::music().empty();
+            const bool refused = !Audio::isPlaying(Audio::play("ui/click")) && !Audio::openDevice(&error);
+            Audio::closeDevice();  // the backend's own close is then nothing to do
+            std::exit(quiet ? refused ? 0 : 4 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(AudioTest, ASoundDecodedAheadOnAWorkerPlaysFromThatDecode) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     Audio::preload("music/menu");  // no device yet: nothing to decode for

@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "game/boutique/Boutique.h"
 #include "game/boutique/BoutiqueWardrobe.h"
+#include "game/boutique/Closet.h"
 #include "game/dressup/DressUp.h"
 #include "game/lookbook/LookTools.h"
 #include "game/lookbook/LookbookPanel.h"
@@ -411,6 +412,79 @@ TEST(TryOn, ACodesBoutiqueItemNotOwnedIsATryOnTheLookbookRefusesUntilBought) {
     EXPECT_TRUE(game.expectActive("TryOnBar", false));
     ASSERT_TRUE(game.call("LookbookPanel.SaveLookNamed", std::string("Gala")));
     EXPECT_EQ(LookbookPanel::store().list("PromNightEvent").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Closet, CountsAndFiltersWhatIsOwnedAndOpensEachItemWhereItLives) {
+    eng::test::HeadlessGame game;
+    game.setInt(keys::PrivacyPolicy, 1);
+    game.setString(keys::BoutiqueOwned, "terracotta-wrap-dress,sky-star-hoodie,gone-cape");
+    ASSERT_TRUE(game.load("MainSelection"));
+    game.frames(2);
+    ASSERT_TRUE(game.tap("Closet"));
+    auto* closet = static_cast<Closet*>(game.behaviour("Closet"));
+    ASSERT_NE(closet, nullptr);
+    auto chipOf = [&](Item item) {
+        for (std::size_t i = 0; i < closet->Categories.size(); ++i)
+            if (closet->Categories[i].item == item) return int(i) + 1;
+        return -1;
+    };
+    auto seedOf = [&](Item item, int event) {
+        int n = 0;
+        for (auto& s : closet->Seed)
+            n += s.item == item && (event == 0 || std::count(s.events.begin(), s.events.end(), event));
+        return n;
+    };
+    // Every event's own items and the two bought ones the catalogue has.
+    EXPECT_EQ(closet->countOf(0), int(closet->Seed.size()) + 2);
+    EXPECT_EQ(closet->countOf(chipOf(Item::Dress)), seedOf(Item::Dress, 0) + 1);
+    EXPECT_TRUE(game.expectText("ClosetSummary", "You own " + std::to_string(closet->Seed.size() + 2) + " items, 2 from the boutique"));
+
+    struct Case {
+        Item item;
+        int event;  // a chip of Events, 0: all
+        int bought;  // bought items shown
+    };
+    const int prom = 3, highSchool = 1;  // chips: the events in their order
+    ASSERT_EQ(closet->Events[prom - 1].scene, "PromNightEvent");
+    const Case cases[] = {{Item::Dress, prom, 1}, {Item::Hoodie, highSchool, 0}, {Item::Hoodie, 0, 1}, {Item::Shoes, prom, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.item)) + " in " + std::to_string(c.event));
+        ASSERT_TRUE(game.call("Closet.FilterCategory", chipOf(c.item)));
+        ASSERT_TRUE(game.call("Closet.FilterEvent", c.event));
+        int bought = 0, seed = 0;
+        for (auto& e : closet->shown()) {
+            EXPECT_EQ(e.item, c.item);
+            (e.boutiqueId.empty() ? seed : bought)++;
+        }
+        EXPECT_EQ(bought, c.bought);
+        EXPECT_EQ(seed, seedOf(c.item, c.event ? closet->Events[std::size_t(c.event - 1)].number : 0));
+    }
+    // A bought item opens in the boutique, on its rack.
+    ASSERT_TRUE(game.call("Closet.FilterCategory", chipOf(Item::Dress)));
+    ASSERT_TRUE(game.call("Closet.FilterEvent", prom));
+    ASSERT_EQ(closet->shown().at(0).boutiqueId, "terracotta-wrap-dress");
+    ASSERT_TRUE(game.tap("ClosetPanel/Panel/OpenCell 0"));
+    EXPECT_TRUE(game.expectActive("ClosetPanel", false));
+    EXPECT_TRUE(game.expectActive("BoutiquePanel"));
+    EXPECT_TRUE(game.expectText("RackTitle", "Dresses"));
+    // The back key closes the closet where it was opened.
+    ASSERT_TRUE(game.call("Boutique.Close"));
+    ASSERT_TRUE(game.call("Closet.Open"));
+    ASSERT_TRUE(game.key("back"));
+    EXPECT_TRUE(game.expectActive("ClosetPanel", false));
+    EXPECT_TRUE(game.expectScene("MainSelection"));
+    // An event's own item opens its event with it on.
+    ASSERT_TRUE(game.call("Closet.Open"));
+    ASSERT_NE(closet->shown().at(2).seed, nullptr);
+    const int num = closet->shown().at(2).seed->num;  // the closet goes with its scene
+    ASSERT_TRUE(game.call("Closet.OpenCell", 2));
+    game.wait(1);
+    EXPECT_TRUE(game.expectScene("PromNightEvent"));
+    EXPECT_EQ(DressUp::live()->wardrobeRoom().worn[std::size_t(Item::Dress)], num);
 }
 
 }  // namespace

@@ -90,11 +90,14 @@ TEST_F(ChecklistTest, EveryTickIsExactlyWhatTheJudgingRuleCountsOverManySeededLo
             dressAtRandom(d, rng);
             const auto& rows = c.wishes().rows;
             ASSERT_FALSE(rows.empty());
+            ASSERT_LE(rows.size(), c.Rows.size()) << "the card has too few lines built";
             const std::uint32_t worn = match ? matchLook(d.wardrobeRoom()).worn() : styleLook(d.wardrobeRoom()).worn();
             // The groups of the list are the rule's own, each ticked exactly when it holds ...
             const events::Condition* cond =
                 match ? &event->winsWith : &events::stepsOf(event->classRule).steps[c.wishes().step].when;
-            if (!match) EXPECT_EQ(events::stepsOf(event->classRule).steps[c.wishes().step].cls, events::LookClass::High);
+            if (!match) {
+                EXPECT_EQ(events::stepsOf(event->classRule).steps[c.wishes().step].cls, events::LookClass::High);
+            }
             int groups = 0;
             for (const checklist::Row& r : rows) {
                 bool holds = true;
@@ -111,7 +114,9 @@ TEST_F(ChecklistTest, EveryTickIsExactlyWhatTheJudgingRuleCountsOverManySeededLo
             high += best;
             expectCardShows(c);
         }
-        if (!match) EXPECT_GT(high, 0) << "no look of the sample reached the best class";
+        if (!match) {
+            EXPECT_GT(high, 0) << "no look of the sample reached the best class";
+        }
     }
 }
 
@@ -162,7 +167,9 @@ TEST_F(ChecklistTest, TheCardAtItsTallestCoversNoButtonOfAnyScene) {
         SCOPED_TRACE(scene);
         DressUp& d = open(scene, 0);
         game.wait(2.8);
-        if (scene.rfind("Multi-", 0) == 0) ASSERT_TRUE(tap("Startbtn"));
+        if (scene.rfind("Multi-", 0) == 0) {
+            ASSERT_TRUE(tap("Startbtn"));
+        }
         game.wait(1);
         Checklist& c = list(d);
         ASSERT_TRUE(visible(c.Panel));

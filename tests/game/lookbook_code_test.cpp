@@ -127,7 +127,7 @@ TEST(ShareCode, LooksWithColoursAndBoutiqueItemsComeBackFromTheirCodes) {
     }
     EXPECT_LE(worst, 130u);
     EXPECT_LT(three, 42u);
-    lookbook::setBoutiqueOrderForTests({});
+    lookbook::setBoutiqueOrderForTests(std::nullopt);
 }
 
 // Codes written by the version-1 encoder (the looks they were made from beside them) read as the
@@ -185,11 +185,11 @@ TEST(ShareCode, AColourOrBoutiqueItemThisGameLacksIsSaidAndNothingElseIsLost) {
     Outfit bought;
     bought.boutique[std::size_t(Item::Dress)] = "item69";
     const std::string code = lookbook::encode(*college, bought);
-    lookbook::setBoutiqueOrderForTests({"item0"});
+    lookbook::setBoutiqueOrderForTests(std::vector<std::string>{"item0"});
     lookbook::Decoded unknown = lookbook::decode(code, shapeOf);
     EXPECT_EQ(unknown.refusal, Refusal::UnknownItems);
     EXPECT_NE(unknown.message.find("boutique item"), std::string::npos) << unknown.message;
-    lookbook::setBoutiqueOrderForTests({});
+    lookbook::setBoutiqueOrderForTests(std::nullopt);
 }
 
 // The kept form (lookbook rows, the autosave) carries colours and boutique items as fields of
@@ -267,6 +267,7 @@ TEST(ShareCode, EveryChangedCharacterAndEverySwapOfNeighboursIsRefused) {
             }
         }
     }
+    lookbook::setBoutiqueOrderForTests(std::nullopt);
 }
 
 TEST(ShareCode, RefusalsSayWhy) {

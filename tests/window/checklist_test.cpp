@@ -1,5 +1,5 @@
-// The judges' checklist in a real window: a real click on an item ticks its line, and a real
-// click on the card opens the task card again without reaching anything under it.
+// The judges' checklist in a real window wider than 16:9: a real click on an item ticks its
+// line, and a real click on the card opens the task card again without reaching anything under it.
 #include <gtest/gtest.h>
 
 #include "tests/window/WindowGame.h"
@@ -7,7 +7,10 @@
 namespace {
 
 TEST(WindowChecklist, AClickedItemTicksItsLineAndAClickOnTheCardOpensTheTaskCard) {
-    wt::WindowGame game;
+    wt::WindowOptions wide;
+    wide.screenWidth = wide.windowWidth = 2560;
+    wide.screenHeight = wide.windowHeight = 1080;
+    wt::WindowGame game(wide);
     ASSERT_TRUE(game.start(R"(set int privacy 1
 load PromNightEvent
 wait 3
