@@ -191,7 +191,7 @@ void Boutique::fill() {
         if (card.price) card.price->setActive(!owned);
         if (card.buy) card.buy->setActive(!owned);
         if (card.owned) card.owned->setActive(owned);
-        if (card.isNew) card.isNew->setActive(owned && boutique::isNew(e.id));
+        if (card.isNew) card.isNew->setActive(owned && !e.isPalette() && boutique::isNew(e.id));  // new until worn
     }
     if (PageText) PageText->text = pages > 1 ? std::to_string(page_ + 1) + " / " + std::to_string(pages) : "";
     if (PrevButton) PrevButton->obj().setActive(page_ > 0);
