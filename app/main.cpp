@@ -280,8 +280,18 @@ PlayEnd playWindowed(eng::Backend& backend, long long frameLimit, int fps,
     }
 }
 
+// Scripts and headless runs are the desktop build's: the browser's runs only in its page
+// (app::runInBrowser), and their machinery (the driver, the script runner, tree dumps) stays out
+// of the code a phone downloads before the first frame.
+#ifdef __EMSCRIPTEN__
+constexpr bool kDriven = false;
+#else
+constexpr bool kDriven = true;
+#endif
+
 // Headless without a script: a smoke run of the first scene.
 int runHeadless(eng::Backend& backend, long long frameLimit) {
+    if constexpr (!kDriven) return 2;
     eng::test::Driver driver(&backend);
     driver.afterFrame = [&backend, &driver]() -> std::string {
         if (!backend.pumpEvents()) return "the run was interrupted";
@@ -310,6 +320,7 @@ void drainHouseAdverts() {
 }
 
 int runScript(const eng::automation::Script& script, eng::Backend& backend, int fps, bool fast) {
+    if constexpr (!kDriven) return 2;
     eng::test::Driver driver(&backend);
     bool windowed = !backend.headless();
     // Scripts keep their fixed 1/60 s frames in a window too, shown as they run: at that
@@ -375,7 +386,11 @@ int main(int argc, char** argv) {
 
     // A malformed script is reported before anything starts.
     std::optional<eng::automation::Script> script;
-    if (!opt.script.empty()) {
+    if (!kDriven && !opt.script.empty()) {
+        std::fprintf(stderr, "fashion-stage: scripts run in the desktop build\n");
+        return 2;
+    }
+    if (kDriven && !opt.script.empty()) {
         auto parsed = eng::automation::loadScript(opt.script, opt.script);
         if (!parsed.ok()) {
             for (auto& e : parsed.errors) std::fprintf(stderr, "%s\n", e.c_str());

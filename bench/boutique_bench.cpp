@@ -53,3 +53,10 @@ void BM_BoutiqueFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BoutiqueFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
+
+namespace {
+// The mode selection opened again (its pictures in memory): the boutique's and the closet's
+// panels are built with it, the closet listing every event's own items.
+void BM_ModeSelectionOpenWarm(benchmark::State& state) { bench::openWarm(state, "MainSelection"); }
+BENCHMARK(BM_ModeSelectionOpenWarm)->Unit(benchmark::kMillisecond)->Iterations(30);
+}  // namespace

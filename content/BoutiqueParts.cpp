@@ -168,8 +168,10 @@ Closet* closetPanel(Object* root, Boutique* shop, const std::vector<eng::AudioSo
 
     // The events down the left (chip 0: every event).
     auto eventChip = [&](int n, const std::string& label) {
-        auto* b = ui::captionButton(p, "ui/Tab", label, {-718, 160.0f - 78.0f * float(n)}, {356, 74}, closet, "FilterEvent", n);
-        b->obj().child(0)->size = {350, 52};  // the tab's plain face leaves room to its edges
+        // A small panel's face reaches nearly to its edges, so the longest title fits at 32 px.
+        auto* b = ui::captionButton(p, "ui/PanelSmall", label, {-714, 160.0f - 78.0f * float(n)}, {372, 72}, closet,
+                                    "FilterEvent", n);
+        b->obj().child(0)->size = {356, 52};
         b->obj().child(0)->get<eng::Text>()->color = ui::colors::ink;
         b->obj().child(0)->get<eng::Text>()->outline = ui::colors::clear;
         closet->EventChips.push_back(b->obj().get<eng::Image>());

@@ -4,7 +4,10 @@
     shrink.py ASSETS WEB_ASSETS
 
 Each PNG is reduced to a palette with pngquant; one it cannot keep close to the original, or
-would not make smaller, is copied as it is, like every other file. Each font loses its hinting
+would not make smaller, is copied as it is, like every other file, except that a picture with
+no transparent pixel (a background's smooth gradients) loses its alpha channel where that makes
+it smaller: the same pixels, about a tenth fewer bytes (Debian's python3-pil; without it, the
+picture stays as it is). Each font loses its hinting
 instructions (pyftsubset, every glyph kept): at the sizes a phone draws the game's text they
 change nothing one can see, and they are a third of the text font and more of the symbols'. Only what changed since the
 last run is redone, and files gone from ASSETS go from the copy. When anything changed,
@@ -13,8 +16,30 @@ WEB_ASSETS.stamp is touched.
 import concurrent.futures
 import os
 import shutil
+import io
 import subprocess
 import sys
+
+try:
+    from PIL import Image
+except ImportError:  # an interpreter without Debian's python3-pil: the pictures stay as they are
+    Image = None
+
+
+def without_alpha(path):
+    """The PNG at `path` again without its alpha channel, if it has one that is opaque everywhere
+    and dropping it makes the file smaller; the pixels stay the same."""
+    if Image is None:
+        return
+    with Image.open(path) as im:
+        if im.mode != 'RGBA' or im.getextrema()[3] != (255, 255):
+            return
+        out = io.BytesIO()
+        im.convert('RGB').save(out, 'PNG', optimize=True)
+    if out.tell() < os.path.getsize(path):
+        with open(path + '.tmp', 'wb') as f:
+            f.write(out.getvalue())
+        os.replace(path + '.tmp', path)
 
 
 def main():
@@ -50,6 +75,7 @@ def main():
                             '--force', '--output', b, a], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         if r.returncode in (98, 99):
             shutil.copy2(a, b)
+            without_alpha(b)
         elif r.returncode != 0:
             raise RuntimeError('pngquant %s: %s' % (a, r.stderr.decode(errors='replace').strip()))
         shutil.copystat(a, b)  # its time says which original it came from

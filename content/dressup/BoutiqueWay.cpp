@@ -9,6 +9,7 @@
 #include "game/boutique/Shop.h"
 #include "game/boutique/TryOnBar.h"
 #include "game/dressup/DressUp.h"
+#include "game/dressup/SwatchRow.h"
 #include "game/dressup/popupopen.h"
 #include "game/state/Events.h"
 
@@ -48,10 +49,10 @@ void addBoughtItems(const SceneParts& parts, DressUp* d) {
 // The try-on bar, low beside the character, clear of the judges' list and the wardrobe.
 void addTryOnBar(const SceneParts& parts) {
     auto* bar = parts.stage->add<TryOnBar>();
-    auto* card = ui::image(parts.canvas, "TryOnBar", "ui/PanelSmall", {-250, -455}, {700, 130});
+    auto* card = ui::image(parts.canvas, "TryOnBar", "ui/PanelSmall", {-372, -455}, {556, 130});
     bar->Bar = &card->obj();
-    bar->Label = ui::text(bar->Bar, "TryOnText", "", {-110, 4}, {420, 90}, 32, ui::colors::ink);
-    auto* buy = ui::captionButton(bar->Bar, "ui/ButtonGreenSmall", "Buy", {215, 4}, {220, 86}, bar, "BuyTryOn");
+    bar->Label = ui::text(bar->Bar, "TryOnText", "", {-92, 4}, {330, 96}, 32, ui::colors::ink);
+    auto* buy = ui::captionButton(bar->Bar, "ui/ButtonGreenSmall", "Buy", {166, 4}, {196, 86}, bar, "BuyTryOn");
     bar->BuyCaption = buy->obj().child(0)->get<eng::Text>();
     bar->Bar->setActive(false);
 }
@@ -63,6 +64,7 @@ void addBoutiqueParts(const SceneParts& parts) {
     if (!d) return;
     WardrobeRoom::boutiquePicture = &BoutiqueWardrobe::pictureOf;
     WardrobeRoom::boutiqueOwned = [](const std::string& id) { return boutique::owns(id); };
+    SwatchRow::ownsPalette = [](std::string_view palette) { return boutique::ownsPalette(palette); };
     addBoughtItems(parts, d);
     addTryOnBar(parts);
     if (parts.sceneName.find("Multi") != std::string::npos) return;

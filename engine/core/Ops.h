@@ -55,18 +55,12 @@ public:
     Ops() { OpRegistry::add(T::kTypeName, {}, {}); }
 };
 
-// A pointer to T's method of function type F (F = void(int): void (T::*)(int)).
-template <class T, class F>
-using MemberFn = F T::*;
-
 }  // namespace eng
 
 #define FS_CAT2(a, b) a##b
 #define FS_CAT(a, b) FS_CAT2(a, b)
 // One operation, registered under its method's own name so the two can never drift apart.
 #define FS_OP(T, name) .op(#name, &T::name)
-// The same for an overloaded method: the overload of function type F, e.g. void().
-#define FS_OP_AS(T, name, F) .op(#name, static_cast<::eng::MemberFn<T, F>>(&T::name))
 // In a behaviour's .cpp: FS_OPS(MyClass, FS_OP(MyClass, Play) FS_OP(MyClass, Pick))
 #define FS_OPS(T, ...) \
     namespace {        \
@@ -81,6 +75,8 @@ using MemberFn = F T::*;
 //       FS_DECLARE_OPS(FS_MYCLASS_OPS)   // void Play(); void Pick(int); void Open(std::string);
 //   };
 // and in its .cpp, beside the definitions: FS_OPS_LIST(MyClass, FS_MYCLASS_OPS)
+// A listed method may have overloads of other kinds (with objects, say): the one that takes
+// nothing, an int or a string is the operation.
 #define FS_DECLARE_OP(name) void name();
 #define FS_DECLARE_INT_OP(name) void name(int);
 #define FS_DECLARE_TEXT_OP(name) void name(std::string);

@@ -44,7 +44,8 @@ struct Maker {
     std::mutex m;
     std::condition_variable idle;
     std::deque<std::string> queue;
-    std::unordered_set<std::string> asked;  // queued or being made
+    std::unordered_set<std::string> asked;   // queued or being made
+    std::unordered_set<std::string> failed;  // could not be made: the main thread says why
     std::thread worker;
     bool running = false;
 };
@@ -61,9 +62,14 @@ void makeAll() {
         mk.queue.pop_front();
         lock.unlock();
         Resources::preload(path);
-
+        bool made = false;
+        {
+            std::lock_guard pre(preMutex());
+            made = preloaded().count(path) || resident().count(path);
+        }
         lock.lock();
         mk.asked.erase(path);
+        if (!made) mk.failed.insert(path);
     }
     mk.running = false;
     mk.idle.notify_all();
@@ -88,6 +94,7 @@ void stopMaking() {
     mk.queue.clear();
     mk.idle.wait(lock, [&] { return !mk.running; });
     mk.asked.clear();
+    mk.failed.clear();
     if (mk.worker.joinable()) mk.worker.join();
 }
 
@@ -100,8 +107,15 @@ std::atomic<bool> g_onWorker{false};
 void Resources::makeOnWorker(bool on) { g_onWorker = on; }
 bool Resources::makesOnWorker() { return g_onWorker; }
 
+// Whether the worker could not make it (a picture missing or damaged): picture() then logs why.
+static bool failedToMake(const std::string& path) {
+    Maker& mk = maker();
+    std::lock_guard lock(mk.m);
+    return mk.failed.count(path) > 0;
+}
+
 TextureId Resources::pictureWhenMade(const std::string& path) {
-    if (!g_onWorker || path.find('~') == std::string::npos) return picture(path);
+    if (!g_onWorker || path.find('~') == std::string::npos || failedToMake(path)) return picture(path);
     auto& s = st();
     bool waiting = false;
     {
@@ -130,11 +144,6 @@ bool Resources::making(const std::string& path) {
     return mk.asked.count(path) > 0;
 }
 
-void Resources::finishMaking() {
-    Maker& mk = maker();
-    std::unique_lock lock(mk.m);
-    mk.idle.wait(lock, [&] { return !mk.running; });
-}
 
 TextureId Resources::picture(const std::string& path) {
     auto& s = st();

@@ -71,8 +71,6 @@ public:
     static bool makesOnWorker();
     // Whether a worker is making the picture now.
     static bool making(const std::string& path);
-    // Waits until no picture is being made (before a snapshot that must show them all).
-    static void finishMaking();
     // A picture made at run time (a photo read from a file), shown under `name` like any other
     // and kept until replaced or removed: a scene change does not drop it. `pixels` holds
     // w × h pixels of `bytesPerPixel` bytes (4: RGBA, 3: RGB), rows top to bottom without

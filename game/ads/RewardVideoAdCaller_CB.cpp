@@ -98,7 +98,6 @@ void RewardVideoAdCaller_CB::RewardedVideoFailed() {
     });
 }
 
-FS_OPS(RewardVideoAdCaller_CB, FS_OP(RewardVideoAdCaller_CB, CallRewardedVideo)
-                                   FS_OP(RewardVideoAdCaller_CB, CallRewardedVideoLovin)
-                                   FS_OP(RewardVideoAdCaller_CB, VideoWatches)
-                                   FS_OP(RewardVideoAdCaller_CB, RewardedVideoFailed))
+FS_OPS_LIST(RewardVideoAdCaller_CB, FS_REWARDVIDEOADCALLER_CB_OPS)
+
+void RewardVideoAdCaller_CB::CallRewardedVideoLovin() { CallRewardedVideo(); }

@@ -4,6 +4,12 @@
 #include "engine/ui/Text.h"
 #include "game/ads/SceneEvent.h"
 
+// RewardVideoAdCaller_CB's operations by name: declared in the class, registered in its .cpp.
+#define FS_REWARDVIDEOADCALLER_CB_OPS(OP, INT, TEXT) \
+    OP(CallRewardedVideo) OP(CallRewardedVideoLovin) \
+    /* The named messages. */ \
+    OP(VideoWatches) OP(RewardedVideoFailed)
+
 // A rewarded-video button: asks for a video and grants `RewardInteger`'s reward when the
 // video was watched.
 //   0  the test panel's reward (300 to "Score")  3  double coins of the last payout
@@ -24,11 +30,7 @@ public:
     eng::AudioSource* CoinSound = nullptr;
     eng::Object* NeedcoinsPanel = nullptr;
 
-    void CallRewardedVideo();
-    void CallRewardedVideoLovin() { CallRewardedVideo(); }
-    // The named messages.
-    void VideoWatches();
-    void RewardedVideoFailed();
+    FS_DECLARE_OPS(FS_REWARDVIDEOADCALLER_CB_OPS)
 
     void remapRefs(const eng::RefMap& m) override {
         m(confirmationPopup);

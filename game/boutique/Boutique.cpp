@@ -191,21 +191,11 @@ void Boutique::fill() {
         if (card.price) card.price->setActive(!owned);
         if (card.buy) card.buy->setActive(!owned);
         if (card.owned) card.owned->setActive(owned);
-        if (card.isNew) card.isNew->setActive(owned && boutique::isNew(e.id));
+        if (card.isNew) card.isNew->setActive(owned && !e.isPalette() && boutique::isNew(e.id));  // new until worn
     }
     if (PageText) PageText->text = pages > 1 ? std::to_string(page_ + 1) + " / " + std::to_string(pages) : "";
     if (PrevButton) PrevButton->obj().setActive(page_ > 0);
     if (NextButton) NextButton->obj().setActive(page_ + 1 < pages);
 }
 
-FS_OPS(Boutique,
-       FS_OP(Boutique, Open)
-       FS_OP(Boutique, OpenRack)
-       FS_OP(Boutique, OpenItem)
-       FS_OP(Boutique, Close)
-       FS_OP(Boutique, ShowRack)
-       FS_OP(Boutique, NextPage)
-       FS_OP(Boutique, PrevPage)
-       FS_OP(Boutique, BuyCard)
-       FS_OP(Boutique, Buy)
-       FS_OP(Boutique, SoundsPlay))
+FS_OPS_LIST(Boutique, FS_BOUTIQUE_OPS)

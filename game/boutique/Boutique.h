@@ -34,6 +34,20 @@ std::string cardPicture(const Entry& e);
 
 }  // namespace boutique
 
+// Boutique's operations by name: declared in the class, registered in its .cpp.
+#define FS_BOUTIQUE_OPS(OP, INT, TEXT) \
+    OP(Open) \
+    /* opens on one rack (from the closet) */ \
+    INT(OpenRack) \
+    /* opens on the rack that holds the item, at its page */ \
+    TEXT(OpenItem) \
+    OP(Close) INT(ShowRack) OP(NextPage) OP(PrevPage) \
+    /* the card's buy button, slots count from 0 on the page shown */ \
+    INT(BuyCard) \
+    /* by the catalogue's id */ \
+    TEXT(Buy) \
+    OP(SoundsPlay)
+
 class Boutique : public eng::Behaviour {
     FS_BEHAVIOUR(Boutique)
 public:
@@ -60,16 +74,7 @@ public:
     bool ownBackKey = false;
     void remapRefs(const eng::RefMap& m) override;
 
-    void Open();
-    void OpenRack(int rack);   // opens on one rack (from the closet)
-    void OpenItem(std::string id);  // opens on the rack that holds the item, at its page
-    void Close();
-    void ShowRack(int rack);
-    void NextPage();
-    void PrevPage();
-    void BuyCard(int slot);     // the card's buy button, slots count from 0 on the page shown
-    void Buy(std::string id);   // by the catalogue's id
-    void SoundsPlay();
+    FS_DECLARE_OPS(FS_BOUTIQUE_OPS)
 
     // The live boutique of the scene, if it has one.
     static Boutique* live();

@@ -18,8 +18,10 @@ eng::Object* childNamed(eng::Object* o, const std::string& name) {
     return nullptr;
 }
 
-// The item panel's grid: three across, as many rows as the cells need within the panel.
-constexpr float kPitchX = 215, kTop = 290, kRowsBottom = -250, kLargest = 200;
+// The item panel's grid: three across (four once more than nine cells), the first row where the
+// seed's is, the last clear of the swatch row under it (its top edge 530 below the first row's
+// centre at most).
+constexpr float kTop = 290, kDepth = 531, kLargest = 200;
 }  // namespace
 
 void BoutiqueWardrobe::remapRefs(const eng::RefMap& m) {
@@ -74,13 +76,15 @@ void BoutiqueWardrobe::layout(Panel& p) {
     if (eng::Object* bin = p.remove.empty() ? nullptr : childNamed(p.panel, p.remove)) cells.push_back(bin);
     for (int i = 0; i < p.panel->childCount(); ++i)
         if (p.panel->child(i)->name.rfind("WearBought ", 0) == 0) cells.push_back(p.panel->child(i));
-    const int rows = (int(cells.size()) + 2) / 3;
-    // The rows end above the panel's swatch row (its top at kRowsBottom).
-    const float pitchY = std::min(215.0f, (kTop + 6 - kRowsBottom) / (float(rows) - 0.5f));
-    const float cell = std::min(kLargest, pitchY - 12);
+    const int cols = cells.size() <= 9 ? 3 : 4;
+    const float pitchX = cols == 3 ? 215.0f : 160.0f;
+    const int rows = (int(cells.size()) + cols - 1) / cols;
+    const float pitchY = std::min(215.0f, kDepth / (float(rows) - 0.5f));
+    const float cell = std::min(kLargest, std::min(pitchX, pitchY) - 12);
     const float s = cell / cell0;
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        cells[k]->localPosition = {-kPitchX + kPitchX * float(k % 3), kTop - pitchY * float(k / 3), 0};
+        float x = -pitchX * float(cols - 1) / 2 + pitchX * float(k % std::size_t(cols));
+        cells[k]->localPosition = {x, kTop - pitchY * float(k / std::size_t(cols)), 0};
         cells[k]->localScale = {s, s, 1};
     }
 }
@@ -110,4 +114,4 @@ std::vector<std::string> BoutiqueWardrobe::shownIn(Item item) const {
     return out;
 }
 
-FS_OPS(BoutiqueWardrobe, FS_OP(BoutiqueWardrobe, WearBought))
+FS_OPS_LIST(BoutiqueWardrobe, FS_BOUTIQUEWARDROBE_OPS)

@@ -25,4 +25,4 @@ void TryOnBar::BuyTryOn() {
     // Bought: the bar goes on the next frame, as the item is no longer a try-on.
 }
 
-FS_OPS(TryOnBar, FS_OP(TryOnBar, BuyTryOn))
+FS_OPS_LIST(TryOnBar, FS_TRYONBAR_OPS)

@@ -5,6 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 
+// TryOnBar's operations by name: declared in the class, registered in its .cpp.
+#define FS_TRYONBAR_OPS(OP, INT, TEXT) \
+    OP(BuyTryOn)
+
 class TryOnBar : public eng::Behaviour {
     FS_BEHAVIOUR(TryOnBar)
 public:
@@ -13,7 +17,7 @@ public:
     eng::Text* BuyCaption = nullptr;
     void remapRefs(const eng::RefMap& m) override { m(Bar), m(Label), m(BuyCaption); }
 
-    void BuyTryOn();
+    FS_DECLARE_OPS(FS_TRYONBAR_OPS)
     // The try-on shown, empty: none.
     const std::string& shown() const { return shown_; }
 

@@ -23,8 +23,10 @@
 
 namespace fs = std::filesystem;
 
-FS_OPS(GeneralScript, FS_OP_AS(GeneralScript, TakeScreenShot, void()) FS_OP_AS(GeneralScript, TakeAutoScreenShot, void())
-                          FS_OP(GeneralScript, ShareImage) FS_OP(GeneralScript, ShareAutoImage))
+FS_OPS_LIST(GeneralScript, FS_GENERALSCRIPT_OPS)
+
+void GeneralScript::TakeScreenShot() { TakeScreenShot(nullptr, nullptr); }
+void GeneralScript::TakeAutoScreenShot() { TakeAutoScreenShot(nullptr, nullptr); }
 
 namespace {
 

@@ -37,6 +37,11 @@ protected:
     ~CaptureView() = default;
 };
 
+// GeneralScript's operations by name: declared in the class, registered in its .cpp. The two
+// captures are bound to buttons (no objects) and called by the dress-up scene; each has
+// overloads with objects that step aside for the picture.
+#define FS_GENERALSCRIPT_OPS(OP, INT, TEXT) OP(TakeScreenShot) OP(TakeAutoScreenShot) OP(ShareImage) OP(ShareAutoImage)
+
 class GeneralScript : public eng::Behaviour {
     FS_BEHAVIOUR(GeneralScript)
 public:
@@ -57,9 +62,7 @@ public:
     std::string imageFinalPath;  // the last picture saved, once it is complete on disk
     bool isExceptionHandlingSetup = false;
 
-    // Bound to buttons (no objects) and called by the dress-up scene.
-    void TakeScreenShot() { TakeScreenShot(nullptr, nullptr); }
-    void TakeAutoScreenShot() { TakeAutoScreenShot(nullptr, nullptr); }
+    FS_DECLARE_OPS(FS_GENERALSCRIPT_OPS)
     void TakeScreenShot(eng::Object* objectToTempHide, eng::Object* objectToShowOnScreenShot);
     void TakeAutoScreenShot(eng::Object* objectToTempHide, eng::Object* objectToShowOnScreenShot);
     // The same with several objects stepping aside for the picture (those not shown are left alone).
@@ -69,8 +72,6 @@ public:
                              const std::string& pictureName);
     void SaveAutoImageForSharing(std::shared_ptr<const eng::FramePixels> texture, const std::string& directoryName,
                                  const std::string& pictureName);
-    void ShareImage();
-    void ShareAutoImage();
     // The PNG at `path` as a sprite covering the whole picture, pivot in the middle; none for an
     // empty path (the file system is not touched), a missing file or one that does not decode.
     static std::optional<LoadedSprite> LoadSprite(const std::string& path);

@@ -9,7 +9,7 @@
 #include "game/scenes/MenuCommon.h"
 #include "game/state/GameManager.h"
 
-FS_OPS(DailyChallenge, FS_OP(DailyChallenge, Open))
+FS_OPS_LIST(DailyChallenge, FS_DAILYCHALLENGE_OPS)
 FS_OPS(ChallengeStreaks, )
 
 namespace challenge {

@@ -12,6 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/challenge/Day.h"
 
+// DailyChallenge's operations by name: declared in the class, registered in its .cpp.
+#define FS_DAILYCHALLENGE_OPS(OP, INT, TEXT) \
+    OP(Open)
+
 class DailyChallenge : public eng::Behaviour {
     FS_BEHAVIOUR(DailyChallenge)
 public:
@@ -27,7 +31,7 @@ public:
         m(SoundsArray), m(EventText), m(WishText), m(RewardText), m(CountdownText), m(StreakText), m(DoneMark);
     }
 
-    void Open();
+    FS_DECLARE_OPS(FS_DAILYCHALLENGE_OPS)
 
     // The challenge the card shows now.
     const challenge::Today& today() const { return today_; }

@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ops.h"
 #include "game/challenge/Record.h"
+#include "game/challenge/WishPlan.h"
 #include "game/checklist/Checklist.h"
 #include "game/dressup/DressUp.h"
+#include "game/dressup/DressUpDice.h"
 #include "game/dressup/JudgeCardPanel.h"
 
 FS_OPS(DailyWish, )
@@ -26,6 +28,16 @@ void DailyWish::start() {
                       [self] { return self && self->verdictNow().met; });
     if (auto* card = d->collaborator<JudgeCardPanel>())
         card->wishLine = [self] { return self ? self->cardLine() : std::string(); };
+    // "For the theme" dresses for the wish too.
+    if (auto* dice = d->collaborator<DressUpDice>())
+        dice->themeRoll = [self](const std::vector<dice::Slot>& slots, const dice::Clashes& clashes,
+                                 const dice::Target& target, bool& metWish) {
+            if (!self) return dice::roll(dice::Mode::Theme, slots, clashes, target);
+            const challenge::WishRoll r = challenge::rollFor(self->session_->wish, *events::byScene(self->session_->scene),
+                                                             self->Wardrobe, slots, clashes, target, self->wornNow());
+            metWish = r.metWish;
+            return r.roll;
+        };
 }
 
 void DailyWish::update() {
@@ -36,23 +48,30 @@ void DailyWish::update() {
         showOutcome(FailedLine, "Daily challenge: the judges must pass the look first");
 }
 
-challenge::Look DailyWish::lookNow() const {
-    std::vector<std::pair<Item, int>> worn, painted;
+std::vector<std::pair<Item, int>> DailyWish::wornNow() const {
+    std::vector<std::pair<Item, int>> worn;
     DressUp* d = DressUp::live();
-    if (!d) return {};
+    if (!d) return worn;
     const WardrobeRoom& w = d->wardrobeRoom();
     for (const challenge::CategoryOffer& c : Wardrobe) {
         const WardrobeRoom::Category& cat = WardrobeRoom::categories()[std::size_t(c.item)];
         const eng::Object* layer = w.*cat.layer;
         const bool shown = cat.fit == Fit::Face || cat.fit == Fit::Body || (layer && layer->activeSelf());
         const bool on = cat.flag ? w.*cat.flag : shown;
-        if (on && shown) {
-            // A bought item is worn, but has no words of its own here: only a swatch colours it.
-            const bool bought = !w.boutique[std::size_t(c.item)].empty();
-            worn.push_back({c.item, bought ? std::numeric_limits<int>::max() : w.worn[std::size_t(c.item)]});
-            if (int swatch = w.colour[std::size_t(c.item)]) painted.push_back({c.item, swatch});
-        }
+        // A bought item is worn, but has no words of its own here: only a swatch colours it.
+        const bool bought = !w.boutique[std::size_t(c.item)].empty();
+        if (on && shown) worn.push_back({c.item, bought ? std::numeric_limits<int>::max() : w.worn[std::size_t(c.item)]});
     }
+    return worn;
+}
+
+challenge::Look DailyWish::lookNow() const {
+    DressUp* d = DressUp::live();
+    if (!d) return {};
+    std::vector<std::pair<Item, int>> painted;
+    const std::vector<std::pair<Item, int>> worn = wornNow();
+    for (auto [item, num] : worn)
+        if (int swatch = d->wardrobeRoom().colour[std::size_t(item)]) painted.push_back({item, swatch});
     return challenge::lookOf(Wardrobe, worn, painted);
 }
 

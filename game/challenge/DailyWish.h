@@ -21,6 +21,8 @@ public:
     const std::optional<challenge::Session>& session() const { return session_; }
     // The look on the character now, as a wish reads it: what shows, with its items' words.
     challenge::Look lookNow() const;
+    // The item (from 1) of each category worn and shown now; a bought one past the free wardrobe.
+    std::vector<std::pair<Item, int>> wornNow() const;
     challenge::Verdict verdictNow() const;
     // The judges' card's line: met, or what is missing; empty outside the challenge.
     std::string cardLine() const;

@@ -80,7 +80,10 @@ void DressUpDice::rollDice(dice::Mode mode) {
         const bool shown = alwaysShown(c.fit) || (layer && layer->activeSelf());
         slots.push_back({t.item, t.count, t.fits, t.locked, c.flag ? d->wardrobeRoom().*c.flag : shown, shown});
     }
-    const dice::Roll roll = dice::roll(mode, slots, dice::clashesOf(slots, scene), target);
+    const dice::Clashes clashes = dice::clashesOf(slots, scene);
+    bool metExtra = true;
+    const dice::Roll roll = mode == dice::Mode::Theme && themeRoll ? themeRoll(slots, clashes, target, metExtra)
+                                                                   : dice::roll(mode, slots, clashes, target);
     if (roll.allLocked) {
         platform::Toast::show("Every category is locked: unlock one to roll the dice.");
         return;
@@ -104,6 +107,8 @@ void DressUpDice::rollDice(dice::Mode mode) {
             if (ch.num > 0 && WardrobeRoom::colourable(ch.item) && !swatches.empty() && eng::Random::draw(0, 3) == 0)
                 d->wardrobeRoom().paint(ch.item, swatches[std::size_t(eng::Random::draw(0, int(swatches.size())))]);
     }
+    if (mode == dice::Mode::Theme && roll.reachesTarget && !metExtra)
+        platform::Toast::show("The locked categories keep this look from the daily wish.");
     if (mode == dice::Mode::Theme && !roll.reachesTarget) {
         const bool anyLocked = std::any_of(Tabs.begin(), Tabs.end(), [](const Tab& t) { return t.locked; });
         if (!d->IsMulti())

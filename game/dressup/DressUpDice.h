@@ -3,6 +3,7 @@
 // through the wardrobe's own change and delete operations (so clash rules, highlights, sounds
 // and the undo history see an ordinary change), and a lock on each category tab keeps that
 // category as it is. Keys: R rolls "Surprise me", T "For the theme", L locks the open tab.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ public:
 
     FS_DECLARE_OPS(FS_DRESSUPDICE_OPS)
     bool isLocked(int tab) const;
+
+    // What "For the theme" rolls when a collaborator dresses for more than the event (the daily
+    // challenge's wish): it sets `metExtra` to whether the look meets that too. Empty: the dice's
+    // own search.
+    std::function<dice::Roll(const std::vector<dice::Slot>&, const dice::Clashes&, const dice::Target&, bool& metExtra)>
+        themeRoll;
 
     void remapRefs(const eng::RefMap& m) override;
 

@@ -14,16 +14,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Toast.h"
 
-FS_OPS(LookTools,
-       FS_OP(LookTools, Undo)
-       FS_OP(LookTools, Redo)
-       FS_OP(LookTools, CopyCode)
-       FS_OP(LookTools, EnterCode)
-       FS_OP(LookTools, SubmitCode)
-       FS_OP(LookTools, EnterCodeText)
-       FS_OP(LookTools, CloseCode)
-       FS_OP(LookTools, ConfirmReplace)
-       FS_OP(LookTools, CancelReplace))
+FS_OPS_LIST(LookTools, FS_LOOKTOOLS_OPS)
 
 namespace {
 LookTools* current = nullptr;

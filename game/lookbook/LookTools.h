@@ -14,6 +14,21 @@
 class DressUp;
 class TextField;
 
+// LookTools's operations by name: declared in the class, registered in its .cpp.
+#define FS_LOOKTOOLS_OPS(OP, INT, TEXT) \
+    OP(Undo) OP(Redo) OP(CopyCode) \
+    /* opens the field */ \
+    OP(EnterCode) \
+    /* the field's OK (and Enter) */ \
+    OP(SubmitCode) \
+    /* a script's paste and OK at once */ \
+    TEXT(EnterCodeText) \
+    OP(CloseCode) \
+    /* "Replace it" */ \
+    OP(ConfirmReplace) \
+    /* "Keep mine" */ \
+    OP(CancelReplace)
+
 class LookTools : public eng::Behaviour {
     FS_BEHAVIOUR(LookTools)
 public:
@@ -33,15 +48,7 @@ public:
     std::function<std::string(int event)> sceneOf;         // the single-player scene of an event
     bool keepsAutosave = true;                             // single-player scenes keep one
 
-    void Undo();
-    void Redo();
-    void CopyCode();
-    void EnterCode();            // opens the field
-    void SubmitCode();           // the field's OK (and Enter)
-    void EnterCodeText(std::string code);  // a script's paste and OK at once
-    void CloseCode();
-    void ConfirmReplace();       // "Replace it"
-    void CancelReplace();        // "Keep mine"
+    FS_DECLARE_OPS(FS_LOOKTOOLS_OPS)
 
     // The wardrobe is open with no pop-up over it: the tools and their keys work.
     bool dressing() const;

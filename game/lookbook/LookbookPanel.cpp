@@ -24,20 +24,7 @@
 #include "game/lookbook/TextField.h"
 #include "platform/Toast.h"
 
-FS_OPS(LookbookPanel,
-       FS_OP(LookbookPanel, OpenLookbook)
-       FS_OP(LookbookPanel, CloseLookbook)
-       FS_OP(LookbookPanel, NextPage)
-       FS_OP(LookbookPanel, PrevPage)
-       FS_OP(LookbookPanel, LoadLook)
-       FS_OP(LookbookPanel, RenameLook)
-       FS_OP(LookbookPanel, DeleteLook)
-       FS_OP(LookbookPanel, ConfirmDelete)
-       FS_OP(LookbookPanel, CancelDelete)
-       FS_OP(LookbookPanel, SaveLook)
-       FS_OP(LookbookPanel, SaveLookNamed)
-       FS_OP(LookbookPanel, ConfirmName)
-       FS_OP(LookbookPanel, CloseName))
+FS_OPS_LIST(LookbookPanel, FS_LOOKBOOKPANEL_OPS)
 
 namespace {
 // The character at a fifth of its size, its feet to its hair in a row's picture.

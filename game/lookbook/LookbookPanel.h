@@ -18,6 +18,21 @@
 class LookTools;
 class TextField;
 
+// LookbookPanel's operations by name: declared in the class, registered in its .cpp.
+#define FS_LOOKBOOKPANEL_OPS(OP, INT, TEXT) \
+    OP(OpenLookbook) OP(CloseLookbook) OP(NextPage) OP(PrevPage) \
+    /* rows count from 0 on the page shown */ \
+    INT(LoadLook) \
+    INT(RenameLook) \
+    /* asks first */ \
+    INT(DeleteLook) \
+    OP(ConfirmDelete) OP(CancelDelete) \
+    /* asks for a name */ \
+    OP(SaveLook) \
+    /* a script's name and OK at once */ \
+    TEXT(SaveLookNamed) \
+    OP(ConfirmName) OP(CloseName)
+
 class LookbookPanel : public eng::Behaviour {
     FS_BEHAVIOUR(LookbookPanel)
 public:
@@ -36,19 +51,7 @@ public:
     std::vector<Row> Rows;
     void remapRefs(const eng::RefMap& m) override;
 
-    void OpenLookbook();
-    void CloseLookbook();
-    void NextPage();
-    void PrevPage();
-    void LoadLook(int row);    // rows count from 0 on the page shown
-    void RenameLook(int row);
-    void DeleteLook(int row);  // asks first
-    void ConfirmDelete();
-    void CancelDelete();
-    void SaveLook();           // asks for a name
-    void SaveLookNamed(std::string name);  // a script's name and OK at once
-    void ConfirmName();
-    void CloseName();
+    FS_DECLARE_OPS(FS_LOOKBOOKPANEL_OPS)
 
     // The lookbook of the current data folder.
     static lookbook::LookbookStore& store();

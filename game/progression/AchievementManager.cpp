@@ -185,9 +185,7 @@ void PanelOnAchiv::onEnable() {
     eng::Tweens::moveLocal(Content, kTo, 1.0f).ease(eng::Ease::Linear);
 }
 
-FS_OPS(AchievementManager, FS_OP(AchievementManager, InitaiteAchivement)
-                               FS_OP(AchievementManager, DestroyAll)
-                               FS_OP(AchievementManager, Close))
-FS_OPS(AchievementItem, FS_OP(AchievementItem, SetProgressBar) FS_OP(AchievementItem, ClaimBtn))
-FS_OPS(AchivementButton, FS_OP(AchivementButton, LevelUp))
+FS_OPS_LIST(AchievementManager, FS_ACHIEVEMENTMANAGER_OPS)
+FS_OPS_LIST(AchievementItem, FS_ACHIEVEMENTITEM_OPS)
+FS_OPS_LIST(AchivementButton, FS_ACHIVEMENTBUTTON_OPS)
 FS_OPS(PanelOnAchiv, )

@@ -10,6 +10,10 @@
 
 class AchievementItem;
 
+// AchievementManager's operations by name: declared in the class, registered in its .cpp.
+#define FS_ACHIEVEMENTMANAGER_OPS(OP, INT, TEXT) \
+    OP(InitaiteAchivement) OP(DestroyAll) OP(Close)
+
 // The achievements panel: one row per goal, rebuilt each time the panel is shown.
 class AchievementManager : public eng::Behaviour {
     FS_BEHAVIOUR(AchievementManager)
@@ -28,13 +32,15 @@ public:
         m(achievementsRows), m(achivementContainer), m(AchivementObjGenrated), m(itemInfo), m(SoundsArray);
     }
 
-    void InitaiteAchivement();
-    void DestroyAll();
-    void Close();
+    FS_DECLARE_OPS(FS_ACHIEVEMENTMANAGER_OPS)
 
 protected:
     void onEnable() override;
 };
+
+// AchievementItem's operations by name: declared in the class, registered in its .cpp.
+#define FS_ACHIEVEMENTITEM_OPS(OP, INT, TEXT) \
+    OP(SetProgressBar) OP(ClaimBtn)
 
 // One row of the panel.
 class AchievementItem : public eng::Behaviour {
@@ -64,8 +70,7 @@ public:
             m(background), m(rewardImage), m(claimBtn), m(claimedImage), m(achevmenticon);
     }
 
-    void SetProgressBar();
-    void ClaimBtn();
+    FS_DECLARE_OPS(FS_ACHIEVEMENTITEM_OPS)
 
     // Where the icon rests once the reward is claimed.
     static constexpr eng::Vec3 kClaimedIconAt{434, -1, 0};
@@ -74,6 +79,10 @@ protected:
     void start() override;
     void update() override;
 };
+
+// AchivementButton's operations by name: declared in the class, registered in its .cpp.
+#define FS_ACHIVEMENTBUTTON_OPS(OP, INT, TEXT) \
+    OP(LevelUp)
 
 // The badge on the achievements button: the complete goals whose reward is unclaimed.
 // `LevelUp` reports a level reached to the "BronzeFree" goal.
@@ -84,7 +93,7 @@ public:
     eng::Text* notificationCircleText = nullptr;
     void remapRefs(const eng::RefMap& m) override { m(notificationCircle), m(notificationCircleText); }
 
-    void LevelUp();
+    FS_DECLARE_OPS(FS_ACHIVEMENTBUTTON_OPS)
     // What LevelUp reports, for code that has no button at hand (the end of a level).
     static void ReportLevelUp();
     // The badge number, from the stored values.

@@ -240,12 +240,4 @@ void DailyRewardsInterface::ReloadScene() {
 }
 
 FS_OPS(DailyRewardUI, )
-FS_OPS(DailyRewardsInterface, FS_OP(DailyRewardsInterface, OpenWindow)
-                                  FS_OP(DailyRewardsInterface, Claim)
-                                  FS_OP(DailyRewardsInterface, CloseWindow)
-                                  FS_OP(DailyRewardsInterface, CloseReward)
-                                  FS_OP(DailyRewardsInterface, AdvanceDay)
-                                  FS_OP(DailyRewardsInterface, AdvanceHour)
-                                  FS_OP(DailyRewardsInterface, ResetRewards)
-                                  FS_OP(DailyRewardsInterface, ReloadScene)
-                                  FS_OP(DailyRewardsInterface, UpdateUI))
+FS_OPS_LIST(DailyRewardsInterface, FS_DAILYREWARDSINTERFACE_OPS)

@@ -34,6 +34,14 @@ public:
     void Refresh();
 };
 
+// DailyRewardsInterface's operations by name: declared in the class, registered in its .cpp.
+#define FS_DAILYREWARDSINTERFACE_OPS(OP, INT, TEXT) \
+    /* Buttons; OpenWindow is the gift box's. */ \
+    OP(OpenWindow) OP(Claim) OP(CloseWindow) OP(CloseReward) \
+    /* Testing aids, shown only when the "DailyRewardsDebug" setting asks for them. */ \
+    OP(AdvanceDay) OP(AdvanceHour) OP(ResetRewards) OP(ReloadScene) \
+    OP(UpdateUI)
+
 // The daily-gift window of one mode selection, bound to its gift box and to the one timer.
 class DailyRewardsInterface : public eng::Behaviour {
     FS_BEHAVIOUR(DailyRewardsInterface)
@@ -67,18 +75,8 @@ public:
             m(buttonReloadScene);
     }
 
-    // Buttons.
-    void OpenWindow();  // the gift box
-    void Claim();
-    void CloseWindow();
-    void CloseReward();
-    // Testing aids, shown only when the "DailyRewardsDebug" setting asks for them.
-    void AdvanceDay();
-    void AdvanceHour();
-    void ResetRewards();
-    void ReloadScene();
+    FS_DECLARE_OPS(FS_DAILYREWARDSINTERFACE_OPS)
 
-    void UpdateUI();
     // The prize handler: pays the claimed day's prize and shows it.
     void OnClaimPrize(int day);
 

@@ -74,4 +74,4 @@ void ProfilePanel::Refresh() {
     Set(Levelcount, TagLevel);
 }
 
-FS_OPS(ProfilePanel, FS_OP(ProfilePanel, Refresh))
+FS_OPS_LIST(ProfilePanel, FS_PROFILEPANEL_OPS)

@@ -6,6 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+// ProfilePanel's operations by name: declared in the class, registered in its .cpp.
+#define FS_PROFILEPANEL_OPS(OP, INT, TEXT) \
+    OP(Refresh)
+
 // The player's record: picture, coins, levels and matches, two averages, the title tag and a
 // medal for each event.
 // Read from the store each time the panel is shown; it writes nothing.
@@ -41,7 +45,7 @@ public:
     // The tag table: names in order; the level number of tag i is i + 1.
     static constexpr const char* kTags[7] = {"Immature", "Young", "Mature", "Adult", "Skilled", "Expert", "Master"};
 
-    void Refresh();
+    FS_DECLARE_OPS(FS_PROFILEPANEL_OPS)
 
 protected:
     void onEnable() override;

@@ -32,5 +32,5 @@ void PanelReward::onDisable() {
 
 void PanelReward::Hide() { obj().setActive(false); }
 
-FS_OPS(AddCoinsAsReward_CGF, FS_OP(AddCoinsAsReward_CGF, AddCoinsReward) FS_OP(AddCoinsAsReward_CGF, DoubleREward))
-FS_OPS(PanelReward, FS_OP(PanelReward, Hide))
+FS_OPS_LIST(AddCoinsAsReward_CGF, FS_ADDCOINSASREWARD_CGF_OPS)
+FS_OPS_LIST(PanelReward, FS_PANELREWARD_OPS)

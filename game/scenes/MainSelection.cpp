@@ -82,12 +82,5 @@ void MainSelection::SoundsPlay() { menu::PlayClick(SoundsArray); }
 
 void SettingPanel::onEnable() { menu::ShowSoundIcon(); }
 
-FS_OPS(MainSelection, FS_OP(MainSelection, SceneSelection)
-                          FS_OP(MainSelection, Home)
-                          FS_OP(MainSelection, YesRateApp)
-                          FS_OP(MainSelection, VisitSite)
-                          FS_OP(MainSelection, VistSite)
-                          FS_OP(MainSelection, soundsclick)
-                          FS_OP(MainSelection, MoreGames)
-                          FS_OP(MainSelection, SoundsPlay))
+FS_OPS_LIST(MainSelection, FS_MAINSELECTION_OPS)
 FS_OPS(SettingPanel, )

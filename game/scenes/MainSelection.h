@@ -8,6 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+// MainSelection's operations by name: declared in the class, registered in its .cpp.
+#define FS_MAINSELECTION_OPS(OP, INT, TEXT) \
+    INT(SceneSelection) OP(Home) OP(YesRateApp) OP(VisitSite) OP(VistSite) OP(soundsclick) OP(MoreGames) \
+    OP(SoundsPlay)
+
 // The mode selection: free mode or multiplayer events, coins, the profile picture, the
 // settings panel and outward links.
 class MainSelection : public eng::Behaviour {
@@ -27,14 +32,7 @@ public:
     // The chosen profile picture, or the default one when the stored choice is unusable.
     std::string ChosenPhoto() const;
 
-    void SceneSelection(int num);
-    void Home();
-    void YesRateApp();
-    void VisitSite();
-    void VistSite();
-    void soundsclick();
-    void MoreGames();
-    void SoundsPlay();
+    FS_DECLARE_OPS(FS_MAINSELECTION_OPS)
 
 protected:
     void start() override;

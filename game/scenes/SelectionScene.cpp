@@ -195,14 +195,6 @@ void PanelToggle::Close() {
     if (Panel) Panel->setActive(false);
 }
 
-FS_OPS(SelectionScene, FS_OP(SelectionScene, EventSelection)
-                           FS_OP(SelectionScene, EventName)
-                           FS_OP(SelectionScene, LeftClick)
-                           FS_OP(SelectionScene, RightClick)
-                           FS_OP(SelectionScene, MultiSelection)
-                           FS_OP(SelectionScene, Home)
-                           FS_OP(SelectionScene, CrossRate)
-                           FS_OP(SelectionScene, YesRateApp)
-                           FS_OP(SelectionScene, SoundsPlay))
-FS_OPS(PictureSelection, FS_OP(PictureSelection, SelectPic)FS_OP(PictureSelection, OtherTicksFalse))
-FS_OPS(PanelToggle, FS_OP(PanelToggle, Open)FS_OP(PanelToggle, Close))
+FS_OPS_LIST(SelectionScene, FS_SELECTIONSCENE_OPS)
+FS_OPS_LIST(PictureSelection, FS_PICTURESELECTION_OPS)
+FS_OPS_LIST(PanelToggle, FS_PANELTOGGLE_OPS)

@@ -8,6 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+// SelectionScene's operations by name: declared in the class, registered in its .cpp.
+#define FS_SELECTIONSCENE_OPS(OP, INT, TEXT) \
+    INT(EventSelection) TEXT(EventName) OP(LeftClick) OP(RightClick) OP(MultiSelection) OP(Home) OP(CrossRate) \
+    OP(YesRateApp) OP(SoundsPlay)
+
 // The three event selections: a list that slides in before it can be scrolled, two strips
 // paged in opposite directions, the coin display and the rate popup.
 class SelectionScene : public eng::Behaviour {
@@ -34,15 +39,7 @@ public:
     static constexpr float kPageSeconds = 0.1f;
     static constexpr eng::Vec3 kContentRest{3.5022f, -1690.276f, 0};
 
-    void EventSelection(int num);
-    void EventName(std::string scenename);
-    void LeftClick();
-    void RightClick();
-    void MultiSelection();
-    void Home();
-    void CrossRate();
-    void YesRateApp();
-    void SoundsPlay();
+    FS_DECLARE_OPS(FS_SELECTIONSCENE_OPS)
 
 protected:
     void start() override;
@@ -55,6 +52,10 @@ private:
     float stripHome_[2] = {0, 0};  // local x of Content1 and Content2 on the first page
 };
 
+// PictureSelection's operations by name: declared in the class, registered in its .cpp.
+#define FS_PICTURESELECTION_OPS(OP, INT, TEXT) \
+    INT(SelectPic) OP(OtherTicksFalse)
+
 // The profile-picture chooser inside the mode selection.
 class PictureSelection : public eng::Behaviour {
     FS_BEHAVIOUR(PictureSelection)
@@ -63,12 +64,15 @@ public:
     eng::Image* MyPic = nullptr;  // its first child is the "no picture yet" placeholder
     void remapRefs(const eng::RefMap& m) override { m(Ticks), m(MyPic); }
 
-    void SelectPic(int picno);
-    void OtherTicksFalse();
+    FS_DECLARE_OPS(FS_PICTURESELECTION_OPS)
 
 protected:
     void onEnable() override;
 };
+
+// PanelToggle's operations by name: declared in the class, registered in its .cpp.
+#define FS_PANELTOGGLE_OPS(OP, INT, TEXT) \
+    OP(Open) OP(Close)
 
 // Opens or closes a panel from a button (settings, picture chooser, pop-ups).
 class PanelToggle : public eng::Behaviour {
@@ -77,6 +81,5 @@ public:
     eng::Object* Panel = nullptr;
     std::vector<eng::AudioSource*> SoundsArray;
     void remapRefs(const eng::RefMap& m) override { m(Panel), m(SoundsArray); }
-    void Open();
-    void Close();
+    FS_DECLARE_OPS(FS_PANELTOGGLE_OPS)
 };

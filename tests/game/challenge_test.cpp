@@ -21,6 +21,7 @@
 #include "game/challenge/ColourWords.h"
 #include "game/challenge/Day.h"
 #include "game/challenge/Record.h"
+#include "game/challenge/WishPlan.h"
 #include "game/dressup/Dice.h"
 #include "game/rules/StyleRules.h"
 #include "game/state/Palettes.h"
@@ -282,79 +283,33 @@ TEST_F(ChallengeRecord, StoredValuesThatAreNoNumberPayNothingTwiceAndSayWhy) {
 
 // --- every wish can come true in each of its events ---------------------------------------------
 
-// A look that passes the event's judges and meets the wish, found by the dice's "For the theme"
-// search over the free wardrobe, the wish's needs added to the judges' conditions and its colour
-// or tag kept by the items the dice may pick. Empty when none is found.
+// A look that passes the event's judges and meets the wish, found over the free wardrobe by the
+// dice's "For the theme" search with the wish (challenge::rollFor), aimed at every class that
+// passes. Empty when none is found.
 std::vector<std::pair<Item, int>> lookFor(const Wish& wish, const events::Event& event, const Offer& offer) {
-    std::vector<dice::Slot> base;
+    std::vector<dice::Slot> slots;
     for (const CategoryOffer& c : offer) {
         dice::Slot s;
         s.item = c.item;
         s.count = int(c.items.size());
-        if (!wish.only.empty()) {
-            for (int n = 1; n <= s.count; ++n) {
-                const auto& cs = c.items[std::size_t(n - 1)].colours;
-                if (cs.empty() || std::find(cs.begin(), cs.end(), wish.only) != cs.end()) s.fits.push_back(n);
-            }
-            s.locked = s.fits.empty();  // nothing of that colour: left off
-        }
-        base.push_back(s);
+        slots.push_back(s);
     }
-    // The wish's needs as extra groups, with the slots whose items must carry a word.
-    struct Need {
-        std::vector<events::Group> groups;
-        int slot = -1;
-        std::vector<int> fits;
-    };
-    std::vector<Need> needs;
-    auto single = [](std::uint32_t choice) { return events::Group{1, {choice}}; };
-    std::vector<events::Group> always;
-    for (std::uint32_t b = 1; b && b <= wish.wear; b <<= 1)
-        if (wish.wear & b) always.push_back(single(b));
-    const std::string word = !wish.colour.empty() ? wish.colour : wish.tag;
-    if (!word.empty()) {
-        for (std::size_t i = 0; i < offer.size(); ++i) {
-            Need n{always, int(i), {}};
-            for (std::size_t k = 0; k < offer[i].items.size(); ++k) {
-                const ItemLook& l = offer[i].items[k];
-                const auto& w = wish.colour.empty() ? l.tags : l.colours;
-                if (std::find(w.begin(), w.end(), word) != w.end()) n.fits.push_back(int(k) + 1);
-            }
-            if (n.fits.empty() || !offer[i].wear) continue;
-            n.groups.push_back(single(offer[i].wear));
-            needs.push_back(n);
-        }
-    } else if (wish.countOf) {
-        for (std::uint32_t set = 1; set <= wish.countOf; ++set)
-            if ((set & ~wish.countOf) == 0 && std::popcount(set) == wish.atLeast) {
-                Need n{always, -1, {}};
-                n.groups.push_back(single(set));
-                needs.push_back(n);
-            }
-    } else {
-        needs.push_back({always, -1, {}});
-    }
+    dice::Target passing;
     const events::ClassRuleSteps& steps = events::stepsOf(event.classRule);
-    for (const Need& need : needs)
-        for (int st = 0; st < steps.count; ++st) {
-            if (steps.steps[st].cls == events::LookClass::Fail) continue;
-            events::Condition target = steps.steps[st].when;
-            for (const events::Group& g : need.groups) target.groups[target.count++] = g;
-            std::vector<dice::Slot> slots = base;
-            if (need.slot >= 0) slots[std::size_t(need.slot)].fits = need.fits;
-            for (int seed = 1; seed <= 4; ++seed) {
-                eng::Random::seed(std::uint64_t(seed));
-                const dice::Roll roll = dice::roll(dice::Mode::Theme, slots, dice::clashesOf(slots, event.scene), {&target});
-                if (!roll.reachesTarget) continue;
-                std::vector<std::pair<Item, int>> look;
-                std::uint32_t worn = 0;
-                for (const dice::Change& ch : roll.changes)
-                    if (ch.num > 0) look.push_back({ch.item, ch.num}), worn |= WardrobeRoom::wearOf(ch.item);
-                if (judging::classify(event.classRule, worn).cls != events::LookClass::Fail &&
-                    judge(wish, lookOf(offer, look), &event).met)
-                    return look;
-            }
-        }
+    for (int i = 0; i < steps.count; ++i)
+        if (steps.steps[i].cls != events::LookClass::Fail) passing.push_back(&steps.steps[i].when);
+    for (int seed = 1; seed <= 4; ++seed) {
+        eng::Random::seed(std::uint64_t(seed));
+        const WishRoll r = rollFor(wish, event, offer, slots, dice::clashesOf(slots, event.scene), passing);
+        if (!r.metWish) continue;
+        std::vector<std::pair<Item, int>> look;
+        std::uint32_t worn = 0;
+        for (const dice::Change& ch : r.roll.changes)
+            if (ch.num > 0) look.push_back({ch.item, ch.num}), worn |= WardrobeRoom::wearOf(ch.item);
+        // Checked again here by the rules themselves, not by what the search says of itself.
+        if (judging::classify(event.classRule, worn).cls != events::LookClass::Fail && judge(wish, lookOf(offer, look), &event).met)
+            return look;
+    }
     return {};
 }
 
@@ -459,6 +414,38 @@ TEST_F(ChallengeRoad, TheCardOpensItsEventTheWishPaysOnceAndTheNextDayBringsTheN
     EXPECT_TRUE(game.expectActive("ChallengeDone", false));
     EXPECT_TRUE(game.expectText("ChallengeStreak", "Streak 1"));
     EXPECT_TRUE(game.expectText("ChallengeCountdown", "23:59:59"));
+}
+
+// Eight days in a row, the eight events: each day "For the theme" dresses for the event and its
+// wish, the look is paid, and the streak grows by one a day.
+TEST_F(ChallengeRoad, ForTheThemeDressesForTheWishEveryDayOfAWeekAndADay) {
+    const Catalogue wishes = shippedWishes();
+    int coins = 0;
+    const int first = day(2027, 2, 1) / events::kEventCount * events::kEventCount;  // a block's first day
+    std::set<const events::Event*> seen;
+    for (int k = 0; k < events::kEventCount; ++k) {
+        const int key = dateKey(first + k);
+        clock = daily::LocalMoment(key / 10000, key / 100 % 100, key % 100, 12, 0, 0);
+        const Today t = challengeOf(dayOf(clock), wishes);
+        SCOPED_TRACE(std::string(t.event->scene) + " " + t.wish->id);
+        ASSERT_TRUE(game.load("MainSelection"));
+        game.frames(1);
+        ASSERT_TRUE(game.call("DailyChallenge.Open"));
+        game.frames(1);
+        game.wait(2.8);
+        ASSERT_TRUE(game.call("DressUpDice.ForTheTheme"));
+        EXPECT_TRUE(game.expectActive("ChecklistWish/Tick"));
+        EXPECT_TRUE(game.tap("OkBtnClickCameraOn"));
+        game.wait(0.5);
+        EXPECT_TRUE(game.tap("DoneBtn"));
+        game.wait(1.5);
+        coins += GameManager::Instance().Scoring + t.wish->reward;
+        EXPECT_TRUE(game.expectInt("TotalCoins", coins));
+        EXPECT_TRUE(game.expectInt("DailyChallengePaid", dateKey(dayOf(clock))));
+        EXPECT_TRUE(game.expectInt("DailyChallengeStreak", k + 1));
+        seen.insert(t.event);
+    }
+    EXPECT_EQ(seen.size(), std::size_t(events::kEventCount));
 }
 
 // The row under the mode buttons (the card, the boutique's button) overlaps nothing else of the

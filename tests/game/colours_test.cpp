@@ -23,6 +23,7 @@
 #include "game/stage/Colourway.h"
 #include "game/state/Palettes.h"
 #include "tests/game/dressup_fixture.h"
+#include "tests/game/multi_fixture.h"
 
 namespace {
 
@@ -317,6 +318,32 @@ TEST_F(Colours, AStoredColourOutOfRangeWearsTheItemAsDrawn) {
     EXPECT_EQ(colourOf(e, Item::Dress), 0);
     EXPECT_EQ(sprite(e.wardrobeRoom().Dress), dress);
     EXPECT_TRUE(eng::Log::contains("look: DressChange: colour"));
+}
+
+}  // namespace
+
+namespace {
+
+// A match's verdict shows the player's look beside the rival's: in its colours.
+class ColoursInAMatch : public MultiTest {};
+
+TEST_F(ColoursInAMatch, TheVerdictShowsTheLookInItsColours) {
+    DressUp& d = startMatch("Multi-CollegeEvent");
+    dress(d, {"TopChange 2", "SkirtChange 4", "BracletChange 1", "HairChange 2"});
+    auto* row = d.collaborator<SwatchRow>();
+    ASSERT_NE(row, nullptr);
+    row->Paint("SkirtChange 8");
+    game.frames(1);
+    const std::string skirt = sprite(d.wardrobeRoom().Skirt);
+    ASSERT_EQ(colourway::colourOf(skirt), 8);
+    ASSERT_TRUE(tap("OkBtnClickCameraOn"));
+    game.wait(0.5);
+    ASSERT_TRUE(tap("Submitbtnclick"));
+    if (visible(game.anyObject("WantToSubmitPanelBeforeTime"))) ASSERT_TRUE(tap("WantToSubmitPanelBeforeTime/Panel/SubmitPanelActive"));
+    for (int f = 0; f < 600 && !visible(d.matchRoom().NextbtnMultiEvent); ++f) game.frames(1);
+    ASSERT_TRUE(visible(d.matchRoom().NextbtnMultiEvent));
+    ASSERT_NE(d.judgingRoom().TempChar, nullptr);
+    EXPECT_EQ(sprite(d.judgingRoom().TempChar->findChild("Skirt")), skirt);
 }
 
 }  // namespace
