@@ -23,9 +23,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${missing[@]}" >/dev/null
 fi
 
-# The pictures, sounds and data are the desktop build's.
-# The scenes' picture lists (pictures/scene-pictures.json) come from the desktop build: without them the
-# game would decode each scene's pictures only as it opens.
+# The pictures, sounds and data are the desktop build's, and so are the scenes' picture lists
+# (pictures/scene-pictures.json): without them each scene would decode its pictures only as it
+# opens, and the main menu would wait for every menu's pictures.
 scripts/setup.sh assets scene_pictures
 # The libraries built from Debian's sources live outside the tree, under a key of what goes into
 # them (their recipe, the compiler, the packages' versions), so that another clone on this

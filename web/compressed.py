@@ -25,9 +25,8 @@ def write_copies(path, body, worth=0.9):
     slower Brotli either."""
     sent = len(body)
     gz = gzip.compress(body, 9, mtime=0)
-    tried = len(gz) < len(body) * worth
-    for make, suffix in ((_brotli, '.br'), (lambda b: gz, '.gz')):
-        packed = make(body) if tried else body
+    copies = {'.gz': gz, '.br': _brotli(body) if len(gz) < len(body) * worth else body}
+    for suffix, packed in copies.items():
         out = path + suffix
         if len(packed) < len(body) * worth:
             with open(out + '.tmp', 'wb') as f:

@@ -122,8 +122,8 @@ def plan(assets):
             if home is not None and (under(rel, HOME) or rel in home and not under(rel[len('pictures/'):], SPLASH)):
                 packs['home'].append(rel)
                 continue
-            # The sounds: nothing before the main menu plays one (the splash is silent), and the
-            # main menu waits for the menus' pack, so they come with it, not before the first frame.
+            # The sounds: nothing before the main menu plays one (the splash is silent) and the
+            # main menu only a tap's (in the home pack): they come with the menus' pack.
             if rel.startswith('sounds/'):
                 packs['menus'].append(rel)
                 continue
