@@ -114,4 +114,4 @@ std::vector<std::string> BoutiqueWardrobe::shownIn(Item item) const {
     return out;
 }
 
-FS_OPS(BoutiqueWardrobe, FS_OP(BoutiqueWardrobe, WearBought))
+FS_OPS_LIST(BoutiqueWardrobe, FS_BOUTIQUEWARDROBE_OPS)

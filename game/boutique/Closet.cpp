@@ -160,11 +160,4 @@ void Closet::refresh() {
     if (NextButton) NextButton->obj().setActive(page_ + 1 < pages);
 }
 
-FS_OPS(Closet,
-       FS_OP(Closet, Open)
-       FS_OP(Closet, Close)
-       FS_OP(Closet, FilterCategory)
-       FS_OP(Closet, FilterEvent)
-       FS_OP(Closet, NextPage)
-       FS_OP(Closet, PrevPage)
-       FS_OP(Closet, OpenCell))
+FS_OPS_LIST(Closet, FS_CLOSET_OPS)
