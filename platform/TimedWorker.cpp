@@ -10,9 +10,11 @@ struct Registry {
     std::vector<TimedWorker*> workers;
     bool held = false;
 };
+// Never destroyed: a worker held by another static (the ad network's) ends after this file's
+// statics at exit, and still takes itself off the list.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 }  // namespace

@@ -58,7 +58,5 @@ private:
     platform::AdListener listen(bool rewarded);
 
     std::shared_ptr<platform::AdUnit> rewarded_, interstitial_;
-
-private:
     static inline eng::Handle<IntiizeLovin_CB> live_;
 };

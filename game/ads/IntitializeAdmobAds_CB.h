@@ -57,7 +57,5 @@ private:
     // The video on screen stays until it has closed, so its close still reaches the caller
     // after its reward (the reward already put a fresh one in rewardBasedVideo).
     std::shared_ptr<platform::AdUnit> showingVideo_;
-
-private:
     static inline eng::Handle<IntitializeAdmobAds_CB> live_;
 };

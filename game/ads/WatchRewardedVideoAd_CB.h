@@ -64,7 +64,5 @@ private:
     static void NoVideo(const char* toast);
     static Request request_;
     static std::uint64_t nextId_;
-
-private:
     static inline eng::Handle<WatchRewardedVideoAd_CB> live_;
 };

@@ -55,7 +55,7 @@ void BoutiqueWardrobe::refresh() {
         bool added = false;
         for (const std::string& id : boutique::ownedIds()) {
             const boutique::Entry* e = c.find(id);
-            if (!e || e->item != p.item || p.shown.count(id)) continue;
+            if (!e || e->item != p.item || !e->hangsIn(p.kind) || p.shown.count(id)) continue;
             makeButton(p.panel, *e);
             p.shown.insert(id);
             added = true;
@@ -114,4 +114,4 @@ std::vector<std::string> BoutiqueWardrobe::shownIn(Item item) const {
     return out;
 }
 
-FS_OPS(BoutiqueWardrobe, FS_OP(BoutiqueWardrobe, WearBought))
+FS_OPS_LIST(BoutiqueWardrobe, FS_BOUTIQUEWARDROBE_OPS)

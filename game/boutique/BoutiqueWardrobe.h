@@ -12,6 +12,10 @@
 #include "engine/core/Component.h"
 #include "game/boutique/Catalogue.h"
 
+// BoutiqueWardrobe's operations by name: declared in the class, registered in its .cpp.
+#define FS_BOUTIQUEWARDROBE_OPS(OP, INT, TEXT) \
+    TEXT(WearBought)
+
 class BoutiqueWardrobe : public eng::Behaviour {
     FS_BEHAVIOUR(BoutiqueWardrobe)
 public:
@@ -23,6 +27,7 @@ public:
         int seeds = 0;
         std::string remove;  // the bin, "" for none
         std::set<std::string> shown;  // ids with a button already
+        std::string kind;  // the panel's own name for its category ("Capes"): what Entry::fits names
     };
     std::vector<Panel> Panels;
     // Makes a bought item's button in a panel, calling WearBought with the id (the scene's
@@ -30,7 +35,7 @@ public:
     std::function<eng::Object*(eng::Object* panel, const boutique::Entry& e)> makeButton;
     void remapRefs(const eng::RefMap& m) override;
 
-    void WearBought(std::string id);
+    FS_DECLARE_OPS(FS_BOUTIQUEWARDROBE_OPS)
 
     // Where a boutique item's picture is (bought or tried on from a code), for
     // WardrobeRoom::boutiquePicture.

@@ -14,6 +14,17 @@
 
 class Boutique;
 
+// Closet's operations by name: declared in the class, registered in its .cpp.
+#define FS_CLOSET_OPS(OP, INT, TEXT) \
+    OP(Open) OP(Close) \
+    /* 0: every category */ \
+    INT(FilterCategory) \
+    /* 0: every event, else Events[chip - 1] */ \
+    INT(FilterEvent) \
+    OP(NextPage) OP(PrevPage) \
+    /* slots count from 0 on the page shown */ \
+    INT(OpenCell)
+
 class Closet : public eng::Behaviour {
     FS_BEHAVIOUR(Closet)
 public:
@@ -31,6 +42,7 @@ public:
         int number = 0;
         std::string scene, title;
         std::vector<Item> items;  // the categories its wardrobe offers
+        std::vector<std::string> kinds;  // each one's panel name ("Capes"), in the same order
     };
     struct CategoryDef {
         Item item{};
@@ -55,13 +67,7 @@ public:
     bool ownBackKey = false;
     void remapRefs(const eng::RefMap& m) override;
 
-    void Open();
-    void Close();
-    void FilterCategory(int chip);  // 0: every category
-    void FilterEvent(int chip);     // 0: every event, else Events[chip - 1]
-    void NextPage();
-    void PrevPage();
-    void OpenCell(int slot);  // slots count from 0 on the page shown
+    FS_DECLARE_OPS(FS_CLOSET_OPS)
 
     // One item the closet lists: an event's own, or a bought one (its boutique id).
     struct Entry {

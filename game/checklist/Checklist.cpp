@@ -11,7 +11,7 @@
 #include "game/dressup/DressUp.h"
 #include "game/state/Format.h"
 
-FS_OPS(Checklist, FS_OP(Checklist, OpenTask))
+FS_OPS_LIST(Checklist, FS_CHECKLIST_OPS)
 
 namespace {
 

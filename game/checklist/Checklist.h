@@ -32,6 +32,11 @@
 #include "engine/ui/Text.h"
 #include "game/checklist/JudgesWishes.h"
 
+// Checklist's operations by name: declared in the class, registered in its .cpp.
+#define FS_CHECKLIST_OPS(OP, INT, TEXT) \
+    /* The card's tap: the task card again. */ \
+    OP(OpenTask)
+
 class Checklist : public eng::Behaviour {
     FS_BEHAVIOUR(Checklist)
 public:
@@ -48,8 +53,7 @@ public:
     Line Wish;
     void remapRefs(const eng::RefMap& m) override;
 
-    // The card's tap: the task card again.
-    void OpenTask();
+    FS_DECLARE_OPS(FS_CHECKLIST_OPS)
 
     // The extra line: fixed, or asked again at every change of the look.
     void setWish(std::string words, bool met);

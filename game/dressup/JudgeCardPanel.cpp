@@ -10,7 +10,7 @@
 #include "game/dressup/DressUp.h"
 #include "game/state/Palettes.h"
 
-FS_OPS(JudgeCardPanel, FS_OP(JudgeCardPanel, OpenWhy) FS_OP(JudgeCardPanel, CloseWhy))
+FS_OPS_LIST(JudgeCardPanel, FS_JUDGECARDPANEL_OPS)
 
 namespace {
 

@@ -12,6 +12,10 @@
 #include "game/stage/WardrobeRoom.h"
 #include "game/judging/JudgeCard.h"
 
+// JudgeCardPanel's operations by name: declared in the class, registered in its .cpp.
+#define FS_JUDGECARDPANEL_OPS(OP, INT, TEXT) \
+    OP(OpenWhy) OP(CloseWhy)
+
 class JudgeCardPanel : public eng::Behaviour {
     FS_BEHAVIOUR(JudgeCardPanel)
 public:
@@ -27,8 +31,7 @@ public:
     eng::Text* Extra = nullptr;
     std::function<std::string()> wishLine;
 
-    void OpenWhy();
-    void CloseWhy();
+    FS_DECLARE_OPS(FS_JUDGECARDPANEL_OPS)
 
     // The look as the judges read it now, category by category.
     std::vector<judging::CategoryLook> lookNow() const;

@@ -10,8 +10,7 @@
 #include "game/dressup/DressUp.h"
 #include "game/state/Palettes.h"
 
-FS_OPS(SwatchRow, FS_OP(SwatchRow, PickSwatch) FS_OP(SwatchRow, Paint) FS_OP(SwatchRow, NextPalette)
-                      FS_OP(SwatchRow, PreviousPalette))
+FS_OPS_LIST(SwatchRow, FS_SWATCHROW_OPS)
 
 namespace {
 

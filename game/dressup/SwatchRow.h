@@ -17,6 +17,15 @@ namespace palettes {
 struct Palette;
 }
 
+// SwatchRow's operations by name: declared in the class, registered in its .cpp.
+#define FS_SWATCHROW_OPS(OP, INT, TEXT) \
+    /* Slot `slot` of the row shown (0: as drawn). */ \
+    INT(PickSwatch) \
+    /* "DressChange 5": the category's item in swatch 5 (0: as drawn), whichever panel is open; */ \
+    /* for scripts. A swatch of a palette not owned, or a category not worn, changes nothing. */ \
+    TEXT(Paint) \
+    OP(NextPalette) OP(PreviousPalette)
+
 class SwatchRow : public eng::Behaviour {
     FS_BEHAVIOUR(SwatchRow)
 public:
@@ -39,13 +48,7 @@ public:
     // The palettes the row offers: the free one, then the bought ones owned, in the file's order.
     static std::vector<const palettes::Palette*> offered();
 
-    // Slot `slot` of the row shown (0: as drawn).
-    void PickSwatch(int slot);
-    // "DressChange 5": the category's item in swatch 5 (0: as drawn), whichever panel is open;
-    // for scripts. A swatch of a palette not owned, or a category not worn, changes nothing.
-    void Paint(std::string what);
-    void NextPalette();
-    void PreviousPalette();
+    FS_DECLARE_OPS(FS_SWATCHROW_OPS)
 
     // The category whose panel is open, if it is colourable.
     const Panel* openPanel() const;

@@ -57,8 +57,6 @@ protected:
 
 private:
     eng::Routine ShowNext();
-
-private:
     static inline eng::Handle<AchievementUpdater> live_;
 };
 

@@ -66,7 +66,5 @@ private:
     // How far ahead of the clock a stored claim may lie and still stand (a clock set back).
     static constexpr auto kMostAhead = std::chrono::hours(48);
     daily::TimePoint Moment() const { return now + debugTime; }
-
-private:
     static inline eng::Handle<DailyRewards> live_;
 };

@@ -41,8 +41,6 @@ protected:
 private:
     eng::Object* PopUp(std::size_t i) const { return i < PopUps.size() ? PopUps[i] : nullptr; }
     bool playing_ = false;
-
-private:
     static inline eng::Handle<MainMenu> live_;
 };
 
