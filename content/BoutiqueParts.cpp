@@ -57,7 +57,7 @@ void listSeed(Closet* closet) {
     std::map<std::string, std::size_t> at;
     for (const events::Event& e : events::kEvents) {
         const dressup::Wardrobe& w = dressup::wardrobeFor(e.wardrobe);
-        Closet::EventDef def{e.number, e.scene, dressup::eventInfo(e.scene).title, {}};
+        Closet::EventDef def{e.number, e.scene, dressup::eventInfo(e.scene).title, {}, {}};
         if (def.title.empty()) def.title = e.scene;
         for (const dressup::WardrobeTab& t : w.tabs) {
             const WardrobeRoom::Category* c = WardrobeRoom::categoryOf(t.change);
@@ -65,6 +65,7 @@ void listSeed(Closet* closet) {
                                            [&](auto& k) { return k.first == c->item; });
             if (!listed) continue;
             def.items.push_back(c->item);
+            def.kinds.push_back(t.category);
             const auto& pics = w.pictures(t.array);
             for (std::size_t k = 0; k < pics.size(); ++k) {
                 auto [it, fresh] = at.emplace(pics[k], closet->Seed.size());
@@ -121,8 +122,9 @@ Boutique* boutiquePanel(Object* root, const std::vector<eng::AudioSource*>& soun
     shop->NextButton = ui::button(p, "ui/Next", {860, -140}, {90, 90}, shop, "NextPage");
     shop->PageText = ui::text(p, "PageText", "", {860, -230}, {140, 50}, 32, ui::colors::ink);
     shop->Message = ui::text(p, "BoutiqueMessage", "", {-180, -440}, {1100, 60}, 34, ui::colors::pink);
-    // Coins short: the +100 coins video, as the game offers it elsewhere.
-    Object* video = ui::node(p, "BoutiqueVideo", {560, -440}, {300, 110});
+    // Coins short: the +100 coins video, as the game offers it elsewhere; in the header, between
+    // the title and the coins (the racks' last row reaches down to the message line).
+    Object* video = ui::node(p, "BoutiqueVideo", {-20, 425}, {300, 110});
     coinVideo(video, {0, 0});
     shop->CoinVideo = video;
     video->setActive(false);

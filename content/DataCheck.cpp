@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -367,6 +368,19 @@ std::string boutiqueFault(const fs::path& assets, const json& j) {
     std::string fault;
     boutique::Catalogue c = boutique::Catalogue::fromJson(j, &fault);
     if (!fault.empty()) return fault;
+    // A panel an item fits is one some event's wardrobe has (a misspelt one would hide it).
+    std::set<std::string> panels;
+    for (const events::Event& e : events::kEvents) {
+        const std::string name = "data/wardrobes/" + std::string(e.wardrobe) + ".json";
+        std::string why;
+        auto w = checkOne(assets, name, nullptr).empty() ? parse(assets / name, &why) : std::nullopt;
+        if (!w) return {};  // the wardrobe has a fault of its own
+        for (const json& t : w->value("tabs", json::array()))
+            if (t.is_object() && t.value("category", json()).is_string()) panels.insert(t["category"].get<std::string>());
+    }
+    for (std::size_t i = 0; i < c.entries.size(); ++i)
+        for (const std::string& f : c.entries[i].fits)
+            if (!panels.count(f)) return "items[" + std::to_string(i) + "].fits: no wardrobe has a panel \"" + f + "\"";
 #ifndef __EMSCRIPTEN__
     std::error_code ec;
     for (std::size_t i = 0; i < c.entries.size(); ++i)

@@ -39,7 +39,8 @@ void addBoughtItems(const SceneParts& parts, DressUp* d) {
         const WardrobeRoom::Category* c = WardrobeRoom::categoryOf(t.change);
         if (!c || t.tab < 0 || std::size_t(t.tab) >= panels.size() || !panels[std::size_t(t.tab)]) continue;
         if (boutique::Catalogue::shared().ofItem(c->item).empty()) continue;
-        shelf->Panels.push_back({panels[std::size_t(t.tab)], c->item, t.change, int(w.pictures(t.array).size()), t.remove, {}});
+        shelf->Panels.push_back({panels[std::size_t(t.tab)], c->item, t.change, int(w.pictures(t.array).size()), t.remove, {},
+                                 t.category});
     }
     shelf->makeButton = [shelf](eng::Object* panel, const boutique::Entry& entry) {
         return boughtButton(shelf, panel, entry, 200);

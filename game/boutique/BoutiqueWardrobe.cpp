@@ -55,7 +55,7 @@ void BoutiqueWardrobe::refresh() {
         bool added = false;
         for (const std::string& id : boutique::ownedIds()) {
             const boutique::Entry* e = c.find(id);
-            if (!e || e->item != p.item || p.shown.count(id)) continue;
+            if (!e || e->item != p.item || !e->hangsIn(p.kind) || p.shown.count(id)) continue;
             makeButton(p.panel, *e);
             p.shown.insert(id);
             added = true;

@@ -27,6 +27,7 @@ public:
         int seeds = 0;
         std::string remove;  // the bin, "" for none
         std::set<std::string> shown;  // ids with a button already
+        std::string kind;  // the panel's own name for its category ("Capes"): what Entry::fits names
     };
     std::vector<Panel> Panels;
     // Makes a bought item's button in a panel, calling WearBought with the id (the scene's

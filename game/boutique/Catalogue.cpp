@@ -1,5 +1,6 @@
 #include "game/boutique/Catalogue.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -39,6 +40,10 @@ std::optional<Item> itemNamed(std::string_view key) {
     for (std::size_t i = 0; i < keys.size(); ++i)
         if (keys[i] == key) return Item(i);
     return std::nullopt;
+}
+
+bool Entry::hangsIn(std::string_view panel) const {
+    return fits.empty() || std::find(fits.begin(), fits.end(), panel) != fits.end();
 }
 
 const Entry* Catalogue::find(std::string_view id) const {
@@ -92,11 +97,13 @@ Catalogue Catalogue::fromJson(const nlohmann::json& j, std::string* fault) {
                                         : (price->get<long long>() < 0 || price->get<long long>() > 1000000000))
             return fail(at + ".price: " + price->dump() + " is below zero or above 1000000000");
         x.price = price->get<int>();
-        if (auto tags = e.find("tags"); tags != e.end()) {
-            if (!tags->is_array()) return fail(at + ".tags: expected a list");
-            for (auto& t : *tags) {
-                if (!t.is_string()) return fail(at + ".tags: expected a list of texts");
-                x.tags.push_back(t.get<std::string>());
+        for (auto [key, into] : {std::pair{"tags", &x.tags}, std::pair{"fits", &x.fits}}) {
+            auto list = e.find(key);
+            if (list == e.end()) continue;
+            if (!list->is_array()) return fail(at + "." + key + ": expected a list");
+            for (auto& t : *list) {
+                if (!t.is_string()) return fail(at + "." + key + ": expected a list of texts");
+                into->push_back(t.get<std::string>());
             }
         }
         if (x.category == kPaletteCategory) {

@@ -23,8 +23,13 @@ struct Entry {
     std::string palette;   // a palette entry's palette id
     int price = 0;
     std::vector<std::string> tags;
+    // The item panels it hangs in, by the panel's own name for the category ("Trousers",
+    // "Sandals"): an event whose trousers panel holds capes gets no trousers from the boutique.
+    // Empty: every panel of its category.
+    std::vector<std::string> fits;
     std::optional<Item> item;  // the wardrobe category; none for a palette
     bool isPalette() const { return !item; }
+    bool hangsIn(std::string_view panel) const;
 };
 
 class Catalogue {

@@ -112,8 +112,11 @@ bool Closet::matches(const Entry& e, int category, int event) const {
     if (event == 0) return true;
     const EventDef& ev = Events[std::size_t(event - 1)];
     if (e.seed) return std::find(e.seed->events.begin(), e.seed->events.end(), ev.number) != e.seed->events.end();
-    // A bought item is in every event whose wardrobe has its category.
-    return std::find(ev.items.begin(), ev.items.end(), e.item) != ev.items.end();
+    // A bought item is in every event whose wardrobe has a panel it hangs in.
+    const boutique::Entry* b = boutique::Catalogue::shared().find(e.boutiqueId);
+    for (std::size_t i = 0; i < ev.items.size(); ++i)
+        if (ev.items[i] == e.item && (!b || i >= ev.kinds.size() || b->hangsIn(ev.kinds[i]))) return true;
+    return false;
 }
 
 int Closet::countOf(int chip) const { return chip >= 0 && chip < int(counts_.size()) ? counts_[std::size_t(chip)] : 0; }

@@ -42,6 +42,7 @@ public:
         int number = 0;
         std::string scene, title;
         std::vector<Item> items;  // the categories its wardrobe offers
+        std::vector<std::string> kinds;  // each one's panel name ("Capes"), in the same order
     };
     struct CategoryDef {
         Item item{};

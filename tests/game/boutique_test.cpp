@@ -316,6 +316,11 @@ TEST(BoutiqueWardrobe, BoughtItemsFollowTheSeedsInEveryEventThatHoldsTheirCatego
         {"CollegeEvent", "sky-star-hoodie", "HoodiesPanel"},
         {"HighSchoolDressEvent", "sky-star-hoodie", nullptr},
         {"Multi-BeachEvent", "teal-drop-earrings", "EarringsPanel"},  // a match's wardrobe too
+        // An item hangs only in the panels it fits: trousers, never among the capes.
+        {"CollegeEvent", "wide-cream-trousers", "TrousersPanel"},
+        {"PromNightEvent", "wide-cream-trousers", nullptr},
+        {"BeachEvent", "cocoa-beret", "HatsPanel"},
+        {"UnicornDressUpEvent", "cocoa-beret", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.id);

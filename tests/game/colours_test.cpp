@@ -339,7 +339,9 @@ TEST_F(ColoursInAMatch, TheVerdictShowsTheLookInItsColours) {
     ASSERT_TRUE(tap("OkBtnClickCameraOn"));
     game.wait(0.5);
     ASSERT_TRUE(tap("Submitbtnclick"));
-    if (visible(game.anyObject("WantToSubmitPanelBeforeTime"))) ASSERT_TRUE(tap("WantToSubmitPanelBeforeTime/Panel/SubmitPanelActive"));
+    if (visible(game.anyObject("WantToSubmitPanelBeforeTime"))) {
+        ASSERT_TRUE(tap("WantToSubmitPanelBeforeTime/Panel/SubmitPanelActive"));
+    }
     for (int f = 0; f < 600 && !visible(d.matchRoom().NextbtnMultiEvent); ++f) game.frames(1);
     ASSERT_TRUE(visible(d.matchRoom().NextbtnMultiEvent));
     ASSERT_NE(d.judgingRoom().TempChar, nullptr);

@@ -132,6 +132,8 @@ TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
         {"data/boutique.json", [](json& j) { j["items"][7]["id"] = j["items"][2]["id"]; }, "items[7].id: \""},
         {"data/boutique.json", [](json& j) { j["items"][1]["category"] = "Capes"; },
          "items[1].category: \"Capes\" is no wardrobe category"},
+        {"data/boutique.json", [](json& j) { j["items"][2]["fits"] = {"Gowns", "Gown"}; },
+         "items[2].fits: no wardrobe has a panel \"Gown\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " -> " + c.says);

@@ -43,7 +43,9 @@ TEST_P(CardMedal, FollowsTheScoreClassesOnEveryCard) {
         eng::Image* m = medal(scene);
         ASSERT_NE(m, nullptr) << scene;
         EXPECT_EQ(m->obj().activeInHierarchy(), c.medal != nullptr) << scene << " score " << c.score;
-        if (c.medal) EXPECT_EQ(m->sprite, c.medal) << scene;
+        if (c.medal) {
+            EXPECT_EQ(m->sprite, c.medal) << scene;
+        }
         EXPECT_TRUE(game.expectText("BestScore_" + scene, c.score == 0 ? "\u2013" : std::to_string(c.score))) << scene;
         EXPECT_TRUE(game.expectText("Played_" + scene, "2"));
         EXPECT_TRUE(game.expectActive("New_" + scene, false));
@@ -168,8 +170,12 @@ TEST_P(SelectionBadStore, IsLoggedAndShowsTheSaneValue) {
     game.frames(1);
     const std::string scene = std::string(c.card).substr(std::string(c.card).find('_') + 1);
     EXPECT_TRUE(game.expectActive("New_" + scene, c.newShown)) << c.what;
-    if (!c.newShown) EXPECT_TRUE(game.expectText(c.card, c.shown)) << c.what;
-    if (!versus) EXPECT_TRUE(game.expectActive("Medal_" + scene, false)) << c.what;
+    if (!c.newShown) {
+        EXPECT_TRUE(game.expectText(c.card, c.shown)) << c.what;
+    }
+    if (!versus) {
+        EXPECT_TRUE(game.expectActive("Medal_" + scene, false)) << c.what;
+    }
     EXPECT_TRUE(game.expectLog(c.logged)) << c.what;
 }
 
