@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -160,7 +161,8 @@ TEST(SdlPainterRegions, APulseUnderADimmingAndAToastAreDrawnOnlyWhereTheyAre) {
 // A panel opening over a scene that goes on moving a little under its dimming: the scene is
 // kept as a backdrop when the panel opens, brought up to date where it changes (a pulse, a
 // picture walking by), and the panel grows, rests, has a question opened over it (a second
-// dimming) and closes; every frame is the whole frame's pixels.
+// dimming), sees a shower of confetti go by under it (drawn without the backdrop then) and
+// closes; every frame is the whole frame's pixels.
 TEST(SdlPainterRegions, APanelOverAKeptBackdropIsTheFrameDrawnInFull) {
     Fixture fx;
     ASSERT_NE(fx.r, nullptr);
@@ -175,6 +177,10 @@ TEST(SdlPainterRegions, APanelOverAKeptBackdropIsTheFrameDrawnInFull) {
         p.drawTexture(button, nullptr, {-32, -32, 64, 64}, at(-700, 400, 0, pulse, pulse), kWhite);
         const int walked = f < 4 ? f : f < 9 ? 4 : f - 4;
         p.drawTexture(icon, nullptr, {-48, -96, 96, 192}, at(-800.0f + 60.0f * float(walked), -250), kWhite);
+        const float fell = 30.0f * float(std::clamp(f - 8, 0, 2));  // the confetti falls at 9 and 10
+        for (int i = 0; i < 120; ++i)
+            p.fillRect({-8, -8, 16, 16}, at(-900.0f + float((i * 157) % 1800), 480.0f - float((i * 97) % 900) - fell, fell + float(i)),
+                       {std::uint8_t(2 * i), 180, 60, 255});
         if (f >= 2 && f < 12) {
             p.fillRect({-960, -540, 1920, 1080}, I, {40, 10, 60, 150});
             const float grow = std::min(1.0f, 0.6f + 0.1f * float(f - 2));
@@ -189,7 +195,7 @@ TEST(SdlPainterRegions, APanelOverAKeptBackdropIsTheFrameDrawnInFull) {
         p.endFrame();
     };
     EXPECT_GE(fx.compare(scene, 14), 4);
-    EXPECT_EQ(fx.backdropFrames, 10) << "every frame with the panel drawn over its backdrop";
+    EXPECT_EQ(fx.backdropFrames, 7) << "every frame with the panel drawn over its backdrop until the confetti";
 }
 
 // Pictures drawn at other sizes than their own, as the game draws them: a background scaled

@@ -147,7 +147,8 @@ void SdlPainter::endFrame() {
         const std::size_t from = firstShown(frame_);
         // A panel's dimming over the whole screen: what lies under it is kept (the software
         // renderer fills every pixel of it again otherwise; a graphics card does not need it).
-        const std::size_t dim = partial_ && software_ && target_ ? dimmingOf(frame_, from) : SIZE_MAX;
+        const std::size_t dim =
+            partial_ && software_ && target_ && frameNo_ >= busyUntil_ ? dimmingOf(frame_, from) : SIZE_MAX;
         stats_.overBackdrop = dim != SIZE_MAX;
         int regions;
         if (dim != SIZE_MAX) {

@@ -122,7 +122,10 @@ private:
     static bool sameDraw(const Batch& a, const Cmd& x, const Batch& b, const Cmd& y);
     SDL_Rect pixelBounds(const Batch& b, const Cmd& c) const;
     // Brings the target from holding `was` (its draws before `wasFrom` hidden) to `now`, drawing
-    // only where they differ; `overlay`: the system overlay drawn over it goes too.
+    // only where they differ; `overlay`: the system overlay drawn over it goes too. The regions
+    // drawn; -1 (nothing drawn) when it would be most of the target, or a clip or the background
+    // changed; kTooManyRegions (nothing drawn) past `maxRegions`.
+    static constexpr int kTooManyRegions = -2;
     int replayChanged(const Batch& now, const Batch& was, std::size_t from, std::size_t wasFrom, bool overlay,
                       std::size_t maxRegions = kMaxRegions);
     // A see-through fill over the whole screen after `from` and outside any clip (a panel's
@@ -131,6 +134,7 @@ private:
     // Draws the frame with what lies under its dimming at `dim` kept in the backdrop; the
     // regions drawn, -1 for all of it.
     int drawOverBackdrop(std::size_t from, std::size_t dim);
+    int drawBusy(std::size_t from);
     // The backdrop no longer holds anything (its texture is kept a while for the next panel).
     void forgetBackdrop();
     void dropBackdrop();
@@ -193,6 +197,11 @@ private:
     std::size_t backdropFrom_ = 0;
     bool backdropHolds_ = false;
     std::uint64_t backdropUsed_ = 0;  // the last frame drawn over it
+    // A scene that changes in more places than this under the dimming is drawn without a
+    // backdrop until the frame given (see drawBusy).
+    static constexpr std::size_t kBusyRegions = 64;
+    static constexpr std::uint64_t kBusyFrames = 30;
+    std::uint64_t busyUntil_ = 0;
     std::size_t under_ = 0;  // see replay
     SDL_Rect base_{0, 0, 0, 0};
     bool hasBase_ = false;

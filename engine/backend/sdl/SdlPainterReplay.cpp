@@ -62,8 +62,7 @@ SDL_Rect SdlPainter::pixelBounds(const Batch& b, const Cmd& c) const {
 // Draws again only the parts of the target where this frame differs from the one it holds:
 // the draws of either frame that the other does not have in the same order mark the tiles
 // they touch, and every draw of the frame is carried out again clipped to each run of marked
-// tiles. The number of regions drawn; -1 when it would be most of the target, or a clip or the
-// background changed (the caller draws it all).
+// tiles. Below 0 (see the header), the caller draws it all.
 int SdlPainter::replayChanged(const Batch& nowB, const Batch& wasB, std::size_t from, std::size_t wasFrom, bool overlay,
                               std::size_t maxRegions) {
     const auto &now = nowB.cmds, &was = wasB.cmds;
@@ -164,7 +163,7 @@ int SdlPainter::replayChanged(const Batch& nowB, const Batch& wasB, std::size_t 
             else
                 regions_.push_back(run);
         }
-    if (regions_.size() > maxRegions) return -1;
+    if (regions_.size() > maxRegions) return kTooManyRegions;
 
     bounds_.resize(n);
     for (std::size_t i = from; i < n; ++i)
@@ -299,7 +298,12 @@ int SdlPainter::drawOverBackdrop(std::size_t from, std::size_t dim) {
     if (backdrop_ && backdropHolds_ && dim + 1 < kept + kLookAhead && kept < dim + 1 + kLookAhead) {
         SDL_Texture* onTarget = target_;
         target_ = backdrop_;
-        if (replayChanged(prefix_, backdropShows_, from, backdropFrom_, false) < 0) replay(prefix_, from, true);
+        const int under = replayChanged(prefix_, backdropShows_, from, backdropFrom_, false, kBusyRegions);
+        if (under == kTooManyRegions) {
+            target_ = onTarget;
+            return drawBusy(from);
+        }
+        if (under < 0) replay(prefix_, from, true);
         target_ = onTarget;
         noteSources();
         std::swap(backdropShows_, prefix_);
@@ -318,8 +322,9 @@ int SdlPainter::drawOverBackdrop(std::size_t from, std::size_t dim) {
     }
     SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
     prefix_.cmds.pop_back();  // the scene without the dimming
-    // Many small changes under it (a shower of confetti) are drawn quicker all at once.
-    if (!lastValid_ || replayChanged(prefix_, last_, from, lastFrom_, true, kMaxRegions / 8) < 0) replay(prefix_, from, true);
+    const int under = lastValid_ ? replayChanged(prefix_, last_, from, lastFrom_, true, kBusyRegions) : -1;
+    if (under == kTooManyRegions) return drawBusy(from);
+    if (under < 0) replay(prefix_, from, true);
     noteSources();
     replay(frame_, dim, true, nullptr, dim + 1);
     SDL_SetRenderTarget(r_, backdrop_);
@@ -331,6 +336,18 @@ int SdlPainter::drawOverBackdrop(std::size_t from, std::size_t dim) {
     backdropFrom_ = from;
     backdropHolds_ = true;
     return -1;
+}
+
+// Much changes under the dimming (a shower of confetti goes on behind the panel): keeping the
+// backdrop up to date would cost more than it saves, so the frame is drawn as any other, and
+// so are the next ones for a while.
+int SdlPainter::drawBusy(std::size_t from) {
+    forgetBackdrop();
+    stats_.overBackdrop = false;
+    busyUntil_ = frameNo_ + kBusyFrames;
+    const int regions = lastValid_ ? replayChanged(frame_, last_, from, lastFrom_, true) : -1;
+    if (regions < 0) replay(frame_, from, true);
+    return regions;
 }
 
 void SdlPainter::forgetBackdrop() {
