@@ -427,7 +427,7 @@ TEST(TryOn, AColourFromAPaletteNotBoughtIsATryOnOfThePalette) {
     {
         eng::test::HeadlessGame game;
         game.setString(keys::BoutiqueOwned, "pastel-palette");
-        ASSERT_TRUE(game.load("PromNightEvent"));
+        ASSERT_TRUE(game.load("BeachEvent"));
         game.frames(2);
         DressUp& d = *DressUp::live();
         d.DressChange(1);
@@ -439,7 +439,7 @@ TEST(TryOn, AColourFromAPaletteNotBoughtIsATryOnOfThePalette) {
     }
     eng::test::HeadlessGame game;  // another player, who has only the free colours
     game.setInt(keys::TotalCoins, 0);
-    ASSERT_TRUE(game.load("PromNightEvent"));
+    ASSERT_TRUE(game.load("BeachEvent"));
     game.frames(2);
     ASSERT_TRUE(game.call("LookTools.EnterCodeText", code));
     game.frames(1);
@@ -464,11 +464,12 @@ TEST(TryOn, AColourFromAPaletteNotBoughtIsATryOnOfThePalette) {
         EXPECT_EQ(WardrobeRoom::tryOnAmong({}, colours), c.tryOn) << c.colour;
     }
 
-    // The lookbook of an in-memory store outlives the game: count what this test adds.
-    const std::size_t kept = LookbookPanel::store().list("PromNightEvent").size();
+    // The lookbook of an in-memory store outlives the game (other tests save looks of other
+    // events): count what this test adds, and leave none behind.
+    const std::size_t kept = LookbookPanel::store().list("BeachEvent").size();
     ASSERT_TRUE(game.call("LookbookPanel.SaveLookNamed", std::string("Pastel")));
     EXPECT_TRUE(game.expectLog("a look with a try-on is not saved"));
-    EXPECT_EQ(LookbookPanel::store().list("PromNightEvent").size(), kept);
+    EXPECT_EQ(LookbookPanel::store().list("BeachEvent").size(), kept);
     game.setInt(keys::TotalCoins, Catalogue::shared().find("pastel-palette")->price);
     ASSERT_TRUE(game.call("TryOnBar.BuyTryOn"));
     game.frames(1);
@@ -476,7 +477,8 @@ TEST(TryOn, AColourFromAPaletteNotBoughtIsATryOnOfThePalette) {
     EXPECT_TRUE(Prefs::getString(keys::BoutiqueOwned).find("pastel-palette") != std::string::npos);
     EXPECT_TRUE(game.expectActive("TryOnBar", false));
     ASSERT_TRUE(game.call("LookbookPanel.SaveLookNamed", std::string("Pastel")));
-    EXPECT_EQ(LookbookPanel::store().list("PromNightEvent").size(), kept + 1);
+    EXPECT_EQ(LookbookPanel::store().list("BeachEvent").size(), kept + 1);
+    for (auto& l : LookbookPanel::store().list("BeachEvent")) LookbookPanel::store().remove(l.id);
 }
 
 }  // namespace
