@@ -65,6 +65,10 @@ void addBoutiqueParts(const SceneParts& parts) {
     if (!d) return;
     WardrobeRoom::boutiquePicture = &BoutiqueWardrobe::pictureOf;
     WardrobeRoom::boutiqueOwned = [](const std::string& id) { return boutique::owns(id); };
+    WardrobeRoom::paletteItem = [](std::string_view palette) {
+        const boutique::Entry* e = boutique::Catalogue::shared().paletteEntry(palette);
+        return e ? e->id : std::string();
+    };
     SwatchRow::ownsPalette = [](std::string_view palette) { return boutique::ownsPalette(palette); };
     addBoughtItems(parts, d);
     addTryOnBar(parts);

@@ -51,6 +51,12 @@ const Entry* Catalogue::find(std::string_view id) const {
     return i < 0 ? nullptr : &entries[std::size_t(i)];
 }
 
+const Entry* Catalogue::paletteEntry(std::string_view palette) const {
+    for (const Entry& e : entries)
+        if (e.isPalette() && e.palette == palette) return &e;
+    return nullptr;
+}
+
 int Catalogue::indexOf(std::string_view id) const {
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i].id == id) return int(i);

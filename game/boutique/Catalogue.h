@@ -38,6 +38,8 @@ public:
 
     // The entry of an id, or nullptr.
     const Entry* find(std::string_view id) const;
+    // The entry that sells a palette (its palettes.json id), or nullptr.
+    const Entry* paletteEntry(std::string_view palette) const;
     // Where an id sits in the file's order (-1: none).
     int indexOf(std::string_view id) const;
     // The entries of one wardrobe category, in the file's order.

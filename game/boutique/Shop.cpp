@@ -86,9 +86,8 @@ Outcome buy(std::string_view id, const Catalogue& c) {
 bool owns(std::string_view id) { return listHas(keys::BoutiqueOwned, id); }
 
 bool ownsPalette(std::string_view palette, const Catalogue& c) {
-    for (const Entry& e : c.entries)
-        if (e.isPalette() && e.palette == palette && owns(e.id)) return true;
-    return false;
+    const Entry* e = c.paletteEntry(palette);
+    return e && owns(e->id);
 }
 
 std::vector<std::string> ownedIds() { return readList(keys::BoutiqueOwned); }

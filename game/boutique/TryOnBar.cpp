@@ -7,7 +7,7 @@
 
 void TryOnBar::update() {
     DressUp* d = DressUp::live();
-    std::string id = d ? WardrobeRoom::tryOnAmong(d->wardrobeRoom().boutique) : std::string();
+    std::string id = d ? WardrobeRoom::tryOnAmong(d->wardrobeRoom().boutique, d->wardrobeRoom().colour) : std::string();
     if (id == shown_) return;
     shown_ = id;
     if (Bar) Bar->setActive(!id.empty());

@@ -404,7 +404,7 @@ void LookbookPanel::SaveLookNamed(std::string name) {
         r = store().rename(renaming_, name);
     } else if (t->outfit().empty()) {
         r.message = "Put something on first: an empty look is not saved.";
-    } else if (!WardrobeRoom::tryOnAmong(t->outfit().boutique).empty()) {
+    } else if (!WardrobeRoom::tryOnAmong(t->outfit().boutique, t->outfit().colour).empty()) {
         r.message = "Buy what you are trying on first: a look with a try-on is not saved.";
     } else {
         r = store().save(t->shape.scene, name, lookbook::toText(t->shape, t->outfit()));

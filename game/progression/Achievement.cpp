@@ -117,12 +117,21 @@ std::vector<Achievement> ParseCatalogue(const nlohmann::json& data) {
 float StoredProgress(const std::string& key) {
     if (!eng::Prefs::hasKey(key)) return 0.0f;
     float v = eng::Prefs::getFloat(key, NAN);  // NaN too when the key holds no float
-    if (std::isfinite(v)) return v;
     // An integer total is still a number; anything else starts again from 0.
-    int asInt = eng::Prefs::getInt(key, INT_MIN);
-    if (asInt != INT_MIN) return float(asInt);
-    eng::Log::line("achievements: the stored progress of \"" + key + "\" is not a number; counting it as 0");
-    return 0.0f;
+    if (!std::isfinite(v)) {
+        int asInt = eng::Prefs::getInt(key, INT_MIN);
+        if (asInt == INT_MIN) {
+            eng::Log::line("achievements: the stored progress of \"" + key + "\" is not a number; counting it as 0");
+            return 0.0f;
+        }
+        v = float(asInt);
+    }
+    // Progress only ever grows from 0: a total below it is no count the game wrote.
+    if (v < 0) {
+        eng::Log::line("achievements: the stored progress of \"" + key + "\" is below zero; counting it as 0");
+        return 0.0f;
+    }
+    return v;
 }
 
 bool IsComplete(const Achievement& a) { return StoredProgress(a.Key) >= a.TargetProgress; }

@@ -1,5 +1,6 @@
 #include "game/stage/WardrobeRoom.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -90,9 +91,29 @@ std::vector<Item> WardrobeRoom::hiddenBy(Item item, std::string_view scene) {
     return out;
 }
 
-std::string WardrobeRoom::tryOnAmong(const std::array<std::string, kItemCount>& ids) {
+std::string WardrobeRoom::tryOnAmong(const std::array<std::string, kItemCount>& ids,
+                                     const std::array<int, kItemCount>& colours) {
+    if (!boutiqueOwned) return {};
     for (const std::string& id : ids)
-        if (!id.empty() && boutiqueOwned && !boutiqueOwned(id)) return id;
+        if (!id.empty() && !boutiqueOwned(id)) return id;
+    if (!paletteItem) return {};
+    for (int colour : colours) {
+        if (colour == 0) continue;
+        // A colour is the player's when a palette offering it is free or bought; else it is
+        // tried on from the first palette that sells it.
+        std::string sold;
+        bool theirs = false;
+        for (const palettes::Palette& p : palettes::table().palettes) {
+            if (std::find(p.swatches.begin(), p.swatches.end(), colour) == p.swatches.end()) continue;
+            std::string id = p.free ? std::string() : paletteItem(p.id);
+            if (p.free || (!id.empty() && boutiqueOwned(id))) {
+                theirs = true;
+                break;
+            }
+            if (sold.empty()) sold = id;
+        }
+        if (!theirs && !sold.empty()) return sold;
+    }
     return {};
 }
 

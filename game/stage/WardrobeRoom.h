@@ -112,8 +112,13 @@ public:
     // Whether the player owns a boutique id (set by the boutique at start): one worn and not
     // owned is a try-on, from a friend's code, which the lookbook does not keep.
     static inline bool (*boutiqueOwned)(const std::string& id) = nullptr;
-    // The first boutique item of `ids` (a look's, by category) that is tried on; empty: none.
-    static std::string tryOnAmong(const std::array<std::string, kItemCount>& ids);
+    // The boutique id that sells a palette (its palettes.json id; set by the boutique at start);
+    // empty: the boutique does not sell it.
+    static inline std::string (*paletteItem)(std::string_view palette) = nullptr;
+    // The first boutique item of a look (its items and colours, by category) that is tried on,
+    // empty: none. A colour from a palette the player has not bought is a try-on of the palette.
+    static std::string tryOnAmong(const std::array<std::string, kItemCount>& ids,
+                                  const std::array<int, kItemCount>& colours);
     // Whether the category's items can be worn in other colours: garments, accessories and hair,
     // not the skin or the make-up.
     static bool colourable(Item item);

@@ -28,6 +28,7 @@
 #include "game/boutique/WeekRack.h"
 #include "game/state/Coins.h"
 #include "game/state/Keys.h"
+#include "game/state/Palettes.h"
 
 namespace {
 
@@ -417,6 +418,67 @@ TEST(TryOn, ACodesBoutiqueItemNotOwnedIsATryOnTheLookbookRefusesUntilBought) {
     EXPECT_TRUE(game.expectActive("TryOnBar", false));
     ASSERT_TRUE(game.call("LookbookPanel.SaveLookNamed", std::string("Gala")));
     EXPECT_EQ(LookbookPanel::store().list("PromNightEvent").size(), 1u);
+}
+
+TEST(TryOn, AColourFromAPaletteNotBoughtIsATryOnOfThePalette) {
+    auto firstOf = [](const char* palette) { return palettes::palette(palette)->swatches.front(); };
+    const int pastel = firstOf("pastel");
+    std::string code;
+    {
+        eng::test::HeadlessGame game;
+        game.setString(keys::BoutiqueOwned, "pastel-palette");
+        ASSERT_TRUE(game.load("BeachEvent"));
+        game.frames(2);
+        DressUp& d = *DressUp::live();
+        d.DressChange(1);
+        d.wardrobeRoom().paint(Item::Dress, pastel);
+        game.frames(1);
+        EXPECT_TRUE(game.expectActive("TryOnBar", false)) << "a bought palette's colour is no try-on";
+        auto* tools = d.collaborator<LookTools>();
+        code = lookbook::encode(tools->shape, tools->outfit());
+    }
+    eng::test::HeadlessGame game;  // another player, who has only the free colours
+    game.setInt(keys::TotalCoins, 0);
+    ASSERT_TRUE(game.load("BeachEvent"));
+    game.frames(2);
+    ASSERT_TRUE(game.call("LookTools.EnterCodeText", code));
+    game.frames(1);
+    WardrobeRoom& room = DressUp::live()->wardrobeRoom();
+    ASSERT_EQ(room.colour[std::size_t(Item::Dress)], pastel) << "the colour is worn, as a try-on";
+    EXPECT_TRUE(game.expectActive("TryOnBar"));
+    EXPECT_TRUE(game.expectText("TryOnText", "Trying on: Pastel Palette"));
+
+    struct Case {
+        int colour;
+        const char* tryOn;
+    } cases[] = {
+        {0, ""},                                     // as drawn
+        {firstOf("classic"), ""},                    // the free palette
+        {pastel, "pastel-palette"},                  // sold, not bought
+        {firstOf("metallic"), "metallic-palette"},
+        {palettes::swatchCount() + 1, ""},           // no such swatch: nothing to buy
+    };
+    for (const Case& c : cases) {
+        std::array<int, kItemCount> colours{};
+        colours[std::size_t(Item::Shoes)] = c.colour;
+        EXPECT_EQ(WardrobeRoom::tryOnAmong({}, colours), c.tryOn) << c.colour;
+    }
+
+    // The lookbook of an in-memory store outlives the game (other tests save looks of other
+    // events): count what this test adds, and leave none behind.
+    const std::size_t kept = LookbookPanel::store().list("BeachEvent").size();
+    ASSERT_TRUE(game.call("LookbookPanel.SaveLookNamed", std::string("Pastel")));
+    EXPECT_TRUE(game.expectLog("a look with a try-on is not saved"));
+    EXPECT_EQ(LookbookPanel::store().list("BeachEvent").size(), kept);
+    game.setInt(keys::TotalCoins, Catalogue::shared().find("pastel-palette")->price);
+    ASSERT_TRUE(game.call("TryOnBar.BuyTryOn"));
+    game.frames(1);
+    EXPECT_TRUE(game.expectInt(keys::TotalCoins, 0));
+    EXPECT_TRUE(Prefs::getString(keys::BoutiqueOwned).find("pastel-palette") != std::string::npos);
+    EXPECT_TRUE(game.expectActive("TryOnBar", false));
+    ASSERT_TRUE(game.call("LookbookPanel.SaveLookNamed", std::string("Pastel")));
+    EXPECT_EQ(LookbookPanel::store().list("BeachEvent").size(), kept + 1);
+    for (auto& l : LookbookPanel::store().list("BeachEvent")) LookbookPanel::store().remove(l.id);
 }
 
 }  // namespace

@@ -236,6 +236,18 @@ TEST_F(Achievements, ReportsAndStoredValuesThatCannotBeTrusted) {
     EXPECT_TRUE(game.expectLog("stored progress of \"MatchWinner\" is not a number"));
     game.setFloat("CoinCollector", NAN);
     EXPECT_EQ(achievements::StoredProgress("CoinCollector"), 0.0f);
+    // A total below zero (no count the game writes) is no progress, and the next report counts from 0.
+    for (bool asFloat : {true, false}) {
+        if (asFloat) {
+            game.setFloat("RunwayRegular", -3.4e38f);
+        } else {
+            game.setInt("RunwayRegular", -5);
+        }
+        EXPECT_EQ(achievements::StoredProgress("RunwayRegular"), 0.0f);
+        EXPECT_TRUE(game.expectLog("stored progress of \"RunwayRegular\" is below zero"));
+    }
+    updater().Add("RunwayRegular", 1);
+    EXPECT_TRUE(game.expectFloat("RunwayRegular", 1));
 }
 
 TEST(AchievementCatalogue, EntriesThatCannotWorkAreLeftOutWithTheirCause) {
