@@ -27,16 +27,16 @@ Boutique::Card card(Object* parent, Boutique* shop, int slot, Vec2 at) {
     c.picture = ui::image(c.root, "Picture", "", {0, 48}, {160, 160});  // a thumbnail's own size
     c.picture->preserveAspect = true;
     c.picture->raycastTarget = false;
-    c.name = ui::text(c.root, "Name", "", {0, -42}, {kCardW - 24, 46}, 32, ui::colors::ink);
+    c.name = ui::text(c.root, "Name", "", {0, -42}, {kCardW - 24, 46}, 34, ui::colors::ink);
     c.price = ui::node(c.root, "Price", {-92, -98}, {150, 60});
     ui::image(c.price, "Coin", "ui/CoinSmall", {-48, 0}, {50, 50})->raycastTarget = false;
     c.priceText = ui::text(c.price, "PriceText", "", {22, 0}, {100, 50}, 34, ui::colors::ink, "fonts/display");
     c.buy = &ui::captionButton(c.root, "ui/ButtonGreenSmall", "Buy", {92, -96}, {180, 80}, shop, "BuyCard", slot)->obj();
     c.owned = ui::node(c.root, "Owned", {0, -98}, {300, 60});
     ui::image(c.owned, "Tick", "ui/Tick", {-70, 0}, {54, 54})->raycastTarget = false;
-    ui::text(c.owned, "OwnedText", "Owned", {30, 0}, {160, 50}, 32, eng::Color{28, 138, 76, 255}, "fonts/display");
+    ui::text(c.owned, "OwnedText", "Owned", {30, 0}, {160, 50}, 34, eng::Color{28, 138, 76, 255}, "fonts/display");
     c.isNew = &ui::image(c.root, "NewBadge", "ui/NewBadge", {120, 100}, {136, 62})->obj();
-    ui::text(c.isNew, "NewText", "NEW", {12, 2}, {92, 46}, 32, ui::colors::white, "fonts/display");
+    ui::text(c.isNew, "NewText", "NEW", {12, 2}, {92, 46}, 34, ui::colors::white, "fonts/display");
     c.owned->setActive(false);
     c.isNew->setActive(false);
     return c;
@@ -111,8 +111,8 @@ Boutique* boutiquePanel(Object* root, const std::vector<eng::AudioSource*>& soun
         icon->raycastTarget = false;
         shop->Tabs.push_back(tab->obj().get<eng::Image>());
     }
-    shop->RackTitle = ui::text(p, "RackTitle", "", {0, 205}, {900, 64}, 52, ui::colors::purple, "fonts/display");
-    shop->RackNote = ui::text(p, "RackNote", "", {0, 156}, {900, 44}, 32, ui::colors::grey);
+    shop->RackTitle = ui::text(p, "RackTitle", "", {0, 210}, {900, 64}, 52, ui::colors::purple, "fonts/display");
+    shop->RackNote = ui::text(p, "RackNote", "", {0, 161}, {900, 44}, 34, ui::colors::grey);
 
     for (int slot = 0; slot < Boutique::kPerPage; ++slot) {
         Vec2 at{-615.0f + 410.0f * float(slot % 4), 10.0f - 300.0f * float(slot / 4)};
@@ -120,7 +120,7 @@ Boutique* boutiquePanel(Object* root, const std::vector<eng::AudioSource*>& soun
     }
     shop->PrevButton = ui::button(p, "ui/Back", {-860, -140}, {90, 90}, shop, "PrevPage");
     shop->NextButton = ui::button(p, "ui/Next", {860, -140}, {90, 90}, shop, "NextPage");
-    shop->PageText = ui::text(p, "PageText", "", {860, -230}, {140, 50}, 32, ui::colors::ink);
+    shop->PageText = ui::text(p, "PageText", "", {860, -230}, {140, 50}, 34, ui::colors::ink);
     shop->Message = ui::text(p, "BoutiqueMessage", "", {-180, -440}, {1100, 60}, 34, ui::colors::pink);
     // Coins short: the +100 coins video, as the game offers it elsewhere; in the header, between
     // the title and the coins (the racks' last row reaches down to the message line).
@@ -160,7 +160,7 @@ Closet* closetPanel(Object* root, Boutique* shop, const std::vector<eng::AudioSo
         img->preserveAspect = true;
         img->raycastTarget = false;
         closet->CategoryChips.push_back(b->obj().get<eng::Image>());
-        closet->CategoryCounts.push_back(ui::text(p, "Count" + std::to_string(n), "", {x, 232}, {step, 44}, 32, ui::colors::ink));
+        closet->CategoryCounts.push_back(ui::text(p, "Count" + std::to_string(n), "", {x, 232}, {step, 44}, 34, ui::colors::ink));
     };
     chip(0, "ui/Closet", x0 - step);
     for (std::size_t i = 0; i < std::size(kClosetCategories); ++i) {
@@ -192,7 +192,7 @@ Closet* closetPanel(Object* root, Boutique* shop, const std::vector<eng::AudioSo
         closet->Cells.push_back({&cell->obj(), thumb, &mark->obj()});
     }
     ui::text(p, "ClosetHint", "Tap an item to wear it in its event, or a bought one to see it in the boutique",
-             {175, -320}, {1300, 50}, 32, ui::colors::grey);
+             {175, -320}, {1300, 50}, 34, ui::colors::grey);
     closet->PrevButton = ui::button(p, "ui/Back", {-300, -410}, {90, 90}, closet, "PrevPage", {}, "ClosetPrev");
     closet->NextButton = ui::button(p, "ui/Next", {650, -410}, {90, 90}, closet, "NextPage", {}, "ClosetNext");
     closet->PageText = ui::text(p, "ClosetPage", "", {175, -410}, {200, 50}, 34, ui::colors::ink);

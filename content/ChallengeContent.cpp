@@ -52,14 +52,14 @@ void challengeCard(eng::Object* root, MainSelection* sel) {
     auto line = [&](const char* name, ui::Vec2 at, ui::Vec2 size, float px, eng::Color colour, const char* font) {
         return ui::text(c, name, "", at, size, px, colour, font);
     };
-    line("ChallengeHeading", {70, 68}, {380, 44}, 32, ui::colors::purple, "fonts/display")->text = "Daily challenge";
+    line("ChallengeHeading", {70, 68}, {380, 44}, 34, ui::colors::purple, "fonts/display")->text = "Daily challenge";
     card->EventText = line("ChallengeEvent", {60, 26}, {400, 50}, 40, ui::colors::ink, "fonts/display");
     card->WishText = line("ChallengeWish", {60, -16}, {400, 44}, 34, ui::colors::pink, "fonts/text");
     ui::image(c, "ChallengeCoin", "ui/CoinSmall", {-82, -60}, {46, 46})->raycastTarget = false;
-    card->RewardText = line("ChallengeReward", {-12, -60}, {90, 42}, 32, ui::colors::ink, "fonts/display");
+    card->RewardText = line("ChallengeReward", {-12, -60}, {90, 42}, 34, ui::colors::ink, "fonts/display");
     ui::image(c, "ChallengeTimer", "ui/Timer", {84, -60}, {44, 44})->raycastTarget = false;
-    card->CountdownText = line("ChallengeCountdown", {172, -60}, {136, 42}, 32, ui::colors::grey, "fonts/text");
-    card->StreakText = line("ChallengeStreak", {-188, -62}, {140, 42}, 32, ui::colors::ink, "fonts/text");
+    card->CountdownText = line("ChallengeCountdown", {182, -60}, {152, 42}, 34, ui::colors::grey, "fonts/text");
+    card->StreakText = line("ChallengeStreak", {-188, -62}, {156, 42}, 34, ui::colors::ink, "fonts/text");
     auto* done = ui::image(c, "ChallengeDone", "ui/ChallengeDone", {-138, 60}, {56, 56});
     done->raycastTarget = false;
     card->DoneMark = &done->obj();

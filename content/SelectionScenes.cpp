@@ -51,7 +51,7 @@ EventCards::Card cardProgress(eng::Object* card, const std::string& scene, Event
     plate->raycastTarget = false;
     c.Plate = &plate->obj();
     auto row = [&](float y, const char* label, const std::string& name) {
-        ui::text(c.Plate, "Label", label, {-34, y}, {132, 42}, 32, ui::colors::ink)->align = eng::Text::Align::Left;
+        ui::text(c.Plate, "Label", label, {-34, y}, {132, 42}, 34, ui::colors::ink)->align = eng::Text::Align::Left;
         eng::Text* value = ui::text(c.Plate, name, "", {62, y}, {60, 46}, 40, ui::colors::purple, "fonts/display");
         value->align = eng::Text::Align::Right;
         return value;
@@ -60,7 +60,7 @@ EventCards::Card cardProgress(eng::Object* card, const std::string& scene, Event
     c.Second = row(-18, free ? "Played" : "Won", (free ? "Played_" : "Wins_") + scene);
     auto* mark = ui::image(card, "New_" + scene, "selection/New", {-148, 108}, {140, 66});
     mark->raycastTarget = false;
-    ui::text(&mark->obj(), "Caption", "NEW", {0, 3}, {120, 44}, 32, ui::colors::white, "fonts/display")->outline =
+    ui::text(&mark->obj(), "Caption", "NEW", {0, 3}, {120, 44}, 34, ui::colors::white, "fonts/display")->outline =
         {176, 20, 70, 255};
     c.New = &mark->obj();
     if (free) {

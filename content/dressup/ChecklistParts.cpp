@@ -18,10 +18,10 @@ using eng::Vec2;
 
 // The corner the card keeps to, in design pixels: its left and bottom edges, its width and how
 // tall it may grow (the star at (-860, -200) and the notices' place above, the star at
-// (-590, -490) to the right).
-constexpr float kLeft = -952, kBottom = -536, kWidth = 306, kMaxHeight = 282;
-constexpr float kPad = 20, kTickSize = 40, kWordsWidth = kWidth - 2 * kPad - kTickSize - 8;
-constexpr float kTextSize = 32;
+// (-570, -490) to the right).
+constexpr float kLeft = -952, kBottom = -536, kWidth = 330, kMaxHeight = 282;
+constexpr float kPad = 22, kTickSize = 40, kWordsWidth = kWidth - 2 * kPad - kTickSize - 8;
+constexpr float kTextSize = 34;
 // Enough lines for the longest list of any event (a match's "wins for certain").
 constexpr int kRows = 14;
 
@@ -53,7 +53,7 @@ void addChecklistParts(const SceneParts& p) {
     Object* c = &card->obj();
     list->Panel = c;
     list->maxHeight = kMaxHeight;
-    const float inner = kWidth - 2 * kPad, countWidth = 72;
+    const float inner = kWidth - 2 * kPad, countWidth = 96;
     list->Title = ui::text(c, "ChecklistTitle", "", {-countWidth * 0.5f, 0}, {inner - countWidth, Checklist::kTitleHeight},
                            kTextSize, ui::colors::purple);
     list->Title->align = eng::Text::Align::Left;

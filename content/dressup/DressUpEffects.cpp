@@ -63,7 +63,7 @@ void SceneBuilder::starBar() {
         s->copyTemplate = &copy->obj();
     };
     // The third stands right of the judges' checklist, by the character's feet.
-    const Vec2 spots[] = {{-860, 230}, {-860, -200}, {-590, -490}, {-190, -470}};
+    const Vec2 spots[] = {{-860, 230}, {-860, -200}, {-570, -490}, {-190, -470}};
     // The first time, a bubble right of the first star says what the stars are for (the
     // column below it holds the look tools).
     Object* hintHolder = ui::node(flying, "StarHint", {0, 0}, {10, 10});

@@ -47,8 +47,11 @@ void addSwatchParts(const SceneParts& p) {
     row->PaletteArrows = arrows;
     ui::button(arrows, "ui/Back", {-290, 70}, {60, 60}, row, "PreviousPalette");
     ui::button(arrows, "ui/Next", {290, 70}, {60, 60}, row, "NextPalette");
-    row->PaletteName = ui::caption(root, "PaletteName", "", {-120, 70}, {250, 46}, 32, ui::colors::purple);
-    row->Caption = ui::text(root, "ColourName", "", {120, 70}, {280, 46}, 30, ui::colors::ink);
+    // Between the arrows: the palette's name on the left, the colour's on the right; the hint
+    // shown while nothing is worn has the whole line (SwatchRow hides the palette's name then).
+    row->PaletteName = ui::caption(root, "PaletteName", "", {-180, 70}, {150, 46}, 34, ui::colors::purple);
+    row->PaletteName->align = eng::Text::Align::Left;
+    row->Caption = ui::text(root, "ColourName", "", {0, 70}, {510, 46}, 34, ui::colors::ink);
     for (int k = 0; k < kSlots; ++k) {
         eng::Vec2 at{-kPitch * (kPerRow - 1) / 2.0f + kPitch * float(k % kPerRow), k < kPerRow ? 10.0f : -62.0f};
         auto* b = ui::button(root, k == 0 ? "ui/SwatchDrawn" : "ui/Swatch", at, {kSize, kSize}, row, "PickSwatch", k,

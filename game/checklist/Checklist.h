@@ -81,7 +81,7 @@ public:
 
     // The card's inner layout (design pixels): lines of words are kLineHeight each, at most
     // kMaxLines to a line of the list.
-    static constexpr float kPadTop = 12, kTitleHeight = 42, kGap = 2, kPadBottom = 12, kLineHeight = 39;
+    static constexpr float kPadTop = 10, kTitleHeight = 42, kGap = 2, kPadBottom = 10, kLineHeight = 41;
     static constexpr int kMaxLines = 3;
     // A line ticked in a list too long to show whole keeps its place this long (real seconds).
     static constexpr double kTickedStays = 1.2;

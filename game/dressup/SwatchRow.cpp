@@ -138,7 +138,10 @@ void SwatchRow::refresh() {
     const palettes::Palette* p = shownPalette();
     auto all = offered();
     if (PaletteArrows) PaletteArrows->setActive(all.size() > 1);
-    if (PaletteName) PaletteName->text = p ? p->name : std::string();
+    if (PaletteName) {
+        PaletteName->text = p ? p->name : std::string();
+        PaletteName->obj().setActive(shownWorn_);  // the hint shown while nothing is worn needs the whole line
+    }
     // Swatches are dimmed while nothing is worn to colour.
     const std::uint8_t alpha = shownWorn_ ? 255 : 110;
     int ringAt = shownColour_ == 0 ? 0 : -1;
@@ -162,6 +165,7 @@ void SwatchRow::refresh() {
     if (Caption) {
         const palettes::Swatch* s = palettes::swatch(shownColour_);
         Caption->text = !shownWorn_ ? "Put an item on to colour it" : s ? s->name : "As drawn";
+        Caption->align = shownWorn_ ? eng::Text::Align::Right : eng::Text::Align::Center;
     }
 }
 

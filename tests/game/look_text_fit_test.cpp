@@ -88,7 +88,7 @@ TEST_F(TextFit, NoCaptionOfAnySceneOverflowsItsButtonOrPanel) {
 }
 
 // Every caption stays readable on a phone: the whole design shrinks to about a third there,
-// so a caption laid out under 32 design pixels comes out under 11.5 screen pixels. Hidden
+// so a caption laid out under 34 design pixels comes out under 12 screen pixels. Hidden
 // panels count too, at their own size (they grow in from nothing).
 TEST_F(TextFit, EveryCaptionIsBigEnoughForAPhone) {
     for (const eng::SceneDef* def : eng::SceneCatalogue::all()) {
@@ -99,7 +99,7 @@ TEST_F(TextFit, EveryCaptionIsBigEnoughForAPhone) {
             [&](Object& o) {
                 auto* t = o.get<Text>();
                 if (!t || t->text.empty()) return true;
-                EXPECT_GE(t->layout().px, 32) << o.path() << " \"" << t->text << "\"";
+                EXPECT_GE(t->layout().px, 34) << o.path() << " \"" << t->text << "\"";
                 return true;
             },
             true);
