@@ -141,7 +141,7 @@ std::vector<const events::Condition*> passing(const events::Event& event) {
     std::vector<const events::Condition*> out;
     const events::ClassRuleSteps& steps = events::stepsOf(event.classRule);
     for (int i = 0; i < steps.count; ++i)
-        if (steps.steps[i].cls != events::LookClass::Fail && judging::dressable(&event, steps.steps[i].when))
+        if (steps.steps[i].cls != events::LookClass::Fail && rules::dressable(&event, steps.steps[i].when))
             out.push_back(&steps.steps[i].when);
     return out;
 }
@@ -152,10 +152,10 @@ std::string obstacle(const Wish& w, const EventOffer& eo) {
     const Offer& offer = eo.offer;
     auto hasColour = [&](const std::string& c) { return [c](const ItemLook& i) { return has(i.colours, c); }; };
     for (std::uint32_t bit : bitsOf(w.wear))
-        if (!judging::offers(&e, bit)) return "its wardrobe lacks " + judging::garmentWord(nullptr, bit);
+        if (!rules::offers(&e, bit)) return "its wardrobe lacks " + rules::garmentWord(nullptr, bit);
     for (std::uint32_t bit : bitsOf(w.wear))
         if (!w.only.empty() && !anyItem(offer, bit, [&](const ItemLook& i) { return i.colours.empty() || has(i.colours, w.only); }))
-            return "it has no " + w.only + " " + judging::garmentWord(&e, bit);
+            return "it has no " + w.only + " " + rules::garmentWord(&e, bit);
     auto anywhere = [&](auto ok) {
         return std::any_of(offer.begin(), offer.end(), [&](const CategoryOffer& c) {
             return std::any_of(c.items.begin(), c.items.end(), ok);
@@ -166,7 +166,7 @@ std::string obstacle(const Wish& w, const EventOffer& eo) {
     if (!w.tag.empty() && !anywhere([&](const ItemLook& i) { return has(i.tags, w.tag); })) return "nothing in it is " + w.tag;
     if (w.countOf) {
         int offered = 0;
-        for (std::uint32_t bit : bitsOf(w.countOf)) offered += judging::offers(&e, bit);
+        for (std::uint32_t bit : bitsOf(w.countOf)) offered += rules::offers(&e, bit);
         if (offered < w.atLeast) return "it offers only " + std::to_string(offered) + " of the groups counted";
     }
     if (!w.only.empty()) {
@@ -295,7 +295,7 @@ std::string check(const Catalogue& catalogue, const std::vector<EventOffer>& off
 std::string wordsOf(const Wish& wish, const events::Event* event) {
     if (!wish.words.empty()) return wish.words;
     std::vector<std::string> garments;
-    for (std::uint32_t bit : inOrder(wish, wish.wear)) garments.push_back(judging::garmentWord(event, bit));
+    for (std::uint32_t bit : inOrder(wish, wish.wear)) garments.push_back(rules::garmentWord(event, bit));
     std::string words = joinAnd(garments);
     if (!words.empty() && words[0] >= 'a' && words[0] <= 'z') words[0] = char(words[0] - 'a' + 'A');
     return words;
@@ -306,7 +306,7 @@ Verdict judge(const Wish& wish, const Look& look, const events::Event* event) {
     const std::uint32_t worn = wornGroups(look);
     if (std::uint32_t missing = wish.wear & ~worn) {
         std::vector<std::string> garments;
-        for (std::uint32_t bit : inOrder(wish, missing)) garments.push_back(judging::garmentWord(event, bit));
+        for (std::uint32_t bit : inOrder(wish, missing)) garments.push_back(rules::garmentWord(event, bit));
         lacks.push_back("missing " + joinAnd(garments));
     }
     auto anyWorn = [&](auto ok) { return std::any_of(look.begin(), look.end(), [&](const Worn& x) { return ok(x.look); }); };
@@ -316,7 +316,7 @@ Verdict judge(const Wish& wish, const Look& look, const events::Event* event) {
         std::vector<std::string> off;
         for (const Worn& x : look)
             if (!x.look.colours.empty() && !has(x.look.colours, wish.only))
-                off.push_back(x.wear ? judging::garmentWord(event, x.wear) : "the bouquet");
+                off.push_back(x.wear ? rules::garmentWord(event, x.wear) : "the bouquet");
         if (!off.empty())
             lacks.push_back("not " + wish.only + ": " + joinAnd(off));
         else if (!anyWorn([&](const ItemLook& i) { return has(i.colours, wish.only); }))

@@ -307,7 +307,7 @@ std::vector<std::pair<Item, int>> lookFor(const Wish& wish, const events::Event&
         for (const dice::Change& ch : r.roll.changes)
             if (ch.num > 0) look.push_back({ch.item, ch.num}), worn |= WardrobeRoom::wearOf(ch.item);
         // Checked again here by the rules themselves, not by what the search says of itself.
-        if (judging::classify(event.classRule, worn).cls != events::LookClass::Fail && judge(wish, lookOf(offer, look), &event).met)
+        if (rules::classify(event.classRule, worn).cls != events::LookClass::Fail && judge(wish, lookOf(offer, look), &event).met)
             return look;
     }
     return {};
