@@ -175,7 +175,9 @@ std::vector<CardLine> categoryLines(const rules::ClassRule* rule, const std::vec
     return lines;
 }
 
-std::optional<Tip> findTip(rules::ClassRule rule, const std::vector<CategoryLook>& look) { return search(rule, look, 1); }
+std::optional<Tip> findTip(rules::ClassRule rule, const std::vector<CategoryLook>& look) {
+    return search(rule, look, 1);
+}
 
 std::optional<Tip> findTwoChanges(rules::ClassRule rule, const std::vector<CategoryLook>& look) {
     return search(rule, look, 2);
