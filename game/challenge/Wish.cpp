@@ -200,6 +200,15 @@ std::uint32_t wearNamed(const std::string& name) {
     return 0;
 }
 
+ItemLook itemLook(const std::vector<std::string>& colours, std::vector<std::string> tags) {
+    ItemLook i;
+    for (const std::string& hex : colours)
+        for (std::string& w : colourWords(hex).value_or(std::vector<std::string>{}))
+            if (!has(i.colours, w)) i.colours.push_back(std::move(w));
+    i.tags = std::move(tags);
+    return i;
+}
+
 Offer offerOf(const json& file) {
     Offer out;
     auto tabs = file.find("tabs");
@@ -213,22 +222,19 @@ Offer offerOf(const json& file) {
         const json none = json::array();
         const json& colours = t.contains("colours") ? t["colours"] : none;
         const json& tags = t.contains("tags") ? t["tags"] : none;
-        for (int n = 0; n < count && n < 10000; ++n) {
-            ItemLook i;
-            if (colours.is_array() && std::size_t(n) < colours.size())
-                for (const std::string& hex : strings(colours[std::size_t(n)]))
-                    for (std::string& w : colourWords(hex).value_or(std::vector<std::string>{}))
-                        if (!has(i.colours, w)) i.colours.push_back(std::move(w));
-            if (tags.is_array() && std::size_t(n) < tags.size()) i.tags = strings(tags[std::size_t(n)]);
-            cat.items.push_back(std::move(i));
-        }
+        auto nth = [](const json& list, std::size_t i) {
+            return list.is_array() && i < list.size() ? strings(list[i]) : std::vector<std::string>{};
+        };
+        for (int n = 0; n < count && n < 10000; ++n)
+            cat.items.push_back(itemLook(nth(colours, std::size_t(n)), nth(tags, std::size_t(n))));
         out.push_back(std::move(cat));
     }
     return out;
 }
 
 Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
-            const std::vector<std::pair<Item, int>>& painted) {
+            const std::vector<std::pair<Item, int>>& painted,
+            const std::vector<std::pair<Item, ItemLook>>& bought) {
     Look out;
     for (auto [item, num] : worn) {
         if (num < 1) continue;
@@ -239,6 +245,8 @@ Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
                 if (std::size_t(num) <= c.items.size()) w.look = c.items[std::size_t(num - 1)];
                 coloured = std::any_of(c.items.begin(), c.items.end(), [](const ItemLook& i) { return !i.colours.empty(); });
             }
+        for (const auto& [b, words] : bought)
+            if (b == item) w.look = words;
         for (auto [p, swatch] : painted)
             if (p == item && coloured)
                 if (const palettes::Swatch* s = palettes::swatch(swatch)) w.look.colours = colourWords(s->r, s->g, s->b);
