@@ -100,12 +100,13 @@ std::optional<std::string> parseWish(const json& j, const std::string& at, Wish&
     if (coins > 100000) return at + ".reward: is more than 100000 coins";
     w.reward = int(coins);
     if (auto it = j.find("events"); it != j.end()) {
-        if (!it->is_array()) return at + ".events: expected a list of event scenes";
+        if (!it->is_array()) return at + ".events: expected a list of event numbers";
         for (std::size_t i = 0; i < it->size(); ++i) {
             const json& e = (*it)[i];
-            if (!e.is_string() || !events::byScene(e.get<std::string>()) || e.get<std::string>().rfind("Multi-", 0) == 0)
-                return at + ".events[" + std::to_string(i) + "]: is no event's scene";
-            w.events.push_back(e.get<std::string>());
+            if (!e.is_number_integer() || e.get<long long>() < 1 || e.get<long long>() > events::kEventCount)
+                return at + ".events[" + std::to_string(i) + "]: " + e.dump() + " is no event's number (1 to " +
+                       std::to_string(events::kEventCount) + ")";
+            w.events.push_back(int(e.get<long long>()));
         }
     }
     if (auto it = j.find("wear"); it != j.end())
@@ -125,6 +126,9 @@ std::optional<std::string> parseWish(const json& j, const std::string& at, Wish&
         return at + ": asks for nothing (give wear, colour, only, tag or count)";
     return std::nullopt;
 }
+
+// An event as the messages name it: by the number the data files use, with its scene to find it by.
+std::string eventName(const events::Event& e) { return "event " + std::to_string(e.number) + " (" + e.scene + ")"; }
 
 // Whether the category of `bit` has an item that `ok` accepts.
 template <class F>
@@ -255,7 +259,9 @@ Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
     return out;
 }
 
-bool Wish::comesWith(const events::Event& e) const { return events.empty() || has(events, e.scene); }
+bool Wish::comesWith(const events::Event& e) const {
+    return events.empty() || std::find(events.begin(), events.end(), e.number) != events.end();
+}
 
 std::optional<std::string> parse(const json& file, Catalogue& out) {
     out = {};
@@ -292,11 +298,11 @@ std::string check(const Catalogue& catalogue, const std::vector<EventOffer>& off
         for (const EventOffer& eo : offers)
             if (w.comesWith(*eo.event))
                 if (std::string why = obstacle(w, eo); !why.empty())
-                    return at + ": \"" + w.id + "\" cannot come true in " + eo.event->scene + ": " + why;
+                    return at + ": \"" + w.id + "\" cannot come true in " + eventName(*eo.event) + ": " + why;
     }
     for (const EventOffer& eo : offers)
         if (std::none_of(catalogue.wishes.begin(), catalogue.wishes.end(), [&](const Wish& w) { return w.comesWith(*eo.event); }))
-            return std::string("wishes: none comes with ") + eo.event->scene;
+            return "wishes: none comes with " + eventName(*eo.event);
     return {};
 }
 

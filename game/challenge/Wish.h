@@ -59,7 +59,7 @@ struct Wish {
     std::string id;
     std::string words;  // as the card says it; empty: the garments of `wear` ("A hat and a bag")
     int reward = 0;
-    std::vector<std::string> events;  // the scenes it may come with; empty: every event
+    std::vector<int> events;          // the numbers of the events it may come with; empty: every event
     std::uint32_t wear = 0;           // every one of these groups worn
     std::vector<std::uint32_t> wearOrder;  // the same, in the order the data names them (for the words)
     std::string colour;               // at least one worn item of this colour

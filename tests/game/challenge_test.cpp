@@ -105,6 +105,18 @@ TEST(ChallengeDay, ADateHasOneChallengeAndDaysInARowDiffer) {
     EXPECT_EQ(wishesSeen.size(), wishes.wishes.size()) << "a year shows every wish";
 }
 
+TEST(ChallengeDay, AWishComesWithTheEventsItNumbers) {
+    Catalogue c;
+    const json file = {{"wishes",
+                        {{{"id", "seaside"}, {"reward", 1}, {"tag", "glam"}, {"events", {5, 6}}},
+                         {{"id", "anywhere"}, {"reward", 1}, {"tag", "glam"}}}}};
+    ASSERT_FALSE(parse(file, c));
+    for (const events::Event& e : events::kEvents) {
+        EXPECT_EQ(c.wishes[0].comesWith(e), e.number == 5 || e.number == 6) << e.number;
+        EXPECT_TRUE(c.wishes[1].comesWith(e)) << e.number;
+    }
+}
+
 // --- what a colour is called -------------------------------------------------------------------
 
 TEST(ChallengeColours, AColourIsNamedByItsHueAndLightness) {
