@@ -258,7 +258,11 @@ void Resources::uploadWaiting(double ms) {
                 }
         }
         if (path.empty()) return;
+        const auto uploads = s.stats.uploads;
         uploadAhead(path);
+        if (s.stats.uploads != uploads)
+            if (auto it = s.pictures.find(path); it != s.pictures.end())
+                if (Entry* e = entry(it->second)) e->waitingFirstDraw = true;
         // Up already (drawn meanwhile), or not to be made: it waits no longer.
         dropPreloaded({path});
     } while (std::chrono::steady_clock::now() < until);

@@ -53,6 +53,8 @@ struct Entry {
     std::uint64_t serial = 0;
     bool opaque = false;
     std::uint64_t lastDrawn = 0;  // the draw count when it was last drawn
+    // Uploaded ahead of its first draw (it waited decoded before): the budget does not drop it.
+    bool waitingFirstDraw = false;
 };
 
 struct TextItem {

@@ -155,6 +155,7 @@ SDL_Texture* Resources::texture(TextureId id) {
     Entry* e = entry(id);
     if (!e) return nullptr;
     e->lastDrawn = ++g_draws;
+    e->waitingFirstDraw = false;
     if (e->texture) return e->texture;
     auto& s = st();
     if (!s.renderer) return nullptr;
@@ -217,6 +218,7 @@ void Resources::trimPictures() {
     constexpr std::uint64_t kRecentDraws = 2000;
     bool dropped = false;
     for (Entry* e : pics) {
+        if (e->waitingFirstDraw) continue;
         if (held <= g_pictureBudget || e->lastDrawn + kRecentDraws > g_draws) break;
         held -= bytesOf(e->w, e->h);
         dropTexture(*e);

@@ -100,12 +100,13 @@ std::optional<std::string> parseWish(const json& j, const std::string& at, Wish&
     if (coins > 100000) return at + ".reward: is more than 100000 coins";
     w.reward = int(coins);
     if (auto it = j.find("events"); it != j.end()) {
-        if (!it->is_array()) return at + ".events: expected a list of event scenes";
+        if (!it->is_array()) return at + ".events: expected a list of event numbers";
         for (std::size_t i = 0; i < it->size(); ++i) {
             const json& e = (*it)[i];
-            if (!e.is_string() || !events::byScene(e.get<std::string>()) || e.get<std::string>().rfind("Multi-", 0) == 0)
-                return at + ".events[" + std::to_string(i) + "]: is no event's scene";
-            w.events.push_back(e.get<std::string>());
+            if (!e.is_number_integer() || e.get<long long>() < 1 || e.get<long long>() > events::kEventCount)
+                return at + ".events[" + std::to_string(i) + "]: " + e.dump() + " is no event's number (1 to " +
+                       std::to_string(events::kEventCount) + ")";
+            w.events.push_back(int(e.get<long long>()));
         }
     }
     if (auto it = j.find("wear"); it != j.end())
@@ -125,6 +126,9 @@ std::optional<std::string> parseWish(const json& j, const std::string& at, Wish&
         return at + ": asks for nothing (give wear, colour, only, tag or count)";
     return std::nullopt;
 }
+
+// An event as the messages name it: by the number the data files use, with its scene to find it by.
+std::string eventName(const events::Event& e) { return "event " + std::to_string(e.number) + " (" + e.scene + ")"; }
 
 // Whether the category of `bit` has an item that `ok` accepts.
 template <class F>
@@ -200,6 +204,15 @@ std::uint32_t wearNamed(const std::string& name) {
     return 0;
 }
 
+ItemLook itemLook(const std::vector<std::string>& colours, std::vector<std::string> tags) {
+    ItemLook i;
+    for (const std::string& hex : colours)
+        for (std::string& w : colourWords(hex).value_or(std::vector<std::string>{}))
+            if (!has(i.colours, w)) i.colours.push_back(std::move(w));
+    i.tags = std::move(tags);
+    return i;
+}
+
 Offer offerOf(const json& file) {
     Offer out;
     auto tabs = file.find("tabs");
@@ -213,22 +226,19 @@ Offer offerOf(const json& file) {
         const json none = json::array();
         const json& colours = t.contains("colours") ? t["colours"] : none;
         const json& tags = t.contains("tags") ? t["tags"] : none;
-        for (int n = 0; n < count && n < 10000; ++n) {
-            ItemLook i;
-            if (colours.is_array() && std::size_t(n) < colours.size())
-                for (const std::string& hex : strings(colours[std::size_t(n)]))
-                    for (std::string& w : colourWords(hex).value_or(std::vector<std::string>{}))
-                        if (!has(i.colours, w)) i.colours.push_back(std::move(w));
-            if (tags.is_array() && std::size_t(n) < tags.size()) i.tags = strings(tags[std::size_t(n)]);
-            cat.items.push_back(std::move(i));
-        }
+        auto nth = [](const json& list, std::size_t i) {
+            return list.is_array() && i < list.size() ? strings(list[i]) : std::vector<std::string>{};
+        };
+        for (int n = 0; n < count && n < 10000; ++n)
+            cat.items.push_back(itemLook(nth(colours, std::size_t(n)), nth(tags, std::size_t(n))));
         out.push_back(std::move(cat));
     }
     return out;
 }
 
 Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
-            const std::vector<std::pair<Item, int>>& painted) {
+            const std::vector<std::pair<Item, int>>& painted,
+            const std::vector<std::pair<Item, ItemLook>>& bought) {
     Look out;
     for (auto [item, num] : worn) {
         if (num < 1) continue;
@@ -239,6 +249,8 @@ Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
                 if (std::size_t(num) <= c.items.size()) w.look = c.items[std::size_t(num - 1)];
                 coloured = std::any_of(c.items.begin(), c.items.end(), [](const ItemLook& i) { return !i.colours.empty(); });
             }
+        for (const auto& [b, words] : bought)
+            if (b == item) w.look = words;
         for (auto [p, swatch] : painted)
             if (p == item && coloured)
                 if (const palettes::Swatch* s = palettes::swatch(swatch)) w.look.colours = colourWords(s->r, s->g, s->b);
@@ -247,7 +259,9 @@ Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
     return out;
 }
 
-bool Wish::comesWith(const events::Event& e) const { return events.empty() || has(events, e.scene); }
+bool Wish::comesWith(const events::Event& e) const {
+    return events.empty() || std::find(events.begin(), events.end(), e.number) != events.end();
+}
 
 std::optional<std::string> parse(const json& file, Catalogue& out) {
     out = {};
@@ -284,11 +298,11 @@ std::string check(const Catalogue& catalogue, const std::vector<EventOffer>& off
         for (const EventOffer& eo : offers)
             if (w.comesWith(*eo.event))
                 if (std::string why = obstacle(w, eo); !why.empty())
-                    return at + ": \"" + w.id + "\" cannot come true in " + eo.event->scene + ": " + why;
+                    return at + ": \"" + w.id + "\" cannot come true in " + eventName(*eo.event) + ": " + why;
     }
     for (const EventOffer& eo : offers)
         if (std::none_of(catalogue.wishes.begin(), catalogue.wishes.end(), [&](const Wish& w) { return w.comesWith(*eo.event); }))
-            return std::string("wishes: none comes with ") + eo.event->scene;
+            return "wishes: none comes with " + eventName(*eo.event);
     return {};
 }
 

@@ -21,6 +21,10 @@ struct ItemLook {
     std::vector<std::string> tags;     // the style tags ("glam")
 };
 
+// An item's words from its colours as drawn ("#rrggbb", each named by colourWords; a text that is
+// no colour is left out) and its style tags: how the wardrobe files' items and the boutique's read.
+ItemLook itemLook(const std::vector<std::string>& colours, std::vector<std::string> tags);
+
 // One category of an event's free wardrobe: its items, numbered from 1.
 struct CategoryOffer {
     Item item = Item::Dress;
@@ -43,17 +47,19 @@ struct Worn {
 using Look = std::vector<Worn>;
 
 // The look of item numbers per category (0: none) over a wardrobe: a number without an entry in
-// the offer (an item added after the free wardrobe) is worn with no words. A category `painted`
-// in a swatch (palettes.json, from 1) reads as the swatch's colour, where the wishes read the
-// category's colours at all (not hair).
+// the offer (an item added after the free wardrobe) is worn with no words, unless `bought` gives
+// the category's words (a boutique item's own). A category `painted` in a swatch (palettes.json,
+// from 1) reads as the swatch's colour, where the wishes read the category's colours at all (not
+// hair).
 Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
-            const std::vector<std::pair<Item, int>>& painted = {});
+            const std::vector<std::pair<Item, int>>& painted = {},
+            const std::vector<std::pair<Item, ItemLook>>& bought = {});
 
 struct Wish {
     std::string id;
     std::string words;  // as the card says it; empty: the garments of `wear` ("A hat and a bag")
     int reward = 0;
-    std::vector<std::string> events;  // the scenes it may come with; empty: every event
+    std::vector<int> events;          // the numbers of the events it may come with; empty: every event
     std::uint32_t wear = 0;           // every one of these groups worn
     std::vector<std::uint32_t> wearOrder;  // the same, in the order the data names them (for the words)
     std::string colour;               // at least one worn item of this colour

@@ -170,9 +170,15 @@ TEST_F(BackendHeadless, APictureDecodedAheadIsUploadedAheadOrDroppedUnused) {
     image("soonUp", {0, 0}, {10, 10});
     frame();
     auto s = Resources::stats();
-    // The frame drew little, so the picture still waiting went up in its spare time.
+    // The frame drew little, so the picture still waiting went up in its spare time, and the
+    // budget does not take it away before its first draw (it waited decoded before).
     EXPECT_EQ(s.uploads, 2u) << "the first draw found the texture up";
     EXPECT_EQ(Resources::preloadedCount(), 0u);
+    for (int i = 0; i < 2001; ++i) Resources::texture(Resources::picture("soonUp"));  // long ago now
+    Resources::setPictureBudget(1);
+    Resources::trimPictures();
+    Resources::setPictureBudget(std::size_t(40) << 20);
+    EXPECT_EQ(Resources::stats().pictureTextures, 2u);
     EXPECT_EQ(s.pictureLoads, 2u);
     EXPECT_RGB(at(0, 0), 1, 2, 3);
     Resources::dropPreloaded({"neverShown", "soonUp"});

@@ -112,18 +112,29 @@ TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
          "wishes[1].reward: expected a whole number of coins"},
         {"data/challenges.json", [](json& j) { j["wishes"][1]["wear"] = {"crown", "cape"}; },
          "wishes[1].wear[1]: \"cape\" is no garment group"},
-        {"data/challenges.json", [](json& j) { j["wishes"][2]["events"] = {"HighSchoolDressEvent"}; },
-         "wishes[2]: \"pastels\" cannot come true in HighSchoolDressEvent"},
+        {"data/challenges.json", [](json& j) { j["wishes"][2]["events"] = {1}; },
+         "wishes[2]: \"pastels\" cannot come true in event 1 (HighSchoolDressEvent)"},
         {"data/challenges.json", [](json& j) { j["wishes"][1]["wear"] = {"jeans"}; },
-         "cannot come true in HighSchoolDressEvent: its wardrobe lacks jeans"},
+         "cannot come true in event 1 (HighSchoolDressEvent): its wardrobe lacks jeans"},
+        // Events are named by their number in events.json, never by scene.
+        {"data/challenges.json", [](json& j) { j["wishes"][2]["events"] = {6, "UnicornDressUpEvent"}; },
+         "wishes[2].events[1]: \"UnicornDressUpEvent\" is no event's number (1 to 8)"},
+        {"data/challenges.json", [](json& j) { j["wishes"][0]["events"] = {0}; },
+         "wishes[0].events[0]: 0 is no event's number (1 to 8)"},
+        {"data/challenges.json", [](json& j) { j["wishes"][0]["events"] = {1, 9}; },
+         "wishes[0].events[1]: 9 is no event's number (1 to 8)"},
+        {"data/challenges.json", [](json& j) { j["wishes"][0]["events"] = {2.5}; },
+         "wishes[0].events[0]: 2.5 is no event's number (1 to 8)"},
+        {"data/challenges.json", [](json& j) { j["wishes"][0]["events"] = 5; },
+         "wishes[0].events: expected a list of event numbers"},
         {"data/challenges.json", [](json& j) { j["wishes"][1]["id"] = "pink"; }, "wishes[1].id: \"pink\" is used twice"},
         {"data/challenges.json", [](json& j) { j["wishes"][3] = {{"id", "nothing"}, {"reward", 5}}; },
          "wishes[3]: asks for nothing"},
         {"data/challenges.json",
          [](json& j) {
-             for (json& w : j["wishes"]) w["events"] = {"BeachEvent"};
+             for (json& w : j["wishes"]) w["events"] = {5};
          },
-         "wishes: none comes with HighSchoolDressEvent"},
+         "wishes: none comes with event 1 (HighSchoolDressEvent)"},
         {"data/boutique.json", [](json& j) { j["items"][3]["price"] = -1; }, "items[3].price: -1 is below zero"},
         {"data/boutique.json", [](json& j) { j["items"][4]["price"] = 4294967296LL; }, "items[4].price: 4294967296 is below zero or above"},
         {"data/boutique.json", [](json& j) { j["items"][5]["picture"] = "Boutique/Dresses/99"; },
@@ -134,6 +145,10 @@ TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
          "items[1].category: \"Capes\" is no wardrobe category"},
         {"data/boutique.json", [](json& j) { j["items"][2]["fits"] = {"Gowns", "Gown"}; },
          "items[2].fits: no wardrobe has a panel \"Gown\""},
+        {"data/boutique.json", [](json& j) { j["items"][8].erase("colours"); }, "items[8].colours: missing"},
+        {"data/boutique.json", [](json& j) { j["items"][9]["colours"] = {"#9fe0c8", "mint"}; },
+         "items[9].colours: \"mint\" is no colour"},
+        {"data/boutique.json", [](json& j) { j["items"][10]["colours"] = "#f2c94c"; }, "items[10].colours: expected a list"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " -> " + c.says);
