@@ -28,7 +28,7 @@ std::vector<judging::CategoryLook> largestLook() {
 
 void BM_TipSearch(benchmark::State& state) {
     const auto look = largestLook();
-    const judging::JudgedEvent& e = *judging::judgedEventFor(kLargest);
+    const rules::JudgedEvent& e = *rules::judgedEventFor(kLargest);
     for (auto _ : state) benchmark::DoNotOptimize(judging::findTip(e.rule, look));
     state.counters["categories"] = double(look.size());
 }
@@ -39,7 +39,7 @@ BENCHMARK(BM_TipSearch)->Unit(benchmark::kMicrosecond);
 void BM_JudgeCard(benchmark::State& state) {
     auto look = largestLook();
     for (auto& c : look) c.worn = c.shown = c.wear == events::Wear::Top;  // needs two changes
-    const judging::JudgedEvent* e = judging::judgedEventFor(kLargest);
+    const rules::JudgedEvent* e = rules::judgedEventFor(kLargest);
     for (auto _ : state) benchmark::DoNotOptimize(judging::explain(e, look));
 }
 BENCHMARK(BM_JudgeCard)->Unit(benchmark::kMicrosecond);

@@ -381,6 +381,14 @@ std::string boutiqueFault(const fs::path& assets, const json& j) {
     for (std::size_t i = 0; i < c.entries.size(); ++i)
         for (const std::string& f : c.entries[i].fits)
             if (!panels.count(f)) return "items[" + std::to_string(i) + "].fits: no wardrobe has a panel \"" + f + "\"";
+    // A garment's or accessory's colour as drawn: the daily challenge's colour wishes read it.
+    for (std::size_t i = 0; i < c.entries.size(); ++i) {
+        const boutique::Entry& e = c.entries[i];
+        const std::string at = "items[" + std::to_string(i) + "].colours: ";
+        if (!e.isPalette() && e.colours.empty()) return at + "missing (the item's main colour, \"#rrggbb\")";
+        for (const std::string& hex : e.colours)
+            if (!challenge::colourWords(hex)) return at + "\"" + hex + "\" is no colour";
+    }
 #ifndef __EMSCRIPTEN__
     std::error_code ec;
     for (std::size_t i = 0; i < c.entries.size(); ++i)

@@ -92,14 +92,14 @@ Run play(const boutique::Catalogue& c, int levelsADay, int days, unsigned seed, 
             ++level;
             // A typical player's look: a high one mostly, now and then a medium one.
             auto cls = eng::Random::draw(0, 4) == 0 ? events::LookClass::Medium : events::LookClass::High;
-            int paid = judging::drawCoins(cls);
+            int paid = rules::drawCoins(cls);
             balance = coins::sum(balance, paid);
             earned += paid;
             ++levels;
             claim("BronzeFree", 7 * levels, balance);
             claim("RunwayRegular", levels, balance);
             if (l == levelsADay / 2) {
-                int match = multi::drawMatchCoins();
+                int match = rules::drawMatchCoins();
                 balance = coins::sum(balance, match);
                 earned += match;
                 wins += eng::Random::draw(0, 2);  // about one match in two won

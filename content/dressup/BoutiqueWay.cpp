@@ -8,6 +8,7 @@
 #include "game/boutique/BoutiqueWardrobe.h"
 #include "game/boutique/Shop.h"
 #include "game/boutique/TryOnBar.h"
+#include "game/challenge/DailyWish.h"
 #include "game/dressup/DressUp.h"
 #include "game/dressup/SwatchRow.h"
 #include "game/dressup/popupopen.h"
@@ -70,6 +71,10 @@ void addBoutiqueParts(const SceneParts& parts) {
         return e ? e->id : std::string();
     };
     SwatchRow::ownsPalette = [](std::string_view palette) { return boutique::ownsPalette(palette); };
+    DailyWish::boughtLook = [](const std::string& id) {
+        const boutique::Entry* e = boutique::Catalogue::shared().find(id);
+        return e ? challenge::itemLook(e->colours, e->tags) : challenge::ItemLook{};
+    };
     addBoughtItems(parts, d);
     addTryOnBar(parts);
     if (parts.sceneName.find("Multi") != std::string::npos) return;

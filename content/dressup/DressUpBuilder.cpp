@@ -221,7 +221,7 @@ void SceneBuilder::topBar() {
     label->Score = ui::text(best, "Score", "0", {40, -16}, {120, 70}, 52, ui::colors::ink, "fonts/display");
     // The kept score is a best, not a count of the stars around the stage.
     ui::text(best, "BestLabel", "Best", {40, 34}, {140, 46}, 34, ui::colors::ink);
-    if (const judging::JudgedEvent* ev = judging::judgedEventFor(name_)) {
+    if (const rules::JudgedEvent* ev = rules::judgedEventFor(name_)) {
         label->SceneName = ev->keys->bestScore;
         label->LevelPlayed = ev->keys->levelPlayed;
     } else {

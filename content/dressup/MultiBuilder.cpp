@@ -66,11 +66,11 @@ eng::Image* bar(Object* parent, std::string name, Vec2 pos, float width, const c
     return b;
 }
 
-const char* dressedHint(multi::Event e) {
+const char* dressedHint(rules::Event e) {
     switch (e) {
-        case multi::Event::PromNight: return "Choose a dress or a top before you hand in.";
-        case multi::Event::Beach: return "Choose a top, or a dress with a skirt, before you hand in.";
-        case multi::Event::FairyDress: return "Choose a dress, or a top with a skirt, before you hand in.";
+        case rules::Event::PromNight: return "Choose a dress or a top before you hand in.";
+        case rules::Event::Beach: return "Choose a top, or a dress with a skirt, before you hand in.";
+        case rules::Event::FairyDress: return "Choose a dress, or a top with a skirt, before you hand in.";
         default: return "Choose a dress, or a top with a skirt or jeans, before you hand in.";
     }
 }
@@ -95,8 +95,8 @@ public:
             d.TimeMechanismOfOpponent();
             d.StartMatchClock();
         };
-        const multi::MatchEvent* m = multi::matchFor(name_);
-        event_ = m ? m->event : multi::Event::HighSchoolDress;
+        const rules::MatchEvent* m = rules::matchFor(name_);
+        event_ = m ? m->event : rules::Event::HighSchoolDress;
 
         identities();
         bestScore(m);
@@ -126,7 +126,7 @@ private:
     }
 
     // The kept score on the top bar is the match's own.
-    void bestScore(const multi::MatchEvent* m) {
+    void bestScore(const rules::MatchEvent* m) {
         Object* best = root_->findChild("BestScore");
         auto* label = best ? best->get<ScoringScene>() : nullptr;
         if (!label || !m) return;
@@ -417,7 +417,7 @@ private:
     std::string name_, twin_;
     Object* root_ = nullptr;
     DressUp* d_ = nullptr;
-    multi::Event event_ = multi::Event::HighSchoolDress;
+    rules::Event event_ = rules::Event::HighSchoolDress;
 };
 
 }  // namespace

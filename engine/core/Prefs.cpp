@@ -24,6 +24,7 @@ struct Store {
     bool retryable = false;  // the problem may pass (a full disk), so pending writes are retried
     bool reopen = false;     // the file could not be opened for writing on a fault that may pass
     std::uint64_t failedWrites = 0;
+    std::uint64_t opened = 0;  // counts open() and openInMemory()
 };
 
 Store& store() {
@@ -119,6 +120,7 @@ const T* lookup(std::string_view key) {
 
 bool Prefs::open(const fs::path& file) {
     auto& s = store();
+    ++s.opened;
     s.conn.close();
     s.file = file;
     s.pending.clear();
@@ -174,6 +176,7 @@ bool Prefs::open(const fs::path& file) {
 
 void Prefs::openInMemory() {
     auto& s = store();
+    ++s.opened;
     s.conn.close();
     s.values.clear();
     s.pending.clear();
@@ -187,6 +190,8 @@ void Prefs::close() {
     store().reopen = false;
 }
 const fs::path& Prefs::file() { return store().file; }
+
+std::uint64_t Prefs::openings() { return store().opened; }
 
 bool Prefs::hasKey(std::string_view key) { return store().values.count(key) > 0; }
 

@@ -24,6 +24,9 @@ public:
     static void openInMemory();  // for tests: nothing on disk
     static void close();
     static const std::filesystem::path& file();
+    // How many times a store was opened: what keeps its own file beside the store (the lookbook)
+    // opens it again when this changes, so two in-memory stores never share one.
+    static std::uint64_t openings();
 
     static bool hasKey(std::string_view key);
     static int getInt(std::string_view key, int fallback = 0);

@@ -103,7 +103,7 @@ Catalogue Catalogue::fromJson(const nlohmann::json& j, std::string* fault) {
                                         : (price->get<long long>() < 0 || price->get<long long>() > 1000000000))
             return fail(at + ".price: " + price->dump() + " is below zero or above 1000000000");
         x.price = price->get<int>();
-        for (auto [key, into] : {std::pair{"tags", &x.tags}, std::pair{"fits", &x.fits}}) {
+        for (auto [key, into] : {std::pair{"tags", &x.tags}, std::pair{"fits", &x.fits}, std::pair{"colours", &x.colours}}) {
             auto list = e.find(key);
             if (list == e.end()) continue;
             if (!list->is_array()) return fail(at + "." + key + ": expected a list");

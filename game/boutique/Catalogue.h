@@ -23,6 +23,9 @@ struct Entry {
     std::string palette;   // a palette entry's palette id
     int price = 0;
     std::vector<std::string> tags;
+    // Its main colour as drawn ("#rrggbb"), as the wardrobe files give their items'; none for a
+    // palette.
+    std::vector<std::string> colours;
     // The item panels it hangs in, by the panel's own name for the category ("Trousers",
     // "Sandals"): an event whose trousers panel holds capes gets no trousers from the boutique.
     // Empty: every panel of its category.

@@ -58,7 +58,7 @@ std::vector<std::pair<Item, int>> DailyWish::wornNow() const {
         const eng::Object* layer = w.*cat.layer;
         const bool shown = cat.fit == Fit::Face || cat.fit == Fit::Body || (layer && layer->activeSelf());
         const bool on = cat.flag ? w.*cat.flag : shown;
-        // A bought item is worn, but has no words of its own here: only a swatch colours it.
+        // A bought item is past the free wardrobe: lookNow() reads its own words.
         const bool bought = !w.boutique[std::size_t(c.item)].empty();
         if (on && shown) worn.push_back({c.item, bought ? std::numeric_limits<int>::max() : w.worn[std::size_t(c.item)]});
     }
@@ -68,11 +68,16 @@ std::vector<std::pair<Item, int>> DailyWish::wornNow() const {
 challenge::Look DailyWish::lookNow() const {
     DressUp* d = DressUp::live();
     if (!d) return {};
+    const WardrobeRoom& w = d->wardrobeRoom();
     std::vector<std::pair<Item, int>> painted;
+    std::vector<std::pair<Item, challenge::ItemLook>> bought;
     const std::vector<std::pair<Item, int>> worn = wornNow();
-    for (auto [item, num] : worn)
-        if (int swatch = d->wardrobeRoom().colour[std::size_t(item)]) painted.push_back({item, swatch});
-    return challenge::lookOf(Wardrobe, worn, painted);
+    for (auto [item, num] : worn) {
+        if (int swatch = w.colour[std::size_t(item)]) painted.push_back({item, swatch});
+        const std::string& id = w.boutique[std::size_t(item)];
+        if (!id.empty() && boughtLook) bought.push_back({item, boughtLook(id)});
+    }
+    return challenge::lookOf(Wardrobe, worn, painted, bought);
 }
 
 challenge::Verdict DailyWish::verdictNow() const {

@@ -13,6 +13,9 @@ class DailyWish : public eng::Behaviour {
     FS_BEHAVIOUR(DailyWish)
 public:
     challenge::Offer Wardrobe;          // the event's free items with their words
+    // A bought (boutique) item's own words by its id: its colour as drawn and its tags (set by
+    // the boutique at start); nullptr or an unknown id: none.
+    static inline challenge::ItemLook (*boughtLook)(const std::string& id) = nullptr;
     eng::Text* ResultLine = nullptr;    // on the result card: paid, or why not
     eng::Text* FailedLine = nullptr;    // on the failure card
     void remapRefs(const eng::RefMap& m) override { m(ResultLine), m(FailedLine); }

@@ -145,7 +145,7 @@ std::vector<const events::Condition*> passing(const events::Event& event) {
     std::vector<const events::Condition*> out;
     const events::ClassRuleSteps& steps = events::stepsOf(event.classRule);
     for (int i = 0; i < steps.count; ++i)
-        if (steps.steps[i].cls != events::LookClass::Fail && judging::dressable(&event, steps.steps[i].when))
+        if (steps.steps[i].cls != events::LookClass::Fail && rules::dressable(&event, steps.steps[i].when))
             out.push_back(&steps.steps[i].when);
     return out;
 }
@@ -156,10 +156,10 @@ std::string obstacle(const Wish& w, const EventOffer& eo) {
     const Offer& offer = eo.offer;
     auto hasColour = [&](const std::string& c) { return [c](const ItemLook& i) { return has(i.colours, c); }; };
     for (std::uint32_t bit : bitsOf(w.wear))
-        if (!judging::offers(&e, bit)) return "its wardrobe lacks " + judging::garmentWord(nullptr, bit);
+        if (!rules::offers(&e, bit)) return "its wardrobe lacks " + rules::garmentWord(nullptr, bit);
     for (std::uint32_t bit : bitsOf(w.wear))
         if (!w.only.empty() && !anyItem(offer, bit, [&](const ItemLook& i) { return i.colours.empty() || has(i.colours, w.only); }))
-            return "it has no " + w.only + " " + judging::garmentWord(&e, bit);
+            return "it has no " + w.only + " " + rules::garmentWord(&e, bit);
     auto anywhere = [&](auto ok) {
         return std::any_of(offer.begin(), offer.end(), [&](const CategoryOffer& c) {
             return std::any_of(c.items.begin(), c.items.end(), ok);
@@ -170,7 +170,7 @@ std::string obstacle(const Wish& w, const EventOffer& eo) {
     if (!w.tag.empty() && !anywhere([&](const ItemLook& i) { return has(i.tags, w.tag); })) return "nothing in it is " + w.tag;
     if (w.countOf) {
         int offered = 0;
-        for (std::uint32_t bit : bitsOf(w.countOf)) offered += judging::offers(&e, bit);
+        for (std::uint32_t bit : bitsOf(w.countOf)) offered += rules::offers(&e, bit);
         if (offered < w.atLeast) return "it offers only " + std::to_string(offered) + " of the groups counted";
     }
     if (!w.only.empty()) {
@@ -204,6 +204,15 @@ std::uint32_t wearNamed(const std::string& name) {
     return 0;
 }
 
+ItemLook itemLook(const std::vector<std::string>& colours, std::vector<std::string> tags) {
+    ItemLook i;
+    for (const std::string& hex : colours)
+        for (std::string& w : colourWords(hex).value_or(std::vector<std::string>{}))
+            if (!has(i.colours, w)) i.colours.push_back(std::move(w));
+    i.tags = std::move(tags);
+    return i;
+}
+
 Offer offerOf(const json& file) {
     Offer out;
     auto tabs = file.find("tabs");
@@ -217,22 +226,19 @@ Offer offerOf(const json& file) {
         const json none = json::array();
         const json& colours = t.contains("colours") ? t["colours"] : none;
         const json& tags = t.contains("tags") ? t["tags"] : none;
-        for (int n = 0; n < count && n < 10000; ++n) {
-            ItemLook i;
-            if (colours.is_array() && std::size_t(n) < colours.size())
-                for (const std::string& hex : strings(colours[std::size_t(n)]))
-                    for (std::string& w : colourWords(hex).value_or(std::vector<std::string>{}))
-                        if (!has(i.colours, w)) i.colours.push_back(std::move(w));
-            if (tags.is_array() && std::size_t(n) < tags.size()) i.tags = strings(tags[std::size_t(n)]);
-            cat.items.push_back(std::move(i));
-        }
+        auto nth = [](const json& list, std::size_t i) {
+            return list.is_array() && i < list.size() ? strings(list[i]) : std::vector<std::string>{};
+        };
+        for (int n = 0; n < count && n < 10000; ++n)
+            cat.items.push_back(itemLook(nth(colours, std::size_t(n)), nth(tags, std::size_t(n))));
         out.push_back(std::move(cat));
     }
     return out;
 }
 
 Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
-            const std::vector<std::pair<Item, int>>& painted) {
+            const std::vector<std::pair<Item, int>>& painted,
+            const std::vector<std::pair<Item, ItemLook>>& bought) {
     Look out;
     for (auto [item, num] : worn) {
         if (num < 1) continue;
@@ -243,6 +249,8 @@ Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
                 if (std::size_t(num) <= c.items.size()) w.look = c.items[std::size_t(num - 1)];
                 coloured = std::any_of(c.items.begin(), c.items.end(), [](const ItemLook& i) { return !i.colours.empty(); });
             }
+        for (const auto& [b, words] : bought)
+            if (b == item) w.look = words;
         for (auto [p, swatch] : painted)
             if (p == item && coloured)
                 if (const palettes::Swatch* s = palettes::swatch(swatch)) w.look.colours = colourWords(s->r, s->g, s->b);
@@ -301,7 +309,7 @@ std::string check(const Catalogue& catalogue, const std::vector<EventOffer>& off
 std::string wordsOf(const Wish& wish, const events::Event* event) {
     if (!wish.words.empty()) return wish.words;
     std::vector<std::string> garments;
-    for (std::uint32_t bit : inOrder(wish, wish.wear)) garments.push_back(judging::garmentWord(event, bit));
+    for (std::uint32_t bit : inOrder(wish, wish.wear)) garments.push_back(rules::garmentWord(event, bit));
     std::string words = joinAnd(garments);
     if (!words.empty() && words[0] >= 'a' && words[0] <= 'z') words[0] = char(words[0] - 'a' + 'A');
     return words;
@@ -312,7 +320,7 @@ Verdict judge(const Wish& wish, const Look& look, const events::Event* event) {
     const std::uint32_t worn = wornGroups(look);
     if (std::uint32_t missing = wish.wear & ~worn) {
         std::vector<std::string> garments;
-        for (std::uint32_t bit : inOrder(wish, missing)) garments.push_back(judging::garmentWord(event, bit));
+        for (std::uint32_t bit : inOrder(wish, missing)) garments.push_back(rules::garmentWord(event, bit));
         lacks.push_back("missing " + joinAnd(garments));
     }
     auto anyWorn = [&](auto ok) { return std::any_of(look.begin(), look.end(), [&](const Worn& x) { return ok(x.look); }); };
@@ -322,7 +330,7 @@ Verdict judge(const Wish& wish, const Look& look, const events::Event* event) {
         std::vector<std::string> off;
         for (const Worn& x : look)
             if (!x.look.colours.empty() && !has(x.look.colours, wish.only))
-                off.push_back(x.wear ? judging::garmentWord(event, x.wear) : "the bouquet");
+                off.push_back(x.wear ? rules::garmentWord(event, x.wear) : "the bouquet");
         if (!off.empty())
             lacks.push_back("not " + wish.only + ": " + joinAnd(off));
         else if (!anyWorn([&](const ItemLook& i) { return has(i.colours, wish.only); }))

@@ -21,6 +21,10 @@ struct ItemLook {
     std::vector<std::string> tags;     // the style tags ("glam")
 };
 
+// An item's words from its colours as drawn ("#rrggbb", each named by colourWords; a text that is
+// no colour is left out) and its style tags: how the wardrobe files' items and the boutique's read.
+ItemLook itemLook(const std::vector<std::string>& colours, std::vector<std::string> tags);
+
 // One category of an event's free wardrobe: its items, numbered from 1.
 struct CategoryOffer {
     Item item = Item::Dress;
@@ -43,11 +47,13 @@ struct Worn {
 using Look = std::vector<Worn>;
 
 // The look of item numbers per category (0: none) over a wardrobe: a number without an entry in
-// the offer (an item added after the free wardrobe) is worn with no words. A category `painted`
-// in a swatch (palettes.json, from 1) reads as the swatch's colour, where the wishes read the
-// category's colours at all (not hair).
+// the offer (an item added after the free wardrobe) is worn with no words, unless `bought` gives
+// the category's words (a boutique item's own). A category `painted` in a swatch (palettes.json,
+// from 1) reads as the swatch's colour, where the wishes read the category's colours at all (not
+// hair).
 Look lookOf(const Offer& offer, const std::vector<std::pair<Item, int>>& worn,
-            const std::vector<std::pair<Item, int>>& painted = {});
+            const std::vector<std::pair<Item, int>>& painted = {},
+            const std::vector<std::pair<Item, ItemLook>>& bought = {});
 
 struct Wish {
     std::string id;

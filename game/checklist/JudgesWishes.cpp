@@ -53,7 +53,7 @@ int nearestStep(const events::ClassRuleSteps& r, const events::Event* event, std
         for (int s = 0; s < r.count; ++s) {
             const events::ClassStep& step = r.steps[s];
             // A rule whose best class the wardrobe cannot dress still shows it (the second pass).
-            if (step.cls != events::LookClass::High || (pass == 0 && !judging::dressable(event, step.when))) continue;
+            if (step.cls != events::LookClass::High || (pass == 0 && !rules::dressable(event, step.when))) continue;
             int lack = 0, held = 0;
             for (int g = 0; g < step.when.count; ++g) (step.when.groups[g].holds(worn) ? held : lack) += 1;
             if (best < 0 || lack < bestLack || (lack == bestLack && held > bestHeld)) {

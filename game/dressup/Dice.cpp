@@ -143,11 +143,11 @@ Roll finish(const Planner& p, bool fitting) {
 
 Target targetOf(std::string_view scene) {
     Target t;
-    if (multi::matchFor(scene) != nullptr) {
+    if (rules::matchFor(scene) != nullptr) {
         t.push_back(&events::byScene(scene)->winsWith);
         return t;
     }
-    if (const judging::JudgedEvent* e = judging::judgedEventFor(scene)) {
+    if (const rules::JudgedEvent* e = rules::judgedEventFor(scene)) {
         const events::ClassRuleSteps& steps = events::stepsOf(e->rule);
         for (int i = 0; i < steps.count; ++i)
             if (steps.steps[i].cls == events::LookClass::High) t.push_back(&steps.steps[i].when);

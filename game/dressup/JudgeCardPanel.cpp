@@ -69,7 +69,7 @@ void JudgeCardPanel::OpenWhy() {
         eng::Log::line("JudgeCardPanel.OpenWhy: no judged look to explain yet");
         return;
     }
-    const judging::Card card = judging::explain(judging::judgedEventFor(stage::sceneName()), lookNow());
+    const judging::Card card = judging::explain(rules::judgedEventFor(stage::sceneName()), lookNow());
     auto set = [](eng::Text* t, const std::string& s) {
         if (t) t->text = s;
     };

@@ -9,12 +9,10 @@
 
 #include "engine/core/Component.h"
 #include "game/stage/WardrobeRoom.h"
+#include "game/state/Palettes.h"
 
 namespace eng {
 class Text;
-}
-namespace palettes {
-struct Palette;
 }
 
 // SwatchRow's operations by name: declared in the class, registered in its .cpp.

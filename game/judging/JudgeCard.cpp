@@ -15,7 +15,7 @@ using W = events::Wear;
 constexpr std::uint32_t kAccessory = W::Necklace | W::Earrings | W::Bracelet;
 constexpr std::uint32_t kMakeUp = W::Skin | W::Blush | W::Lips | W::EyeShade | W::Wig;
 
-int rank(LookClass c) { return c == LookClass::High ? 2 : c == LookClass::Medium ? 1 : 0; }
+int rank(rules::LookClass c) { return c == rules::LookClass::High ? 2 : c == rules::LookClass::Medium ? 1 : 0; }
 
 std::string joinAnd(const std::vector<std::string>& parts, const char* last = " and ") {
     std::string out;
@@ -40,7 +40,7 @@ const char* namedGroup(const events::Group& g) {
 
 std::string describeGroup(const events::Group& g, bool bracket, const events::Event* event) {
     if (const char* n = namedGroup(g)) return n;
-    std::string out = groupWords(event, g);
+    std::string out = rules::groupWords(event, g);
     return bracket && out.find(", or ") != std::string::npos ? "(" + out + ")" : out;
 }
 
@@ -51,7 +51,7 @@ std::string describeCondition(const events::Condition& c, const events::Event* e
 }
 
 // What a worn group counts for under the rule: its named set when the rule reads it as one.
-std::string countsAs(ClassRule rule, std::uint32_t bit, const events::Event* event) {
+std::string countsAs(rules::ClassRule rule, std::uint32_t bit, const events::Event* event) {
     const events::ClassRuleSteps& r = events::stepsOf(rule);
     for (int s = 0; s < r.count; ++s)
         for (int g = 0; g < r.steps[s].when.count; ++g) {
@@ -60,10 +60,10 @@ std::string countsAs(ClassRule rule, std::uint32_t bit, const events::Event* eve
                 for (int i = 0; i < group.count; ++i)
                     if (group.choices[i] == bit) return n;
         }
-    return garmentWord(event, bit);
+    return rules::garmentWord(event, bit);
 }
 
-LookClass classOf(ClassRule rule, std::uint32_t worn) { return classify(rule, worn).cls; }
+rules::LookClass classOf(rules::ClassRule rule, std::uint32_t worn) { return rules::classify(rule, worn).cls; }
 
 // The look with the given changes made.
 std::uint32_t changed(const std::vector<CategoryLook>& look, const std::vector<Change>& changes) {
@@ -78,11 +78,11 @@ std::uint32_t changed(const std::vector<CategoryLook>& look, const std::vector<C
 }
 
 // Every way to change `count` categories at once, best class first; ties keep the list order.
-std::optional<Tip> search(ClassRule rule, const std::vector<CategoryLook>& look, int count) {
+std::optional<Tip> search(rules::ClassRule rule, const std::vector<CategoryLook>& look, int count) {
     const int now = rank(classOf(rule, wornOf(look)));
     std::optional<Tip> best;
     auto consider = [&](std::vector<Change> changes) {
-        const LookClass reached = classOf(rule, changed(look, changes));
+        const rules::LookClass reached = classOf(rule, changed(look, changes));
         if (rank(reached) <= now || (best && rank(reached) <= rank(best->reaches))) return;
         best = Tip{std::move(changes), reached};
     };
@@ -102,15 +102,15 @@ std::optional<Tip> search(ClassRule rule, const std::vector<CategoryLook>& look,
 
 // "put on Skirts (a skirt)", "put on Skin tone (make-up)": what the change counts for as the
 // rule reads it, so a tip never names a set the rule line does not.
-std::string changeText(ClassRule rule, const std::vector<CategoryLook>& look, const Change& c,
+std::string changeText(rules::ClassRule rule, const std::vector<CategoryLook>& look, const Change& c,
                        const events::Event* event) {
     const CategoryLook& cat = look[std::size_t(c.index)];
     return std::string(c.putOn ? "put on " : "take off ") + cat.label + " (" + countsAs(rule, cat.wear, event) + ")";
 }
 
-std::string classText(LookClass cls) {
-    const Range score = styleRange(cls), coins = coinRange(cls);
-    if (cls == LookClass::Fail)
+std::string classText(rules::LookClass cls) {
+    const rules::Range score = rules::styleRange(cls), coins = rules::coinRange(cls);
+    if (cls == rules::LookClass::Fail)
         return "Class: failed. A failed look gets no style score, and its " + rangeText(coins) +
                " coins are not added to your coins.";
     return std::string("Class: ") + className(cls) + ", which draws a style score of " + rangeText(score) + " and " +
@@ -126,7 +126,7 @@ std::uint32_t wornOf(const std::vector<CategoryLook>& look) {
     return worn;
 }
 
-std::uint32_t readBy(ClassRule rule) {
+std::uint32_t readBy(rules::ClassRule rule) {
     const events::ClassRuleSteps& r = events::stepsOf(rule);
     std::uint32_t read = 0;
     for (int s = 0; s < r.count; ++s)
@@ -139,18 +139,18 @@ std::string groupLine(const events::Group& group, const events::Event* event) {
     return describeGroup(group, false, event);
 }
 
-std::string ruleLine(ClassRule rule, const events::Event* event) {
+std::string ruleLine(rules::ClassRule rule, const events::Event* event) {
     const events::ClassRuleSteps& r = events::stepsOf(rule);
     std::vector<std::string> ways;
     for (int s = 0; s < r.count; ++s)
-        if (r.steps[s].cls == LookClass::High && dressable(event, r.steps[s].when))
+        if (r.steps[s].cls == rules::LookClass::High && rules::dressable(event, r.steps[s].when))
             ways.push_back(describeCondition(r.steps[s].when, event));
     std::string out = "For a high score the judges want ";
     for (std::size_t i = 0; i < ways.size(); ++i) out += (i ? "; or " : "") + ways[i];
     return out + ".";
 }
 
-std::vector<CardLine> categoryLines(const ClassRule* rule, const std::vector<CategoryLook>& look,
+std::vector<CardLine> categoryLines(const rules::ClassRule* rule, const std::vector<CategoryLook>& look,
                                     const events::Event* event) {
     const std::uint32_t read = rule ? readBy(*rule) : 0;
     std::vector<CardLine> lines;
@@ -175,41 +175,43 @@ std::vector<CardLine> categoryLines(const ClassRule* rule, const std::vector<Cat
     return lines;
 }
 
-std::optional<Tip> findTip(ClassRule rule, const std::vector<CategoryLook>& look) { return search(rule, look, 1); }
+std::optional<Tip> findTip(rules::ClassRule rule, const std::vector<CategoryLook>& look) {
+    return search(rule, look, 1);
+}
 
-std::optional<Tip> findTwoChanges(ClassRule rule, const std::vector<CategoryLook>& look) {
+std::optional<Tip> findTwoChanges(rules::ClassRule rule, const std::vector<CategoryLook>& look) {
     return search(rule, look, 2);
 }
 
-const char* className(LookClass cls) {
-    return cls == LookClass::High ? "high" : cls == LookClass::Medium ? "medium" : "failed";
+const char* className(rules::LookClass cls) {
+    return cls == rules::LookClass::High ? "high" : cls == rules::LookClass::Medium ? "medium" : "failed";
 }
 
-std::string rangeText(Range r) {
+std::string rangeText(rules::Range r) {
     if (r.lo == r.hi) return std::to_string(r.lo);
     return std::to_string(r.lo) + (r.hi == r.lo + 1 ? " or " : " to ") + std::to_string(r.hi);
 }
 
-Card explain(const JudgedEvent* event, const std::vector<CategoryLook>& look) {
+Card explain(const rules::JudgedEvent* event, const std::vector<CategoryLook>& look) {
     Card card;
     if (!event) {
         card.title = "The style challenge";
         card.rule = "In the challenge the judges fail every look, whatever it wears: style it for the fun of it.";
         card.lines = categoryLines(nullptr, look);
-        card.verdict = classText(LookClass::Fail);
+        card.verdict = classText(rules::LookClass::Fail);
         return card;
     }
     card.title = "Why this score?";
     const events::Event* words = event->keys;
     card.rule = ruleLine(event->rule, words);
     card.lines = categoryLines(&event->rule, look, words);
-    const LookClass now = classOf(event->rule, wornOf(look));
+    const rules::LookClass now = classOf(event->rule, wornOf(look));
     card.verdict = classText(now);
-    if (now == LookClass::High) {
+    if (now == rules::LookClass::High) {
         card.tip = "The look is in the best class the rule allows.";
     } else if (auto tip = findTip(event->rule, look)) {
         card.tip = "Tip: " + changeText(event->rule, look, tip->changes[0], words) + " and the look would be " + className(tip->reaches) +
-                   " (a style score of " + rangeText(styleRange(tip->reaches)) + ").";
+                   " (a style score of " + rangeText(rules::styleRange(tip->reaches)) + ").";
     } else if (auto two = findTwoChanges(event->rule, look)) {
         card.tip = "No single change lifts this look; two together would: " + changeText(event->rule, look, two->changes[0], words) +
                    " and " + changeText(event->rule, look, two->changes[1], words) + " for " + className(two->reaches) + ".";
@@ -219,10 +221,10 @@ Card explain(const JudgedEvent* event, const std::vector<CategoryLook>& look) {
     return card;
 }
 
-std::string matchVerdictLine(multi::Event event, const multi::Look& look) {
-    if (multi::wearsAll(event, look))
+std::string matchVerdictLine(rules::Event event, const rules::Look& look) {
+    if (rules::wearsAll(event, look))
         return "Your look was complete: it wore everything this match asks for, so the win was certain.";
-    const events::Event* words = multi::matchOf(event).keys;
+    const events::Event* words = rules::matchOf(event).keys;
     const events::Condition& all = words->winsWith;
     const std::uint32_t worn = look.worn();
     std::vector<std::string> lacking;
@@ -237,7 +239,7 @@ std::string matchVerdictLine(multi::Event event, const multi::Look& look) {
         list = joinAnd(lacking);
     }
     return "Your look was not complete (it lacked " + list + "), so the verdict was partly chance: such a look wins " +
-           std::to_string(multi::kChanceNumerator) + " times in " + std::to_string(multi::kChanceDenominator) + ".";
+           std::to_string(rules::kChanceNumerator) + " times in " + std::to_string(rules::kChanceDenominator) + ".";
 }
 
 }  // namespace judging

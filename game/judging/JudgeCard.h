@@ -1,7 +1,7 @@
 #pragma once
 // The judges explain themselves: what a judged look counted for, the class it reached with the
 // range that class draws from, and the one change that would have lifted it. Everything here
-// asks the very rule that judged the look (judging::classify, multi::wearsAll); no rule is
+// asks the very rule that judged the look (rules::classify, rules::wearsAll); no rule is
 // written down a second time.
 #include <cstdint>
 #include <optional>
@@ -35,33 +35,33 @@ struct Change {
 };
 struct Tip {
     std::vector<Change> changes;
-    LookClass reaches = LookClass::Fail;
+    rules::LookClass reaches = rules::LookClass::Fail;
 };
 
 // The events::Wear groups of the categories that are worn.
 std::uint32_t wornOf(const std::vector<CategoryLook>& look);
 // The groups a rule reads at all.
-std::uint32_t readBy(ClassRule rule);
+std::uint32_t readBy(rules::ClassRule rule);
 
 // What the judges want for a high score, in one plain line; with an event, in its own words and
 // only the looks its wardrobe can dress.
-std::string ruleLine(ClassRule rule, const events::Event* event = nullptr);
+std::string ruleLine(rules::ClassRule rule, const events::Event* event = nullptr);
 // One group of a rule as the card words it: "an accessory", "make-up" for the named sets, else
 // the event's garments ("a gown or a top").
 std::string groupLine(const events::Group& group, const events::Event* event = nullptr);
 // The categories of the look (worn, hidden, taken off), each with what it counted for.
-std::vector<CardLine> categoryLines(const ClassRule* rule, const std::vector<CategoryLook>& look,
+std::vector<CardLine> categoryLines(const rules::ClassRule* rule, const std::vector<CategoryLook>& look,
                                     const events::Event* event = nullptr);
 // The single change (one category put on or taken off) that lifts the look to the best class
 // any single change reaches; nullopt when none lifts it.
-std::optional<Tip> findTip(ClassRule rule, const std::vector<CategoryLook>& look);
+std::optional<Tip> findTip(rules::ClassRule rule, const std::vector<CategoryLook>& look);
 // The same search over two changes together, for a look no single change lifts.
-std::optional<Tip> findTwoChanges(ClassRule rule, const std::vector<CategoryLook>& look);
+std::optional<Tip> findTwoChanges(rules::ClassRule rule, const std::vector<CategoryLook>& look);
 
 // "high", "medium", "failed".
-const char* className(LookClass cls);
+const char* className(rules::LookClass cls);
 // "8 or 9", "4 to 6".
-std::string rangeText(Range r);
+std::string rangeText(rules::Range r);
 
 struct Card {
     std::string title;
@@ -71,9 +71,9 @@ struct Card {
     std::string tip;      // the change that lifts it, or that none does; empty in the challenge
 };
 // The card of a judged look; `event` nullptr: the challenge, whose looks always fail.
-Card explain(const JudgedEvent* event, const std::vector<CategoryLook>& look);
+Card explain(const rules::JudgedEvent* event, const std::vector<CategoryLook>& look);
 
 // The line of a match's verdict card: complete (a certain win) or partly chance.
-std::string matchVerdictLine(multi::Event event, const multi::Look& look);
+std::string matchVerdictLine(rules::Event event, const rules::Look& look);
 
 }  // namespace judging

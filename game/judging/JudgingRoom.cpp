@@ -27,8 +27,8 @@ void burst(EmojiType type) {
     if (EmojieHandler* h = EmojieHandler::live()) h->ShowEmojies(type, h->emojiCount);
 }
 
-judging::LookFlags lookOf(const WardrobeRoom& w) {
-    judging::LookFlags look;
+rules::LookFlags lookOf(const WardrobeRoom& w) {
+    rules::LookFlags look;
     look.dress = w.DressTrue, look.top = w.Toptrue, look.skirt = w.Skirttrue, look.jeans = w.JeansCheck;
     look.necklace = w.NeclaceCheck, look.earrings = w.EaringCheck, look.bracelet = w.BracletCheck;
     look.skin = w.SkinCheck, look.blush = w.BlushCheck, look.lips = w.LipsCheck, look.eyeShade = w.EyeShadecheck,
@@ -96,20 +96,20 @@ void JudgingRoom::judge(const stage::Stage& s) {
 eng::Routine JudgingRoom::scoring(stage::Stage s) {
     co_await eng::WaitSeconds{0.01f};
 
-    const judging::JudgedEvent* event = judging::judgedEventFor(stage::sceneName());
-    judging::Verdict verdict = event ? judging::classify(event->rule, lookOf(s.wardrobe)) : judging::Verdict{};
+    const rules::JudgedEvent* event = rules::judgedEventFor(stage::sceneName());
+    rules::Verdict verdict = event ? rules::classify(event->rule, lookOf(s.wardrobe)) : rules::Verdict{};
 
     // Every look gets coins of its own class (a look that passes after a failed one is not paid
     // the failed look's amount); countscoring keeps the number of coin draws of the whole scene.
-    auto drawCoins = [this](judging::LookClass cls) {
-        Score1 = judging::drawCoins(cls);
-        countscoring += judging::kCoinDraws;
+    auto drawCoins = [this](rules::LookClass cls) {
+        Score1 = rules::drawCoins(cls);
+        countscoring += rules::kCoinDraws;
         setText(Score1Text, Score1);
     };
 
-    if (verdict.cls != judging::LookClass::Fail) {
+    if (verdict.cls != rules::LookClass::Fail) {
         drawCoins(verdict.cls);
-        StyleScore = judging::drawStyleScore(verdict.cls);
+        StyleScore = rules::drawStyleScore(verdict.cls);
         if (event) {
             const char* best = event->keys->bestScore;
             // The count still holds the plays before this one.
@@ -129,19 +129,19 @@ eng::Routine JudgingRoom::scoring(stage::Stage s) {
     } else {
         payoutDue_ = true;
         // The panel names what the look lacks, not only that it is incomplete.
-        std::string missing = event ? judging::missingFor(event->rule, lookOf(s.wardrobe), event->keys) : std::string();
+        std::string missing = event ? rules::missingFor(event->rule, lookOf(s.wardrobe), event->keys) : std::string();
         if (eng::Object* m = FailedPanel ? FailedPanel->findChild("Card/Message") : nullptr)
             if (auto* t = m->get<eng::Text>(); t && !missing.empty())
                 t->text = "The judges want a complete outfit: add " + missing + ".";
         s.host.invoke("FailedPanelOn", kPanelDelay);
-        drawCoins(judging::LookClass::Fail);
+        drawCoins(rules::LookClass::Fail);
         burst(EmojiType::Sad);
     }
     GameManager::Instance().Scoring = Score1;
 }
 
 void JudgingRoom::recordPlay() {
-    const judging::JudgedEvent* event = judging::judgedEventFor(stage::sceneName());
+    const rules::JudgedEvent* event = rules::judgedEventFor(stage::sceneName());
     if (!event) return;
     const char* played = event->keys->levelPlayed;
     addInt(played, 1);
@@ -198,7 +198,7 @@ void JudgingRoom::showSuccess(const stage::Stage& s) {
     coins::add(Score1);
     eng::Log::line("PlayerPref coins wala = " + std::to_string(eng::Prefs::getInt(keys::TotalCoins)));
 
-    const judging::CompletionMarker* m = judging::completionFor(stage::sceneName());
+    const rules::CompletionMarker* m = rules::completionFor(stage::sceneName());
     if (!m) return;
     addInt(keys::LevelPlayed, 1);
     // The coins of each level counted, so the profile can show the average payout per level.
@@ -221,9 +221,9 @@ void JudgingRoom::showFailure() {
 }
 
 void JudgingRoom::markPopUps() {
-    for (int n = 1; n <= judging::kMarkerCount; ++n) {
+    for (int n = 1; n <= rules::kMarkerCount; ++n) {
         std::string flag = std::string(keys::PopUpTrue) + std::to_string(n);
-        for (const auto& m : judging::kCompletionMarkers)
+        for (const auto& m : rules::kCompletionMarkers)
             if (flag == m.popUpFlag) eng::Prefs::setInt(flag, eng::Prefs::getInt(m.marker) != 1 ? 1 : 0);
     }
 }

@@ -126,15 +126,14 @@ void LookbookPanel::remapRefs(const eng::RefMap& m) {
 }
 
 lookbook::LookbookStore& LookbookPanel::store() {
-    // One per data folder: a test or a restart on another folder opens that folder's.
+    // One per opening of the preference store: a restart on another folder opens that folder's,
+    // and each test game's in-memory store gets a lookbook of its own.
     static std::unique_ptr<lookbook::LookbookStore> s;
-    static std::filesystem::path openedOn;
-    static bool opened = false;
-    if (!opened || openedOn != eng::Prefs::file()) {
+    static std::uint64_t openedAt = 0;
+    if (!s || openedAt != eng::Prefs::openings()) {
         s.reset();
-        openedOn = eng::Prefs::file();
-        s = std::make_unique<lookbook::LookbookStore>(openedOn);
-        opened = true;
+        openedAt = eng::Prefs::openings();
+        s = std::make_unique<lookbook::LookbookStore>(eng::Prefs::file());
     }
     return *s;
 }

@@ -174,7 +174,7 @@ eng::Routine MatchClock::extraClock(stage::Stage s, std::function<void()> verdic
 // --- the opponent's clock ---------------------------------------------------------------------------
 
 void MatchClock::startOpponentClock(const stage::Stage& s) {
-    oppotime = multi::drawOpponentTime();
+    oppotime = rules::drawOpponentTime();
     s.host.startRoutine(opponentClock());
 }
 

@@ -32,8 +32,8 @@ namespace {
 MatchRoom* liveRoom = nullptr;
 eng::Handle<eng::Behaviour> liveRoomHost;  // the room lives as long as its host
 
-multi::Look lookOf(const WardrobeRoom& d) {
-    multi::Look l;
+rules::Look lookOf(const WardrobeRoom& d) {
+    rules::Look l;
     l.dress = d.DressTrue, l.top = d.Toptrue, l.skirt = d.Skirttrue, l.jeans = d.JeansCheck, l.shoes = d.ShoesCheck;
     l.necklace = d.NeclaceCheck, l.bracelet = d.BracletCheck, l.earrings = d.EaringCheck, l.bag = d.BagCheck;
     l.crown = d.CrownCheck, l.wings = d.WingsCheck, l.stick = d.StickCheck, l.jacket = d.JacketCheck;
@@ -43,7 +43,7 @@ multi::Look lookOf(const WardrobeRoom& d) {
     return l;
 }
 
-const multi::MatchEvent* currentMatch() { return multi::matchFor(stage::sceneName()); }
+const rules::MatchEvent* currentMatch() { return rules::matchFor(stage::sceneName()); }
 
 void putPicture(eng::Image* img, const std::vector<std::string>& pics, int i) {
     if (img && i >= 0 && i < int(pics.size())) img->sprite = pics[std::size_t(i)];
@@ -89,8 +89,8 @@ void MatchRoom::beginMatch() {
 }
 
 bool MatchRoom::lookIsDressed(const stage::Stage& s) const {
-    const multi::MatchEvent* m = currentMatch();
-    return m && multi::dressed(m->event, lookOf(s.wardrobe));
+    const rules::MatchEvent* m = currentMatch();
+    return m && rules::dressed(m->event, lookOf(s.wardrobe));
 }
 
 // --- hand-in ------------------------------------------------------------------------------------------
@@ -169,7 +169,7 @@ void MatchRoom::openVerdictScreen(const stage::Stage& s) {
                     if (auto* a = c.WaitLoading->get<eng::Animator>()) a->setEnabled(true);
                 show(c.TimerObj, false);
                 // An opponent far from done hurries: the player waits 3 to 5 seconds at most.
-                if (c.oppotime > multi::kHurryAbove) c.oppotime = multi::drawHurry();
+                if (c.oppotime > rules::kHurryAbove) c.oppotime = rules::drawHurry();
             }
         }
     }
@@ -188,18 +188,18 @@ void MatchRoom::countMatch(const stage::Stage& s) {
     GamePlay = false;
     if (!stage::isMulti()) return;
     addInt(keys::MultiLevelPlayed, 1);
-    const multi::MatchEvent* m = currentMatch();
+    const rules::MatchEvent* m = currentMatch();
     if (!m) return;
-    if (multi::wearsAll(m->event, lookOf(s.wardrobe))) {
+    if (rules::wearsAll(m->event, lookOf(s.wardrobe))) {
         eng::Log::line("Congraulations");
         Winner = true;
         Undressed = false;
     } else {
-        Winner = multi::chanceWin();
+        Winner = rules::chanceWin();
     }
 }
 
-void MatchRoom::drawWinner() { Winner = multi::chanceWin(); }
+void MatchRoom::drawWinner() { Winner = rules::chanceWin(); }
 
 // Reached from the hand-in, from the per-frame check once the opponent is done, and from the
 // end of the extra time. Whichever comes first gives the verdict; the scene gives exactly one:
@@ -232,7 +232,7 @@ void MatchRoom::giveVerdict(const stage::Stage& s) {
     s.host.stopAllRoutines();
     show(c.TimesUpPanel, false);
 
-    multi::Scores scores = multi::drawScores(Winner);
+    rules::Scores scores = rules::drawScores(Winner);
     MyStyleScoreValue = scores.mine;
     OtherStyleScoreValue = scores.other;
     setText(MyScore, MyStyleScoreValue);
@@ -245,7 +245,7 @@ void MatchRoom::giveVerdict(const stage::Stage& s) {
         winingtrue = Winner = false;
     }
 
-    if (const multi::MatchEvent* m = currentMatch()) {
+    if (const rules::MatchEvent* m = currentMatch()) {
         // Said before the winner picture, "the win was certain" would give the result away.
         verdictLine_ = judging::matchVerdictLine(m->event, lookOf(s.wardrobe));
         if (VerdictWhy) VerdictWhy->text.clear();
@@ -273,14 +273,14 @@ void MatchRoom::showWinnerPicture() {
 }
 
 void MatchRoom::countPlayed() {
-    if (const multi::MatchEvent* m = currentMatch()) addInt(m->keys->multiPlayed, 1);
+    if (const rules::MatchEvent* m = currentMatch()) addInt(m->keys->multiPlayed, 1);
 }
 
 // --- the two looks on the verdict screen --------------------------------------------------------------
 
 void MatchRoom::dressOpponent(const stage::Stage& s) {
     s.cues.itemSound();
-    const multi::MatchEvent* m = currentMatch();
+    const rules::MatchEvent* m = currentMatch();
     if (!m) return;
     eng::Object* MatchRoom::*slots[] = {
         &MatchRoom::OtherCharacter, &MatchRoom::OtherDress,    &MatchRoom::OtherTights,   &MatchRoom::OtherWings,
@@ -343,7 +343,7 @@ void MatchRoom::pay(const stage::Stage& s) {
     show(s.flow.CoinsPanel, true);
     j.copyLookOntoResult();  // the finished look in the panel's frame
 
-    j.Score1 = multi::drawMatchCoins();
+    j.Score1 = rules::drawMatchCoins();
     setText(j.Score1Text, j.Score1);
     setText(j.EarningCoins, j.Score1);
     if (eng::Object* coins = eng::Object::find("CoinsParticle"))
@@ -362,7 +362,7 @@ void MatchRoom::pay(const stage::Stage& s) {
         addInt(keys::TotalWins, 1);
         addInt(keys::TotalRatings, MyStyleScoreValue);
         // The versus list shows the wins of each event on its card.
-        if (const multi::MatchEvent* m = currentMatch()) addInt(m->keys->multiWon, 1);
+        if (const rules::MatchEvent* m = currentMatch()) addInt(m->keys->multiWon, 1);
     }
     if (stage::hooks().matchPaid) stage::hooks().matchPaid(s.self, j.Score1, winingtrue);
 }

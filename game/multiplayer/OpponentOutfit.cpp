@@ -48,8 +48,8 @@ std::vector<Pick> planOpponent(events::OpponentPlan steps, const WardrobeRoom& w
     return out;
 }
 
-std::vector<Pick> planOpponent(Event e, const WardrobeRoom& w) {
-    return planOpponent(events::opponentOf(*matchOf(e).keys), w);
+std::vector<Pick> planOpponent(rules::Event e, const WardrobeRoom& w) {
+    return planOpponent(events::opponentOf(*rules::matchOf(e).keys), w);
 }
 
 }  // namespace multi

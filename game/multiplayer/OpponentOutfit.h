@@ -27,7 +27,7 @@ struct Pick {
 };
 
 // Draws the opponent's outfit for the event, in the order the game draws it.
-std::vector<Pick> planOpponent(Event e, const WardrobeRoom& wardrobe);
+std::vector<Pick> planOpponent(rules::Event e, const WardrobeRoom& wardrobe);
 // Draws an outfit by any steps (the event's come from the events table).
 std::vector<Pick> planOpponent(events::OpponentPlan steps, const WardrobeRoom& wardrobe);
 

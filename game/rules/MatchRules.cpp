@@ -5,7 +5,7 @@
 
 #include "engine/core/Random.h"
 
-namespace multi {
+namespace rules {
 
 namespace {
 constexpr auto kMatches = [] {
@@ -59,4 +59,4 @@ int drawOpponentTime() { return eng::Random::draw(40, 60); }
 
 int drawHurry() { return eng::Random::draw(3, 6); }
 
-}  // namespace multi
+}  // namespace rules

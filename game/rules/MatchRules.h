@@ -8,7 +8,7 @@
 
 #include "game/state/Keys.h"
 
-namespace multi {
+namespace rules {
 
 // In event order, the same as keys::kEvents.
 enum class Event { HighSchoolDress, HighSchoolCasual, PromNight, College, Beach, FairyDress, Unicorn, Shopping };
@@ -58,4 +58,4 @@ int drawOpponentTime();
 inline constexpr int kHurryAbove = 6;
 int drawHurry();
 
-}  // namespace multi
+}  // namespace rules

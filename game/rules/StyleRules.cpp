@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/rules/WishWords.h"
 
-namespace judging {
+namespace rules {
 
 namespace {
 
@@ -143,4 +143,4 @@ int eventIndex(std::string_view eventName) {
     return -1;
 }
 
-}  // namespace judging
+}  // namespace rules

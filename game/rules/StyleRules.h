@@ -9,7 +9,7 @@
 
 #include "game/state/Keys.h"
 
-namespace judging {
+namespace rules {
 
 // The garment groups a look is judged by; only whether a group is worn counts, never the item.
 struct LookFlags {
@@ -83,4 +83,4 @@ int eventIndex(std::string_view eventName);
 // The title tags, lowest first; the profile maps them to levels 1 to 7.
 inline constexpr const char* kTags[] = {"Immature", "Young", "Mature", "Adult", "Skilled", "Expert", "Master"};
 
-}  // namespace judging
+}  // namespace rules

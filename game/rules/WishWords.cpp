@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-namespace judging {
+namespace rules {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::string groupWords(const events::Event* event, const events::Group& group) {
     return out;
 }
 
-}  // namespace judging
+}  // namespace rules

@@ -9,7 +9,7 @@
 
 #include "game/state/Events.h"
 
-namespace judging {
+namespace rules {
 
 // "a tutu": what `event` calls the garment group `bit` (one events::Wear bit). Without an event,
 // or for a group its wardrobe does not have, the plain word ("a skirt").
@@ -25,4 +25,4 @@ std::string choiceWords(const events::Event* event, std::uint32_t choice);
 // with commas ("a dress with a tutu, or jeans").
 std::string groupWords(const events::Event* event, const events::Group& group);
 
-}  // namespace judging
+}  // namespace rules

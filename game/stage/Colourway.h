@@ -8,9 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace palettes {
-struct Swatch;
-}
+#include "game/state/Palettes.h"
 
 namespace colourway {
 

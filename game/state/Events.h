@@ -50,7 +50,7 @@ struct Event {
     int opponentFirst, opponentCount;  // its steps in kOpponentSteps, in draw order
     // What the event calls each garment group, in the order of the Wear bits, as its task card
     // says it ("a tutu"); nullptr for a group its wardrobe does not have. Read through
-    // judging::garmentWord.
+    // rules::garmentWord.
     const char* words[20];
 };
 

@@ -19,10 +19,12 @@
 #include "engine/ui/Text.h"
 #include "content/dressup/WardrobeData.h"
 #include "game/challenge/ColourWords.h"
+#include "game/challenge/DailyWish.h"
 #include "game/challenge/Day.h"
 #include "game/challenge/Record.h"
 #include "game/challenge/WishPlan.h"
 #include "game/dressup/Dice.h"
+#include "game/dressup/DressUp.h"
 #include "game/rules/StyleRules.h"
 #include "game/state/Palettes.h"
 #include "game/state/GameManager.h"
@@ -207,6 +209,54 @@ TEST(ChallengeWish, ALookMeetsAWishOrSaysWhatIsMissing) {
     EXPECT_EQ(wordsOf(hatAndBag, events::byScene("PromNightEvent")), "A tiara and a clutch");
 }
 
+// A bought item worn reads as its own colour as drawn and its own style tags, unless painted.
+TEST(ChallengeWish, ABoughtItemIsReadByItsOwnColourAndTags) {
+    const Catalogue wishes = shippedWishes();
+    auto wish = [&](const std::string& id) {
+        auto it = std::find_if(wishes.wishes.begin(), wishes.wishes.end(), [&](const Wish& w) { return w.id == id; });
+        return it == wishes.wishes.end() ? nullptr : &*it;
+    };
+    int hotPink = 0;
+    for (const palettes::Swatch& s : palettes::table().swatches)
+        if (s.name == "Hot pink") hotPink = s.number;
+    ASSERT_GT(hotPink, 0);
+    struct Case {
+        std::vector<const char*> bought;
+        int paint;  // the dress painted in this swatch, 0: as drawn
+        const char* wish;
+        bool met;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"lavender-tiered-gown"}, 0, "pastels", true, ""},  // lavender
+        {{"lavender-tiered-gown"}, 0, "glam_touch", true, ""},
+        {{"lavender-tiered-gown"}, 0, "pink", false, "nothing pink worn"},
+        {{"lavender-tiered-gown"}, hotPink, "pink", true, ""},  // painted: the paint counts
+        {{"cherry-polka-dress"}, 0, "pastels", false, "not pastel: a gown"},
+        {{"cherry-polka-dress"}, 0, "glam_touch", false, "nothing glam worn"},
+        {{"daisy-studs"}, 0, "something_white", true, ""},
+        {{"mint-heart-purse", "star-tiara"}, 0, "something_green", true, ""},
+        {{"mint-heart-purse", "star-tiara"}, 0, "pastels", false, "not pastel: a tiara"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bought[0]) + " / " + c.wish);
+        eng::test::HeadlessGame game;
+        std::string owned;
+        for (const char* id : c.bought) owned += std::string(owned.empty() ? "" : ",") + id;
+        game.setString("BoutiqueOwned", owned);
+        ASSERT_TRUE(game.load("PromNightEvent"));
+        game.frames(2);
+        for (const char* id : c.bought) ASSERT_TRUE(game.call("BoutiqueWardrobe.WearBought", std::string(id)));
+        if (c.paint) DressUp::live()->wardrobeRoom().paint(Item::Dress, c.paint);
+        auto* daily = static_cast<DailyWish*>(game.behaviour("DailyWish"));
+        ASSERT_NE(daily, nullptr);
+        ASSERT_NE(wish(c.wish), nullptr);
+        const Verdict v = judge(*wish(c.wish), daily->lookNow(), events::byScene("PromNightEvent"));
+        EXPECT_EQ(v.met, c.met);
+        EXPECT_EQ(v.why, c.why);
+    }
+}
+
 // --- paid once a day, with its streak -----------------------------------------------------------
 
 class ChallengeRecord : public ::testing::Test {
@@ -319,7 +369,7 @@ std::vector<std::pair<Item, int>> lookFor(const Wish& wish, const events::Event&
         for (const dice::Change& ch : r.roll.changes)
             if (ch.num > 0) look.push_back({ch.item, ch.num}), worn |= WardrobeRoom::wearOf(ch.item);
         // Checked again here by the rules themselves, not by what the search says of itself.
-        if (judging::classify(event.classRule, worn).cls != events::LookClass::Fail && judge(wish, lookOf(offer, look), &event).met)
+        if (rules::classify(event.classRule, worn).cls != events::LookClass::Fail && judge(wish, lookOf(offer, look), &event).met)
             return look;
     }
     return {};

@@ -28,16 +28,16 @@ protected:
     }
     // The look as the judges read it, straight from the outfit flags (as the judging and the
     // match rooms read them), not through the checklist.
-    static judging::LookFlags styleLook(const WardrobeRoom& w) {
-        judging::LookFlags l;
+    static rules::LookFlags styleLook(const WardrobeRoom& w) {
+        rules::LookFlags l;
         l.dress = w.DressTrue, l.top = w.Toptrue, l.skirt = w.Skirttrue, l.jeans = w.JeansCheck;
         l.necklace = w.NeclaceCheck, l.earrings = w.EaringCheck, l.bracelet = w.BracletCheck;
         l.skin = w.SkinCheck, l.blush = w.BlushCheck, l.lips = w.LipsCheck, l.eyeShade = w.EyeShadecheck;
         l.wig = w.Wigcheck;
         return l;
     }
-    static multi::Look matchLook(const WardrobeRoom& w) {
-        multi::Look l;
+    static rules::Look matchLook(const WardrobeRoom& w) {
+        rules::Look l;
         l.dress = w.DressTrue, l.top = w.Toptrue, l.skirt = w.Skirttrue, l.jeans = w.JeansCheck, l.shoes = w.ShoesCheck;
         l.necklace = w.NeclaceCheck, l.bracelet = w.BracletCheck, l.earrings = w.EaringCheck, l.bag = w.BagCheck;
         l.crown = w.CrownCheck, l.wings = w.WingsCheck, l.stick = w.StickCheck, l.jacket = w.JacketCheck;
@@ -107,8 +107,8 @@ TEST_F(ChecklistTest, EveryTickIsExactlyWhatTheJudgingRuleCountsOverManySeededLo
             EXPECT_EQ(groups, cond->count);
             // ... and all of them are ticked exactly when the judges give the best class (a
             // certain win in a match).
-            const bool best = match ? multi::wearsAll(multi::matchFor(scene)->event, matchLook(d.wardrobeRoom()))
-                                    : judging::classify(event->classRule, styleLook(d.wardrobeRoom())).cls ==
+            const bool best = match ? rules::wearsAll(rules::matchFor(scene)->event, matchLook(d.wardrobeRoom()))
+                                    : rules::classify(event->classRule, styleLook(d.wardrobeRoom())).cls ==
                                           events::LookClass::High;
             EXPECT_EQ(c.wishes().allMet(), best);
             high += best;
@@ -133,8 +133,8 @@ TEST(ChecklistWays, TheListFollowsTheWayTheLookIsNearestTo) {
     };
     const events::Event* college = events::byScene("CollegeEvent");
     const std::string dressWay = judging::groupLine(events::stepsOf(college->classRule).steps[0].when.groups[0], college);
-    const std::string top = judging::garmentWord(college, W::Top);
-    const std::string promTop = judging::garmentWord(events::byScene("PromNightEvent"), W::Top);
+    const std::string top = rules::garmentWord(college, W::Top);
+    const std::string promTop = rules::garmentWord(events::byScene("PromNightEvent"), W::Top);
     const Case cases[] = {
         {"CollegeEvent", 0, dressWay.c_str(), 3, false},                    // nothing on: the first way
         {"CollegeEvent", W::Top, top.c_str(), 4, true},                     // a top: the top's way

@@ -145,6 +145,10 @@ TEST_F(DataCheck, EachKindOfBrokenFileIsNamedWithWhatIsWrong) {
          "items[1].category: \"Capes\" is no wardrobe category"},
         {"data/boutique.json", [](json& j) { j["items"][2]["fits"] = {"Gowns", "Gown"}; },
          "items[2].fits: no wardrobe has a panel \"Gown\""},
+        {"data/boutique.json", [](json& j) { j["items"][8].erase("colours"); }, "items[8].colours: missing"},
+        {"data/boutique.json", [](json& j) { j["items"][9]["colours"] = {"#9fe0c8", "mint"}; },
+         "items[9].colours: \"mint\" is no colour"},
+        {"data/boutique.json", [](json& j) { j["items"][10]["colours"] = "#f2c94c"; }, "items[10].colours: expected a list"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " -> " + c.says);

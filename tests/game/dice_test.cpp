@@ -104,7 +104,7 @@ TEST(Dice, AThousandSeededRollsKeepLocksRespectClashesAndReachTheTheme) {
     int themeReached = 0, themeChecked = 0;
     for (int n = 0; n < 1000; ++n) {
         const std::string& scene = scenes[std::size_t(n) % scenes.size()];
-        const bool match = multi::matchFor(scene) != nullptr;
+        const bool match = rules::matchFor(scene) != nullptr;
         eng::Random::seed(std::uint64_t(n));
         const std::vector<Slot> fresh = slotsOf(scene);
         const dice::Clashes hides = dice::clashesOf(fresh, scene);
@@ -151,7 +151,7 @@ TEST(Dice, AThousandSeededRollsKeepLocksRespectClashesAndReachTheTheme) {
                 const bool allowed = locksAllow(before.slots, hides, target);
                 EXPECT_EQ(holds, allowed) << "the locks allow the best class, the roll missed it";
                 if (holds) {
-                    EXPECT_EQ(judging::classify(judging::judgedEventFor(scene)->rule, worn).cls, judging::LookClass::High);
+                    EXPECT_EQ(rules::classify(rules::judgedEventFor(scene)->rule, worn).cls, rules::LookClass::High);
                 }
                 themeReached += holds;
             }

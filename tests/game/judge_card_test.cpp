@@ -16,7 +16,7 @@ namespace {
 
 using judging::CategoryLook;
 using judging::CardLine;
-using judging::LookClass;
+using rules::LookClass;
 
 int rank(LookClass c) { return c == LookClass::High ? 2 : c == LookClass::Medium ? 1 : 0; }
 
@@ -29,8 +29,8 @@ std::vector<CategoryLook> categoriesOf(const std::string& scene) {
     return out;
 }
 
-LookClass classOf(const judging::JudgedEvent& e, const std::vector<CategoryLook>& look) {
-    return judging::classify(e.rule, judging::wornOf(look)).cls;
+LookClass classOf(const rules::JudgedEvent& e, const std::vector<CategoryLook>& look) {
+    return rules::classify(e.rule, judging::wornOf(look)).cls;
 }
 
 // Every single change of the look: one category put on or taken off.
@@ -47,7 +47,7 @@ void eachSingleChange(std::vector<CategoryLook> look, F f) {
 // The first of the best ways to change `count` categories at once (in the order of the list,
 // pairs by their first then their second category), found by trying every one; nullopt when
 // none lifts the look.
-std::optional<judging::Tip> bruteForce(const judging::JudgedEvent& e, const std::vector<CategoryLook>& look, int count) {
+std::optional<judging::Tip> bruteForce(const rules::JudgedEvent& e, const std::vector<CategoryLook>& look, int count) {
     std::optional<judging::Tip> best;
     int bestRank = rank(classOf(e, look));
     auto consider = [&](std::vector<judging::Change> changes) {
@@ -80,7 +80,7 @@ std::string changesText(const std::optional<judging::Tip>& tip) {
 TEST(JudgeCard, TheTipsAreTheFirstBestOfEverySingleChangeAndEveryPairOfEveryEventsCategories) {
     std::mt19937 rng(27);
     for (const events::Event& ev : events::kEvents) {
-        const judging::JudgedEvent& e = *judging::judgedEventFor(ev.scene);
+        const rules::JudgedEvent& e = *rules::judgedEventFor(ev.scene);
         const std::vector<CategoryLook> cats = categoriesOf(ev.scene);
         int pairTips = 0;
         for (int n = 0; n < 300; ++n) {
@@ -109,7 +109,7 @@ TEST(JudgeCard, TheTipsAreTheFirstBestOfEverySingleChangeAndEveryPairOfEveryEven
 TEST(JudgeCard, TheTipLiftsEveryLookToTheClassItNamesAndABestLookHasNoLift) {
     std::mt19937 rng(18);
     for (const events::Event& ev : events::kEvents) {
-        const judging::JudgedEvent& e = *judging::judgedEventFor(ev.scene);
+        const rules::JudgedEvent& e = *rules::judgedEventFor(ev.scene);
         const std::vector<CategoryLook> cats = categoriesOf(ev.scene);
         ASSERT_FALSE(cats.empty()) << ev.scene;
         for (int n = 0; n < 400; ++n) {
@@ -142,7 +142,7 @@ TEST(JudgeCard, TheTipLiftsEveryLookToTheClassItNamesAndABestLookHasNoLift) {
 }
 
 TEST(JudgeCard, ALookNoSingleChangeLiftsIsToldWhichTwoWould) {
-    const judging::JudgedEvent& college = *judging::judgedEventFor("CollegeEvent");
+    const rules::JudgedEvent& college = *rules::judgedEventFor("CollegeEvent");
     std::vector<CategoryLook> look = categoriesOf("CollegeEvent");
     for (CategoryLook& c : look) c.worn = c.shown = c.wear == events::Wear::Dress || c.wear == events::Wear::Skirt;
     ASSERT_EQ(classOf(college, look), LookClass::Medium);  // high wants an accessory and make-up: two changes
@@ -157,11 +157,11 @@ TEST(JudgeCard, ALookNoSingleChangeLiftsIsToldWhichTwoWould) {
 
 TEST(JudgeCard, EachCategoryLineSaysWhatItCountedFor) {
     using W = events::Wear;
-    const judging::ClassRule common = judging::ClassRule::Common;
+    const rules::ClassRule common = rules::ClassRule::Common;
     struct Case {
         const char* what;
         CategoryLook cat;
-        const judging::ClassRule* rule;
+        const rules::ClassRule* rule;
         const char* counts;  // nullptr: no line
     } cases[] = {
         {"worn and shown", {"Tops", W::Top, true, true}, &common, "counts as a top"},
@@ -188,10 +188,10 @@ TEST(JudgeCard, EachCategoryLineSaysWhatItCountedFor) {
 }
 
 TEST(JudgeCard, TheRuleLineSaysWhatEachRuleWantsForAHighScore) {
-    EXPECT_EQ(judging::ruleLine(judging::ClassRule::Common),
+    EXPECT_EQ(judging::ruleLine(rules::ClassRule::Common),
               "For a high score the judges want (a dress with a skirt, or jeans), an accessory and make-up; or a "
               "top, a skirt or jeans, an accessory and make-up.");
-    EXPECT_EQ(judging::ruleLine(judging::ClassRule::Prom),
+    EXPECT_EQ(judging::ruleLine(rules::ClassRule::Prom),
               "For a high score the judges want a dress, an accessory and make-up; or a top, an accessory and make-up.");
 }
 
@@ -207,33 +207,33 @@ TEST(JudgeCard, TheChallengeSaysWhatItIsAndGivesNoTip) {
 }
 
 TEST(JudgeCard, TheMatchVerdictSaysCompleteOrPartlyChance) {
-    multi::Look all;
+    rules::Look all;
     all.dress = all.skirt = all.jacket = all.shoes = all.necklace = all.bracelet = all.earrings = all.bag = true;
     all.glasses = all.skin = all.blush = all.lips = all.eyeShade = all.wig = true;
-    EXPECT_EQ(judging::matchVerdictLine(multi::Event::College, all),
+    EXPECT_EQ(judging::matchVerdictLine(rules::Event::College, all),
               "Your look was complete: it wore everything this match asks for, so the win was certain.");
-    multi::Look almost = all;
+    rules::Look almost = all;
     almost.glasses = false;
-    EXPECT_EQ(judging::matchVerdictLine(multi::Event::College, almost),
+    EXPECT_EQ(judging::matchVerdictLine(rules::Event::College, almost),
               "Your look was not complete (it lacked glasses), so the verdict was partly chance: such a look wins 7 "
               "times in 9.");
-    multi::Look beach;
+    rules::Look beach;
     beach.top = beach.shoes = beach.skin = beach.blush = beach.lips = beach.eyeShade = beach.wig = true;
-    EXPECT_EQ(judging::matchVerdictLine(multi::Event::Beach, beach),
+    EXPECT_EQ(judging::matchVerdictLine(rules::Event::Beach, beach),
               "Your look was not complete (it lacked a necklace, a bracelet and earrings), so the verdict was partly "
               "chance: such a look wins 7 times in 9.");
     // Four lacking groups are named; from five on, three and how many more.
-    multi::Look lacksFour = all;
+    rules::Look lacksFour = all;
     lacksFour.glasses = lacksFour.skin = lacksFour.blush = lacksFour.lips = false;
-    multi::Look lacksFive = lacksFour;
+    rules::Look lacksFive = lacksFour;
     lacksFive.eyeShade = false;
-    EXPECT_EQ(judging::matchVerdictLine(multi::Event::College, lacksFour).find(" more)"), std::string::npos)
-        << judging::matchVerdictLine(multi::Event::College, lacksFour);
-    EXPECT_NE(judging::matchVerdictLine(multi::Event::College, lacksFive).find(" and 2 more)"), std::string::npos)
-        << judging::matchVerdictLine(multi::Event::College, lacksFive);
-    multi::Look topOnly;
+    EXPECT_EQ(judging::matchVerdictLine(rules::Event::College, lacksFour).find(" more)"), std::string::npos)
+        << judging::matchVerdictLine(rules::Event::College, lacksFour);
+    EXPECT_NE(judging::matchVerdictLine(rules::Event::College, lacksFive).find(" and 2 more)"), std::string::npos)
+        << judging::matchVerdictLine(rules::Event::College, lacksFive);
+    rules::Look topOnly;
     topOnly.top = true;
-    const std::string many = judging::matchVerdictLine(multi::Event::Unicorn, topOnly);
+    const std::string many = judging::matchVerdictLine(rules::Event::Unicorn, topOnly);
     EXPECT_NE(many.find("(it lacked a dress, a tutu, shoes and 12 more)"), std::string::npos) << many;
 }
 

@@ -113,7 +113,7 @@ TEST_F(DiceScene, ARollIsOneStepToUndo) {
 TEST_F(DiceScene, TheThemeDiceReachesTheTopClassAndTheChallengeHasNoTheme) {
     DressUp& d = openDressing("PromNightEvent");
     ASSERT_TRUE(game.call("DressUpDice.ForTheTheme"));
-    const judging::Card card = judging::explain(judging::judgedEventFor("PromNightEvent"),
+    const judging::Card card = judging::explain(rules::judgedEventFor("PromNightEvent"),
                                                 d.collaborator<JudgeCardPanel>()->lookNow());
     EXPECT_EQ(card.verdict.rfind("Class: high", 0), 0u) << card.verdict;
 

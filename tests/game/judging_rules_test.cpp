@@ -6,10 +6,10 @@
 
 namespace {
 
-using judging::ClassRule;
-using judging::LookClass;
-using judging::LookFlags;
-using judging::Verdict;
+using rules::ClassRule;
+using rules::LookClass;
+using rules::LookFlags;
+using rules::Verdict;
 
 // A look written as letters: D dress, T top, S skirt, J jeans, n necklace, e earrings,
 // b bracelet, k skin, u blush, l lips, y eye shade, w hair style.
@@ -38,12 +38,12 @@ constexpr Verdict Fail{LookClass::Fail, false};
 
 }  // namespace
 
-namespace judging {
+namespace rules {
 void PrintTo(const Verdict& v, std::ostream* os) {
     *os << (v.cls == LookClass::High ? "high" : v.cls == LookClass::Medium ? "medium" : "fail")
         << (v.happyBurst ? "+cheer" : "");
 }
-}  // namespace judging
+}  // namespace rules
 
 namespace {
 
@@ -84,9 +84,9 @@ TEST(StyleRules, ClassesEveryKindOfLookByEachRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.look);
         LookFlags f = look(c.look);
-        EXPECT_EQ(judging::classify(ClassRule::Common, f), c.common);
-        EXPECT_EQ(judging::classify(ClassRule::Fairy, f), c.fairy);
-        EXPECT_EQ(judging::classify(ClassRule::Prom, f), c.prom);
+        EXPECT_EQ(rules::classify(ClassRule::Common, f), c.common);
+        EXPECT_EQ(rules::classify(ClassRule::Fairy, f), c.fairy);
+        EXPECT_EQ(rules::classify(ClassRule::Prom, f), c.prom);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(StyleRules, EveryAccessoryAndEveryMakeUpFlagCountsForItsGroup) {
         for (char m : std::string("kulyw")) {
             std::string s = std::string("TS") + a + m;
             SCOPED_TRACE(s);
-            EXPECT_EQ(judging::classify(ClassRule::Common, look(s)), HighCheer);
+            EXPECT_EQ(rules::classify(ClassRule::Common, look(s)), HighCheer);
         }
 }
 
@@ -127,7 +127,7 @@ TEST(StyleRules, ScenesFindTheirEventByNameInTheJudgingOrder) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.scene);
-        const judging::JudgedEvent* e = judging::judgedEventFor(r.scene);
+        const rules::JudgedEvent* e = rules::judgedEventFor(r.scene);
         if (!r.event) {
             EXPECT_EQ(e, nullptr);
             continue;
@@ -162,16 +162,16 @@ TEST(StyleRules, CompletionMarkersAndTheirPopUpFlags) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.scene);
-        const judging::CompletionMarker* m = judging::completionFor(r.scene);
+        const rules::CompletionMarker* m = rules::completionFor(r.scene);
         ASSERT_NE(m, nullptr);
         EXPECT_STREQ(m->marker, r.marker);
         EXPECT_STREQ(m->popUpFlag, r.flag);
         // The key catalogue agrees.
-        int i = judging::eventIndex(r.scene);
+        int i = rules::eventIndex(r.scene);
         ASSERT_GE(i, 0);
         EXPECT_STREQ(keys::kEvents[i].completion, r.marker);
     }
-    EXPECT_EQ(judging::completionFor("DressUpChallengeMode"), nullptr);
+    EXPECT_EQ(rules::completionFor("DressUpChallengeMode"), nullptr);
 }
 
 }  // namespace

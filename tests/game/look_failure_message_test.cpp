@@ -6,8 +6,8 @@
 
 namespace {
 
-using judging::ClassRule;
-using judging::LookFlags;
+using rules::ClassRule;
+using rules::LookFlags;
 
 TEST(FailureMessage, NamesTheMissingGarmentsForEachRule) {
     LookFlags none, dressOnly, topOnly, skirtOnly, jeans, dressSkirt;
@@ -29,7 +29,7 @@ TEST(FailureMessage, NamesTheMissingGarmentsForEachRule) {
         {ClassRule::Prom, none, "a dress or a top"},
         {ClassRule::Prom, topOnly, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(judging::missingFor(c.rule, c.look), c.missing) << c.missing;
+    for (const Case& c : cases) EXPECT_EQ(rules::missingFor(c.rule, c.look), c.missing) << c.missing;
 }
 
 TEST(FailureMessage, TheFailurePanelShowsIt) {

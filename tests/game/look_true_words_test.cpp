@@ -24,12 +24,12 @@ TEST(TrueWords, EveryGoalsDescriptionNamesTheTargetItsRowShows) {
 }
 
 TEST(TrueWords, TheFailureCardNamesTheGarmentsInTheEventsOwnWords) {
-    judging::LookFlags none, dress, top;
+    rules::LookFlags none, dress, top;
     dress.dress = true;
     top.top = true;
     struct Case {
         const char* event;
-        const judging::LookFlags& look;
+        const rules::LookFlags& look;
         const char* missing;
     } cases[] = {
         {"UnicornDressUpEvent", dress, "a tutu"},  // its skirts are tutus, and it has no jeans
@@ -40,21 +40,21 @@ TEST(TrueWords, TheFailureCardNamesTheGarmentsInTheEventsOwnWords) {
         {"HighSchoolDressEvent", none, "a dress or a tie, and a skirt"},
     };
     for (const Case& c : cases) {
-        const judging::JudgedEvent* e = judging::judgedEventFor(c.event);
+        const rules::JudgedEvent* e = rules::judgedEventFor(c.event);
         ASSERT_NE(e, nullptr) << c.event;
-        EXPECT_EQ(judging::missingFor(e->rule, c.look, e->keys), c.missing) << c.event;
+        EXPECT_EQ(rules::missingFor(e->rule, c.look, e->keys), c.missing) << c.event;
     }
 }
 
 TEST(TrueWords, TheJudgesCardAsksForWhatTheTaskCardAsksFor) {
-    const judging::JudgedEvent* unicorn = judging::judgedEventFor("UnicornDressUpEvent");
+    const rules::JudgedEvent* unicorn = rules::judgedEventFor("UnicornDressUpEvent");
     ASSERT_NE(unicorn, nullptr);
     // One of the tutu; none of what its wardrobe does not have (jeans, a top).
     EXPECT_EQ(judging::ruleLine(unicorn->rule, unicorn->keys),
               "For a high score the judges want a dress with a tutu, an accessory and make-up.");
-    EXPECT_EQ(judging::garmentWord(unicorn->keys, events::Wear::Skirt), "a tutu");
-    EXPECT_EQ(judging::garmentWord(nullptr, events::Wear::Skirt), "a skirt");
-    const judging::JudgedEvent* beach = judging::judgedEventFor("BeachEvent");
+    EXPECT_EQ(rules::garmentWord(unicorn->keys, events::Wear::Skirt), "a tutu");
+    EXPECT_EQ(rules::garmentWord(nullptr, events::Wear::Skirt), "a skirt");
+    const rules::JudgedEvent* beach = rules::judgedEventFor("BeachEvent");
     EXPECT_EQ(judging::ruleLine(beach->rule, beach->keys),
               "For a high score the judges want (a sundress with a sarong, or shorts), an accessory and make-up; or "
               "swimwear, a sarong or shorts, an accessory and make-up.");

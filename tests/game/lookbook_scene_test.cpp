@@ -15,6 +15,7 @@
 
 #include "engine/core/MainQueue.h"
 #include "engine/core/Ops.h"
+#include "engine/core/Prefs.h"
 #include "engine/media/Resources.h"
 #include "game/lookbook/LookTools.h"
 #include "game/scenes/BackKey.h"
@@ -535,6 +536,20 @@ TEST_F(LookPicturesTest, ASavedLookIsDrawnOnceKeptBesideItAndTheOthersAreDrawnIn
     for (auto& l : store.list("CollegeEvent")) store.remove(l.id);
     eng::Prefs::openInMemory();
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// Test games follow one another in one process, each on a store in memory: a look one saved is
+// never in the next one's lookbook, while the same store keeps its looks.
+TEST(LookbookOpenings, EachStoreInMemoryHasALookbookOfItsOwn) {
+    eng::Prefs::openInMemory();
+    ASSERT_TRUE(LookbookPanel::store().save("CollegeEvent", "Left behind", "bg=1").ok);
+    EXPECT_EQ(LookbookPanel::store().count(), 1);
+    eng::Prefs::openInMemory();
+    EXPECT_EQ(LookbookPanel::store().count(), 0);
 }
 
 }  // namespace

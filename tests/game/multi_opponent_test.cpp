@@ -11,7 +11,7 @@
 
 namespace {
 
-using multi::Event;
+using rules::Event;
 using multi::Pick;
 using multi::Slot;
 
@@ -95,7 +95,7 @@ TEST(OpponentOutfit, EveryEventDressesAndMakesUpTheOpponentFillingEachSlotOnce) 
             if (s.array) from[s.slot] = s.array;
         for (Slot always : {Slot::Dress, Slot::SkinTone, Slot::BlushOn, Slot::EyeShade, Slot::Lips, Slot::Wigs})
             EXPECT_TRUE(from.count(always)) << "slot " << int(always);
-        const Event event = multi::matchFor(e.multiScene)->event;
+        const Event event = rules::matchFor(e.multiScene)->event;
         for (int round = 0; round < 50; ++round) {
             std::map<Slot, int> filled;
             bool shown = false;

@@ -13,8 +13,8 @@
 
 namespace {
 
-using multi::Event;
-using multi::Look;
+using rules::Event;
+using rules::Look;
 
 // A look from flag names: "dress top skirt jeans shoes necklace bracelet earrings bag crown
 // wings stick jacket hoodie glasses makeup".
@@ -49,15 +49,15 @@ constexpr Event kAll[] = {Event::HighSchoolDress, Event::HighSchoolCasual, Event
 
 TEST(MatchRules, TheEightScenesAreKnownByTheirWholeNames) {
     for (Event e : kAll) {
-        const multi::MatchEvent& m = multi::matchOf(e);
-        EXPECT_EQ(multi::matchFor(m.keys->multiScene), &m);
+        const rules::MatchEvent& m = rules::matchOf(e);
+        EXPECT_EQ(rules::matchFor(m.keys->multiScene), &m);
     }
-    EXPECT_EQ(multi::matchFor("CollegeEvent"), nullptr);
-    EXPECT_EQ(multi::matchFor("Multi-CollegeEvent2"), nullptr);
-    EXPECT_EQ(multi::matchFor("Multi-PromEvent"), nullptr);  // the prom marker, not a scene
-    EXPECT_STREQ(multi::matchOf(Event::Unicorn).keys->multiPlayed, "MultiUnicornDressUpPlayed");
-    EXPECT_STREQ(multi::matchOf(Event::HighSchoolDress).keys->multiPlayed, "Multi-HighSchoolPlayed");
-    EXPECT_STREQ(multi::matchOf(Event::Beach).keys->multiBestScore, "Multi-BeachEventScore");
+    EXPECT_EQ(rules::matchFor("CollegeEvent"), nullptr);
+    EXPECT_EQ(rules::matchFor("Multi-CollegeEvent2"), nullptr);
+    EXPECT_EQ(rules::matchFor("Multi-PromEvent"), nullptr);  // the prom marker, not a scene
+    EXPECT_STREQ(rules::matchOf(Event::Unicorn).keys->multiPlayed, "MultiUnicornDressUpPlayed");
+    EXPECT_STREQ(rules::matchOf(Event::HighSchoolDress).keys->multiPlayed, "Multi-HighSchoolPlayed");
+    EXPECT_STREQ(rules::matchOf(Event::Beach).keys->multiBestScore, "Multi-BeachEventScore");
 }
 
 struct DressedCase {
@@ -76,14 +76,14 @@ TEST(MatchRules, DressedCheckPerEvent) {
         {Event::FairyDress, "top jeans", false},    {Event::FairyDress, "top", false},
         {Event::FairyDress, "skirt", false},
     };
-    for (auto& c : cases) EXPECT_EQ(multi::dressed(c.event, look(c.worn)), c.dressed) << int(c.event) << " " << c.worn;
+    for (auto& c : cases) EXPECT_EQ(rules::dressed(c.event, look(c.worn)), c.dressed) << int(c.event) << " " << c.worn;
     for (Event e : {Event::HighSchoolDress, Event::HighSchoolCasual, Event::College, Event::Unicorn, Event::Shopping}) {
         SCOPED_TRACE(int(e));
-        EXPECT_TRUE(multi::dressed(e, look("dress")));
-        EXPECT_TRUE(multi::dressed(e, look("top skirt")));
-        EXPECT_TRUE(multi::dressed(e, look("top jeans")));
-        EXPECT_FALSE(multi::dressed(e, look("top")));
-        EXPECT_FALSE(multi::dressed(e, look("skirt jeans shoes makeup")));
+        EXPECT_TRUE(rules::dressed(e, look("dress")));
+        EXPECT_TRUE(rules::dressed(e, look("top skirt")));
+        EXPECT_TRUE(rules::dressed(e, look("top jeans")));
+        EXPECT_FALSE(rules::dressed(e, look("top")));
+        EXPECT_FALSE(rules::dressed(e, look("skirt jeans shoes makeup")));
     }
 }
 
@@ -122,9 +122,9 @@ const WinCase kWins[] = {
 TEST(MatchRules, ASureWinWearsEveryItemTheEventAsksForAndFullMakeUp) {
     for (const WinCase& c : kWins) {
         SCOPED_TRACE(c.full);
-        EXPECT_TRUE(multi::wearsAll(c.event, look(c.full)));
-        for (const char* w : c.alsoWins) EXPECT_TRUE(multi::wearsAll(c.event, look(w))) << w;
-        for (const char* w : c.notEnough) EXPECT_FALSE(multi::wearsAll(c.event, look(w))) << w;
+        EXPECT_TRUE(rules::wearsAll(c.event, look(c.full)));
+        for (const char* w : c.alsoWins) EXPECT_TRUE(rules::wearsAll(c.event, look(w))) << w;
+        for (const char* w : c.notEnough) EXPECT_FALSE(rules::wearsAll(c.event, look(w))) << w;
         // Taking away any one item (or one make-up choice) leaves the verdict to chance,
         // unless the event offers another item in its place.
         std::string full = c.full;
@@ -143,7 +143,7 @@ TEST(MatchRules, ASureWinWearsEveryItemTheEventAsksForAndFullMakeUp) {
             if (items[drop] == "makeup") {
                 l.skin = l.blush = l.lips = l.eyeShade = true;  // all but the hair
             }
-            EXPECT_FALSE(multi::wearsAll(c.event, l)) << "without " << items[drop];
+            EXPECT_FALSE(rules::wearsAll(c.event, l)) << "without " << items[drop];
         }
     }
 }
@@ -154,8 +154,8 @@ TEST(MatchRules, TheChanceOutcomeIsSevenInNine) {
     constexpr int kDraws = 90000;
     eng::Random::seed(20261223);
     int wins = 0;
-    for (int i = 0; i < kDraws; ++i) wins += multi::chanceWin() ? 1 : 0;
-    const double p = double(multi::kChanceNumerator) / multi::kChanceDenominator;
+    for (int i = 0; i < kDraws; ++i) wins += rules::chanceWin() ? 1 : 0;
+    const double p = double(rules::kChanceNumerator) / rules::kChanceDenominator;
     const double sigma = std::sqrt(p * (1 - p) / kDraws);
     EXPECT_NEAR(double(wins) / kDraws, p, 6 * sigma);
 }
@@ -164,8 +164,8 @@ TEST(MatchRules, ScoresAreDrawnToMatchTheVerdict) {
     eng::Random::seed(3);
     std::set<int> winMine, winOther, loseMine, loseOther;
     for (int i = 0; i < 2000; ++i) {
-        multi::Scores w = multi::drawScores(true);
-        multi::Scores l = multi::drawScores(false);
+        rules::Scores w = rules::drawScores(true);
+        rules::Scores l = rules::drawScores(false);
         EXPECT_GT(w.mine, w.other);
         EXPECT_LT(l.mine, l.other);
         winMine.insert(w.mine), winOther.insert(w.other), loseMine.insert(l.mine), loseOther.insert(l.other);
@@ -179,7 +179,7 @@ TEST(MatchRules, ScoresAreDrawnToMatchTheVerdict) {
 TEST(MatchRules, MatchCoinsAreAMultipleOfThreeFrom45To87) {
     eng::Random::seed(5);
     std::set<int> seen;
-    for (int i = 0; i < 3000; ++i) seen.insert(multi::drawMatchCoins());
+    for (int i = 0; i < 3000; ++i) seen.insert(rules::drawMatchCoins());
     std::set<int> expected;
     for (int c = 45; c <= 87; c += 3) expected.insert(c);
     EXPECT_EQ(seen, expected);

@@ -11,7 +11,7 @@
 
 namespace {
 
-using judging::LookClass;
+using rules::LookClass;
 
 struct DrawCase {
     const char* what;
@@ -28,15 +28,15 @@ std::set<int> span(int lo, int hi, int step = 1) {
 
 TEST(RuleDraws, EachDrawGivesOnlyItsValuesAndTakesItsCountOfNumbers) {
     const DrawCase cases[] = {
-        {"coins of a high look", [] { return judging::drawCoins(LookClass::High); }, span(54, 87, 3), judging::kCoinDraws},
-        {"coins of a medium look", [] { return judging::drawCoins(LookClass::Medium); }, span(54, 87, 3),
-         judging::kCoinDraws},
-        {"coins of a failed look", [] { return judging::drawCoins(LookClass::Fail); }, span(10, 17), judging::kCoinDraws},
-        {"style score of a high look", [] { return judging::drawStyleScore(LookClass::High); }, span(8, 9), 1},
-        {"style score of a medium look", [] { return judging::drawStyleScore(LookClass::Medium); }, span(4, 6), 1},
-        {"opponent's dressing time", [] { return multi::drawOpponentTime(); }, span(40, 59), 1},
-        {"hurried opponent", [] { return multi::drawHurry(); }, span(3, 5), 1},
-        {"match coins", [] { return multi::drawMatchCoins(); }, span(45, 87, 3), 1},
+        {"coins of a high look", [] { return rules::drawCoins(LookClass::High); }, span(54, 87, 3), rules::kCoinDraws},
+        {"coins of a medium look", [] { return rules::drawCoins(LookClass::Medium); }, span(54, 87, 3),
+         rules::kCoinDraws},
+        {"coins of a failed look", [] { return rules::drawCoins(LookClass::Fail); }, span(10, 17), rules::kCoinDraws},
+        {"style score of a high look", [] { return rules::drawStyleScore(LookClass::High); }, span(8, 9), 1},
+        {"style score of a medium look", [] { return rules::drawStyleScore(LookClass::Medium); }, span(4, 6), 1},
+        {"opponent's dressing time", [] { return rules::drawOpponentTime(); }, span(40, 59), 1},
+        {"hurried opponent", [] { return rules::drawHurry(); }, span(3, 5), 1},
+        {"match coins", [] { return rules::drawMatchCoins(); }, span(45, 87, 3), 1},
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,7 +62,7 @@ TEST(RuleDraws, TheWinnerOfAMatchAlwaysScoresHigher) {
     eng::Random::seed(5);
     for (int i = 0; i < 2000; ++i) {
         bool playerWins = i % 2 == 0;
-        multi::Scores s = multi::drawScores(playerWins);
+        rules::Scores s = rules::drawScores(playerWins);
         EXPECT_EQ(s.mine > s.other, playerWins) << s.mine << " : " << s.other;
         EXPECT_GE(std::min(s.mine, s.other), 5);
         EXPECT_LE(std::max(s.mine, s.other), 9);

@@ -5,7 +5,7 @@ that always wins ("wins_with"). Each garment is called by the event's own tab na
 "a sarong"), read from the event's wardrobe file. `card_look` gives the garments a card names,
 so a test can dress exactly that look and check it against the rule. `word` is the one rule for
 what an event calls a garment: tools/gen_events.py writes its words into the game's events table,
-where the failure card and the judges' card read them (judging::garmentWord).
+where the failure card and the judges' card read them (rules::garmentWord).
 """
 import json
 import os
