@@ -69,7 +69,7 @@ eng::Object* AchievementRow(eng::Object* parent, int n, Vec2 pos, AchievementMan
     item->image->preserveAspect = true;
     item->name = ui::text(row, "name", "", {-170, 42}, {500, 56}, 44, ui::colors::purple, "fonts/display");
     item->name->align = eng::Text::Align::Left;
-    item->Description = ui::text(row, "Description", "", {-130, -2}, {580, 44}, 34, ui::colors::ink);
+    item->Description = ui::text(row, "Description", "", {-130, -4}, {580, 44}, 34, ui::colors::ink);
     item->Description->align = eng::Text::Align::Left;
     item->background = &ui::image(row, "background", "ui/BarFrame", {-170, -50}, {500, 40})->obj();
     item->progressSlider = ui::bar(row, "fill", "ui/BarFill", {-170, -50}, {484, 28}, 0.0f);
